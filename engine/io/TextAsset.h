@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// A packaged text resource.
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+}  // namespace engine
