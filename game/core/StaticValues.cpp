@@ -9,11 +9,17 @@
 #include "game/core/SharedMenuData.h"
 #include "game/core/ValueText.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/data/Security.h"
+#include "engine/core/Utf16.h"
 
 const std::array<std::string, 8> StaticValues::persianGameModeName = {
     "مرحله ای", "بی پایان", "زمان دار", "تفریحی", "روزانه", "بین کلوپی", "درون کلوپی", "آموزشی"};
 const std::array<std::string, 2> StaticValues::persianGameModeDirectionName = {"یک طرفه",
                                                                                "دو طرفه"};
+
+StaticValues::GameModeScore StaticValues::endlessScore;
+StaticValues::GameModeScore StaticValues::timeTrailScore;
+StaticValues::GameModeScore StaticValues::dailyBonusScore;
 
 namespace {
 
@@ -349,7 +355,15 @@ void StaticValues::LoadData() {
             }
         }
         if (entry == nullptr) continue;
-        std::string value = Security::Decrypt(row[1].ToString());
+        const std::string raw = row[1].ToString();
+        std::string value = Security::Decrypt(raw);
+        // A scrambled empty text is 16 units long; any other cell that gives the empty text
+        // did not unscramble.
+        if (value.empty() && engine::Utf16Length(raw) != 16) {
+            engine::Debug::LogWarning("Game state: the stored value of key \"" + key +
+                                      "\" does not unscramble; keeping the field's value");
+            continue;
+        }
         // A bad stored value keeps the field as it is; the row stays in the table untouched
         // until the game writes that key on purpose.
         if (!entry->read(value))

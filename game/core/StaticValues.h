@@ -156,9 +156,9 @@ public:
     static inline int totalGoldCoinForCustomizeCar = 0;    // "m17"
 
     // ---- mode records ---------------------------------------------------------------------
-    static inline GameModeScore endlessScore;    // "c…", "d…"
-    static inline GameModeScore timeTrailScore;  // "e1…", "e10…"
-    static inline GameModeScore dailyBonusScore; // "e20…", "e30…"
+    static GameModeScore endlessScore;     // "c…", "d…"
+    static GameModeScore timeTrailScore;   // "e1…", "e10…"
+    static GameModeScore dailyBonusScore;  // "e20…", "e30…"
 
     // ---- lifetime driving statistics ------------------------------------------------------
     static inline int totalNearMiss = 0, maxNearMiss = 0;                      // "f1", "f2"
