@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/Engine.h"
 
 namespace engine {
 
@@ -53,9 +54,16 @@ void Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            Screen::width = e.window.data1;
-            Screen::height = e.window.data2;
+        if (e.type != SDL_WINDOWEVENT) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Screen::width = e.window.data1;
+                Screen::height = e.window.data2;
+                break;
+            // A minimised window is the desktop's "app in the background".
+            case SDL_WINDOWEVENT_MINIMIZED: Engine::SendApplicationPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: Engine::SendApplicationPause(false); break;
+            default: break;
         }
     }
 }
