@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+
 // Every price of the game: cars, rims, decals, spoilers, interior colours, suspension and
-// plates, in silver and gold coins. The tables are scene data on the component; part prices
-// are scaled by the car's class.
-class CostManager {
+// plates, in silver and gold coins. The tables are scene data on the component (on the
+// "GameManager" object); part prices are scaled by the car's class.
+class CostManager : public engine::Behaviour {
+    ENGINE_COMPONENT(CostManager)
 public:
     enum class CostType { silver = 0, gold = 1, silver_gold = 2 };
 

@@ -5,12 +5,9 @@
 
 #include "game/economy/CostManager.h"
 
-namespace engine {
-class GameObject;
-class Transform;
-class Component;
-}  // namespace engine
-class CarStatic;
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/world/CarStatic.h"
 
 // The record of one car: identity, driving stats (speeds in m/s), customisation, upgrade
 // levels, price, ownership and unlock state. Built from the car's row of the cars table or
@@ -62,11 +59,11 @@ public:
     int rimColorId = 0;
     int spoilerColorId = 0;
     int decalColorId = 0;
-    engine::GameObject* carPrefab = nullptr;
+    engine::Ref<engine::GameObject> carPrefab;
     float accelerationUpLevel = 0;
-    CarStatic* carStatic = nullptr;
+    engine::Ref<CarStatic> carStatic;
     float rearWheelScale = 1;
-    engine::Component* intriorColorManager = nullptr;
+    engine::Ref<engine::Component> intriorColorManager;
 
     Car() = default;
     explicit Car(int carId);
