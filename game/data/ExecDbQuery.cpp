@@ -220,7 +220,8 @@ void ExecDbQuery::EquipCar(int carId) {
 
 void ExecDbQuery::UpdateCarUnlockData(int carId, int unlockPrice) {
     const std::string y = Security::Encrypt(StoredValue::FormatInt(unlockPrice));
-    engine::Debug::Log("Unlock Text: " + y + " " + Security::Decrypt(y));
+    // Only the clear price: a scrambled cell beside its clear text would give away key units.
+    engine::Debug::Log("Unlock Text: " + Security::Decrypt(y));
     Change(Db(), {"update A set y=?, z=? where a=?",
                   {DbValue::Text(y), S("False"), Int(carId)}});
 }

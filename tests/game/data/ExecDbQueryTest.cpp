@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Debug.h"
+#include "engine/app/Settings.h"
 #include "engine/core/Utf16.h"
 #include "game/data/DbException.h"
 #include "game/data/Security.h"
@@ -406,4 +408,22 @@ TEST_F(ExecDbQueryTest, KeyPricesGoOnlyToCarsNotBought) {
     EXPECT_EQ(db.Clear("select y from A where a=55"), "33");
     EXPECT_EQ(db.Clear("select y from A where a=56"), "34");
     EXPECT_EQ(db.Clear("select z from A where a=56"), "False");
+}
+
+TEST_F(ExecDbQueryTest, NoLogLineGivesAwayTheKey) {
+    std::vector<std::string> lines;
+    engine::Debug::SetSink([&](engine::Debug::Level, const std::string& l) { lines.push_back(l); });
+    db.InsertCar(55, "M", "B", "false", "false");
+    ExecDbQuery::LockCarWithId(55, 33);
+    EXPECT_THROW(ExecDbQuery::ExecuteServerQueries({"DROP TABLE A"}), DbException);
+    engine::Settings::Set("security.key", "");
+    Security::Encrypt("x");
+    engine::Debug::SetSink(nullptr);
+    ASSERT_FALSE(lines.empty());
+    const std::string key = TempDatabase::kTestKey;
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find(key), std::string::npos) << l;
+        // Nor any scrambled cell, whose middle is the clear text shifted by the key.
+        for (char16_t u : engine::ToUtf16(l)) EXPECT_LT(u, 0x80) << l;
+    }
 }
