@@ -79,21 +79,27 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::string Font::FindFontFile(const std::string& pattern, const std::u16string& mustCover) {
-    if (!FcInit()) {
+    // A configuration of our own, released at the end, so that nothing of fontconfig stays
+    // behind after the one search the game makes.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
         Debug::LogWarning("Font: fontconfig did not start");
         return "";
     }
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return "";
+    if (!pat) {
+        FcConfigDestroy(config);
+        return "";
+    }
     FcCharSet* wanted = FcCharSetCreate();
     for (char16_t c : mustCover) FcCharSetAddChar(wanted, c);
     FcPatternAddCharSet(pat, FC_CHARSET, wanted);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
 
     std::string file;
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(config, pat, &result);
     if (match && result == FcResultMatch) {
         FcChar8* found = nullptr;
         FcCharSet* covered = nullptr;
@@ -109,6 +115,7 @@ std::string Font::FindFontFile(const std::string& pattern, const std::u16string&
     if (match) FcPatternDestroy(match);
     FcCharSetDestroy(wanted);
     FcPatternDestroy(pat);
+    FcConfigDestroy(config);
     return file;
 }
 

@@ -191,6 +191,7 @@ TEST_F(TextProFixTest, EmptyAndBlankTextsKeepThePreviousLanguage) {
 }
 
 TEST_F(TextProFixTest, WidthsAndTheWordGap) {
+    TextProFix::fontData = data;  // measuring on its own uses the settings of the last layout
     EXPECT_FLOAT_EQ(TextProFix::CalculateWordWidth(std::u16string(u"abc")), 30.0f);
     EXPECT_FLOAT_EQ(TextProFix::CalculateWordWidth(std::u16string(u"")), 10.0f);
     EXPECT_FLOAT_EQ(TextProFix::CalculateWordWidth(std::u16string(u"\t")), 10.0f);
