@@ -28,10 +28,14 @@ bool EnsureTtf() {
 
 int TtfStyle(FontStyle style) {
     switch (style) {
-        case FontStyle::Bold: return TTF_STYLE_BOLD;
-        case FontStyle::Italic: return TTF_STYLE_ITALIC;
-        case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-        case FontStyle::Normal: break;
+        case FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case FontStyle::BoldAndItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case FontStyle::Normal:
+            break;
     }
     return TTF_STYLE_NORMAL;
 }
@@ -153,8 +157,7 @@ Font::Face* Font::FaceFor(int size, FontStyle style) {
     return slot->font ? slot.get() : nullptr;
 }
 
-void Font::RequestCharactersInTexture(const std::u16string& characters, int size,
-                                      FontStyle style) {
+void Font::RequestCharactersInTexture(const std::u16string& characters, int size, FontStyle style) {
     CharacterInfo info;
     for (char16_t c : characters) GetCharacterInfo(c, info, size, style);
 }

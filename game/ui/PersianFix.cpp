@@ -9,23 +9,19 @@ namespace {
 
 // The letters in index order; their forms stand at the same index in init, mid and last.
 const std::u16string kLetters =
-    u"\u0627\u0628\u062A\u062B\u062C\u062D\u062E"   // 0-6   ا ب ت ث ج ح خ
-    u"\u062F\u0630\u0631\u0632\u0633\u0634\u0635"   // 7-13  د ذ ر ز س ش ص
-    u"\u0636\u0637\u0638\u0639\u063A\u0641\u0642"   // 14-20 ض ط ظ ع غ ف ق
-    u"\u06A9\u0644\u0645\u0646\u0647\u0648\u064A"   // 21-27 ک ل م ن ه و ي
+    u"\u0627\u0628\u062A\u062B\u062C\u062D\u062E"        // 0-6   ا ب ت ث ج ح خ
+    u"\u062F\u0630\u0631\u0632\u0633\u0634\u0635"        // 7-13  د ذ ر ز س ش ص
+    u"\u0636\u0637\u0638\u0639\u063A\u0641\u0642"        // 14-20 ض ط ظ ع غ ف ق
+    u"\u06A9\u0644\u0645\u0646\u0647\u0648\u064A"        // 21-27 ک ل م ن ه و ي
     u"\u06CC\u0622\u0623\u0625\u0624\u0621\u0629\u0626"  // 28-35 ی آ أ إ ؤ ء ة ئ
-    u"\uFEFB\uFEF5\uFEF7\uFEF9"                     // 36-39 the lam-alef ligatures
-    u"\u06AF\u067E\u0698\u0686";                    // 40-43 گ پ ژ چ
+    u"\uFEFB\uFEF5\uFEF7\uFEF9"                          // 36-39 the lam-alef ligatures
+    u"\u06AF\u067E\u0698\u0686";                         // 40-43 گ پ ژ چ
 
+// The letters that do not join the letter after them: ا د ذ ر ز و آ أ إ ؤ ء ة, the four
+// lam-alef ligatures and ژ.
 bool IsCutIndex(int index) {
-    switch (index) {
-        case 0: case 7: case 8: case 9: case 10: case 26:
-        case 29: case 30: case 31: case 32: case 33: case 34:
-        case 36: case 37: case 38: case 39: case 42:
-            return true;
-        default:
-            return false;
-    }
+    static constexpr int kCut[] = {0, 7, 8, 9, 10, 26, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 42};
+    return std::find(std::begin(kCut), std::end(kCut), index) != std::end(kCut);
 }
 
 std::u16string Reversed(std::u16string s) {
@@ -109,14 +105,11 @@ bool PersianFix::IsPureArabic(const std::u16string& word) {
 }
 
 bool PersianFix::IsWhiteSpace(char16_t c) {
-    switch (c) {
-        case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020:
-        case 0x0085: case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
-        case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
+    if (c >= 0x0009 && c <= 0x000D) return true;  // tab, line breaks, form feed
+    if (c >= 0x2000 && c <= 0x200A) return true;  // the typographic spaces
+    static constexpr char16_t kOthers[] = {0x0020, 0x0085, 0x00A0, 0x1680, 0x2028,
+                                           0x2029, 0x202F, 0x205F, 0x3000};
+    return std::find(std::begin(kOthers), std::end(kOthers), c) != std::end(kOthers);
 }
 
 bool PersianFix::IsBlank(const std::u16string& text) {
@@ -124,8 +117,7 @@ bool PersianFix::IsBlank(const std::u16string& text) {
 }
 
 std::u16string PersianFix::ShapePieces(const std::u16string& text,
-                                       const std::u16string& separatorSet,
-                                       IndexFunction indexOf) {
+                                       const std::u16string& separatorSet, IndexFunction indexOf) {
     const std::u16string reversed = Reversed(text);
 
     std::u16string found;

@@ -17,7 +17,8 @@ namespace {
 
 using CharType = TextProFix::CharType;
 
-const std::u16string kPersianDigits = u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+const std::u16string kPersianDigits =
+    u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
 
 // The 38 symbol characters, as one bracketed class.
 const std::u16string kSymbolPattern =
@@ -113,7 +114,9 @@ bool TextProFix::IsRegexMatch(const std::string& str, const std::string& regex) 
     return IsRegexMatch(engine::ToUtf16(str), engine::ToUtf16(regex));
 }
 
-bool TextProFix::IsSymbolChar(const std::u16string& str) { return IsRegexMatch(str, kSymbolPattern); }
+bool TextProFix::IsSymbolChar(const std::u16string& str) {
+    return IsRegexMatch(str, kSymbolPattern);
+}
 
 bool TextProFix::isPersianChar(const std::u16string& str) {
     if (PersianFix::IsBlank(str)) return false;
@@ -122,7 +125,9 @@ bool TextProFix::isPersianChar(const std::u16string& str) {
            Contains(alefs, str) || Contains(las, str);
 }
 
-bool TextProFix::isEnglishChar(const std::u16string& str) { return IsRegexMatch(str, kEnglishPattern); }
+bool TextProFix::isEnglishChar(const std::u16string& str) {
+    return IsRegexMatch(str, kEnglishPattern);
+}
 
 bool TextProFix::isNumericChar(const std::u16string& str) {
     return Contains(kPersianDigits, str) || IsRegexMatch(str, kDigitPattern);
@@ -140,9 +145,15 @@ TextProFix::CharType TextProFix::GetCharType(const std::string& str) {
     return GetCharType(engine::ToUtf16(str));
 }
 bool TextProFix::IsSymbolChar(const std::string& str) { return IsSymbolChar(engine::ToUtf16(str)); }
-bool TextProFix::isPersianChar(const std::string& str) { return isPersianChar(engine::ToUtf16(str)); }
-bool TextProFix::isEnglishChar(const std::string& str) { return isEnglishChar(engine::ToUtf16(str)); }
-bool TextProFix::isNumericChar(const std::string& str) { return isNumericChar(engine::ToUtf16(str)); }
+bool TextProFix::isPersianChar(const std::string& str) {
+    return isPersianChar(engine::ToUtf16(str));
+}
+bool TextProFix::isEnglishChar(const std::string& str) {
+    return isEnglishChar(engine::ToUtf16(str));
+}
+bool TextProFix::isNumericChar(const std::string& str) {
+    return isNumericChar(engine::ToUtf16(str));
+}
 
 std::string TextProFix::Reverse(const std::string& input) {
     std::u16string s = engine::ToUtf16(input);
@@ -293,8 +304,8 @@ std::u16string TextProFix::ReverseEnglishWordHandler(const std::u16string& resul
     const int end = std::clamp(endIndex, start - 1, size - 1);
     if (end < start) return result;
 
-    std::u16string range = result.substr(static_cast<std::size_t>(start),
-                                         static_cast<std::size_t>(end - start + 1));
+    std::u16string range =
+        result.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1));
     std::reverse(range.begin(), range.end());
     std::u16string rebuilt;
     for (std::u16string piece : SplitAtSpace(range)) {
@@ -364,6 +375,7 @@ std::string TextProFix::Fix(const std::string& input, const engine::FontData* da
     width = w;
     const std::u16string spaced = GetValidString(engine::ToUtf16(input));
     DetectFirstWordType(spaced);
-    const std::u16string shaped = PersianFix::ShapePieces(spaced, separators, &TextProFix::GetIndex);
+    const std::u16string shaped =
+        PersianFix::ShapePieces(spaced, separators, &TextProFix::GetIndex);
     return engine::ToUtf8(ResolveTextSize(shaped));
 }

@@ -14,7 +14,13 @@
 // layout must finish before the next begins; only the main thread lays out texts.
 class TextProFix {
 public:
-    enum class CharType { persianChar = 0, englishChar = 1, number = 2, symbol = 3, unspecified = 4 };
+    enum class CharType {
+        persianChar = 0,
+        englishChar = 1,
+        number = 2,
+        symbol = 3,
+        unspecified = 4
+    };
 
     // The language class of the last text laid out; shared by every TextPro label.
     static CharType firstWordType;

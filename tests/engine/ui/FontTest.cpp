@@ -1,21 +1,18 @@
-#include "engine/ui/Font.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/app/Debug.h"
+#include "engine/ui/Font.h"
 
 namespace {
 
-std::shared_ptr<engine::Font> DefaultOrSkip() {
-    return engine::Font::Default();
-}
+std::shared_ptr<engine::Font> DefaultOrSkip() { return engine::Font::Default(); }
 
 }  // namespace
 
-#define REQUIRE_FONT(font)                                                          \
-    auto font = DefaultOrSkip();                                                    \
+#define REQUIRE_FONT(font)       \
+    auto font = DefaultOrSkip(); \
     if (!font) GTEST_SKIP() << "no font with Persian letters is installed (DejaVu Sans)"
 
 TEST(FontTest, DefaultFontCoversPersianFormsWithoutAWindow) {

@@ -1,9 +1,8 @@
-#include "engine/ui/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 class TextTest : public EngineFixture {};

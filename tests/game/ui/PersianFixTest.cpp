@@ -1,8 +1,7 @@
-#include "game/ui/PersianFix.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Utf16.h"
+#include "game/ui/PersianFix.h"
 
 namespace {
 
@@ -77,15 +76,13 @@ TEST(PersianFixTest, LetterForms) {
         {"start, middle and end", u"\u0628\u0646\u062A", u" \uFE96\uFEE8\uFE91 "},
         {"middle after a non-joining letter", u"\u062F\u0627\u0634\u062A",
          u" \uFE96\uFEB7\uFE8D\u062F "},
-        {"dal inside a word takes its final form", u"\u0628\u062F\u0628",
-         u" \u0628\uFEAA\uFE91 "},
+        {"dal inside a word takes its final form", u"\u0628\u062F\u0628", u" \u0628\uFEAA\uFE91 "},
         {"reh ends a word joined", u"\u0628\u0631", u" \uFEAE\uFE91 "},
         {"reh starts a word plain", u"\u0631\u0628", u" \u0628\u0631 "},
         {"keheh: Arabic kaf initial, keheh final", u"\u06A9\u06A9", u" \uFB8F\uFEDB "},
         {"keheh medial", u"\u06A9\u06A9\u06A9", u" \uFB8F\uFB91\uFEDB "},
         {"Farsi yeh final is the dotless alef maksura", u"\u0628\u06CC", u" \uFEF0\uFE91 "},
-        {"Farsi yeh initial and medial from yeh", u"\u06CC\u06CC\u0628",
-         u" \uFE90\uFEF4\uFEF3 "},
+        {"Farsi yeh initial and medial from yeh", u"\u06CC\u06CC\u0628", u" \uFE90\uFEF4\uFEF3 "},
         {"hamza has one form", u"\u0628\u0621", u" \uFE80\uFE91 "},
         {"hamza first", u"\u0621\u0628", u" \u0628\uFE80 "},
         {"gaf and peh", u"\u06AF\u067E", u" \uFB57\uFB94 "},
@@ -115,9 +112,9 @@ TEST(PersianFixTest, WordsAndPunctuationInLineOrder) {
     const Case cases[] = {
         {"Latin words right to left", u"AAA BB C", u" C BB AAA "},
         {"Hello World", u"Hello World", u" World Hello "},
-        {"comma moves to the next word, question mark stands apart", u"AAA, BB?",
-         u"? ,BB AAA "},
-        {"digits between Persian words", u"\u0633\u0644\u0627\u0645 \u06F1\u06F2\u06F3 \u062E\u0648\u0628",
+        {"comma moves to the next word, question mark stands apart", u"AAA, BB?", u"? ,BB AAA "},
+        {"digits between Persian words",
+         u"\u0633\u0644\u0627\u0645 \u06F1\u06F2\u06F3 \u062E\u0648\u0628",
          u" \u0628\uFEEE\uFEA7 \u06F1\u06F2\u06F3 \u0645\uFEFC\uFEB3 "},
         {"ASCII digits between Persian words", u"\u0633\u0644\u0627\u0645 206 \u062E\u0648\u0628",
          u" \u0628\uFEEE\uFEA7 206 \u0645\uFEFC\uFEB3 "},

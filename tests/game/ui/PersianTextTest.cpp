@@ -1,10 +1,9 @@
-#include "game/ui/PersianText.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf16.h"
 #include "game/ui/PersianFix.h"
+#include "game/ui/PersianText.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

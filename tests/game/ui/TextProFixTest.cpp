@@ -1,11 +1,10 @@
-#include "game/ui/TextProFix.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/Debug.h"
 #include "engine/core/Utf16.h"
 #include "engine/ui/Font.h"
 #include "game/ui/PersianFix.h"
+#include "game/ui/TextProFix.h"
 #include "tests/game/ui/FixedAdvanceFont.h"
 
 namespace {
@@ -67,18 +66,18 @@ TEST(TextProFixTables, SeparatorsAndKaf) {
 
 TEST(TextProFixTables, CharacterClasses) {
     const std::pair<std::u16string, CharType> cases[] = {
-        {u"a", CharType::englishChar},        {u"Z", CharType::englishChar},
-        {u"5", CharType::number},             {u"\u06F5", CharType::number},
-        {u"\u0665", CharType::unspecified},   {u"\u00E9", CharType::unspecified},
-        {u" ", CharType::unspecified},        {u"\n", CharType::unspecified},
-        {u"\u0640", CharType::unspecified},   {u"\u064E", CharType::unspecified},
-        {u"\u0627", CharType::persianChar},   {u"\u0628", CharType::persianChar},
-        {u"\u0643", CharType::persianChar},   {u"\uFEB3", CharType::persianChar},
-        {u"\uFEFB", CharType::persianChar},   {u"\u0649", CharType::unspecified},
-        {u"!", CharType::symbol},             {u"\u061F", CharType::symbol},
-        {u"\u064B", CharType::symbol},        {u"[", CharType::symbol},
-        {u"\\", CharType::symbol},            {u"@", CharType::symbol},
-        {u"\"", CharType::symbol},            {u"`", CharType::symbol},
+        {u"a", CharType::englishChar},      {u"Z", CharType::englishChar},
+        {u"5", CharType::number},           {u"\u06F5", CharType::number},
+        {u"\u0665", CharType::unspecified}, {u"\u00E9", CharType::unspecified},
+        {u" ", CharType::unspecified},      {u"\n", CharType::unspecified},
+        {u"\u0640", CharType::unspecified}, {u"\u064E", CharType::unspecified},
+        {u"\u0627", CharType::persianChar}, {u"\u0628", CharType::persianChar},
+        {u"\u0643", CharType::persianChar}, {u"\uFEB3", CharType::persianChar},
+        {u"\uFEFB", CharType::persianChar}, {u"\u0649", CharType::unspecified},
+        {u"!", CharType::symbol},           {u"\u061F", CharType::symbol},
+        {u"\u064B", CharType::symbol},      {u"[", CharType::symbol},
+        {u"\\", CharType::symbol},          {u"@", CharType::symbol},
+        {u"\"", CharType::symbol},          {u"`", CharType::symbol},
         {u"\u200C", CharType::unspecified},
     };
     for (const auto& [text, type] : cases) {
@@ -100,7 +99,9 @@ TEST(TextProFixTables, CharacterClasses) {
     EXPECT_FALSE(TextProFix::IsRegexMatch(std::string("ab"), std::string("[0-9")));
     engine::Debug::SetSink({});
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(TextProFix::Reverse("ab\xD8\xB3"), "\xD8\xB3" "ba");
+    EXPECT_EQ(TextProFix::Reverse("ab\xD8\xB3"),
+              "\xD8\xB3"
+              "ba");
 }
 
 TEST(TextProFixTables, SpacingStep) {
@@ -152,8 +153,8 @@ TEST_F(TextProFixTest, LayoutByWidth) {
         {"Latin only", u"Hello World", 1000, u" Hello World ", CharType::englishChar},
         {"three lines", u"one two three four", 100, u"one two \nthree\n four",
          CharType::englishChar},
-        {"first word wider than the box", u"aaaaaaaaaaaaaaa bb", 100,
-         u"\naaaaaaaaaaaaaaa\n bb", CharType::englishChar},
+        {"first word wider than the box", u"aaaaaaaaaaaaaaa bb", 100, u"\naaaaaaaaaaaaaaa\n bb",
+         CharType::englishChar},
         {"digits joined to a Persian word", u"\u0633\u0644\u0627\u0645123", 1000,
          u" 123 \u0645\uFEFC\uFEB3 ", CharType::persianChar},
         {"mark after a Latin word", u"abc!", 1000, u"  abc ! ", CharType::englishChar},
@@ -161,7 +162,8 @@ TEST_F(TextProFixTest, LayoutByWidth) {
         {"number", u"100", 1000, u" 100 ", CharType::persianChar},
         {"Latin before a number", u"Car 206", 1000, u" Car 206 ", CharType::englishChar},
         {"number before Latin", u"206 Car", 1000, u" Car 206 ", CharType::englishChar},
-        {"Persian words only starting with alef", u"\u0627\u0632 Hello", 1000, u"", CharType::englishChar},
+        {"Persian words only starting with alef", u"\u0627\u0632 Hello", 1000, u"",
+         CharType::englishChar},
         {"Latin then Persian", u"Hello \u0633\u0644\u0627\u0645", 1000, u"", CharType::persianChar},
         {"Arabic kaf joins like keheh", u"\u06A9\u0643", 1000, u" \uFB8F\uFEDB ",
          CharType::persianChar},
@@ -228,7 +230,8 @@ TEST(TextProFixRealFont, BreaksAtTheMeasuredWidth) {
     ASSERT_GT(salam, 0);
     ASSERT_NE(salam, khoob);
 
-    const std::string text = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 \xD8\xAE\xD9\x88\xD8\xA8";  // سلام خوب
+    const std::string text =
+        "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 \xD8\xAE\xD9\x88\xD8\xA8";  // سلام خوب
     const std::u16string one = u"\u0628\uFEEE\uFEA7 \u0645\uFEFC\uFEB3";
     const std::u16string split = u"\u0645\uFEFC\uFEB3 \n \u0628\uFEEE\uFEA7";
     const float both = salam + khoob + 2 * gap;

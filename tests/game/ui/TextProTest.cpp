@@ -1,10 +1,9 @@
-#include "game/ui/TextPro.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf16.h"
 #include "engine/ui/Font.h"
+#include "game/ui/TextPro.h"
 #include "game/ui/TextProFix.h"
 #include "tests/game/ui/FixedAdvanceFont.h"
 #include "tests/support/EngineFixture.h"
