@@ -51,7 +51,7 @@ std::uintmax_t DatabaseWriter::Write(const DataState& state, const std::string& 
     std::error_code ec;
     fs::remove(temp, ec);
 
-    {
+    try {
         sqlite3* raw = nullptr;
         if (sqlite3_open(temp.string().c_str(), &raw) != SQLITE_OK) {
             sqlite3_close(raw);
@@ -90,6 +90,9 @@ std::uintmax_t DatabaseWriter::Write(const DataState& state, const std::string& 
             }
         }
         Exec(db.get(), "COMMIT");
+    } catch (...) {
+        fs::remove(temp, ec);  // never leave a half-made file behind
+        throw;
     }
 
     const std::uintmax_t size = fs::file_size(temp);
