@@ -49,18 +49,7 @@ const icu::RegexPattern* CompiledPattern(const std::u16string& regex) {
 }
 
 std::vector<std::u16string> SplitAtSpace(const std::u16string& s) {
-    std::vector<std::u16string> pieces;
-    std::u16string current;
-    for (char16_t c : s) {
-        if (c == u' ') {
-            pieces.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    pieces.push_back(current);
-    return pieces;
+    return PersianFix::SplitAny(s, u" ");
 }
 
 bool Contains(const std::u16string& haystack, const std::u16string& run) {
