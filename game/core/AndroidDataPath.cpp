@@ -22,8 +22,12 @@ std::optional<std::string> AndroidDataPath::GetInternalPath() {
 std::optional<std::string> AndroidDataPath::GetExternalPath() {
     std::string setting = engine::Settings::Get("storage.external");
     if (setting.empty()) return std::nullopt;
+    // A relative setting names a folder below the working folder, not below the root.
+    std::error_code ec;
+    const fs::path folder = fs::absolute(setting, ec);
+    if (ec) return std::nullopt;
     std::vector<std::string> components;
-    for (const auto& part : fs::path(setting).lexically_normal()) {
+    for (const auto& part : folder.lexically_normal()) {
         std::string s = part.string();
         if (s.empty() || s == "/") continue;
         components.push_back(s);

@@ -87,8 +87,11 @@ void DBAccess::Connect() {
         return;
     }
 
+    // SQLite reads a name that begins with "file:" as a URI (another file, options after "?");
+    // a relative name is therefore opened as "./name", which is the file tested above.
+    const std::string openName = path_.front() == '/' ? path_ : "./" + path_;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(openName.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);

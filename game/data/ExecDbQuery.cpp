@@ -103,7 +103,8 @@ void ExecDbQuery::InsertOrUpdateStaticValues(const std::string& key, const std::
             Change(db, {"update G set c=? where " + match, up});
             return;
         }
-        const int id = GetLastTableId("G") + 1;
+        // In 64 bits: the largest whole-number id must not wrap round to a negative one.
+        const long long id = static_cast<long long>(GetLastTableId("G")) + 1;
         Change(db, {"insert into G (a, b, c) Values (?, ?, ?)",
                     {Int(id), DbValue::Text(k.whole), S(value)}});
     });

@@ -52,6 +52,16 @@ TEST_F(AndroidDataPathTest, ExternalFolderCreatedWhenItsParentExists) {
     EXPECT_TRUE(fs::is_empty(root_ / "files"));  // the probe file is gone
 }
 
+TEST_F(AndroidDataPathTest, RelativeExternalSettingNamesAFolderBelowTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);
+    engine::Settings::Set("storage.external", "ext");
+    auto p = AndroidDataPath::GetExternalPath();
+    fs::current_path(before);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(fs::equivalent(*p, root_ / "ext")) << *p;
+}
+
 TEST_F(AndroidDataPathTest, ExternalFolderWithoutParentIsAbsent) {
     engine::Settings::Set("storage.external", (root_ / "missing" / "files").string());
     EXPECT_FALSE(AndroidDataPath::GetExternalPath());

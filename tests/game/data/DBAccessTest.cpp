@@ -72,6 +72,28 @@ TEST(DBAccessTest, MissingFileIsNeverCreated) {
     EXPECT_FALSE(fs::exists(tmp.path));
 }
 
+// SQLite reads a file name that begins with "file:" as a URI: "file:p/dornak.dnk" would name
+// "p/dornak.dnk", with options after a "?". The connection must open the file it tested.
+TEST(DBAccessTest, OpensTheTestedFileEvenWhenItsNameReadsAsAUri) {
+    TempDatabase tmp(false);
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp.folder);
+    fs::create_directories(tmp.folder + "/file:p");
+    fs::create_directories(tmp.folder + "/p");
+    TempDatabase::CreateAt(tmp.folder + "/file:p/dornak.dnk");
+    TempDatabase::Exec(tmp.folder + "/file:p/dornak.dnk", "insert into G values (1, 'tested', '')");
+    TempDatabase::CreateAt(tmp.folder + "/p/dornak.dnk");
+    TempDatabase::Exec(tmp.folder + "/p/dornak.dnk", "insert into G values (1, 'other', '')");
+    engine::Application::SetPersistentDataPath("file:p");
+    std::string got;
+    {
+        DBAccess db;
+        got = db.IsConnected() ? Cell(db, "select b from G") : "not connected";
+    }
+    fs::current_path(before);
+    EXPECT_EQ(got, "tested");
+}
+
 TEST(DBAccessTest, DamagedFilesAreRefusedWithALogLine) {
     TempDatabase tmp(false);
     // Not a database at all.

@@ -63,6 +63,16 @@ TEST_F(ExecDbQueryTest, NewKeysTakeTheLargestIdPlusOneStartingAtOne) {
     EXPECT_THROW(ExecDbQuery::GetLastTableId("G; drop table A"), DbException);
 }
 
+TEST_F(ExecDbQueryTest, ANewKeyAfterTheLargestWholeNumberIdIsNotWrappedBelowIt) {
+    db.Insert("G", {2147483647LL, Plain("top"), Plain("1")});  // e.g. set by a server statement
+    ExecDbQuery::InsertOrUpdateStaticValues("next", "2");
+    EXPECT_EQ(db.Query("select max(a) from G")[0][0], "2147483648");
+    EXPECT_EQ(Value("G", "next"), "2");
+    // Past the whole-number range the largest id no longer reads: the next new key is refused.
+    EXPECT_THROW(ExecDbQuery::InsertOrUpdateStaticValues("more", "3"), DbException);
+    EXPECT_EQ(db.Count("G"), 2);
+}
+
 TEST_F(ExecDbQueryTest, OddTextsAreStoredAndReadBackUnchanged) {
     std::u16string wrapUnits;  // clear units whose shifted unit wraps to NUL and past 65,535
     for (char k : std::string(TempDatabase::kTestKey)) wrapUnits.push_back(char16_t(0x10000 - k));

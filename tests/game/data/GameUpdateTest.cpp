@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "engine/io/Resources.h"
 #include "game/core/StaticValues.h"
 #include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
@@ -156,6 +159,36 @@ TEST_F(GameUpdateTest, AFailingUpdateStoresNeitherItsRowsNorItsVersion) {
     EXPECT_EQ(StaticValues::GetVersion(), 12);
     EXPECT_EQ(db().Count("A"), carsBefore);
     EXPECT_EQ(db().Count("B"), upgradesBefore);
+}
+
+// An update text with fewer sections than its update reads is refused before anything of that
+// update is written, the car-1 rename of update 2 included; so is one with a bad row.
+TEST_F(GameUpdateTest, AShortOrBadUpdateTextChangesNothing) {
+    const std::string root = db().folder + "/Resources";
+    std::filesystem::create_directories(root + "/TextFiles");
+    const std::string savedRoot = engine::Resources::root();
+    engine::Resources::SetRoot(root);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root + "/TextFiles/" + name + ".txt", std::ios::binary) << text;
+    };
+    db().InsertCar(1, "Korv", "Saba", "true", "true");
+    StaticValues::SetVersion(1);
+
+    write("Tarvel2", "#\n#\n#\n");  // sections 0 to 3: no section 4 or 5
+    ASSERT_EQ(GameUpdate::ReadUpdateFromFile("Tarvel2").size(), 4u);
+    EXPECT_THROW(GameUpdate::Update2(1), DbException);
+    EXPECT_EQ(db().Clear("select e from A where a=1"), "Saba");
+    EXPECT_EQ(StaticValues::GetVersion(), 1);
+
+    write("Tarvel2", "#\n#\n#\nInsert-me-not\n#\n#\n");  // a row the database rejects
+    EXPECT_THROW(GameUpdate::Update2(1), DbException);
+    EXPECT_EQ(db().Clear("select e from A where a=1"), "Saba");
+    EXPECT_EQ(StaticValues::GetVersion(), 1);
+
+    write("Tarvel3", "#\n#\n#\n");
+    EXPECT_THROW(GameUpdate::Update3(2), DbException);
+    EXPECT_EQ(StaticValues::GetVersion(), 1);
+    engine::Resources::SetRoot(savedRoot);
 }
 
 TEST_F(GameUpdateTest, AMissingUpdateTextIsAnError) {
