@@ -1,9 +1,125 @@
+// korvand: the game. Opens the first scene and runs the main loop, in a window when a
+// display exists, headless otherwise.
+//   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
 
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
+#include "engine/app/Window.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+void OnSignal(int) { engine::Application::Quit(); }
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
+                 "[--settings FILE]\n");
+}
+
+bool ParseNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && *end == '\0' && out >= 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    engine::Settings::Load(engine::Settings::DefaultPath());
-    std::printf("korvand: nothing to run yet\n");
+    bool headless = false;
+    double frames = -1, seconds = -1;
+    std::string data, settings = engine::Settings::DefaultPath();
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--frames" || a == "--seconds") {
+            const char* v = value();
+            double n = 0;
+            if (!v || !ParseNumber(v, n)) {
+                Usage();
+                return 2;
+            }
+            (a == "--frames" ? frames : seconds) = n;
+        } else if (a == "--data") {
+            const char* v = value();
+            if (!v) return Usage(), 2;
+            data = v;
+        } else if (a == "--settings") {
+            const char* v = value();
+            if (!v) return Usage(), 2;
+            settings = v;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "korvand: unknown option %s\n", a.c_str());
+            Usage();
+            return 2;
+        }
+    }
+
+    if (!engine::Settings::Load(settings)) {
+        std::fprintf(stderr, "korvand: cannot read the settings file %s\n", settings.c_str());
+        return 2;
+    }
+    engine::Application::SetPersistentDataPath(
+        data.empty() ? engine::Application::DefaultPersistentDataPath() : data);
+    engine::SystemInfo::DetectDevice();
+    engine::Random::InitState(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    std::unique_ptr<engine::Window> window;
+    if (!headless && engine::Window::DisplayAvailable())
+        window = engine::Window::Open("Korvand Traffic", 1280, 720);
+    std::printf("korvand: %s run, data in %s\n", window ? "window" : "headless",
+                engine::Application::persistentDataPath().c_str());
+
+    GameScenes::RegisterAll();
+    engine::Engine::Boot();
+    engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode mode) {
+        std::printf("scene opened: %s%s\n", s.name().c_str(),
+                    mode == engine::LoadSceneMode::Additive ? " (on top)" : "");
+        std::fflush(stdout);
+    });
+    engine::SceneManager::AddSceneUnloaded([](engine::Scene s) {
+        std::printf("scene closed: %s\n", s.name().c_str());
+        std::fflush(stdout);
+    });
+    engine::SceneManager::LoadScene(engine::SceneCatalog::NameAt(0));
+
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    long long frame = 0;
+    while (!engine::Application::quitRequested()) {
+        if (frames >= 0 && frame >= frames) break;
+        double elapsed = std::chrono::duration<double>(clock::now() - start).count();
+        if (seconds >= 0 && elapsed >= seconds) break;
+        auto frameStart = clock::now();
+        if (window) window->PollEvents();
+        engine::Engine::Step();
+        if (window) window->Present();
+        ++frame;
+        int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
+    }
+    engine::Engine::Shutdown();
+    double elapsed = std::chrono::duration<double>(clock::now() - start).count();
+    std::printf("korvand: ran %lld frames in %.1f s\n", frame, elapsed);
     return 0;
 }

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+namespace detail {
+class World;
+}
+
+// A component the engine calls: Awake and OnEnable when it comes alive, Start before its
+// first frame, then every frame FixedUpdate (once per physics step), Update, its routines and
+// LateUpdate, and OnDisable / OnDestroy on the way out.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o);  // copies the fields, not the life state or the routines
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    // Starts a routine hosted on this behaviour: its first part runs at once, up to its first
+    // wait; it then advances once per frame until it ends, is stopped, or this behaviour's
+    // object is destroyed or deactivated.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+protected:
+    void OnComponentDestroy() override;
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+    friend std::shared_ptr<detail::RoutineEntry> detail::StartOn(Behaviour*, Routine&&);
+    void StopRoutinesOnLeave();
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool queuedForStart_ = false;
+    int liveIndex_ = -1;
+    std::vector<std::weak_ptr<detail::RoutineEntry>> routines_;
+};
+
+// The usual base of game components.
+using MonoBehaviour = Behaviour;
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Time.h"
+
+namespace engine::detail {
+
+// ---- clone context ----
+
+namespace {
+CloneContext* g_cloneContext = nullptr;
+}
+
+CloneContext* CloneContext::current() { return g_cloneContext; }
+CloneContext::CloneContext() : previous_(g_cloneContext) { g_cloneContext = this; }
+CloneContext::~CloneContext() { g_cloneContext = previous_; }
+
+void CloneContext::Remap() {
+    for (RefBase* r : refs_) {
+        if (!r->handle_) continue;
+        auto it = map_.find(r->handle_.get());
+        if (it != map_.end()) r->handle_ = it->second;
+    }
+    refs_.clear();
+}
+
+// ---- world ----
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+void World::Call(Behaviour* b, void (Behaviour::*fn)()) {
+    try {
+        (b->*fn)();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("uncaught error in a callback: ") + e.what());
+    } catch (...) {
+        Debug::LogError("uncaught error in a callback");
+    }
+}
+
+void World::Reset() {
+    for (auto& e : routines_) {
+        e->stopped = true;
+        if (e->handle && !e->running) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+    }
+    routines_.clear();
+    live_.clear();
+    pendingStart_.clear();
+    timedDestroys_.clear();
+    endOfFrameDestroys_.clear();
+    objects_.clear();
+    graveyard_.clear();
+    scenes_.clear();
+    dontDestroy_ = assets_ = activeScene = buildTarget = nullptr;
+    liveDirty_ = false;
+}
+
+void World::Add(std::unique_ptr<GameObject> go) {
+    go->worldIndex_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> World::Take(GameObject* go) {
+    int i = go->worldIndex_;
+    if (i < 0 || i >= static_cast<int>(objects_.size()) || objects_[i].get() != go) return nullptr;
+    go->worldIndex_ = -1;
+    return std::move(objects_[i]);  // leaves a null slot, compacted at the end of the frame
+}
+
+void World::Register(Behaviour* b) {
+    if (b->liveIndex_ >= 0) return;
+    b->liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(b);
+}
+
+void World::Unregister(Behaviour* b) {
+    if (b->liveIndex_ >= 0 && b->liveIndex_ < static_cast<int>(live_.size()) &&
+        live_[b->liveIndex_] == b) {
+        live_[b->liveIndex_] = nullptr;
+        liveDirty_ = true;
+    }
+    b->liveIndex_ = -1;
+}
+
+void World::QueueStart(Behaviour* b) {
+    if (b->queuedForStart_ || b->started_) return;
+    b->queuedForStart_ = true;
+    pendingStart_.push_back(b);
+}
+
+void World::Wake(Behaviour* b) {
+    if (b->awoken_ || b->IsDestroyed()) return;
+    b->awoken_ = true;
+    Register(b);
+    Call(b, &Behaviour::Awake);
+    if (b->IsDestroyed()) return;
+    if (b->enabled_ && b->gameObject()->activeInHierarchy()) Call(b, &Behaviour::OnEnable);
+    if (!b->IsDestroyed()) QueueStart(b);
+}
+
+void World::DestroyAtEndOfFrame(Object* obj, double delay) {
+    if (delay > 0)
+        timedDestroys_.push_back({obj->handle(), Time::time() + delay});
+    else
+        endOfFrameDestroys_.push_back(obj->handle());
+}
+
+// ---- scenes ----
+
+SceneData* World::NewScene(const std::string& name, int buildIndex) {
+    auto s = std::make_unique<SceneData>();
+    s->handle = ++lastSceneHandle_;
+    s->name = name;
+    s->buildIndex = buildIndex;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+SceneData* World::FindScene(int handle) {
+    for (auto& s : scenes_)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+SceneData* World::dontDestroyScene() {
+    if (!dontDestroy_) {
+        dontDestroy_ = NewScene("DontDestroyOnLoad", -1);
+        dontDestroy_->loaded = true;
+        dontDestroy_->dontDestroyOnLoad = true;
+    }
+    return dontDestroy_;
+}
+
+SceneData* World::assetScene() {
+    if (!assets_) {
+        assets_ = NewScene("(templates)", -1);
+        assets_->loaded = true;
+        assets_->assets = true;
+    }
+    return assets_;
+}
+
+SceneData* World::CreationScene() {
+    if (buildTarget) return buildTarget;
+    if (!activeScene) {
+        activeScene = NewScene("Untitled", -1);
+        activeScene->loaded = true;
+    }
+    return activeScene;
+}
+
+// ---- frame phases ----
+
+void World::RunStarts() {
+    // Behaviours woken by a Start get theirs in the same pass.
+    for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingStart_);
+        bool any = false;
+        for (Behaviour* b : batch) {
+            if (b->IsDestroyed()) continue;
+            if (b->started_) {
+                b->queuedForStart_ = false;
+                continue;
+            }
+            if (b->isActiveAndEnabled()) {
+                b->started_ = true;
+                b->queuedForStart_ = false;
+                any = true;
+                Call(b, &Behaviour::Start);
+            } else {
+                pendingStart_.push_back(b);
+            }
+        }
+        if (!any) break;
+    }
+}
+
+namespace {
+template <class F>
+void ForLive(std::vector<Behaviour*>& live, F f) {
+    const size_t n = live.size();  // behaviours added during the pass wait for the next frame
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = live[i];
+        if (b && b->enabled() && !b->IsDestroyed() && b->gameObject()->activeInHierarchy()) f(b);
+    }
+}
+}  // namespace
+
+void World::RunFixedUpdate() {
+    ForLive(live_, [](Behaviour* b) {
+        if (b->started_) Call(b, &Behaviour::FixedUpdate);
+    });
+}
+void World::RunUpdate() {
+    ForLive(live_, [](Behaviour* b) {
+        if (b->started_) Call(b, &Behaviour::Update);
+    });
+}
+void World::RunLateUpdate() {
+    ForLive(live_, [](Behaviour* b) {
+        if (b->started_) Call(b, &Behaviour::LateUpdate);
+    });
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForLive(live_, [paused](Behaviour* b) {
+        try {
+            b->OnApplicationPause(paused);
+        } catch (...) {
+            Debug::LogError("uncaught error in OnApplicationPause");
+        }
+    });
+}
+
+void World::SendApplicationQuit() {
+    ForLive(live_, [](Behaviour* b) { Call(b, &Behaviour::OnApplicationQuit); });
+}
+
+void World::Resume(RoutineEntry& e) {
+    if (!e.handle || e.finished() || e.running) return;
+    e.running = true;
+    e.wait = WaitState{};
+    e.handle.resume();
+    e.running = false;
+    if (e.handle.done()) e.done = true;
+}
+
+void World::RunRoutines(WaitKind only) {
+    const long long phase = ++phase_;
+    const long long frame = Time::frameCount();
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<RoutineEntry> e = routines_[i];
+        if (e->finished() || e->running || e->wait.phase >= phase) continue;
+        const WaitState& w = e->wait;
+        bool ready = false;
+        if (only != WaitKind::None) {
+            ready = w.kind == only;
+        } else {
+            switch (w.kind) {
+                case WaitKind::None: ready = true; break;
+                case WaitKind::Seconds: ready = w.frame < frame && Time::time() >= w.until; break;
+                case WaitKind::Realtime:
+                    ready = w.frame < frame && Time::realtimeSinceStartup() >= w.until;
+                    break;
+                case WaitKind::Frames: ready = frame >= w.frame + w.frames; break;
+                case WaitKind::Until: ready = w.predicate && w.predicate(); break;
+                case WaitKind::While: ready = !w.predicate || !w.predicate(); break;
+                case WaitKind::Other: ready = !w.other || w.other->finished(); break;
+                case WaitKind::Fixed:
+                case WaitKind::EndOfFrame: break;
+            }
+        }
+        if (ready) Resume(*e);
+    }
+}
+
+void World::ProcessDestroys() {
+    if (!timedDestroys_.empty()) {
+        std::vector<TimedDestroy> keep;
+        std::vector<std::shared_ptr<Handle>> due;
+        for (auto& t : timedDestroys_) {
+            if (!t.handle->object) continue;
+            if (Time::time() >= t.due)
+                due.push_back(t.handle);
+            else
+                keep.push_back(t);
+        }
+        timedDestroys_.swap(keep);
+        for (auto& h : due)
+            if (h->object) Object::DestroyImmediate(h->object);
+    }
+    // Destruction callbacks may ask for more destruction: run until none is left.
+    while (!endOfFrameDestroys_.empty()) {
+        std::vector<std::shared_ptr<Handle>> batch;
+        batch.swap(endOfFrameDestroys_);
+        for (auto& h : batch)
+            if (h->object) Object::DestroyImmediate(h->object);
+    }
+}
+
+void World::EndFrame() {
+    // Routines that ended or were stopped release their frames.
+    size_t w = 0;
+    for (size_t r = 0; r < routines_.size(); ++r) {
+        auto& e = routines_[r];
+        if (e->finished() && !e->running) {
+            if (e->handle) {
+                e->handle.destroy();
+                e->handle = {};
+            }
+            continue;
+        }
+        routines_[w++] = std::move(e);
+    }
+    routines_.resize(w);
+
+    if (liveDirty_) {
+        size_t k = 0;
+        for (Behaviour* b : live_)
+            if (b) {
+                b->liveIndex_ = static_cast<int>(k);
+                live_[k++] = b;
+            }
+        live_.resize(k);
+        liveDirty_ = false;
+    }
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->IsDestroyed(); });
+
+    size_t k = 0;
+    for (auto& o : objects_)
+        if (o) {
+            o->worldIndex_ = static_cast<int>(k);
+            objects_[k++] = std::move(o);
+        }
+    objects_.resize(k);
+    graveyard_.clear();
+}
+
+}  // namespace engine::detail

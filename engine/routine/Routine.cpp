@@ -1,0 +1,126 @@
+#include "engine/routine/Routine.h"
+
+#include <exception>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace detail {
+
+RoutineEntry::~RoutineEntry() {
+    if (handle && !running) handle.destroy();
+}
+
+WaitState MakeWait(WaitKind kind) {
+    WaitState s;
+    s.kind = kind;
+    return s;
+}
+
+void ReportRoutineException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("uncaught error in a routine: ") + e.what());
+    } catch (...) {
+        Debug::LogError("uncaught error in a routine");
+    }
+}
+
+std::shared_ptr<RoutineEntry> StartOn(Behaviour* host, Routine&& r) {
+    Routine::Handle h = r.release();
+    if (!h) return nullptr;
+    if (!host || host->IsDestroyed() || !host->gameObject() ||
+        !host->gameObject()->activeInHierarchy()) {
+        Debug::LogWarning("a routine cannot start on a destroyed or inactive object");
+        h.destroy();
+        return nullptr;
+    }
+    auto e = std::make_shared<RoutineEntry>();
+    e->handle = h;
+    e->host = host;
+    h.promise().entry = e.get();
+    host->routines_.push_back(e);
+    if (host->routines_.size() > 32)
+        std::erase_if(host->routines_, [](auto& w) { return w.expired(); });
+    World::Get().AddRoutine(e);
+    World::Get().Resume(*e);
+    return e;
+}
+
+}  // namespace detail
+
+using detail::MakeWait;
+using detail::WaitKind;
+
+void Routine::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {
+    state.frame = Time::frameCount();
+    state.phase = detail::World::Get().phase();
+    if (promise->entry) promise->entry->wait = std::move(state);
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+Routine::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+    auto s = MakeWait(WaitKind::Seconds);
+    s.until = Time::time() + w.seconds;
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    auto s = MakeWait(WaitKind::Realtime);
+    s.until = Time::realtimeSinceStartup() + w.seconds;
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    auto s = MakeWait(WaitKind::Frames);
+    s.frames = 1;
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForFrames w) {
+    auto s = MakeWait(WaitKind::Frames);
+    s.frames = w.frames < 1 ? 1 : w.frames;
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForFixedUpdate) {
+    return {MakeWait(WaitKind::Fixed), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return {MakeWait(WaitKind::EndOfFrame), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
+    auto s = MakeWait(WaitKind::Until);
+    s.predicate = std::move(w.predicate);
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
+    auto s = MakeWait(WaitKind::While);
+    s.predicate = std::move(w.predicate);
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(const Coroutine& c) {
+    auto s = MakeWait(WaitKind::Other);
+    s.other = c.entry();
+    return {std::move(s), this};
+}
+Routine::Awaiter Routine::promise_type::await_transform(Routine&& r) {
+    auto s = MakeWait(WaitKind::Other);
+    s.other = detail::StartOn(entry ? entry->host : nullptr, std::move(r));
+    return {std::move(s), this};
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+#include <concepts>
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Behaviour;
+class Routine;
+
+// What a routine waits for. Write them as `co_await WaitForSeconds{0.5};`.
+struct WaitForSeconds {  // game time: stretched by the time scale
+    double seconds;
+};
+struct WaitForSecondsRealtime {  // real time, whatever the time scale
+    double seconds;
+};
+struct NextFrame {};
+struct WaitForFrames {
+    int frames;
+};
+struct WaitForFixedUpdate {};  // after the next physics step
+struct WaitForEndOfFrame {};   // after every LateUpdate of this frame
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
+
+namespace detail {
+
+enum class WaitKind { None, Seconds, Realtime, Frames, Fixed, EndOfFrame, Until, While, Other };
+
+struct RoutineEntry;
+
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    double until = 0;                // for Seconds and Realtime
+    long long frame = 0;             // frame in which the wait began
+    long long phase = 0;             // scheduler phase in which the wait began
+    int frames = 0;                  // for Frames
+    std::function<bool()> predicate; // for Until and While
+    std::shared_ptr<RoutineEntry> other;  // for Other
+};
+
+// One started routine, owned by the scheduler and by its host behaviour.
+struct RoutineEntry {
+    std::coroutine_handle<> handle;
+    Behaviour* host = nullptr;
+    WaitState wait;
+    bool stopped = false;
+    bool done = false;
+    bool running = false;
+    RoutineEntry() = default;
+    RoutineEntry(const RoutineEntry&) = delete;
+    RoutineEntry& operator=(const RoutineEntry&) = delete;
+    ~RoutineEntry();
+    bool finished() const { return done || stopped; }
+};
+
+WaitState MakeWait(WaitKind kind);
+// Starts a routine on a host and returns its entry (for nested waits).
+std::shared_ptr<RoutineEntry> StartOn(Behaviour* host, Routine&& r);
+void ReportRoutineException();
+
+template <class T>
+concept Pollable = requires(const T& t) {
+    { t.isDone() } -> std::convertible_to<bool>;
+};
+
+}  // namespace detail
+
+// The handle of a started routine: it can be stopped or waited for.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::shared_ptr<detail::RoutineEntry> e) : entry_(std::move(e)) {}
+    bool valid() const { return entry_ != nullptr; }
+    // True once the routine has ended or been stopped.
+    bool isDone() const { return !entry_ || entry_->finished(); }
+    const std::shared_ptr<detail::RoutineEntry>& entry() const { return entry_; }
+
+private:
+    std::shared_ptr<detail::RoutineEntry> entry_;
+};
+
+// A resumable routine: a C++20 coroutine that the engine advances once per frame.
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Awaiter {
+        detail::WaitState state;
+        promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        detail::RoutineEntry* entry = nullptr;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { detail::ReportRoutineException(); }
+
+        Awaiter await_transform(WaitForSeconds w);
+        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(WaitForFrames w);
+        Awaiter await_transform(WaitForFixedUpdate);
+        Awaiter await_transform(WaitForEndOfFrame);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        // Waits for another started routine to end.
+        Awaiter await_transform(const Coroutine& c);
+        // Starts a routine on the same host and waits for it to end.
+        Awaiter await_transform(Routine&& r);
+        // Waits for anything that reports isDone(): scene loads, web requests.
+        template <detail::Pollable T>
+        Awaiter await_transform(std::shared_ptr<T> op) {
+            auto st = detail::MakeWait(detail::WaitKind::Until);
+            st.predicate = [op] { return !op || op->isDone(); };
+            return Awaiter{std::move(st), this};
+        }
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Gives up ownership of the coroutine (the scheduler takes it).
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+}  // namespace engine

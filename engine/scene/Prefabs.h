@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Templates of objects ("prefabs"), each made by registered code the first time it is asked
+// for. A template gets no callbacks and is never found; Instantiate copies it into a scene.
+class Prefabs {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(const std::string& name);
+    // The template itself (built on first use), or null for an unknown name.
+    static GameObject* Get(const std::string& name);
+    // A live copy of the template.
+    static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
+    static void Clear();
+};
+
+}  // namespace engine

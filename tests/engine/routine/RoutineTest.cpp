@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class Host : public Behaviour {
+    ENGINE_COMPONENT(Host)
+};
+
+struct Flags {
+    int steps = 0;
+    bool done = false;
+    double endedAtRealtime = -1;
+};
+
+Routine ScaledWait(Flags* f, double seconds) {
+    f->steps = 1;
+    co_await WaitForSeconds{seconds};
+    f->done = true;
+    f->endedAtRealtime = Time::realtimeSinceStartup();
+}
+
+Routine RealWait(Flags* f, double seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    f->done = true;
+    f->endedAtRealtime = Time::realtimeSinceStartup();
+}
+
+Routine Counting(Flags* f) {
+    for (;;) {
+        ++f->steps;
+        co_await NextFrame{};
+    }
+}
+
+Routine Child(Flags* f) {
+    co_await WaitForFrames{3};
+    f->done = true;
+}
+
+Routine Parent(Flags* outer, Flags* inner) {
+    co_await Child(inner);
+    outer->done = true;
+}
+
+class RoutineTest : public EngineFixture {
+protected:
+    Host* host = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, FirstPartRunsAtOnce) {
+    Flags f;
+    host->StartCoroutine(ScaledWait(&f, 1));
+    EXPECT_EQ(f.steps, 1);
+    EXPECT_FALSE(f.done);
+}
+
+// A scaled wait lasts seconds / timeScale of real time; a real-time wait ignores the scale.
+TEST_F(RoutineTest, ScaledWaitStretchesWithTimeScaleRealtimeDoesNot) {
+    struct Case {
+        double scale;
+        double wait;
+        double expectRealSeconds;
+    };
+    const Case cases[] = {{1.0, 0.5, 0.5}, {0.001, 0.0005, 0.5}, {1e-6, 0.15e-6, 0.15}};
+    for (const auto& c : cases) {
+        Restart();
+        host = GameObject::Create("host")->AddComponent<Host>();
+        Time::timeScale = c.scale;
+        Flags scaled, real;
+        host->StartCoroutine(ScaledWait(&scaled, c.wait));
+        host->StartCoroutine(RealWait(&real, c.expectRealSeconds));
+        Advance(c.expectRealSeconds * 0.8, 0.01);
+        EXPECT_FALSE(scaled.done) << "scale " << c.scale;
+        EXPECT_FALSE(real.done) << "scale " << c.scale;
+        Advance(c.expectRealSeconds * 0.4, 0.01);
+        EXPECT_TRUE(scaled.done) << "scale " << c.scale;
+        EXPECT_TRUE(real.done) << "scale " << c.scale;
+        EXPECT_NEAR(scaled.endedAtRealtime, c.expectRealSeconds, 0.02) << "scale " << c.scale;
+        EXPECT_NEAR(real.endedAtRealtime, c.expectRealSeconds, 0.02) << "scale " << c.scale;
+    }
+}
+
+TEST_F(RoutineTest, TinyTimeScaleRunsAlmostNoPhysicsSteps) {
+    class Counter : public Behaviour {
+        ENGINE_COMPONENT(Counter)
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    Time::timeScale = 1e-6;
+    Advance(10, 1.0 / 60);
+    EXPECT_EQ(c->fixed, 0);
+    Time::timeScale = 1;
+    Advance(1, 1.0 / 60);
+    EXPECT_NEAR(c->fixed, 50, 1);
+}
+
+TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
+    Flags destroyed, deactivated, stopped;
+    host->StartCoroutine(Counting(&destroyed));
+    auto* other = GameObject::Create("other")->AddComponent<Host>();
+    other->StartCoroutine(Counting(&deactivated));
+    Coroutine c = other->StartCoroutine(Counting(&stopped));
+    Step(2);
+    EXPECT_EQ(destroyed.steps, 3);
+
+    Object::Destroy(host->gameObject());
+    other->StopCoroutine(c);
+    Step(3);
+    EXPECT_EQ(destroyed.steps, 4) << "the frame of the Destroy still ran it";
+    EXPECT_TRUE(c.isDone());
+    EXPECT_EQ(stopped.steps, 3);
+
+    other->gameObject()->SetActive(false);
+    int before = deactivated.steps;
+    Step(3);
+    EXPECT_EQ(deactivated.steps, before);
+    other->gameObject()->SetActive(true);
+    Step(3);
+    EXPECT_EQ(deactivated.steps, before) << "a deactivated object's routines do not come back";
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItsEnd) {
+    Flags outer, inner;
+    host->StartCoroutine(Parent(&outer, &inner));
+    Step(2);
+    EXPECT_FALSE(inner.done);
+    Step(1);
+    EXPECT_TRUE(inner.done);
+    Step(1);
+    EXPECT_TRUE(outer.done);
+}
+
+TEST_F(RoutineTest, RoutineHostedOnALongLivedObjectOutlivesTheAsker) {
+    auto* keeper = GameObject::Create("keeper")->AddComponent<Host>();
+    Object::DontDestroyOnLoad(keeper);
+    auto* asker = GameObject::Create("asker")->AddComponent<Host>();
+    Flags f;
+    keeper->StartCoroutine(ScaledWait(&f, 0.1));
+    Object::Destroy(asker->gameObject());
+    Advance(0.2);
+    EXPECT_TRUE(f.done);
+}
+
+TEST_F(RoutineTest, ARoutineThatThrowsIsLoggedAndEnds) {
+    auto thrower = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    };
+    Coroutine c = host->StartCoroutine(thrower());
+    Step(2);
+    EXPECT_TRUE(c.isDone());
+    EXPECT_TRUE(Logged("boom"));
+}
+
+TEST_F(RoutineTest, WaitUntilAndWhileCheckEveryFrame) {
+    bool gate = false;
+    Flags f;
+    auto r = [](bool* g, Flags* fl) -> Routine {
+        co_await WaitUntil{[g] { return *g; }};
+        fl->steps = 1;
+        co_await WaitWhile{[g] { return *g; }};
+        fl->done = true;
+    };
+    host->StartCoroutine(r(&gate, &f));
+    Step(3);
+    EXPECT_EQ(f.steps, 0);
+    gate = true;
+    Step();
+    EXPECT_EQ(f.steps, 1);
+    Step(2);
+    EXPECT_FALSE(f.done);
+    gate = false;
+    Step();
+    EXPECT_TRUE(f.done);
+}
