@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "game/world/Car.h"
+
+class CareerBase;
+class ResourceManager;
+class GameSoundController;
+class CameraRotate;
+class CameraManager;
+class TopMenu;
+class TopMenu_Buttons;
+class GraffitiMenu;
+
+// The state the garage, the menus and the race scenes share while the app runs: the garage
+// car list and the car on show, the scene objects car models are built under and stand at,
+// shortcuts to services, the menu names, the registered screens, the raced car, the active
+// career stage and the free-ride traffic settings. Nothing of it is stored. Main thread only.
+class SharedMenuData {
+public:
+    // Every car whose row is available, ordered by Car.order (stable); the live records of
+    // those cars for all menus.
+    static inline std::vector<Car> cars;
+    static inline engine::Ref<engine::GameObject> selectedCar;  // the model on show
+    static inline engine::Ref<engine::Transform> carCenter;
+    static inline engine::Ref<engine::GameObject> carsParent;
+    static inline ResourceManager* rm = nullptr;
+    static inline GameSoundController* gameSoundController = nullptr;
+    static inline CameraRotate* camRotate = nullptr;
+    static inline CameraManager* cameraManager = nullptr;
+    static inline int selectedCarIndex = 0;
+    static inline std::string menuName;
+    static inline std::string topMenuName = "";
+    static inline std::string previousMenuName = "";
+    static inline engine::Ref<TopMenu> topMenu;
+    static inline engine::Ref<TopMenu_Buttons> topMenu_Buttons;
+    static inline engine::Ref<GraffitiMenu> graffitiMenu;
+    static inline Car ingameCar;
+    static inline CareerBase* activeCareer = nullptr;
+    static inline float freeRideTraphicDensity = 0;
+    static inline float freeRideTraphicSpeed = 0;
+    static inline bool inited = false;
+
+    // ---- hooks to code that joins the game later ------------------------------------------
+    // The active career stage's states, as the record to beat reads them (0 not completed,
+    // 1 failed, 2 completed, 3 completed with bonus). Until the career stages connect it no
+    // stage counts as active.
+    struct CareerStageState {
+        int careerState = 0;
+        int lastCareerState = 0;
+        float highScore = 0;
+    };
+    static inline std::function<std::optional<CareerStageState>()> activeCareerState;
+    // CameraRotate.instance, the garage orbit camera; null until the garage connects it.
+    static inline std::function<CameraRotate*()> cameraRotateInstance;
+    // Writes the orbit camera's touch switch (off) and its x, y and distance; nothing until
+    // the garage connects it.
+    static inline std::function<void(CameraRotate*, const engine::Vector3&)> setCameraRotate;
+
+    // ---- operations ---------------------------------------------------------------------
+    // The record of the model on show (by car name), or null; valid until the list changes.
+    static Car* GetSelectedCar();
+    static void InitVariable(engine::Transform* carCenterVal);
+    static void InitEssentialVariable();
+    static void InitIndex() { selectedCarIndex = 0; }
+    static void UpdateSelectedCarIndex(int No) { selectedCarIndex += No; }
+    // Fills the car list at start-up, one car per frame, and builds the selected car.
+    static engine::Routine BackToMainMenu_Clicked();
+    static void LoadCars();
+    static void SetCarOrder();
+    static void LoadDefaultCar();
+    static void BuildCar(Car& c);
+    static void SetSelectedCar(engine::GameObject* car) { selectedCar = car; }
+    static void SetSelectedCar_ByIndex(int index);
+    static void SetOwnedCar_ByIndex(int index);
+    static void SetSelectedCar_ById(int carId);
+    static void SetOwnedCar_ById(int carId);
+    static void SetCamera(const engine::Vector3& position);
+
+    // Points the database's "car on show" at GetSelectedCar.
+    static void ConnectSelectedCarHook();
+
+private:
+    static void SelectAndBuildFirstSelected();
+};

@@ -1,0 +1,115 @@
+#include "game/economy/CoinManager.h"
+
+#include <cstdlib>
+
+#include "game/core/StaticValues.h"
+#include "game/core/ValueText.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/data/GameUpdate.h"
+
+void CoinManager::TotalSpendedSilverCoinNumberHandler(int coinAmount, bool setTotal) {
+    if (setTotal && coinAmount < StaticValues::silverCoinNo)
+        SetTotalSpendedSilverCoinNumber(StaticValues::totalSpendedSilverCoin +
+                                        StaticValues::silverCoinNo - coinAmount);
+}
+
+void CoinManager::TotalSpendedGoldCoinNumberHandler(int coinAmount, bool setTotal) {
+    if (setTotal && coinAmount < StaticValues::goldCoinNo)
+        SetTotalSpendedGoldCoinNumber(StaticValues::totalSpendedGoldCoin +
+                                      StaticValues::goldCoinNo - coinAmount);
+}
+
+void CoinManager::TotalSpendedKeyNumberHandler(int keyAmount, bool setTotal) {
+    if (setTotal && keyAmount < StaticValues::keyNumber)
+        SetTotalSpendedKeyNumber(StaticValues::totalSpendedKey + StaticValues::keyNumber -
+                                 keyAmount);
+}
+
+void CoinManager::SetSilverCoinNumber(int coinAmount, bool setTotal) {
+    TotalSpendedSilverCoinNumberHandler(coinAmount, setTotal);
+    StaticValues::silverCoinNo = coinAmount;
+    ExecDbQuery::UpdateData2("l1", ValueText::FormatInt(coinAmount));
+}
+
+void CoinManager::SetGoldCoinNumber(int coinAmount, bool setTotal) {
+    TotalSpendedGoldCoinNumberHandler(coinAmount, setTotal);
+    StaticValues::goldCoinNo = coinAmount;
+    ExecDbQuery::UpdateData2("l2", ValueText::FormatInt(coinAmount));
+}
+
+void CoinManager::SetKeyNumber(int keyAmount, bool setTotal) {
+    TotalSpendedKeyNumberHandler(keyAmount, setTotal);
+    StaticValues::keyNumber = keyAmount;
+    ExecDbQuery::UpdateData2("l3", ValueText::FormatInt(keyAmount));
+}
+
+void CoinManager::SetTotalSpendedSilverCoinNumber(int total) {
+    StaticValues::totalSpendedSilverCoin = total;
+    ExecDbQuery::UpdateData2("l4", ValueText::FormatInt(total));
+}
+
+void CoinManager::SetTotalSpendedGoldCoinNumber(int total) {
+    StaticValues::totalSpendedGoldCoin = total;
+    ExecDbQuery::UpdateData2("l5", ValueText::FormatInt(total));
+}
+
+void CoinManager::SetTotalSpendedKeyNumber(int total) {
+    StaticValues::totalSpendedKey = total;
+    ExecDbQuery::UpdateData2("l6", ValueText::FormatInt(total));
+}
+
+// A spend's balance and spent total are stored together: a failure stores neither.
+bool CoinManager::SpendSilverCoin(int amount) {
+    if (amount < 0) return false;
+    StaticValues::LoadEssensialData();
+    if (StaticValues::silverCoinNo < amount) return false;
+    ExecDbQuery::RunInTransaction(
+        [&] { SetSilverCoinNumber(StaticValues::silverCoinNo - amount, true); });
+    return true;
+}
+
+bool CoinManager::SpendGoldCoin(int amount) {
+    if (amount < 0) return false;
+    StaticValues::LoadEssensialData();
+    if (StaticValues::goldCoinNo < amount) return false;
+    ExecDbQuery::RunInTransaction(
+        [&] { SetGoldCoinNumber(StaticValues::goldCoinNo - amount, true); });
+    return true;
+}
+
+bool CoinManager::SpendKey(int amount) {
+    if (amount < 0) return false;
+    StaticValues::LoadEssensialData();
+    if (StaticValues::keyNumber < amount) return false;
+    ExecDbQuery::RunInTransaction([&] { SetKeyNumber(StaticValues::keyNumber - amount, true); });
+    return true;
+}
+
+std::string CoinManager::FormatN0(int value) {
+    std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        out += digits[static_cast<std::size_t>(i)];
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+std::string CoinManager::GetSilverCoin() { return FormatN0(StaticValues::silverCoinNo); }
+std::string CoinManager::GetGoldCoin() { return FormatN0(StaticValues::goldCoinNo); }
+std::string CoinManager::GetKey() { return FormatN0(StaticValues::keyNumber); }
+
+void CoinManager::InitDelegates() {
+    // The data migrations.
+    GameUpdate::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    GameUpdate::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    GameUpdate::setKeyNumber = &CoinManager::SetKeyNumber;
+    GameUpdate::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
+    GameUpdate::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
+    GameUpdate::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    // Each later consumer (the server gateway, the spending facade, the key power-up, the
+    // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
+    // balances bar) binds its delegates here, in that order, when it joins the game.
+}

@@ -1,0 +1,197 @@
+#include "game/core/SharedMenuData.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/StaticValues.h"
+#include "game/economy/CostManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+class Host : public engine::Behaviour {
+    ENGINE_COMPONENT(Host)
+};
+
+class SharedMenuDataTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        db_ = std::make_unique<testdb::TempDatabase>();
+        ExecDbQuery::Init();
+        // Four cars in database order 1, 2, 3, 4; car 3 is not offered; 1 and 4 are selected.
+        AddCar(1, "Peykan", "Javanan", "true");
+        AddCar(2, "Saipa", "Tiba", "false");
+        AddCar(3, "Iran", "Khodro", "false");
+        AddCar(4, "Pride", "Hatch", "true");
+        db_->Exec("update A set u='" + Security::Encrypt("false") + "' where a=3");
+        orders_ = {{"Peykan Javanan Body", 2}, {"Saipa Tiba Body", 1}, {"Pride Hatch Body", 1}};
+        Car::findCarBody = [this](const std::string& name) -> CarStatic* {
+            auto it = orders_.find(name);
+            if (it == orders_.end()) return nullptr;
+            bodies_[name].order = it->second;
+            return &bodies_[name];
+        };
+        Car::buildCarHook = [this](Car& c, engine::Transform*, engine::GameObject* parent,
+                                   Car::CarQuality) {
+            ++built_;
+            engine::GameObject* model = engine::GameObject::Create(c.GetCarName(), parent);
+            SharedMenuData::SetSelectedCar(model);
+        };
+    }
+
+    void TearDown() override {
+        Car::findCarBody = nullptr;
+        Car::buildCarHook = nullptr;
+        SharedMenuData::cars.clear();
+        SharedMenuData::selectedCar = nullptr;
+        SharedMenuData::carsParent = nullptr;
+        SharedMenuData::carCenter = nullptr;
+        SharedMenuData::selectedCarIndex = 0;
+        SharedMenuData::inited = false;
+        GameManager::costManager = nullptr;
+        db_.reset();
+        EngineFixture::TearDown();
+    }
+
+    void AddCar(long long id, const std::string& maker, const std::string& model,
+                const std::string& selected) {
+        db_->InsertCar(id, maker, model, selected, selected);
+        const std::string car = maker + " " + model;
+        db_->Insert("E", {id, id, 1LL, car + " Tire1", testdb::Plain("-"), testdb::Plain("true"),
+                          testdb::Plain("true")});
+        db_->Insert("F", {id, id, 1LL, car + " Spoiler1", testdb::Plain("-"),
+                          testdb::Plain("true"), testdb::Plain("true")});
+        db_->Insert("D", {id, id, 1LL, testdb::Plain("none"), testdb::Plain("-"),
+                          testdb::Plain("true"), testdb::Plain("true"), testdb::Plain("False"),
+                          testdb::Plain("0")});
+    }
+
+    static std::vector<int> Ids() {
+        std::vector<int> ids;
+        for (const Car& c : SharedMenuData::cars) ids.push_back(c.id);
+        return ids;
+    }
+
+    std::unique_ptr<testdb::TempDatabase> db_;
+    std::map<std::string, int> orders_;
+    std::map<std::string, CarStatic> bodies_;
+    int built_ = 0;
+};
+
+TEST_F(SharedMenuDataTest, TheCarListIsOrderedStablyAndHoldsOnlyAvailableCars) {
+    SharedMenuData::LoadCars();
+    // Cars 2 and 4 share order 1 and keep the database order; car 1 (order 2) comes last.
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 1}));
+    SharedMenuData::cars[0].order = 5;
+    SharedMenuData::SetCarOrder();
+    EXPECT_EQ(Ids(), (std::vector<int>{4, 1, 2}));
+}
+
+TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSelected) {
+    engine::GameObject* parent = engine::GameObject::Create("CarsParent");
+    SharedMenuData::carsParent = parent;
+    auto* host = engine::GameObject::Create("Loader")->AddComponent<Host>();
+    engine::Coroutine loading = host->StartCoroutine(SharedMenuData::BackToMainMenu_Clicked());
+    Step(3);
+    EXPECT_FALSE(loading.isDone());
+    EXPECT_EQ(built_, 0);
+    Step(1);
+    EXPECT_TRUE(loading.isDone());
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 1}));
+    // Cars 4 and 1 are both selected in the rows: only the first in the list is built.
+    EXPECT_EQ(built_, 1);
+    EXPECT_EQ(SharedMenuData::selectedCarIndex, 1);
+    ASSERT_NE(SharedMenuData::GetSelectedCar(), nullptr);
+    EXPECT_EQ(SharedMenuData::GetSelectedCar()->id, 4);
+    EXPECT_FALSE(SharedMenuData::cars[2].selected);
+
+    // Once the model on show is destroyed there is no selected record.
+    engine::Object::Destroy(SharedMenuData::selectedCar.get());
+    Step();
+    EXPECT_EQ(SharedMenuData::GetSelectedCar(), nullptr);
+
+    // The default car is built once, and never again.
+    SharedMenuData::LoadDefaultCar();
+    EXPECT_EQ(built_, 2);
+    EXPECT_EQ(SharedMenuData::GetSelectedCar()->id, 2);
+    engine::Object::Destroy(SharedMenuData::selectedCar.get());
+    Step();
+    SharedMenuData::LoadDefaultCar();
+    EXPECT_EQ(built_, 2);
+}
+
+TEST_F(SharedMenuDataTest, BuildingACarWithModelsInPlaceSwitchesToItsModel) {
+    engine::GameObject* parent = engine::GameObject::Create("CarsParent");
+    SharedMenuData::carsParent = parent;
+    SharedMenuData::LoadCars();
+    SharedMenuData::BuildCar(SharedMenuData::cars[0]);
+    engine::GameObject* first = SharedMenuData::selectedCar.get();
+    SharedMenuData::BuildCar(SharedMenuData::cars[1]);
+    first->SetActive(false);
+    SharedMenuData::BuildCar(SharedMenuData::cars[0]);
+    EXPECT_EQ(built_, 2);
+    EXPECT_EQ(SharedMenuData::selectedCar.get(), first);
+    EXPECT_TRUE(first->activeSelf());
+}
+
+TEST_F(SharedMenuDataTest, SelectionFlagsFollowIndexAndId) {
+    SharedMenuData::LoadCars();
+    SharedMenuData::SetOwnedCar_ByIndex(0);
+    EXPECT_TRUE(SharedMenuData::cars[0].owned);
+    EXPECT_TRUE(SharedMenuData::cars[0].selected);
+    EXPECT_FALSE(SharedMenuData::cars[1].selected);
+    SharedMenuData::SetSelectedCar_ById(1);
+    EXPECT_FALSE(SharedMenuData::cars[0].selected);
+    EXPECT_TRUE(SharedMenuData::cars[2].selected);
+    SharedMenuData::SetOwnedCar_ById(4);
+    EXPECT_TRUE(SharedMenuData::cars[1].owned);
+    EXPECT_FALSE(SharedMenuData::cars[2].selected);
+    SharedMenuData::UpdateSelectedCarIndex(1);
+    SharedMenuData::UpdateSelectedCarIndex(-3);
+    EXPECT_EQ(SharedMenuData::selectedCarIndex, -2);
+}
+
+TEST_F(SharedMenuDataTest, InitVariableFindsTheGarageObjectsAndTheServicesOnce) {
+    engine::GameObject* parent = engine::GameObject::Create("CarsParent");
+    engine::GameObject* center = engine::GameObject::Create("CarCenter");
+    SharedMenuData::InitVariable(nullptr);
+    EXPECT_EQ(SharedMenuData::carsParent.get(), parent);
+    EXPECT_EQ(SharedMenuData::carCenter.get(), &center->transform());
+    engine::GameObject* stand = engine::GameObject::Create("Stand");
+    SharedMenuData::InitVariable(&stand->transform());
+    EXPECT_EQ(SharedMenuData::carCenter.get(), &stand->transform());
+}
+
+TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
+    GameManager::Init();  // no object tagged "GameManager": nothing is bound
+    EXPECT_EQ(GameManager::costManager, nullptr);
+
+    engine::GameObject* root = engine::GameObject::Create("GameManager");
+    root->tag = "GameManager";
+    root->AddComponent<GameManager>();
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden", root);
+    hidden->AddComponent<CostManager>();
+    hidden->SetActive(false);
+    GameManager::Init();
+    EXPECT_EQ(GameManager::costManager, nullptr);  // an inactive child is not searched
+
+    engine::GameObject* economy = engine::GameObject::Create("Economy", root);
+    CostManager* prices = economy->AddComponent<CostManager>();
+    GameManager::Init();
+    EXPECT_EQ(GameManager::costManager, prices);
+
+    // The database's "car on show" now asks the garage's menu state.
+    SharedMenuData::LoadCars();
+    engine::GameObject* model = engine::GameObject::Create("Pride Hatch");
+    SharedMenuData::SetSelectedCar(model);
+    EXPECT_EQ(ExecDbQuery::selectedCarIdHook(), 4);
+    StaticValues::UpdateCarODO(2.5f);
+    EXPECT_EQ(db_->Clear("select v from A where a=4"), "2.5");
+}
+
+}  // namespace
