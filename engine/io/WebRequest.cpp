@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/app/Debug.h"
+#include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 
 namespace engine {
@@ -104,6 +105,11 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
+    static bool pumped = false;  // the main loop moves every transfer on once a frame
+    if (!pumped) {
+        pumped = true;
+        Engine::AddPump([] { PumpAll(); });
+    }
     if (timeout_ == 0) timeout_ = Settings::GetDouble("web.timeout", 30.0);
     if (connectTimeout_ == 0) connectTimeout_ = Settings::GetDouble("web.connectTimeout", 15.0);
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 // One HTTP(S) exchange driven by the main loop: a form post or a get over libcurl's multi
-// interface. No thread is started; the loop calls PumpAll() once a frame, which moves every
+// interface. No thread is started; PumpAll() runs once a frame (a per-frame service of the
+// engine, registered by the first Send), which moves every
 // transfer on and completes the finished ones on the main thread. A routine can co_await the
 // shared pointer (isDone()).
 //

@@ -2,10 +2,7 @@
 
 #include <httplib.h>
 
-#if __has_include("game/data/AES.h")
 #include "game/data/AES.h"
-#define GAMESERVER_HAS_AES 1
-#endif
 #include "game/data/Security.h"
 
 namespace {
@@ -24,13 +21,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-#ifdef GAMESERVER_HAS_AES
 std::string ClubDecrypt(const std::string& text) { return AES::Decrypt(text); }
 std::string ClubEncrypt(const std::string& text) { return AES::Encrypt(text); }
-#else
-std::string ClubDecrypt(const std::string&) { return ""; }
-std::string ClubEncrypt(const std::string&) { return ""; }
-#endif
 
 }  // namespace
 
