@@ -97,13 +97,13 @@ TEST_F(CommandsTest, UpdateAnalyticSendsTwentySevenFieldsWithTheNameFiltered) {
     ASSERT_EQ(got.fields.size(), 27u);
     EXPECT_EQ(got.fields[0], "17");
     EXPECT_EQ(got.fields[1], "a+b.c!d-e");
-    EXPECT_EQ(got.fields[10], "7");
-    EXPECT_EQ(got.fields[11], "3");
-    EXPECT_EQ(got.fields[12], "9");
-    EXPECT_EQ(got.fields[20], "42");
-    EXPECT_EQ(got.fields[21], "1500");
-    EXPECT_EQ(got.fields[22], "40");
-    EXPECT_EQ(got.fields[23], "1000");
+    EXPECT_EQ(got.fields[9], "7");
+    EXPECT_EQ(got.fields[10], "3");
+    EXPECT_EQ(got.fields[11], "9");
+    EXPECT_EQ(got.fields[19], "42");
+    EXPECT_EQ(got.fields[20], "1500");
+    EXPECT_EQ(got.fields[21], "40");
+    EXPECT_EQ(got.fields[22], "1000");
     const std::string text = got.commandText;
     EXPECT_EQ(text.substr(text.size() - std::string(",2.6.7,android,,3").size()), ",2.6.7,android,,3");
 
