@@ -75,9 +75,15 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
     // Letters may only be the ISO "T" between date and time, a trailing "Z", or AM/PM.
     std::vector<int> numbers;
     int ampm = 0;  // 0 none, 1 AM, 2 PM
+    bool fraction = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         if (t.digits) {
+            // A fraction of a second ("…:24.1234567") is dropped.
+            if (numbers.size() == 6 && !fraction && ampm == 0) {
+                fraction = true;
+                continue;
+            }
             if (t.text.size() > 4) return std::nullopt;
             numbers.push_back(std::stoi(t.text));
             continue;
@@ -92,8 +98,6 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
         }
         return std::nullopt;
     }
-    // A fraction of a second ("…:24.1234567") is dropped.
-    if (numbers.size() == 7 && tokens.size() >= 7) numbers.pop_back();
     if (numbers.size() != 3 && numbers.size() != 5 && numbers.size() != 6) return std::nullopt;
 
     DateTime d;

@@ -195,3 +195,33 @@ TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
 }
 
 }  // namespace
+
+#include "game/core/SceneObjectFinder.h"
+
+namespace {
+
+class SceneObjectFinderTest : public EngineFixture {};
+
+TEST_F(SceneObjectFinderTest, SearchesEveryTwentiethOfASecondUntilFound) {
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    SceneObjectFinder finder("Player");
+    engine::Coroutine search = host->StartCoroutine(finder.FindSceneObjectWithTag());
+    Advance(0.2, 0.01);
+    EXPECT_FALSE(search.isDone());
+    EXPECT_FALSE(finder.foundedObject);
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->tag = "Player";
+    Advance(0.06, 0.01);
+    EXPECT_TRUE(search.isDone());
+    EXPECT_EQ(finder.foundedObject.get(), player);
+
+    // Found at once, it still ends only after one wait.
+    SceneObjectFinder again("Player");
+    engine::Coroutine second = host->StartCoroutine(again.FindSceneObjectWithTag());
+    EXPECT_EQ(again.foundedObject.get(), player);
+    EXPECT_FALSE(second.isDone());
+    Advance(0.06, 0.01);
+    EXPECT_TRUE(second.isDone());
+}
+
+}  // namespace
