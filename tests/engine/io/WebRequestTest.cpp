@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -173,6 +175,55 @@ TEST_F(WebRequestTest, AbortCompletesAtOnce) {
     WebRequest::PumpAll();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(WebRequest::InFlight(), 0);
+}
+
+// A server on loopback with a certificate nobody vouches for: the request must refuse it.
+TEST(WebRequestTls, UntrustedCertificateIsRefused) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    ASSERT_NE(key, nullptr);
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert, name);
+    ASSERT_GT(X509_sign(cert, key, EVP_sha256()), 0);
+
+    int served = 0;
+    {
+        httplib::SSLServer server(cert, key);
+        ASSERT_TRUE(server.is_valid());
+        server.Get("/x", [&](const httplib::Request&, httplib::Response& res) {
+            ++served;
+            res.set_content("secret", "text/plain");
+        });
+        int port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        std::thread thread([&] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+        auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/x");
+        request->SetTimeout(3);
+        request->Send();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
+            WebRequest::PumpAll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(request->isDone());
+        EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+        EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+        EXPECT_EQ(request->text(), "");
+        server.stop();
+        thread.join();
+    }
+    EXPECT_EQ(served, 0);
+    X509_free(cert);
+    EVP_PKEY_free(key);
 }
 
 }  // namespace
