@@ -30,6 +30,12 @@ std::u16string ToUtf16(const std::string& s) {
             cp = 0xFFFD;  // a stray byte: the replacement character
             i += 1;
         }
+        // Overlong forms and code points past U+10FFFF are not text either. (Surrogates in
+        // three bytes are kept: that is how a lone surrogate unit is carried.)
+        const std::size_t used = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+        if (cp != 0xFFFD && ((used == 2 && cp < 0x80) || (used == 3 && cp < 0x800) ||
+                             (used == 4 && (cp < 0x10000 || cp > 0x10FFFF))))
+            cp = 0xFFFD;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));

@@ -39,22 +39,6 @@ std::u16string ReplaceAll(std::u16string s, const std::u16string& from, const st
     return s;
 }
 
-// Splits at every character of `set`, keeping empty pieces.
-std::vector<std::u16string> SplitAny(const std::u16string& s, const std::u16string& set) {
-    std::vector<std::u16string> pieces;
-    std::u16string current;
-    for (char16_t c : s) {
-        if (set.find(c) != std::u16string::npos) {
-            pieces.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    pieces.push_back(current);
-    return pieces;
-}
-
 }  // namespace
 
 // Start of a word, or after a non-joining letter. Non-joining letters hold their isolated
@@ -114,6 +98,22 @@ bool PersianFix::IsWhiteSpace(char16_t c) {
 
 bool PersianFix::IsBlank(const std::u16string& text) {
     return std::all_of(text.begin(), text.end(), IsWhiteSpace);
+}
+
+std::vector<std::u16string> PersianFix::SplitAny(const std::u16string& text,
+                                                 const std::u16string& set) {
+    std::vector<std::u16string> pieces;
+    std::u16string current;
+    for (char16_t c : text) {
+        if (set.find(c) != std::u16string::npos) {
+            pieces.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    pieces.push_back(current);
+    return pieces;
 }
 
 std::u16string PersianFix::ShapePieces(const std::u16string& text,

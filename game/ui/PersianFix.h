@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Persian letter shaping for the engine's label, which draws characters left to right in the
 // order they come and joins nothing. Each letter is replaced by the presentation form that fits
@@ -43,4 +44,9 @@ public:
     // White space as the game's texts know it (the Unicode white-space characters).
     static bool IsWhiteSpace(char16_t c);
     static bool IsBlank(const std::u16string& text);
+
+    // Splits `text` at every character of `set`, keeping empty pieces (two splitting
+    // characters in a row give an empty piece between them).
+    static std::vector<std::u16string> SplitAny(const std::u16string& text,
+                                                const std::u16string& set);
 };

@@ -49,18 +49,7 @@ const icu::RegexPattern* CompiledPattern(const std::u16string& regex) {
 }
 
 std::vector<std::u16string> SplitAtSpace(const std::u16string& s) {
-    std::vector<std::u16string> pieces;
-    std::u16string current;
-    for (char16_t c : s) {
-        if (c == u' ') {
-            pieces.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    pieces.push_back(current);
-    return pieces;
+    return PersianFix::SplitAny(s, u" ");
 }
 
 bool Contains(const std::u16string& haystack, const std::u16string& run) {
@@ -327,18 +316,25 @@ std::string TextProFix::ReverseEnglishWordHandler(const std::string& result, int
 }
 
 void TextProFix::ReverseEnglishWords(std::u16string& result) {
-    // Positions are those of the text as laid out; the rewrites keep the length of the text
-    // except where a run holds other white space than spaces.
+    // Positions are found in the text as laid out. A rewrite keeps the length of its range
+    // unless the range holds a word of other white space than spaces (a tab), which it drops;
+    // the runs after it are then rewritten where they stand in the text as rewritten so far.
     const std::u16string original = result;
     bool open = false;
     bool hasEnglish = false;
     int start = 0;
     int end = 0;
+    int shift = 0;
+    auto rewrite = [&] {
+        const std::size_t before = result.size();
+        result = ReverseEnglishWordHandler(result, start + shift, end + shift);
+        shift += static_cast<int>(result.size()) - static_cast<int>(before);
+    };
     for (int i = 0; i < static_cast<int>(original.size()); ++i) {
         const char16_t c = original[i];
         const CharType type = GetCharType(std::u16string(1, c));
         if (type == CharType::persianChar || c == u'\n') {
-            if (open && hasEnglish) result = ReverseEnglishWordHandler(result, start, end);
+            if (open && hasEnglish) rewrite();
             open = false;
             hasEnglish = false;
             continue;
@@ -355,7 +351,7 @@ void TextProFix::ReverseEnglishWords(std::u16string& result) {
             hasEnglish = true;
         }
     }
-    if (open && hasEnglish) result = ReverseEnglishWordHandler(result, start, end);
+    if (open && hasEnglish) rewrite();
 }
 
 void TextProFix::ReverseEnglishWords(std::string& result) {

@@ -23,3 +23,23 @@ TEST(Utf16, LengthAndSubstrCountUnitsNotBytes) {
     EXPECT_EQ(engine::Utf16Substr(persian, 9), "");
     EXPECT_EQ(engine::Utf16Length("\xF0\x9F\x9A\x97"), 2u);  // one emoji, a surrogate pair
 }
+
+TEST(Utf16, MalformedBytesBecomeReplacementCharacters) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"overlong slash", "\xC0\xAF"},
+        {"overlong three-byte", "\xE0\x80\xAF"},
+        {"overlong four-byte", "\xF0\x80\x80\xAF"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"lead F5", "\xF5\x80\x80\x80"},
+        {"stray continuation", "\x80"},
+    };
+    for (const auto& c : cases) {
+        std::u16string u = ToUtf16(c.bytes);
+        ASSERT_FALSE(u.empty()) << c.what;
+        EXPECT_EQ(u[0], u'\uFFFD') << c.what;
+        for (char16_t unit : u) EXPECT_FALSE(unit >= 0xD800 && unit <= 0xDFFF) << c.what;
+    }
+}

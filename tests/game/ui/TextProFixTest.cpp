@@ -144,6 +144,11 @@ TEST(TextProFixTables, LatinRunRewrite) {
     text = u"12 abc de";
     TextProFix::ReverseEnglishWords(text);
     EXPECT_EQ(text, u"de abc 12");
+    // A run holding a word of other white space (a tab) comes back shorter; the runs after it
+    // must still be rewritten where they now stand.
+    text = u"cd \t\t ab \u0628 hij efg";
+    TextProFix::ReverseEnglishWords(text);
+    EXPECT_EQ(Codes(text), Codes(u"ab  cd \u0628 efg hij"));
 }
 
 TEST_F(TextProFixTest, LayoutByWidth) {
