@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// The answer to a JoinClubRequest.
+class JoinClubResponse {
+public:
+    std::string groupId;
+};

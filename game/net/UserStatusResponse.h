@@ -1,0 +1,4 @@
+#pragma once
+
+// The answer to a UserStatusRequest; it carries nothing.
+class UserStatusResponse {};

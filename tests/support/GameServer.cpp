@@ -1,0 +1,180 @@
+#include "tests/support/GameServer.h"
+
+#include <httplib.h>
+
+#include "game/data/AES.h"
+#include "game/data/Security.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string ClubDecrypt(const std::string& text) { return AES::Decrypt(text); }
+std::string ClubEncrypt(const std::string& text) { return AES::Encrypt(text); }
+
+}  // namespace
+
+GameServer::Reply GameServer::Framed(const std::string& payload) {
+    return Reply{Reply::Kind::Framed, payload, 0, 200};
+}
+GameServer::Reply GameServer::PlainFramed(const std::string& payload) {
+    return Reply{Reply::Kind::PlainFramed, payload, 0, 200};
+}
+GameServer::Reply GameServer::Raw(const std::string& body) { return Reply{Reply::Kind::Raw, body, 0, 200}; }
+GameServer::Reply GameServer::Drop() { return Reply{Reply::Kind::Drop, "", 0, 200}; }
+GameServer::Reply GameServer::Slow(Reply reply, int delayMs) {
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+GameServer::GameServer() : default_(Framed("FAIL")) {}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start() {
+    if (server_) return true;
+    server_ = std::make_unique<httplib::Server>();
+    auto route = [this](const std::string& channel, const char* path) {
+        server_->Post(path, [this, channel, path](const httplib::Request& req, httplib::Response& res) {
+            std::string body;
+            int status = 200;
+            bool drop = false;
+            int delayMs = 0;
+            Handle(channel, path, req.has_param("data") ? req.get_param_value("data") : std::string(),
+                   req.has_header("Expect"), req.has_header("Transfer-Encoding"), body, status, drop,
+                   delayMs);
+            if (delayMs > 0) {
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return stopping_; });
+            }
+            res.status = status;
+            if (drop) {
+                // Promise a body and write none: the connection closes mid-answer.
+                res.set_content_provider(
+                    64, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            res.set_content(body, "text/html");
+        });
+    };
+    route("QES", kMainPath);
+    route("AES", kClubPath);
+    server_->set_keep_alive_max_count(1);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        server_.reset();
+        return false;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() does nothing before the accept loop runs, so wait for it.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void GameServer::Stop() {
+    if (!server_) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+}
+
+std::string GameServer::host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void GameServer::Script(const std::string& command, std::vector<Reply> replies) {
+    std::lock_guard lock(mutex_);
+    scripts_[command] = std::move(replies);
+}
+
+void GameServer::SetDefault(Reply reply) {
+    std::lock_guard lock(mutex_);
+    default_ = std::move(reply);
+}
+
+GameServer::Reply GameServer::NextReply(const std::string& command) {
+    auto it = scripts_.find(command);
+    if (it == scripts_.end() || it->second.empty()) return default_;
+    Reply reply = it->second.front();
+    if (it->second.size() > 1) it->second.erase(it->second.begin());
+    return reply;
+}
+
+void GameServer::Handle(const std::string& channel, const std::string& path, const std::string& data,
+                        bool hadExpect, bool chunked, std::string& body, int& status, bool& drop,
+                        int& delayMs) {
+    Received record;
+    record.path = path;
+    record.channel = channel;
+    record.data = data;
+    record.hadExpect = hadExpect;
+    record.chunked = chunked;
+    record.text = channel == "QES" ? Security::Decrypt(data) : ClubDecrypt(data);
+    record.commandText = record.text;
+    if (channel == "QES") {
+        size_t amp = record.text.find('&');
+        if (amp != std::string::npos) {
+            auto prefix = Split(record.text.substr(0, amp), ',');
+            if (prefix.size() > 0) record.user = prefix[0];
+            if (prefix.size() > 1) record.build = prefix[1];
+            if (prefix.size() > 2) record.store = prefix[2];
+            record.commandText = record.text.substr(amp + 1);
+        }
+    }
+    auto parts = Split(record.commandText, ',');
+    record.command = parts.front();
+    record.fields.assign(parts.begin() + 1, parts.end());
+
+    std::lock_guard lock(mutex_);
+    Reply reply = NextReply(record.command);
+    received_.push_back(std::move(record));
+    changed_.notify_all();
+
+    status = reply.status;
+    delayMs = reply.delayMs;
+    switch (reply.kind) {
+        case Reply::Kind::Framed: {
+            std::string framed = "Begin," + reply.text + ",End";
+            body = channel == "QES" ? Security::Encrypt(framed) : ClubEncrypt(framed);
+            break;
+        }
+        case Reply::Kind::PlainFramed: body = "Begin," + reply.text + ",End"; break;
+        case Reply::Kind::Raw: body = reply.text; break;
+        case Reply::Kind::Drop: drop = true; break;
+    }
+}
+
+std::vector<GameServer::Received> GameServer::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<GameServer::Received> GameServer::received(const std::string& command) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Received> out;
+    for (const auto& r : received_)
+        if (r.command == command) out.push_back(r);
+    return out;
+}
+
+int GameServer::count(const std::string& command) const { return static_cast<int>(received(command).size()); }
+
+bool GameServer::WaitForRequests(size_t total, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return received_.size() >= total; });
+}
