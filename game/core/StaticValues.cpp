@@ -1,5 +1,6 @@
 #include "game/core/StaticValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -399,12 +400,20 @@ void StaticValues::SetLevelNumber(int levelVal) {
 
 bool StaticValues::IncreaseXpNumber(int changeXpVal) {
     LoadEssensialData();
-    xp += changeXpVal;
-    if (xp <= level * 1000) {
+    // In 64 bits: the level also comes from the server, and level × 1000 or the sum may leave
+    // the range of a whole number.
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    const long long needed = static_cast<long long>(level) * 1000;
+    const long long gathered = static_cast<long long>(xp) + changeXpVal;
+    if (gathered <= needed) {
+        xp = clamp(gathered);
         UpdateData("b6", ValueText::FormatInt(xp));
         return false;
     }
-    xp -= level * 1000;
+    xp = clamp(gathered - needed);
     UpdateData("b6", ValueText::FormatInt(xp));
     SetLevelNumber(level + 1);
     return true;

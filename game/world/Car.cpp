@@ -193,13 +193,18 @@ void Car::SetUpgrades(Car& car, const std::vector<int>& upgradesLevel, bool isPl
     for (const DbRow& row : rows) {
         float amount = FloatCell(row, 4);
         float displayAmount = FloatCell(row, 9);
-        IntCell(row, 6);  // the maximum level must read, though it is not used here
+        const int maxLevel = IntCell(row, 6);
         int type = IntCell(row, 2);
         int level = 0;
         if (isPlayer) {
             level = IntCell(row, 3);
         } else if (type >= 0 && type < static_cast<int>(upgradesLevel.size())) {
             level = upgradesLevel[static_cast<std::size_t>(type)];
+            // Another player's levels come from outside; each level costs one step below, so
+            // a level past the upgrade's maximum is refused rather than counted out.
+            if (level > maxLevel)
+                throw DbException("car: upgrade level " + std::to_string(level) +
+                                  " is above the maximum " + std::to_string(maxLevel));
         }
         switch (type) {
             case 0:

@@ -85,7 +85,8 @@ public:
     }
 
     // Applies the car's upgrade rows: the stored levels for the player's own car, else the
-    // given levels (speed, acceleration, steering, brake).
+    // given levels (speed, acceleration, steering, brake). Raises DbException for a row that
+    // does not parse, and for a given level above the row's maximum level.
     static void SetUpgrades(Car& car, const std::vector<int>& upgradesLevel, bool isPlayer);
 
     float GetCarPower() const;

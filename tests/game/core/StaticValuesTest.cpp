@@ -153,6 +153,8 @@ TEST_F(StaticValuesTest, ExperienceRaisesTheLevelByOneAtMost) {
                           {1, 600, 500, true, 2, 100},
                           {1, 0, 1000, false, 1, 1000},
                           {1, 0, 1001, true, 2, 1},
+                          // A level from the server so high that level x 1000 is past 2^31.
+                          {3000000, 0, 10, false, 3000000, 10},
                           {1, 0, 5000, true, 2, 4000}};
     for (const Case& c : cases) {
         StaticValues::UpdateData("b5", std::to_string(c.level));

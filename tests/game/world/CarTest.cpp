@@ -212,7 +212,14 @@ TEST_F(CarTest, ABadDescriptorIsRefused) {
     for (int i = 0; i < 8; ++i) at = badHeight.find(kField, at) + 3;
     badHeight.replace(at, badHeight.find(kField, at) - at, "abc");
     std::string unknownCar = "77" + good.substr(good.find(kField));
-    for (const std::string& text : {std::string(), sixteen, badHeight, unknownCar}) {
+    // A speed level past the upgrade's maximum of 5 (field 10).
+    Car over = mine;
+    over.speedUpgradeLevel = 6;
+    std::string tooHigh = Descriptor(over);
+    over.speedUpgradeLevel = 5;
+    Car atMost;
+    EXPECT_TRUE(atMost.LoadClubMemberCar(Descriptor(over)));
+    for (const std::string& text : {std::string(), sixteen, badHeight, unknownCar, tooHigh}) {
         Car c;
         EXPECT_FALSE(c.LoadClubMemberCar(text)) << text;
     }
