@@ -17,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -118,6 +120,11 @@ int main(int argc, char** argv) {
         int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
     }
+    // The game's own log is switched off at start-up; this says where the run got to.
+    std::printf("korvand: start-up %s, %zu cars in the garage, wallet %d silver / %d gold / %d keys\n",
+                StaticValues::IOcompleted ? "completed" : "not completed",
+                SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
+                StaticValues::keyNumber);
     engine::Engine::Shutdown();
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
     std::printf("korvand: ran %lld frames in %.1f s\n", frame, elapsed);

@@ -37,9 +37,14 @@ engine::Routine SharedMenuData::BackToMainMenu_Clicked() {
     std::vector<int> ids = ExecDbQuery::GetCarListId();
     cars.clear();
     for (int id : ids) {
-        Car car(id);
-        car.LoadCar(true);
-        if (car.available) cars.push_back(std::move(car));
+        // A damaged row leaves out its own car, not every car after it.
+        try {
+            Car car(id);
+            car.LoadCar(true);
+            if (car.available) cars.push_back(std::move(car));
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("car " + std::to_string(id) + " cannot be loaded: " + e.what());
+        }
         co_await engine::NextFrame{};
     }
     SetCarOrder();

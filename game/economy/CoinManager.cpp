@@ -6,6 +6,7 @@
 #include "game/core/ValueText.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
+#include "game/net/InternetTaskExecuter.h"
 
 void CoinManager::TotalSpendedSilverCoinNumberHandler(int coinAmount, bool setTotal) {
     if (setTotal && coinAmount < StaticValues::silverCoinNo)
@@ -109,7 +110,14 @@ void CoinManager::InitDelegates() {
     GameUpdate::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
     GameUpdate::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
     GameUpdate::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
-    // Each later consumer (the server gateway, the spending facade, the key power-up, the
+    // The server gateway (the profile it reads back from the server).
+    InternetTaskExecuter::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    InternetTaskExecuter::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    InternetTaskExecuter::setKeyNumber = &CoinManager::SetKeyNumber;
+    InternetTaskExecuter::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
+    InternetTaskExecuter::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
+    InternetTaskExecuter::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    // Each later consumer (the spending facade, the key power-up, the
     // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
     // balances bar) binds its delegates here, in that order, when it joins the game.
 }

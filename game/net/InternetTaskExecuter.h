@@ -42,8 +42,10 @@ public:
     // ---- the wallet, bound by the wallet at start-up --------------------------------------
     static inline std::function<void(int, bool)> setSilverCoinNumber;
     static inline std::function<void(int, bool)> setGoldCoinNumber;
+    static inline std::function<void(int, bool)> setKeyNumber;
     static inline std::function<void(int)> setTotalSilverCoin;
     static inline std::function<void(int)> setTotalGoldCoin;
+    static inline std::function<void(int)> setTotalKey;
 
     // ---- hooks to windows and routines that join the game later ---------------------------
     // Each does nothing until the screen it stands for connects it.

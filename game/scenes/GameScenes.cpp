@@ -1,10 +1,44 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/core/GameManager.h"
+#include "game/core/SplashScreen.h"
+#include "game/economy/CostManager.h"
+#include "game/net/InternetTaskExecuter.h"
+
+namespace {
+
+// The first scene: the persistent "GameManager" object with the long-lived services, and the
+// start-up sequence.
+void BuildSplashScreen(engine::Scene&) {
+    using engine::GameObject;
+    GameObject* manager = GameObject::Create("GameManager");
+    manager->tag = "GameManager";
+    manager->AddComponent<GameManager>();
+    GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
+    GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
+
+    GameObject* splash = GameObject::Create("SplashScreen");
+    auto* start = splash->AddComponent<SplashScreen>();
+    start->carCenter = &GameObject::Create("CarCenter", splash)->transform();
+    for (bool signedIn : {true, false}) {
+        GameObject* box = GameObject::Create(signedIn ? "MessageBoxAuthenticated"
+                                                      : "MessageBoxNotAuthenticated",
+                                             splash);
+        box->SetActive(false);
+        (signedIn ? start->messageBoxAuthenticated : start->messageBoxNotAuthenticated) = box;
+        (signedIn ? start->messageBoxAnimAuthenticated : start->messageBoxNotAnimAuthenticated) =
+            box;
+    }
+}
+
+}  // namespace
 
 void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
-    // The first scene: the start-up sequence lives here.
-    SceneCatalog::Register("SplashScreen", [](engine::Scene&) {});
+    SceneCatalog::Register("SplashScreen", BuildSplashScreen);
+    // The garage's screens join this scene as they are built.
+    SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
 }

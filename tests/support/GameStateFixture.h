@@ -12,7 +12,9 @@
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
+#include "game/net/InternetTaskExecuter.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/WalletDelegates.h"
 
 namespace teststate {
 
@@ -39,12 +41,7 @@ protected:
         SharedMenuData::cars.clear();
         SharedMenuData::activeCareer = nullptr;
         SharedMenuData::activeCareerState = nullptr;
-        GameUpdate::setSilverCoinNumber = nullptr;
-        GameUpdate::setGoldCoinNumber = nullptr;
-        GameUpdate::setKeyNumber = nullptr;
-        GameUpdate::setTotalSilverCoin = nullptr;
-        GameUpdate::setTotalGoldCoin = nullptr;
-        GameUpdate::setTotalKey = nullptr;
+        teststate::ClearWalletDelegates();
         db_.reset();
     }
 

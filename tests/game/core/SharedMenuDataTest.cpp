@@ -125,6 +125,18 @@ TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSe
     EXPECT_EQ(built_, 2);
 }
 
+TEST_F(SharedMenuDataTest, ADamagedCarRowLeavesOutOnlyThatCar) {
+    db_->Exec("update A set k='" + Security::Encrypt("fast") + "' where a=2");
+    SharedMenuData::carsParent = engine::GameObject::Create("CarsParent");
+    auto* host = engine::GameObject::Create("Loader")->AddComponent<Host>();
+    engine::Coroutine loading = host->StartCoroutine(SharedMenuData::BackToMainMenu_Clicked());
+    Step(5);
+    EXPECT_TRUE(loading.isDone());
+    EXPECT_EQ(Ids(), (std::vector<int>{4, 1}));
+    EXPECT_TRUE(Logged("car 2 cannot be loaded"));
+    EXPECT_EQ(built_, 1);
+}
+
 TEST_F(SharedMenuDataTest, BuildingACarWithModelsInPlaceSwitchesToItsModel) {
     engine::GameObject* parent = engine::GameObject::Create("CarsParent");
     SharedMenuData::carsParent = parent;

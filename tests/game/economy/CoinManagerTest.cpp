@@ -1,4 +1,5 @@
 #include "game/economy/CoinManager.h"
+#include "game/net/InternetTaskExecuter.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,19 @@ TEST_F(CoinManagerTest, InitDelegatesBindsTheMigrationsSetters) {
     GameUpdate::setTotalGoldCoin(3);
     EXPECT_EQ(Stored("l3"), "9");
     EXPECT_EQ(Stored("l5"), "3");
+}
+
+TEST_F(CoinManagerTest, InitDelegatesBindsTheServerGatewaysSetters) {
+    CoinManager::InitDelegates();
+    ASSERT_TRUE(InternetTaskExecuter::setGoldCoinNumber);
+    ASSERT_TRUE(InternetTaskExecuter::setTotalSilverCoin);
+    ASSERT_TRUE(InternetTaskExecuter::setKeyNumber);
+    ASSERT_TRUE(InternetTaskExecuter::setTotalKey);
+    InternetTaskExecuter::setGoldCoinNumber(25, false);
+    InternetTaskExecuter::setTotalSilverCoin(700);
+    EXPECT_EQ(StaticValues::goldCoinNo, 25);
+    EXPECT_EQ(Stored("l2"), "25");
+    EXPECT_EQ(Stored("l4"), "700");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/WalletDelegates.h"
 
 class NetFixture : public EngineFixture {
 protected:
@@ -51,10 +52,7 @@ protected:
         EngineFixture::TearDown();
         InternetTaskExecuter::requestExecuter = nullptr;
         InternetTaskExecuter::instance = nullptr;
-        InternetTaskExecuter::setSilverCoinNumber = nullptr;
-        InternetTaskExecuter::setGoldCoinNumber = nullptr;
-        InternetTaskExecuter::setTotalSilverCoin = nullptr;
-        InternetTaskExecuter::setTotalGoldCoin = nullptr;
+        teststate::ClearWalletDelegates();
         InternetTaskExecuter::showNotificationWindow = nullptr;
         InternetTaskExecuter::showPrizeWindow = nullptr;
         InternetTaskExecuter::showOfferWindow = nullptr;

@@ -1,0 +1,254 @@
+#include "game/core/SplashScreen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/AndroidDataPath.h"
+#include "game/core/GameManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/data/DBAccess.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/data/GameUpdate.h"
+#include "game/economy/CoinManager.h"
+#include "game/net/InternetTaskExecuter.h"
+
+namespace fs = std::filesystem;
+using engine::Debug;
+
+namespace {
+constexpr const char* kDatabaseName = "/dornak.dnk";
+
+bool Usable(const std::string& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) && fs::file_size(file, ec) >= DBAccess::kMinimumFileSize &&
+           !ec;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) Debug::LogError("cannot copy " + from + " to " + to + ": " + ec.message());
+    return !ec;
+}
+}  // namespace
+
+void SplashScreen::Start() { StartCoroutine(StartRoutine()); }
+
+void SplashScreen::Update() {
+    if (nextScene && StaticValues::IOcompleted && nextScene->progress() > 0.8f && carsLoaded)
+        nextScene->allowSceneActivation = true;
+}
+
+void SplashScreen::MessageBoxOk() {
+    StartCoroutine(CloseMessageBox());
+    if (nextScene) nextScene->allowSceneActivation = true;
+}
+
+engine::Routine SplashScreen::CloseMessageBox() {
+    if (blockClicks) blockClicks(0.2);
+    if (playClick1) playClick1();
+    if (animatorTrigger) {
+        animatorTrigger(messageBoxAnimAuthenticated.get(), "deactive");
+        animatorTrigger(messageBoxNotAnimAuthenticated.get(), "deactive");
+    }
+    co_await engine::WaitForSeconds{0.25};
+    if (messageBoxAuthenticated) messageBoxAuthenticated->SetActive(false);
+    if (messageBoxNotAuthenticated) messageBoxNotAuthenticated->SetActive(false);
+}
+
+engine::Routine SplashScreen::StartRoutine() {
+    // 1. The engine.
+    engine::Screen::sleepTimeout = engine::Screen::NeverSleep;
+    engine::Application::targetFrameRate = 60;
+    Debug::setLogEnabled(false);
+    co_await engine::WaitForSeconds{0.2};
+
+    // 2. The database access and analytics.
+    ExecDbQuery::Init();
+    if (initAnalytics) initAnalytics();
+    co_await engine::WaitForSeconds{0.1};
+
+    // 3. Garage indexes and the service objects.
+    SharedMenuData::InitIndex();
+    GameManager::Init();
+    co_await engine::WaitForSeconds{0.1};
+
+    // 4. Where the database lives; the garage starts loading; an external copy moves in.
+    filePath = engine::Application::streamingAssetsPath() + kDatabaseName;
+    path = AndroidDataPath::GetInternalPath().value_or(engine::Application::persistentDataPath()) +
+           kDatabaseName;
+    StartCoroutine(LoadNextScene());
+    auto external = AndroidDataPath::GetExternalPath();
+    std::error_code ec;
+    if (external && fs::exists(*external + kDatabaseName, ec)) {
+        Debug::Log("external file detected");
+        co_await ForceInternal();
+    } else {
+        Debug::Log("external file not detected");
+    }
+
+    // 5. A usable private copy, installing the packaged one when needed.
+    if (Usable(path)) {
+        StaticValues::LoadData();
+    } else {
+        for (int tries = 0; !Usable(path); ++tries) {
+            if (tries >= kInstallTries) {
+                // Without a usable database the game cannot go on; it stays on this scene.
+                installFailed = true;
+                Debug::LogError("the packaged database could not be installed at " + path);
+                co_return;
+            }
+            Debug::Log("try copy database");
+            fs::remove(path, ec);
+            co_await CopyData();
+            // A copy that did not come out usable cannot be read; the next try installs anew.
+            if (!Usable(path)) continue;
+            Debug::Log("loading static data");
+            StaticValues::LoadData();
+            Debug::Log("data loaded");
+        }
+    }
+
+    // 6. The wallet's operations, then the data migrations.
+    CoinManager::InitDelegates();
+    if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
+
+    // 7. The parent of every car model.
+    Debug::Log("create car parents");
+    engine::Object::DontDestroyOnLoad(engine::GameObject::Create("CarsParent"));
+
+    // 8. Server tasks and the graphic level.
+    co_await DangerTasks();
+
+    // 9. The player's cars.
+    StaticValues::IOcompleted = true;
+    Debug::Log("io completed");
+    co_await engine::WaitForSeconds{0.5};
+    SharedMenuData::InitVariable(carCenter.get());
+    co_await SharedMenuData::BackToMainMenu_Clicked();
+
+    // 10.
+    carsLoaded = true;
+}
+
+engine::Routine SplashScreen::LoadNextScene() {
+    nextScene = engine::SceneManager::LoadSceneAsync("CarGarage", engine::LoadSceneMode::Single);
+    if (!nextScene) co_return;
+    nextScene->allowSceneActivation = false;
+    co_await nextScene;
+}
+
+engine::Routine SplashScreen::ForceInternal() {
+    auto internal = AndroidDataPath::GetInternalPath();
+    auto external = AndroidDataPath::GetExternalPath();
+    if (!internal || !external) co_return;
+    if (PathsSame(*internal, *external)) {
+        Debug::Log("two pathes are same");
+        co_return;
+    }
+    Debug::Log("force internal start");
+    const std::string externalFile = *external + kDatabaseName;
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        auto privateTime = fs::last_write_time(path, ec);
+        auto externalTime = fs::last_write_time(externalFile, ec);
+        if (!ec && externalTime > privateTime) {
+            fs::remove(path, ec);
+        } else {
+            fs::remove(externalFile, ec);
+            co_return;
+        }
+    }
+    co_await engine::NextFrame{};  // the read of the external copy completes on a later frame
+    if (CopyFile(externalFile, path)) fs::remove(externalFile, ec);
+    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+}
+
+engine::Routine SplashScreen::CopyData() {
+    // On this desktop the packaged copy is a plain file in the streaming-assets folder.
+    if (CopyFile(filePath, path)) {
+        Debug::Log("database copied to data path");
+        engine::PlayerPrefs::SetString("cdb", "true");
+    }
+    co_await engine::WaitForSeconds{0.1};
+}
+
+int SplashScreen::GraphicLevelForMemory(int memoryMb) {
+    if (memoryMb < 1200) return 0;
+    if (memoryMb < 2200) return 1;
+    return 2;
+}
+
+engine::Routine SplashScreen::DangerTasks() {
+    co_await engine::WaitForSeconds{0.1};
+    StaticValues::LoadData();
+    if (InternetTaskExecuter* net = InternetTaskExecuter::instance.get()) {
+        net->RegisterUser();
+        net->Get_Update_Analitics();
+        net->GetNotification();
+        net->GetPlayerPrizes();
+        net->GetQuery();
+    } else {
+        Debug::LogWarning("no server gateway: start-up server tasks not sent");
+    }
+    if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
+        int level = GraphicLevelForMemory(engine::SystemInfo::systemMemorySize);
+        StaticValues::graphicLevel = static_cast<Setting::GraphicLevel>(level);
+        ExecDbQuery::UpdateData2("a1", std::to_string(level));
+    }
+    engine::QualitySettings::SetQualityLevel(static_cast<int>(StaticValues::graphicLevel) + 6, true);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine SplashScreen::TryConnectGamesService() {
+    co_await engine::NextFrame{};
+    if (cloudSave.SignIn) cloudSave.SignIn();
+    const double t0 = engine::Time::time();
+    auto authenticated = [] { return cloudSave.authenticated && cloudSave.authenticated(); };
+    // Without a cloud save service the sign-in is refused at once.
+    auto refused = [] { return !cloudSave.canNotConnect || cloudSave.canNotConnect(); };
+    while (!authenticated() && !refused() && engine::Time::time() - t0 < 30)
+        co_await engine::NextFrame{};
+    if (!authenticated() || refused()) {
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    if (cloudSave.Load) cloudSave.Load();
+    const double t1 = engine::Time::time();
+    co_await engine::WaitForSeconds{0.2};
+    while (cloudSave.reading && cloudSave.reading() && engine::Time::time() - t1 < 50)
+        co_await engine::NextFrame{};
+    StaticValues::LoadData();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine SplashScreen::LoadTutorial() {
+    SharedMenuData::InitEssentialVariable();
+    StaticValues::gameMode = StaticValues::GameMode::tutorial;
+    StaticValues::mapName = SceneLoading::Map::map1;
+    StaticValues::light = SceneLoading::Light::day;
+    StaticValues::weather = SceneLoading::Weather::normal;
+    engine::SceneManager::LoadScene("map1-day-normal", engine::LoadSceneMode::Single);
+    co_return;
+}
+
+bool SplashScreen::PathsSame(const std::string& pth1, const std::string& pth2) {
+    std::string name = "probe" + std::to_string(engine::Random::Range(0, 1 << 30)) + ".tmp";
+    fs::path probe = fs::path(pth1) / name;
+    {
+        std::ofstream f(probe);
+        if (!f) return false;
+    }
+    std::error_code ec;
+    bool same = fs::exists(fs::path(pth2) / name, ec);
+    fs::remove(probe, ec);
+    return same;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/AsyncOperation.h"
+
+// The first scene's start-up: prepares the engine, opens the database, binds the services,
+// makes the private database file ready (moving in an external copy or installing the packaged
+// one), reads the game state, hands out the wallet, migrates old data, issues the start-up
+// server tasks, chooses the graphic level and loads the player's cars, while the garage scene
+// loads in the background. The garage replaces this scene once all of that is done.
+class SplashScreen : public engine::Behaviour {
+    ENGINE_COMPONENT(SplashScreen)
+
+    std::string filePath;  // the packaged database
+    std::string path;      // the private database file the game uses
+    std::shared_ptr<engine::AsyncOperation> nextScene;  // the background load of "CarGarage"
+    engine::Ref<engine::Transform> carCenter;           // where the garage car is built
+    bool carsLoaded = false;
+    engine::Ref<engine::GameObject> messageBoxAuthenticated;
+    engine::Ref<engine::GameObject> messageBoxNotAuthenticated;
+    // The message boxes' animators: the objects that carry them (the engine's animator is not
+    // there yet; `animatorTrigger` fires a trigger on such an object).
+    engine::Ref<engine::GameObject> messageBoxAnimAuthenticated;
+    engine::Ref<engine::GameObject> messageBoxNotAnimAuthenticated;
+
+    void Start() override;
+    void Update() override;  // the garage switch
+
+    void MessageBoxOk();
+    engine::Routine CloseMessageBox();
+    engine::Routine StartRoutine();
+    engine::Routine LoadNextScene();
+    engine::Routine ForceInternal();
+    engine::Routine CopyData();
+    engine::Routine DangerTasks();
+    // Nothing in the game starts these two.
+    engine::Routine TryConnectGamesService();
+    engine::Routine LoadTutorial();
+
+    // True when the two folder names lead to one folder (probed with a throw-away file).
+    static bool PathsSame(const std::string& pth1, const std::string& pth2);
+    // The graphic level a device of this memory size starts with: 0 low, 1 medium, 2 high.
+    static int GraphicLevelForMemory(int memoryMb);
+
+    // How many times the packaged copy is installed before start-up gives up.
+    static constexpr int kInstallTries = 3;
+
+    // Services of other parts of the game, reached through these until they are built.
+    // Each does nothing (or answers "not available") while empty.
+    static inline std::function<void()> initAnalytics;
+    static inline std::function<void(double)> blockClicks;  // real seconds
+    static inline std::function<void()> playClick1;
+    static inline std::function<void(engine::GameObject*, const std::string&)> animatorTrigger;
+    struct CloudSaveHooks {
+        std::function<void()> SignIn;
+        std::function<void()> Load;
+        std::function<bool()> authenticated;
+        std::function<bool()> canNotConnect;
+        std::function<bool()> reading;
+    };
+    static inline CloudSaveHooks cloudSave;
+
+    // Set when installing the packaged copy failed every try; start-up stops there.
+    bool installFailed = false;
+};

@@ -1,0 +1,283 @@
+#include "game/core/SplashScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/WebRequest.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/data/GameUpdate.h"
+#include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameServer.h"
+#include "tests/support/WalletDelegates.h"
+#include "tools/dbbuilder/DatabaseWriter.h"
+#include "tools/dbbuilder/SeedData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first scene as the app opens it, on the packaged database, with a loopback server.
+class SplashScreenTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (const auto& k : StaticValues::KeyVocabulary()) saved_[k.key] = k.write();
+        savedMemory_ = engine::SystemInfo::systemMemorySize;
+        savedStreaming_ = engine::Application::streamingAssetsPath();
+        packaged_ = savedStreaming_ + "/dornak.dnk";
+        ASSERT_TRUE(fs::exists(packaged_)) << "the packaged database is built with the tests";
+
+        // The packaged copy is read from a folder of the test's own, never from the build's.
+        streaming_ = dataDir + "/streaming";
+        external_ = dataDir + "/external";
+        fs::create_directories(streaming_);
+        fs::copy_file(packaged_, streaming_ + "/dornak.dnk");
+        engine::Application::SetStreamingAssetsPath(streaming_);
+        privateFile_ = dataDir + "/dornak.dnk";
+
+        ASSERT_TRUE(server.Start());
+        engine::Settings::Set("server.host", server.host());
+        engine::Settings::Set("web.timeout", "2");
+        engine::Settings::Set("web.connectTimeout", "1");
+        engine::Settings::Set("storage.external", "");
+        server.Script("RegisterNewUser", {GameServer::Framed("4711,K7Q2")});
+        StaticValues::IOcompleted = false;
+        StaticValues::graphicLevel = Setting::GraphicLevel::unknown;
+        engine::SceneCatalog::Clear();
+        GameScenes::RegisterAll();
+    }
+
+    void TearDown() override {
+        engine::WebRequest::AbortAll();
+        server.Stop();
+        EngineFixture::TearDown();
+        engine::SceneCatalog::Clear();
+        engine::Application::SetStreamingAssetsPath(savedStreaming_);
+        engine::SystemInfo::systemMemorySize = savedMemory_;
+        engine::Settings::Load(engine::Settings::DefaultPath());
+        ExecDbQuery::dbAccess.reset();
+        ExecDbQuery::selectedCarIdHook = nullptr;
+        InternetTaskExecuter::instance = nullptr;
+        InternetTaskExecuter::requestExecuter = nullptr;
+        teststate::ClearWalletDelegates();
+        GameManager::costManager = nullptr;
+        SharedMenuData::cars.clear();
+        SharedMenuData::previousMenuName = "";
+        StaticValues::IOcompleted = false;
+        for (const auto& k : StaticValues::KeyVocabulary()) k.read(saved_[k.key]);
+    }
+
+    // Writes a copy of the packaged database at `file` whose user id is `userId`.
+    void MakeCopy(const std::string& file, const std::string& userId) {
+        fs::copy_file(packaged_, privateFile_, fs::copy_options::overwrite_existing);
+        ExecDbQuery::Init();
+        ExecDbQuery::UpdateData2("b2", userId);
+        ExecDbQuery::dbAccess.reset();
+        if (file != privateFile_) fs::rename(privateFile_, file);
+    }
+    std::string StoredOf(const std::string& key) {
+        return ExecDbQuery::GetString("G", key, "<none>");
+    }
+
+    // Opens the first scene and runs frames until the garage has replaced it (false after
+    // 30 s of game time, with the log reported). `carsLoadedAtSwitch` tells whether the start routine had loaded
+    // the cars on the frame before the garage came up.
+    bool RunToGarage(bool reportLogOnFailure = true) {
+        engine::SceneManager::LoadScene("SplashScreen");
+        Step(1);
+        engine::Debug::setLogEnabled(true);  // start-up switched it off; the tests read it
+        engine::GameObject* go = engine::GameObject::Find("SplashScreen");
+        if (!go) return false;
+        splash = go->GetComponent<SplashScreen>();
+        for (int i = 0; i < 1800; ++i) {
+            if (engine::SceneManager::GetActiveScene().name() == "CarGarage") return true;
+            carsLoadedAtSwitch = splash && splash->carsLoaded;
+            Step(1);
+        }
+        if (reportLogOnFailure)
+            for (const auto& line : logs) ADD_FAILURE() << line;
+        return false;
+    }
+    // Frames until the server has had `command`; false after 5 s of real time.
+    bool RunUntilServerHad(const std::string& command) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.count(command) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(1);
+        }
+        return true;
+    }
+
+    GameServer server;
+    engine::Ref<SplashScreen> splash;
+    bool carsLoadedAtSwitch = false;
+    std::string packaged_, streaming_, external_, privateFile_;
+
+private:
+    std::map<std::string, std::string> saved_;
+    int savedMemory_ = 0;
+    std::string savedStreaming_;
+};
+
+TEST_F(SplashScreenTest, FirstRunInstallsThePackagedCopyAndOpensTheGarageOnceTheCarsAreIn) {
+    engine::SystemInfo::systemMemorySize = 1500;
+    ASSERT_FALSE(fs::exists(privateFile_));
+    ASSERT_TRUE(RunToGarage());
+
+    EXPECT_TRUE(carsLoadedAtSwitch);
+    EXPECT_TRUE(StaticValues::IOcompleted);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("cdb", ""), "true");
+    EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
+    EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_EQ(StaticValues::graphicLevel, Setting::GraphicLevel::medium);
+    EXPECT_EQ(StoredOf("a1"), "1");
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 7);
+    EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
+
+    // What outlives the first scene.
+    engine::GameObject* manager = engine::GameObject::FindWithTag("GameManager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(GameManager::costManager, nullptr);
+    EXPECT_NE(engine::GameObject::Find("CarsParent"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("SplashScreen"), nullptr);
+
+    // The user id is still "0": registration is the one start-up task that goes out.
+    ASSERT_TRUE(RunUntilServerHad("RegisterNewUser"));
+    EXPECT_EQ(server.received("RegisterNewUser").at(0).user, "0");
+}
+
+TEST_F(SplashScreenTest, TheMessageBoxOkLetsTheGarageUpWithoutWaiting) {
+    engine::SceneManager::LoadScene("SplashScreen");
+    Step(3);
+    auto* go = engine::GameObject::Find("SplashScreen");
+    ASSERT_NE(go, nullptr);
+    auto* start = go->GetComponent<SplashScreen>();
+    ASSERT_TRUE(start->messageBoxAuthenticated);
+    start->messageBoxAuthenticated->SetActive(true);
+    Advance(0.5);  // the background load is under way by now
+    ASSERT_FALSE(start->carsLoaded);
+    start->MessageBoxOk();
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "CarGarage");
+}
+
+TEST_F(SplashScreenTest, GraphicLevelFollowsTheMemorySize) {
+    const std::pair<int, int> cases[] = {{512, 0}, {1199, 0}, {1200, 1}, {2199, 1}, {2200, 2}, {8000, 2}};
+    for (auto [memory, level] : cases)
+        EXPECT_EQ(SplashScreen::GraphicLevelForMemory(memory), level) << memory << " MB";
+}
+
+TEST_F(SplashScreenTest, AChosenGraphicLevelStaysAndStillSetsTheQuality) {
+    MakeCopy(privateFile_, "99");
+    ExecDbQuery::Init();
+    ExecDbQuery::UpdateData2("a1", "0");
+    ExecDbQuery::dbAccess.reset();
+    engine::SystemInfo::systemMemorySize = 8000;
+    ASSERT_TRUE(RunToGarage());
+    EXPECT_EQ(StaticValues::graphicLevel, Setting::GraphicLevel::low);
+    EXPECT_EQ(StoredOf("a1"), "0");
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 6);
+}
+
+TEST_F(SplashScreenTest, AUsablePrivateCopyIsKeptAsItIs) {
+    MakeCopy(privateFile_, "99");
+    ASSERT_TRUE(RunToGarage());
+    EXPECT_EQ(StaticValues::userId, "99");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("cdb", ""), "");
+    EXPECT_EQ(server.count("RegisterNewUser"), 0);
+}
+
+TEST_F(SplashScreenTest, APrivateCopyBelowTheMinimumSizeIsReplaced) {
+    {
+        std::ofstream f(privateFile_, std::ios::binary);
+        f << std::string(199999, 'x');
+    }
+    ASSERT_TRUE(RunToGarage());
+    EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("cdb", ""), "true");
+}
+
+TEST_F(SplashScreenTest, AnExternalCopyMovesInOnlyWhenNewer) {
+    struct Case {
+        const char* name;
+        bool privateCopy;
+        int externalAgeSeconds;  // older than the private copy by this much (negative: newer)
+        const char* userId;      // the one the game state holds afterwards
+    };
+    const Case cases[] = {
+        {"newer", true, -60, "555"},
+        {"older", true, 60, "99"},
+        {"same age", true, 0, "99"},
+        {"no private copy", false, 0, "555"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(external_);
+        fs::create_directories(external_);
+        fs::remove(privateFile_);
+        const std::string externalFile = external_ + "/dornak.dnk";
+        MakeCopy(externalFile, "555");
+        if (c.privateCopy) MakeCopy(privateFile_, "99");
+        auto now = fs::file_time_type::clock::now();
+        if (c.privateCopy) fs::last_write_time(privateFile_, now);
+        fs::last_write_time(externalFile, now - std::chrono::seconds(c.externalAgeSeconds));
+        engine::Settings::Set("storage.external", external_);
+
+        ASSERT_TRUE(RunToGarage());
+        EXPECT_EQ(StaticValues::userId, c.userId);
+        EXPECT_FALSE(fs::exists(externalFile));
+        EXPECT_TRUE(fs::exists(privateFile_));
+        Restart();  // the next case is a new run of the app
+        ExecDbQuery::dbAccess.reset();
+        SharedMenuData::cars.clear();
+        StaticValues::IOcompleted = false;
+    }
+}
+
+TEST_F(SplashScreenTest, AnExternalFolderThatIsThePrivateOneIsLeftAlone) {
+    MakeCopy(privateFile_, "99");
+    engine::Settings::Set("storage.external", dataDir);
+    ASSERT_TRUE(RunToGarage());
+    EXPECT_EQ(StaticValues::userId, "99");
+    EXPECT_TRUE(fs::exists(privateFile_));
+}
+
+TEST_F(SplashScreenTest, AnOlderInstallIsMigrated) {
+    const int older = StaticValues::currentVersion - 1;
+    auto seed = dbbuilder::SeedData::Load(std::string(KORVAND_ASSETS_DIR) + "/database");
+    dbbuilder::DatabaseWriter::Write(seed.StateAt(older), privateFile_);
+    ExecDbQuery::Init();
+    ASSERT_EQ(ExecDbQuery::GetVersion(), older);
+    ExecDbQuery::dbAccess.reset();
+    ASSERT_TRUE(RunToGarage());
+    EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
+    EXPECT_FALSE(SharedMenuData::cars.empty());
+}
+
+TEST_F(SplashScreenTest, ThePackagedCopyMissingLeavesStartUpOnTheFirstScene) {
+    fs::remove(streaming_ + "/dornak.dnk");
+    EXPECT_FALSE(RunToGarage(false));
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->installFailed);
+    EXPECT_FALSE(StaticValues::IOcompleted);
+    EXPECT_TRUE(Logged("the packaged database could not be installed"));
+}
+
+}  // namespace
