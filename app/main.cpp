@@ -121,9 +121,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
     }
     // The game's own log is switched off at start-up; this says where the run got to.
-    std::printf("korvand: start-up %s, %zu cars in the garage, wallet %d silver / %d gold / %d keys\n",
-                StaticValues::IOcompleted ? "completed" : "not completed",
-                SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
+    std::printf("korvand: in scene %s, data work %s, %zu cars loaded, wallet %d silver / %d gold / "
+                "%d keys\n",
+                engine::SceneManager::GetActiveScene().name().c_str(),
+                StaticValues::IOcompleted ? "done" : "not done", SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
                 StaticValues::keyNumber);
     engine::Engine::Shutdown();
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
