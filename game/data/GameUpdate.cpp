@@ -1,6 +1,7 @@
 #include "game/data/GameUpdate.h"
 
 #include "engine/app/Debug.h"
+#include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
 #include "game/core/StaticValues.h"
 #include "game/core/ValueText.h"
@@ -10,19 +11,7 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(sep, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitText;
 
 std::string RemoveAll(std::string text, const std::string& what) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
@@ -188,13 +177,13 @@ void GameUpdate::Update13(int version) {
 std::vector<std::string> GameUpdate::ReadUpdateFromFile(const std::string& fileName) {
     auto asset = engine::Resources::LoadText("TextFiles/" + fileName);
     if (!asset) throw DbException("data update: the update text \"" + fileName + "\" is missing");
-    return Split(asset->text, '#');
+    return SplitText(asset->text, '#');
 }
 
 void GameUpdate::CreateInsertQueries(const std::string& tableName, const std::string& data,
                                      std::vector<std::string>& queries) {
     if (ValueText::Trim(data).empty()) return;
-    for (const std::string& row : Split(data, '*')) {
+    for (const std::string& row : SplitText(data, '*')) {
         if (ValueText::Trim(row).empty()) continue;
         queries.push_back(CreateInsertQuery(tableName, row));
     }
@@ -203,7 +192,7 @@ void GameUpdate::CreateInsertQueries(const std::string& tableName, const std::st
 void GameUpdate::CreateUpdateQueries(const std::string& tableName, const std::string& data,
                                      std::vector<std::string>& queries) {
     if (ValueText::Trim(data).empty()) return;
-    for (const std::string& row : Split(data, '*')) {
+    for (const std::string& row : SplitText(data, '*')) {
         if (ValueText::Trim(row).empty()) continue;
         queries.push_back(CreateUpdateQuery(tableName, row));
     }
@@ -212,10 +201,10 @@ void GameUpdate::CreateUpdateQueries(const std::string& tableName, const std::st
 void GameUpdate::CreateDynamicQueries(const std::string& tableName, const std::string& data,
                                       std::vector<std::string>& queries) {
     if (ValueText::Trim(data).empty()) return;
-    for (const std::string& row : Split(data, '*')) {
+    for (const std::string& row : SplitText(data, '*')) {
         std::string trimmed = ValueText::Trim(row);
         if (trimmed.empty()) continue;
-        if (Split(trimmed, ',').front() == "update")
+        if (SplitText(trimmed, ',').front() == "update")
             queries.push_back(CreateUpdateQuery(tableName, RemoveAll(row, "update,")));
         else
             queries.push_back(CreateInsertQuery(tableName, row));
@@ -227,7 +216,7 @@ std::string GameUpdate::CreateInsertQuery(const std::string& tableName, const st
 }
 
 std::string GameUpdate::CreateUpdateQuery(const std::string& tableName, const std::string& data) {
-    std::vector<std::string> fields = Split(data, ',');
+    std::vector<std::string> fields = SplitText(data, ',');
     std::string id;
     std::string assignments;
     for (std::size_t k = 1; k <= fields.size(); ++k) {

@@ -7,6 +7,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TextSplit.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
@@ -15,19 +16,7 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitText;
 
 // A whole number as the server writes it: optional blanks and sign, digits, within int range.
 bool TryParseInt(const std::string& text, int& out) {
@@ -220,7 +209,7 @@ void InternetTaskExecuter::CheckReagent(const std::string& userStringId, NetCall
 // ---- commands of the clubs channel -----------------------------------------------------------
 
 void InternetTaskExecuter::ClubLogin(NetCallback callback) {
-    auto picture = Split(StaticValues::profilePictureName, '_');
+    auto picture = SplitText(StaticValues::profilePictureName, '_');
     Club(Join("ClubLogin", {UserId(), Valid(StaticValues::username), picture.size() > 1 ? picture[1] : "",
                             Int(OwnedCarNumber()), Int(StaticValues::level), Int(StaticValues::missionNumber),
                             Int(StaticValues::onlineVersion), StaticValues::platform, StaticValues::storeName,
@@ -313,7 +302,7 @@ void InternetTaskExecuter::RegisterUser() {
 
 void InternetTaskExecuter::RegisterUserHandler(const NetResponse<std::string>& response) {
     if (!response.Successful) return;
-    auto fields = Split(response.Body, ',');
+    auto fields = SplitText(response.Body, ',');
     int id = 0;
     if (fields.size() >= 2 && TryParseInt(fields[0], id)) {
         StaticValues::userId = fields[0];
@@ -356,7 +345,7 @@ bool InternetTaskExecuter::ApplyProfile(const NetResponse<std::string>& response
         StaticValues::LoadData();
         return true;
     }
-    auto f = Split(response.Body, ',');
+    auto f = SplitText(response.Body, ',');
     if (f.size() <= 10) return false;
 
     // The whole record is checked before anything is written: a short or damaged copy of
@@ -451,7 +440,7 @@ void InternetTaskExecuter::SendPlayerPrizes() {
 
 void InternetTaskExecuter::PrizeHandler(const NetResponse<std::string>& response) {
     if (!response.Successful) return;
-    auto f = Split(response.Body, ',');
+    auto f = SplitText(response.Body, ',');
     int coins = 0, gold = 0, keys = 0;
     bool offer = false;
     if (f.size() < 4 || !TryParseInt(f[0], coins) || !TryParseInt(f[1], gold) || !TryParseInt(f[3], keys) ||
@@ -484,7 +473,7 @@ void InternetTaskExecuter::GetQuery() {
 void InternetTaskExecuter::QueryHandler(const NetResponse<std::string>& response) {
     if (!response.Successful || response.Body == "NONE") return;
     std::vector<std::string> statements;
-    for (auto& piece : Split(response.Body, '#'))
+    for (auto& piece : SplitText(response.Body, '#'))
         if (!InternetManager::Trim(piece).empty()) statements.push_back(piece);  // "a#" has no second statement
     if (statements.empty()) return;
     try {

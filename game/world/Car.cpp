@@ -1,6 +1,7 @@
 #include "game/world/Car.h"
 
 #include "engine/app/Debug.h"
+#include "engine/core/TextSplit.h"
 #include "game/core/GameManager.h"
 #include "game/core/ValueText.h"
 #include "game/data/DbException.h"
@@ -40,19 +41,7 @@ bool BoolCell(const DbRow& row, std::size_t i) {
     return *v;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(sep, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + sep.size();
-    }
-}
+using engine::SplitText;
 
 // The descriptor's numbers are plain decimal text; a "." decimal point.
 std::optional<int> DescriptorInt(const std::string& t) { return ValueText::ParseInt(t); }
@@ -125,7 +114,7 @@ void Car::LoadCar(bool withUpgrade) {
 bool Car::LoadClubMemberCar(const std::string& carData) {
     isClubMemberCar = true;
     if (carData.empty()) return false;
-    std::vector<std::string> f = Split(carData, kDescriptorField);
+    std::vector<std::string> f = SplitText(carData, kDescriptorField);
 
     // Fields in order; the first that does not parse ends the reading, the earlier stay.
     auto intField = [&](std::size_t i, int& out) {
@@ -249,7 +238,7 @@ int Car::CalcCarGrade(const Car* car) {
                             100.0f);
 }
 
-std::vector<std::string> Car::GetOwnedIntriorColorsId() const { return Split(intriorColorId, "-"); }
+std::vector<std::string> Car::GetOwnedIntriorColorsId() const { return SplitText(intriorColorId, "-"); }
 
 bool Car::BuyCar(int buyType) { return buyCarHook ? buyCarHook(*this, buyType) : false; }
 

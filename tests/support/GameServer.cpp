@@ -2,24 +2,13 @@
 
 #include <httplib.h>
 
+#include "engine/core/TextSplit.h"
 #include "game/data/AES.h"
 #include "game/data/Security.h"
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::SplitText;
 
 std::string ClubDecrypt(const std::string& text) { return AES::Decrypt(text); }
 std::string ClubEncrypt(const std::string& text) { return AES::Encrypt(text); }
@@ -129,14 +118,14 @@ void GameServer::Handle(const std::string& channel, const std::string& path, con
     if (channel == "QES") {
         size_t amp = record.text.find('&');
         if (amp != std::string::npos) {
-            auto prefix = Split(record.text.substr(0, amp), ',');
+            auto prefix = SplitText(record.text.substr(0, amp), ',');
             if (prefix.size() > 0) record.user = prefix[0];
             if (prefix.size() > 1) record.build = prefix[1];
             if (prefix.size() > 2) record.store = prefix[2];
             record.commandText = record.text.substr(amp + 1);
         }
     }
-    auto parts = Split(record.commandText, ',');
+    auto parts = SplitText(record.commandText, ',');
     record.command = parts.front();
     record.fields.assign(parts.begin() + 1, parts.end());
 

@@ -6,25 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/TextSplit.h"
 #include "tools/dbbuilder/TableLayout.h"
 #include "tools/dbbuilder/UpdatePlan.h"
 
 namespace dbbuilder {
 namespace {
 
-[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
+using engine::SplitText;
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> out;
-    std::string::size_type start = 0;
-    while (true) {
-        auto tab = line.find('\t', start);
-        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return out;
-}
+[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
 std::vector<std::vector<std::string>> ReadTsv(const std::string& path, std::string& header) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +31,7 @@ std::vector<std::vector<std::string>> ReadTsv(const std::string& path, std::stri
             continue;
         }
         if (line.empty()) continue;
-        lines.push_back(SplitTabs(line));
+        lines.push_back(SplitText(line, '\t'));
     }
     if (first) Fail(path + ": empty file, a header line is needed");
     return lines;
