@@ -50,6 +50,17 @@ std::optional<float> DescriptorFloat(const std::string& t) {
     return ValueText::ParseFloat(t);
 }
 
+// The car's stock figures from its row: top speed (km/h in the row, m/s here), acceleration,
+// steering, brakes, acceleration time and braking distance.
+void ReadDriveFigures(Car& car, const DbRow& row) {
+    car.minSpeed = car.maxSpeed = FloatCell(row, 12) / 3.6f;
+    car.accelaration = FloatCell(row, 13);
+    car.steering = FloatCell(row, 14);
+    car.maxBrake = FloatCell(row, 15);
+    car.accelerationTime = car.minAccelerationTime = FloatCell(row, 22);
+    car.brakeDistance = FloatCell(row, 23);
+}
+
 }  // namespace
 
 Car::Car(int carId) : id(carId) {}
@@ -85,12 +96,7 @@ void Car::LoadCar(bool withUpgrade) {
     }
     ReadBodyStatic();
 
-    minSpeed = maxSpeed = FloatCell(row, 12) / 3.6f;
-    accelaration = FloatCell(row, 13);
-    steering = FloatCell(row, 14);
-    maxBrake = FloatCell(row, 15);
-    accelerationTime = minAccelerationTime = FloatCell(row, 22);
-    brakeDistance = FloatCell(row, 23);
+    ReadDriveFigures(*this, row);
     owned = BoolCell(row, 18);
     selected = BoolCell(row, 19);
     decalName = Clear(row, 7);
@@ -161,12 +167,7 @@ bool Car::LoadClubMemberCar(const std::string& carData) {
         owned = true;
         selected = false;
         ReadBodyStatic();
-        minSpeed = maxSpeed = FloatCell(row, 12) / 3.6f;
-        accelaration = FloatCell(row, 13);
-        steering = FloatCell(row, 14);
-        maxBrake = FloatCell(row, 15);
-        accelerationTime = minAccelerationTime = FloatCell(row, 22);
-        brakeDistance = FloatCell(row, 23);
+        ReadDriveFigures(*this, row);
         carClass = Clear(row, 5);
         SetUpgrades(*this, {speedLevel, accelerationLevel, steeringLevel, brakeLevel}, false);
     } catch (const std::exception& e) {
