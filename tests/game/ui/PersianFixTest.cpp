@@ -2,26 +2,12 @@
 
 #include "engine/core/Utf16.h"
 #include "game/ui/PersianFix.h"
+#include "tests/game/ui/CodePoints.h"
 
 namespace {
 
 std::u16string Fix16(const std::u16string& input, int length = 40) {
     return engine::ToUtf16(PersianFix::Fix(engine::ToUtf8(input), length));
-}
-
-// Shows a text as code points, so a failing comparison can be read.
-std::string Codes(const std::u16string& s) {
-    std::string out;
-    char buf[12];
-    for (char16_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            std::snprintf(buf, sizeof buf, "<%04X>", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
 }
 
 struct Case {

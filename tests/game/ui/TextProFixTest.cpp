@@ -5,27 +5,12 @@
 #include "engine/ui/Font.h"
 #include "game/ui/PersianFix.h"
 #include "game/ui/TextProFix.h"
+#include "tests/game/ui/CodePoints.h"
 #include "tests/game/ui/FixedAdvanceFont.h"
 
 namespace {
 
 using CharType = TextProFix::CharType;
-
-std::string Codes(const std::u16string& s) {
-    std::string out;
-    char buf[12];
-    for (char16_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out.push_back(static_cast<char>(c));
-        } else if (c == u'\n') {
-            out += "\\n";
-        } else {
-            std::snprintf(buf, sizeof buf, "<%04X>", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
-}
 
 class TextProFixTest : public ::testing::Test {
 protected:
