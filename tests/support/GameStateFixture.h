@@ -14,6 +14,7 @@
 #include "game/data/GameUpdate.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/SavedGameState.h"
 #include "tests/support/WalletDelegates.h"
 
 namespace teststate {
@@ -21,7 +22,7 @@ namespace teststate {
 class GameStateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const auto& k : StaticValues::KeyVocabulary()) saved_[k.key] = k.write();
+        savedState_.Save();
         savedMode_ = StaticValues::gameMode;
         savedDirection_ = StaticValues::gameModeDirection;
         db_ = std::make_unique<testdb::TempDatabase>();
@@ -33,7 +34,7 @@ protected:
 
     void TearDown() override {
         engine::Debug::SetSink({});
-        for (const auto& k : StaticValues::KeyVocabulary()) k.read(saved_[k.key]);
+        savedState_.Restore();
         StaticValues::gameMode = savedMode_;
         StaticValues::gameModeDirection = savedDirection_;
         StaticValues::trustedClockNow = nullptr;
@@ -62,7 +63,7 @@ protected:
 
 private:
     std::unique_ptr<testdb::TempDatabase> db_;
-    std::map<std::string, std::string> saved_;
+    teststate::SavedGameState savedState_;
     StaticValues::GameMode savedMode_{};
     StaticValues::GameModeDirection savedDirection_{};
 };

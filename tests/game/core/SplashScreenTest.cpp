@@ -24,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
+#include "tests/support/SavedGameState.h"
 #include "tests/support/WalletDelegates.h"
 #include "tools/dbbuilder/DatabaseWriter.h"
 #include "tools/dbbuilder/SeedData.h"
@@ -37,7 +38,7 @@ class SplashScreenTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        for (const auto& k : StaticValues::KeyVocabulary()) saved_[k.key] = k.write();
+        savedState_.Save();
         savedMemory_ = engine::SystemInfo::systemMemorySize;
         savedStreaming_ = engine::Application::streamingAssetsPath();
         packaged_ = savedStreaming_ + "/dornak.dnk";
@@ -80,7 +81,7 @@ protected:
         SharedMenuData::cars.clear();
         SharedMenuData::previousMenuName = "";
         StaticValues::IOcompleted = false;
-        for (const auto& k : StaticValues::KeyVocabulary()) k.read(saved_[k.key]);
+        savedState_.Restore();
     }
 
     // Writes a copy of the packaged database at `file` whose user id is `userId`.
@@ -131,7 +132,7 @@ protected:
     std::string packaged_, streaming_, external_, privateFile_;
 
 private:
-    std::map<std::string, std::string> saved_;
+    teststate::SavedGameState savedState_;
     int savedMemory_ = 0;
     std::string savedStreaming_;
 };

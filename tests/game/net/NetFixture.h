@@ -20,13 +20,14 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/SavedGameState.h"
 #include "tests/support/WalletDelegates.h"
 
 class NetFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        for (const auto& k : StaticValues::KeyVocabulary()) saved_[k.key] = k.write();
+        savedState_.Save();
         db_ = std::make_unique<testdb::TempDatabase>();
         ExecDbQuery::Init();
         ASSERT_TRUE(server.Start());
@@ -60,7 +61,7 @@ protected:
         InternetTaskExecuter::closeBlockWindow = nullptr;
         SharedMenuData::previousMenuName = "";
         db_.reset();
-        for (const auto& k : StaticValues::KeyVocabulary()) k.read(saved_[k.key]);
+        savedState_.Restore();
     }
 
     // One frame. While a web request is on the wire the clocks stand still, so game time is
@@ -100,5 +101,5 @@ protected:
     std::unique_ptr<testdb::TempDatabase> db_;
 
 private:
-    std::map<std::string, std::string> saved_;
+    teststate::SavedGameState savedState_;
 };
