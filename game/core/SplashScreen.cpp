@@ -26,12 +26,6 @@ using engine::Debug;
 namespace {
 constexpr const char* kDatabaseName = "/dornak.dnk";
 
-bool Usable(const std::string& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec) && fs::file_size(file, ec) >= DBAccess::kMinimumFileSize &&
-           !ec;
-}
-
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
@@ -96,10 +90,10 @@ engine::Routine SplashScreen::StartRoutine() {
     }
 
     // 5. A usable private copy, installing the packaged one when needed.
-    if (Usable(path)) {
+    if (DBAccess::IsUsableFile(path)) {
         StaticValues::LoadData();
     } else {
-        for (int tries = 0; !Usable(path); ++tries) {
+        for (int tries = 0; !DBAccess::IsUsableFile(path); ++tries) {
             if (tries >= kInstallTries) {
                 // Without a usable database the game cannot go on; it stays on this scene.
                 installFailed = true;
@@ -110,7 +104,7 @@ engine::Routine SplashScreen::StartRoutine() {
             fs::remove(path, ec);
             co_await CopyData();
             // A copy that did not come out usable cannot be read; the next try installs anew.
-            if (!Usable(path)) continue;
+            if (!DBAccess::IsUsableFile(path)) continue;
             Debug::Log("loading static data");
             StaticValues::LoadData();
             Debug::Log("data loaded");

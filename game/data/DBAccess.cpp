@@ -73,16 +73,20 @@ DBAccess::DBAccess() {
 
 DBAccess::~DBAccess() { Close(); }
 
+bool DBAccess::IsUsableFile(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || ec) return false;
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && static_cast<std::int64_t>(size) >= kMinimumFileSize;
+}
+
 void DBAccess::Connect() {
     if (connection_) Close();
     auto folder = AndroidDataPath::GetInternalPath();
     path_ = folder ? *folder + "/dornak.dnk" : std::string();
     engine::Debug::Log("some one try connecting2");
 
-    std::error_code ec;
-    const bool present = !path_.empty() && std::filesystem::is_regular_file(path_, ec);
-    const auto size = present ? std::filesystem::file_size(path_, ec) : 0;
-    if (!present || ec || static_cast<std::int64_t>(size) < kMinimumFileSize) {
+    if (path_.empty() || !IsUsableFile(path_)) {
         engine::Debug::Log("connecting not allowed");
         return;
     }

@@ -23,6 +23,8 @@ struct sqlite3;
 class DBAccess {
 public:
     static constexpr std::int64_t kMinimumFileSize = 200000;
+    // The size rule: the file exists and holds at least kMinimumFileSize bytes.
+    static bool IsUsableFile(const std::string& file);
 
     // Sets the path to "" and connects.
     DBAccess();
