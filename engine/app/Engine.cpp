@@ -19,10 +19,23 @@ struct State {
     int lastPump = 0;
     std::vector<std::pair<int, std::function<void()>>> pumps;
     std::function<void(double)> physics;
+    std::vector<std::pair<int, std::function<void()>>> resets;
 };
 State& S() {
     static State s;
     return s;
+}
+void RunResetHandlers() {
+    auto resets = S().resets;
+    for (auto& [id, fn] : resets) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("uncaught error in a reset handler: ") + e.what());
+        } catch (...) {
+            Debug::LogError("uncaught error in a reset handler");
+        }
+    }
 }
 }  // namespace
 
@@ -35,6 +48,7 @@ void Engine::Boot(std::shared_ptr<Clock> clock) {
     Time::Reset();
     PlayerPrefs::Unload();
     Application::ResetQuit();
+    RunResetHandlers();
     s.bootTime = s.last = s.clock->Now();
     s.booted = true;
 }
@@ -102,6 +116,7 @@ void Engine::Shutdown() {
     SceneManager::Reset();
     PlayerPrefs::Unload();
     Time::Reset();
+    RunResetHandlers();
     s.booted = false;
 }
 
@@ -113,6 +128,16 @@ int Engine::AddPump(std::function<void()> fn) {
 
 void Engine::RemovePump(int id) {
     std::erase_if(S().pumps, [id](auto& p) { return p.first == id; });
+}
+
+int Engine::AddResetHandler(std::function<void()> fn) {
+    int id = ++S().lastPump;
+    S().resets.push_back({id, std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveResetHandler(int id) {
+    std::erase_if(S().resets, [id](auto& p) { return p.first == id; });
 }
 
 void Engine::SetPhysicsStep(std::function<void(double)> step) { S().physics = std::move(step); }

@@ -28,6 +28,12 @@ public:
     static void SetPhysicsStep(std::function<void(double)> step);
 
     static void SendApplicationPause(bool paused);
+
+    // Called by Boot after the engine's own state is reset, and by Shutdown after everything
+    // is destroyed: the owner of the game's global state clears it here, so every boot starts
+    // from nothing. Handlers stay across boots.
+    static int AddResetHandler(std::function<void()> fn);
+    static void RemoveResetHandler(int id);
 };
 
 }  // namespace engine

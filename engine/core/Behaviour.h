@@ -10,6 +10,8 @@ namespace engine {
 namespace detail {
 class World;
 }
+class Collider;
+struct Collision;
 
 // A component the engine calls: Awake and OnEnable when it comes alive, Start before its
 // first frame, then every frame FixedUpdate (once per physics step), Update, its routines and
@@ -34,6 +36,16 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
+
+    // Sent by the physics world after its step, one pair once per step: collision enter, stay
+    // (every step while touching) and exit with the other body and the first contact point;
+    // trigger enter, stay and exit with the other collider.
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
 
     // Starts a routine hosted on this behaviour: its first part runs at once, up to its first
     // wait; it then advances once per frame until it ends, is stopped, or this behaviour's
