@@ -220,7 +220,7 @@ void PlayerPrefs::Save() {
     if (!WriteSynced(tmp, out.str())) {
         Debug::LogError("cannot write preferences to " + tmp);
         std::error_code ignored;
-        fs::remove(tmp, ignored);
+        if (fs::is_regular_file(tmp, ignored)) fs::remove(tmp, ignored);
         return;
     }
     std::error_code ec;
