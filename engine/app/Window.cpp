@@ -38,13 +38,25 @@ void UpdateDrawableSize(SDL_Window* w) {
     SDL_GL_GetDrawableSize(w, &dw, &dh);
     if (dw > 0 && dh > 0) Graphics::SetScreenSize(dw, dh);
 }
+
+// Video is started once and kept for the life of the process, with the GL library loaded:
+// windows come and go (tests open many), and the display's GL driver then stays with it.
+bool StartVideo() {
+    static const bool ready = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0)
+            Debug::LogWarning(std::string("cannot load the GL library: ") + SDL_GetError());
+        return true;
+    }();
+    return ready;
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!StartVideo()) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -59,7 +71,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o)
                                         SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->impl_->window) {
         Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     w->impl_->gl = SDL_GL_CreateContext(w->impl_->window);
@@ -90,7 +101,6 @@ Window::~Window() {
     if (impl_->gl) Graphics::UseNullBackend();
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::drawableWidth() const { return Graphics::screenWidth(); }
