@@ -8,6 +8,7 @@
 #include "game/race/CarViewController.h"
 #include "game/race/LevelController.h"
 #include "game/race/PlayerStrikeDetection.h"
+#include "game/race/RaceOdometer.h"
 #include "game/race/VehicleCameraController.h"
 #include "game/world/DriveTrainView.h"
 #include "game/world/WorldMath.h"
@@ -18,6 +19,7 @@ using engine::Vector3;
 void SceneLoader::Awake() {
     instance = this;
     StaticValues::isGameRunning = true;
+    RaceOdometer::BeginRace();
 }
 
 void SceneLoader::OnDestroy() {
