@@ -23,7 +23,7 @@ void CarViewController::Awake() {
     if (!carDashboardController && gameObject())
         carDashboardController = transform().root()->gameObject()->GetComponentInChildren<CarDashboard>(true);
     if (!frontCameraTargetPosition) frontCameraTargetPosition = firstPersonCameraPosition.get();
-    LevelController* level = LevelController::instance;
+    LevelController* level = LevelController::instance.get();
     if (level && engine::GameObject::FindWithTag("LevelController")) {
         level->carViewController = this;
         level->SetViewController(level->carView);

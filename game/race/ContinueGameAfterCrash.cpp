@@ -143,7 +143,7 @@ engine::Routine ContinueGameAfterCrash::DestroyPlayerHandler(bool needWait) {
     co_await CloseWindowHandler();
     if (strikeDetector) strikeDetector->SetCarCrashed();
     if (needWait) {
-        LevelController* level = LevelController::instance;
+        LevelController* level = LevelController::instance.get();
         CameraMoveStrike* cam = level ? level->cameraMove.get() : nullptr;
         while (cam && cam->inited) {
             co_await engine::NextFrame{};

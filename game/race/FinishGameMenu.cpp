@@ -36,7 +36,7 @@ void FinishGameMenu::Start() {
     const Mode mode = StaticValues::gameMode;
     // 1. The race stands still.
     StaticValues::isGameRunning = false;
-    if (LevelController* level = LevelController::instance) level->blackScreenSortingOrder = -1;
+    if (LevelController* level = LevelController::instance.get()) level->blackScreenSortingOrder = -1;
     // 2. The button bar.
     const bool clubOrCareer = mode == Mode::career || mode == Mode::clubEvent || mode == Mode::clubLocalEvent;
     Show(garagePanel, !clubOrCareer);
@@ -52,7 +52,7 @@ void FinishGameMenu::Start() {
     // 3. The score and the board.
     SetPlayerScoresHander();
     // 4. The cockpit stops.
-    if (CarViewController* view = CarViewController::instance) {
+    if (CarViewController* view = CarViewController::instance.get()) {
         if (view->carDashboardController) view->carDashboardController->SetGameEnded();
         if (view->sideSensor) view->sideSensor->SetActive(false);
     }

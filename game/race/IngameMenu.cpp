@@ -268,7 +268,7 @@ void IngameMenu::btnPause_Clicked() {
 }
 
 void IngameMenu::btnCamera_Click() {
-    if (LevelController* level = LevelController::instance) level->ChangeView();
+    if (LevelController* level = LevelController::instance.get()) level->ChangeView();
 }
 
 void IngameMenu::btnReply_Clicked() {

@@ -56,7 +56,7 @@ engine::Routine PauseGameMenuAnim::ContinueRoutine() {
     RaceAnimator::Trigger(panelAnim.get(), "HideMenu");
     co_await engine::WaitForSecondsRealtime{0.2};
     eventSystemController.switchToMultiTouch();
-    if (IngameMenu* menu = IngameMenu::instance) menu->ShowCounter();
+    if (IngameMenu* menu = IngameMenu::instance.get()) menu->ShowCounter();
     if (unloadScene) unloadScene("PauseGameMenu");
     else engine::SceneManager::UnloadSceneAsync("PauseGameMenu");
 }

@@ -188,7 +188,7 @@ void PlayerScore::UpdateTimeTrailClock(float dt) {
     // The clock ends a race only once: the display it switches off stays off.
     if (timeTrailTime > 0 || !inGameMenuHandler || !inGameMenuHandler->enabled()) return;
     inGameMenuHandler->setEnabled(false);
-    if (PlayerStrikeDetection* strike = PlayerStrikeDetection::instance) {
+    if (PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get()) {
         strike->StopPlayer(true);
         strike->carCrashedSetted = true;
         strike->SetFinishingGameMenu(this);

@@ -39,7 +39,7 @@ T* FindOn(GameObject* go) {
 GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 void SetDisplayCrash(bool on) {
-    if (IngameMenu* menu = IngameMenu::instance) menu->isInCrashExecute = on;
+    if (IngameMenu* menu = IngameMenu::instance.get()) menu->isInCrashExecute = on;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ engine::Routine PlayerStrikeDetection::StartRoutine() {
     co_await NextFrame{};
     playerScore = PlayerScore::instance.get();
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance) {
+    if (CarViewController* view = CarViewController::instance.get()) {
         collider1st = view->collider1st.get();
         collider3rd = view->collider3rd.get();
     }
@@ -176,7 +176,7 @@ engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> 
     const bool shieldAtStrike = isShieldActive;
     if (playKnockOut) playKnockOut(transform().position());
     // The crash camera: the follow point stays where it is and the camera glides on.
-    if (LevelController* level = LevelController::instance) {
+    if (LevelController* level = LevelController::instance.get()) {
         playerPos = level->playerPos.get();
         if (playerPos) playerPos->SetParent(nullptr, true);
         levelController = level;
@@ -257,7 +257,7 @@ engine::Routine PlayerStrikeDetection::ChangeCarLayer(engine::Ref<GameObject> go
 
 void PlayerStrikeDetection::SetCarLayer(int layer) {
     gameObject()->layer = layer;
-    if (CarViewController* view = CarViewController::instance)
+    if (CarViewController* view = CarViewController::instance.get())
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider1st.get()), layer));
 }
 
@@ -266,7 +266,7 @@ engine::Routine PlayerStrikeDetection::CrashedLayerOn() {
     const int layer = LayerOf("CrashedCar");
     SetCarLayer(layer);
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance) {
+    if (CarViewController* view = CarViewController::instance.get()) {
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider3rd.get()), layer));
         StartCoroutine(ChangeCarLayer(view->wheels.get(), layer));
     }
@@ -277,10 +277,10 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
     for (;;) {
         finded = false;
         GameObject* box = nullptr;
-        if (CarViewController* view = CarViewController::instance) box = ObjectOf(view->collider3rd.get());
+        if (CarViewController* view = CarViewController::instance.get()) box = ObjectOf(view->collider3rd.get());
         const Vector3 at = (box ? box->transform().position() : transform().position()) + Vector3{0, 5, 0};
         Vector3 size = defaultBoxSize;
-        if (CarViewController* view = CarViewController::instance)
+        if (CarViewController* view = CarViewController::instance.get())
             if (view->collider3rd && boxSize) size = boxSize(*view->collider3rd);
         const Vector3 half{size.x / 2, 10, size.z / 2};
         if (!(opponentInBox && opponentInBox(at, half, transform().forward()))) break;
@@ -292,7 +292,7 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
     const int layer = LayerOf("car");
     SetCarLayer(layer);
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance) {
+    if (CarViewController* view = CarViewController::instance.get()) {
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider3rd.get()), layer));
         StartCoroutine(ChangeCarLayer(view->wheels.get(), layer));
     }
@@ -313,7 +313,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerRoutine(bool needWait) {
         if (careerSetCarNotBuilt) careerSetCarNotBuilt();
         co_return;
     }
-    if (SceneLoader* loader = SceneLoader::instance) loader->ReBuildPlayerCar(needWait);
+    if (SceneLoader* loader = SceneLoader::instance.get()) loader->ReBuildPlayerCar(needWait);
 }
 
 void PlayerStrikeDetection::ExecuteReturnPlayerTaskOnNewCar(bool needWait) {
@@ -323,7 +323,7 @@ void PlayerStrikeDetection::ExecuteReturnPlayerTaskOnNewCar(bool needWait) {
 }
 
 engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
-    if (SceneLoader* loader = SceneLoader::instance) driveTrain = loader->playerDriveTrain.get();
+    if (SceneLoader* loader = SceneLoader::instance.get()) driveTrain = loader->playerDriveTrain.get();
     co_await NextFrame{};
     SetCrashedCar_Layer(true);
     isInCrashExecute = true;
@@ -331,7 +331,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
         co_await engine::WaitForSecondsRealtime{1};
         co_await NextFrame{};
     } else {
-        if (LevelController* level = LevelController::instance) cameraMove = level->cameraMove.get();
+        if (LevelController* level = LevelController::instance.get()) cameraMove = level->cameraMove.get();
         while (cameraMove && cameraMove->inited) co_await NextFrame{};
     }
     co_await NextFrame{};
@@ -343,7 +343,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
             d->SetKinematic(false);
         }
         if (!levelController) levelController = LevelController::instance.get();
-        if (CarViewController* view = CarViewController::instance) view->StartCrashCarView();
+        if (CarViewController* view = CarViewController::instance.get()) view->StartCrashCarView();
         SetCrashedCar_Layer(false);
         if (DriveTrainView* d = drive()) {
             const Vector3 f = transform().forward() * 8.33f;
@@ -357,7 +357,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
         cam->setEnabled(false);
     }
     co_await NextFrame{};
-    if (SceneLoader* loader = SceneLoader::instance) playerPos = loader->playerCarPosition.get();
+    if (SceneLoader* loader = SceneLoader::instance.get()) playerPos = loader->playerCarPosition.get();
     if (playerPos) {
         const Vector3 p = playerPos->position();
         const float y = drive() ? drive()->initialYPos() : transform().position().y;
@@ -370,7 +370,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
     }
     co_await NextFrame{};
     if (StaticValues::gameMode == Mode::endless) {
-        if (IngameMenu* menu = IngameMenu::instance) menu->ShowCounter();
+        if (IngameMenu* menu = IngameMenu::instance.get()) menu->ShowCounter();
     } else if (StaticValues::isGameRunning) {
         engine::Time::timeScale = 1;
     }
@@ -383,7 +383,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
     if (levelController && levelController->blackScreenActived) levelController->HideBlackScreen();
     lifeNo += 1;
     if (!drive())
-        if (SceneLoader* loader = SceneLoader::instance) driveTrain = loader->playerDriveTrain.get();
+        if (SceneLoader* loader = SceneLoader::instance.get()) driveTrain = loader->playerDriveTrain.get();
     const Mode mode = StaticValues::gameMode;
     if (mode == Mode::career || mode == Mode::dailyBonus) {
         if (!(careerTakeCarNotBuilt && careerTakeCarNotBuilt())) StaticValues::isGameRunning = true;

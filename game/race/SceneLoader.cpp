@@ -93,7 +93,7 @@ engine::Routine SceneLoader::SetViewLater() {
 }
 
 engine::Routine SceneLoader::SpawnGlide() {
-    LevelController* level = LevelController::instance;
+    LevelController* level = LevelController::instance.get();
     if (level && level->carView != CarViewController::CarView::firstPerson && level->camera3rd)
         level->camera3rd->smoothFollowSettings.followVelocity = false;
     heightEase_ = StartCoroutine(HeightEase());
@@ -115,7 +115,7 @@ engine::Routine SceneLoader::SpawnGlide() {
         playerCarPosition->SetParent(&player->transform(), false);
         playerCarPosition->localPosition = Vector3::zero();
     }
-    level = LevelController::instance;
+    level = LevelController::instance.get();
     if (level && level->camera3rd) level->camera3rd->smoothFollowSettings.followVelocity = true;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "game/core/StaticValues.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 class DriveTrainView;
 

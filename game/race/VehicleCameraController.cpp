@@ -90,7 +90,7 @@ void VehicleCameraController::SmoothFollow(float dt) {
     CameraSmoothFollowSettings& s = smoothFollowSettings;
     engine::Transform& cam = transform();
     const Vector3 t = target->position();
-    const LevelController* level = LevelController::instance;
+    const LevelController* level = LevelController::instance.get();
     const auto view = level ? level->carView : CarViewController::CarView::thirdPerson;
     if (view == CarViewController::CarView::top || view == CarViewController::CarView::thirdPerson) {
         s.rotationDamping = (drive() ? drive()->GetSpeed() : 0.0f) * 1.4f;
