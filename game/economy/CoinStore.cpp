@@ -1,0 +1,15 @@
+#include "game/economy/CoinStore.h"
+
+#include "game/economy/PurchaseCredits.h"
+#include "game/economy/StorePacks.h"
+
+void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,
+                                   const std::string&) {
+    if (purchaseToken.empty()) {
+        popUpMenuName = "";
+        return;
+    }
+    const StorePack* pack = PurchaseCredits::Credit(purchaseToken, itemId);
+    if (pack == nullptr) return;
+    popUpMenuName = "PurchaseOKWindow";
+}
