@@ -3,6 +3,17 @@
 #include "game/economy/PurchaseCredits.h"
 #include "game/economy/StorePacks.h"
 
+void CoinStore::ResetState() {
+    instance = nullptr;
+    setSilverCoinNumber = nullptr;
+    setGoldCoinNumber = nullptr;
+    setKeyNumber = nullptr;
+    getSilverCoin = nullptr;
+    getGoldCoin = nullptr;
+    getKey = nullptr;
+    addBusinessEvent = nullptr;
+}
+
 void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,
                                    const std::string&) {
     if (purchaseToken.empty()) {

@@ -31,4 +31,7 @@ public:
                             const std::string& payload);
 
     std::string popUpMenuName;
+
+    // The state as the app starts: no store open, no delegates bound.
+    static void ResetState();
 };

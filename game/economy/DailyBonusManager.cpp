@@ -46,7 +46,7 @@ DailyBonusMission* DailyBonusManager::GetActiveDailyBonusMission() {
                                     ? engine::Prefabs::Instantiate(def.mission, &transform())
                                     : engine::GameObject::Create(def.mission, gameObject());
     mission->careerObject = stage;
-    mission->career = armCareerStage ? armCareerStage(stage, def) : nullptr;
+    if (armCareerStage) mission->career = armCareerStage(stage, def);
     SharedMenuData::activeCareer = mission->career;
     if (stage != nullptr) stage->SetActive(false);
     activeMission = mission;
@@ -57,7 +57,6 @@ void DailyBonusManager::RealeseDailyBonusMissionData() {
     engine::PlayerPrefs::SetInt(kActiveMissionKey, -1);
     if (activeMission) {
         if (activeMission->careerObject) engine::Object::Destroy(activeMission->careerObject.get());
-        if (SharedMenuData::activeCareer == activeMission->career) SharedMenuData::activeCareer = nullptr;
     }
     activeMission.reset();
 }

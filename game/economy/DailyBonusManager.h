@@ -26,9 +26,12 @@ public:
 
     // The career stages: arms the career stage of a daily stage's object from its packaged
     // figures and returns it. Until the career connects it, a daily stage has no career stage.
-    static inline std::function<CareerBase*(engine::GameObject* stageObject,
-                                            const DailyBonusMissionDef& def)>
+    static inline std::function<engine::Ref<CareerBase>(engine::GameObject* stageObject,
+                                                        const DailyBonusMissionDef& def)>
         armCareerStage;
+
+    // Drops the career's connection (every boot connects the layers again).
+    static void ResetState() { armCareerStage = nullptr; }
 
     void Start() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 class CareerBase;
 
@@ -9,6 +9,6 @@ class CareerBase;
 class DailyBonusMission {
 public:
     engine::Ref<engine::GameObject> careerObject;
-    CareerBase* career = nullptr;
+    engine::Ref<CareerBase> career;
     Car car;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/TextSplit.h"
 #include "engine/core/Time.h"
 #include "game/core/StaticValues.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/net/InternetTaskExecuter.h"
 
 DailyBonusTimeManager::TimePoint DailyBonusTimeManager::DeviceNow() {
@@ -73,7 +73,7 @@ void DailyBonusTimeManager::Update() {
 
 void DailyBonusTimeManager::GetGiftDataFromServer() {
     isWorking = true;
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance;
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
     if (StaticValues::userId == "0" || gateway == nullptr) {
         StartCoroutine(ClearWorkingLater());
         return;
@@ -105,7 +105,7 @@ void DailyBonusTimeManager::OnGiftData(const NetResponse<std::string>& response)
 
 void DailyBonusTimeManager::SendGiftReceivedToServer() {
     isWorking = true;
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance;
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
     if (StaticValues::userId == "0" || gateway == nullptr) {
         // No account yet: try again later rather than stay "connecting" for the session.
         StartCoroutine(ClearWorkingLater());
@@ -137,7 +137,7 @@ void DailyBonusTimeManager::ApplyGift() {
 }
 
 void DailyBonusTimeManager::btnGift_Click() {
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance;
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
     if (gateway == nullptr) return;
     isVideoPlaying = true;
     engine::Ref<DailyBonusTimeManager> self(this);

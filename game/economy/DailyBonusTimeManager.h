@@ -46,6 +46,7 @@ public:
     // The device's local clock (the system clock unless a test sets one).
     static inline std::function<TimePoint()> deviceNow;
     static TimePoint DeviceNow();
+    static void ResetState() { deviceNow = nullptr; }
 
     void Start() override;
     void Update() override;

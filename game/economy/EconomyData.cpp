@@ -6,7 +6,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/economy/CostManager.h"
 #include "game/economy/LockManager.h"
 

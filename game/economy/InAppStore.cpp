@@ -1,6 +1,7 @@
 #include "game/economy/InAppStore.h"
 
 #include "engine/app/Debug.h"
+#include "game/core/StaticValues.h"
 #include "game/economy/CoinStore.h"
 #include "game/economy/PurchaseCredits.h"
 #include "game/economy/StorePacks.h"
@@ -40,7 +41,10 @@ void InAppStore::purchaseProduct(const std::string& sku) {
     BillingService::PurchaseProduct(sku, "inapp");
 }
 
-void InAppStore::OnBillingServiceSetupFinished() {
+void InAppStore::OnBillingServiceSetupFinished() { StartCoroutine(QueryWhenReady()); }
+
+engine::Routine InAppStore::QueryWhenReady() {
+    co_await engine::WaitUntil{[] { return StaticValues::IOcompleted; }};
     BillingService::QueryPurchasesAndDetails(products);
 }
 
@@ -57,6 +61,11 @@ void InAppStore::ConsumeOwned(const BillingService::Purchase& purchase) {
     if (StorePacks::Find(purchase.productId) == nullptr) {
         engine::Debug::LogError("store: an owned purchase of \"" + purchase.productId +
                                 "\" matches no pack; it is left pending");
+        return;
+    }
+    // Consumed, a purchase can only be credited: wait until the wallet can take it.
+    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber || !CoinStore::setKeyNumber) {
+        engine::Debug::LogError("store: the wallet is not bound; the purchase stays pending");
         return;
     }
     BillingService::ConsumePurchase(purchase.productId, purchase.purchaseToken);

@@ -17,6 +17,7 @@ public:
     std::vector<platform::BillingService::Product> products;
 
     static inline engine::Ref<InAppStore> instance;
+    static void ResetState() { instance = nullptr; }
 
     void Awake() override;
 
@@ -35,6 +36,8 @@ public:
     void OnError(int errorCode, const std::string& errorMessage);
 
 private:
+    // Owned purchases are asked for once the stored state is read and the wallet bound.
+    engine::Routine QueryWhenReady();
     // Consumes an owned purchase whose pack is known and not yet credited.
     void ConsumeOwned(const platform::BillingService::Purchase& purchase);
     void TellStoreFailed();

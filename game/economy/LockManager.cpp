@@ -7,9 +7,9 @@
 #include "engine/scene/Prefabs.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/economy/ItemUnlockedWindow.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 namespace {
 

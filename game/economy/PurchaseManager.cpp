@@ -24,7 +24,7 @@ void AddGoldCustomize(int v) {
     StaticValues::SetTotalGoldCoinForCustomizeCar(StaticValues::totalGoldCoinForCustomizeCar + v);
 }
 
-CostManager* Prices() { return GameManager::costManager; }
+CostManager* Prices() { return GameManager::costManager.get(); }
 
 // A fresh record of the car from its row; false when the row cannot be read.
 bool LoadFresh(const Car& car, Car& fresh) {
@@ -77,10 +77,9 @@ bool PurchaseManager::PayPrice(const CostManager::Cost& cost, BuyType buyType,
 bool PurchaseManager::BuyCar(const Car& car, BuyType buyType) {
     Car fresh;
     if (!LoadFresh(car, fresh)) return false;
+    LockManager* locks = GameManager::lockManager.get();
     const int unlockLevel =
-        GameManager::lockManager != nullptr
-            ? GameManager::lockManager->GetUnlockLevel(LockManager::LockType::car, fresh.GetCarName())
-            : 0;
+        locks != nullptr ? locks->GetUnlockLevel(LockManager::LockType::car, fresh.GetCarName()) : 0;
     if (StaticValues::careerNumber < unlockLevel && !fresh.unlocked) return false;
     if (Prices() == nullptr) return false;
     const std::string name = car.GetCarName();
@@ -156,6 +155,13 @@ bool PurchaseManager::PayClubEventEnter(const std::string& payType, int amount) 
     if (type == "key") return SpendKeyHandler(amount);
     engine::Debug::LogWarning("purchase: unknown entry type \"" + payType + "\"; not paid");
     return false;
+}
+
+void PurchaseManager::ResetState() {
+    lastBuyType = BuyType::silverCoin;
+    spendSilverCoinHandler = nullptr;
+    spendGoldCoinHandler = nullptr;
+    spendKeyHandler = nullptr;
 }
 
 void PurchaseManager::ConnectCarHook() {

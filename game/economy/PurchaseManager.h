@@ -5,7 +5,7 @@
 #include "engine/app/Debug.h"
 #include "game/core/SharedMenuData.h"
 #include "game/economy/CostManager.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 // The one place through which the game spends coins and keys: one operation per thing that can
 // be bought or paid for. Each works out the price, spends it through the wallet's spenders and,
@@ -67,6 +67,8 @@ public:
 
     // Points the car record's purchase at BuyCar.
     static void ConnectCarHook();
+    // The state as the app starts: silver last, no spenders bound.
+    static void ResetState();
 
 private:
     using PartCost = CostManager::Cost (CostManager::*)(const std::string&,

@@ -3,7 +3,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 
 namespace {
 

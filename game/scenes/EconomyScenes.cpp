@@ -1,6 +1,7 @@
 #include "game/scenes/EconomyScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "game/economy/CoinStore.h"
 #include "game/economy/CostManager.h"
 #include "game/economy/DailyBonusManager.h"
 #include "game/economy/DailyBonusTimeManager.h"
@@ -16,7 +17,6 @@ void EconomyScenes::AddServices(engine::GameObject* manager) {
 
     auto* locks = GameObject::Create("LockManager", manager)->AddComponent<LockManager>();
     EconomyData::LoadUnlocks(*locks);
-    LockManager::ConnectBinder();
 
     GameObject* daily = GameObject::Create("DailyBonusManager", manager);
     auto* dailyManager = daily->AddComponent<DailyBonusManager>();
@@ -25,7 +25,19 @@ void EconomyScenes::AddServices(engine::GameObject* manager) {
 
     auto* billing = GameObject::Create("InAppStore", manager)->AddComponent<InAppStore>();
     for (const StorePack& p : StorePacks::All()) billing->products.push_back({p.id, "inapp"});
+}
 
+void EconomyScenes::ResetState() {
+    CoinStore::ResetState();
+    InAppStore::ResetState();
+    PurchaseManager::ResetState();
+    DailyBonusManager::ResetState();
+    DailyBonusTimeManager::ResetState();
+    StorePacks::Reset();
+}
+
+void EconomyScenes::ConnectLayers() {
+    LockManager::ConnectBinder();
     PurchaseManager::ConnectCarHook();
 }
 

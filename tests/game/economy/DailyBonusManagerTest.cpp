@@ -52,6 +52,7 @@ TEST_F(DailyBonusManagerTest, TodaysStageIsKeptAcrossRestartsUntilReleased) {
 
     for (int run = 0; run < 4; ++run) {
         Restart();
+        Started();
         DailyBonusMission* again = Manager()->GetActiveDailyBonusMission();
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->car.GetId(), carId);
@@ -71,7 +72,7 @@ TEST_F(DailyBonusManagerTest, TheStageIsArmedByTheCareerWhenConnected) {
     DailyBonusManager::armCareerStage = [&](engine::GameObject* stage, const DailyBonusMissionDef& def) {
         EXPECT_EQ(stage->name, def.mission);
         ++armed;
-        return nullptr;
+        return engine::Ref<CareerBase>();
     };
     Manager()->GetActiveDailyBonusMission();
     DailyBonusManager::armCareerStage = nullptr;

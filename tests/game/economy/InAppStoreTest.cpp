@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/PurchaseCredits.h"
+#include "game/economy/InAppStore.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -17,13 +18,9 @@ protected:
         Balances(100, 5, 1);
         StartListener();
     }
-    void TearDown() override {
-        InAppStore::instance = nullptr;
-        CoinStore::instance = nullptr;
-        EconomyFixture::TearDown();
-    }
     // The service object's listener, as the first scene makes it; it sets the market up.
     void StartListener() {
+        Started();
         auto* store = engine::GameObject::Create("InAppStore")->AddComponent<InAppStore>();
         for (const StorePack& p : StorePacks::All()) store->products.push_back({p.id, "inapp"});
         Advance(0.5);

@@ -202,7 +202,6 @@ TEST_F(PurchaseManagerTest, TheCarRecordBuysThroughTheHook) {
     Car kian = Loaded(7);
     EXPECT_TRUE(kian.BuyCar(0));
     EXPECT_FALSE(kian.BuyCar(7));
-    Car::buyCarHook = nullptr;
-}
+    }
 
 }  // namespace
