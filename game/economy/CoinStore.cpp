@@ -11,7 +11,6 @@ void CoinStore::ResetState() {
     getSilverCoin = nullptr;
     getGoldCoin = nullptr;
     getKey = nullptr;
-    addBusinessEvent = nullptr;
 }
 
 void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,

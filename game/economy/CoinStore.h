@@ -20,12 +20,6 @@ public:
     static inline std::function<std::string()> getGoldCoin;
     static inline std::function<std::string()> getKey;
 
-    // The analytics service's business event (currency, amount, item type, item id, cart
-    // type); nothing until the analytics service connects it.
-    static inline std::function<void(const std::string&, int, const std::string&,
-                                     const std::string&, const std::string&)>
-        addBusinessEvent;
-
     // The outcome of a purchase: an empty token for a cancelled or failed one.
     void OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,
                             const std::string& payload);

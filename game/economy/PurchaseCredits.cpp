@@ -8,6 +8,7 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/economy/CoinStore.h"
 #include "game/economy/StorePacks.h"
+#include "platform/Analytics.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ const StorePack* PurchaseCredits::Credit(const std::string& purchaseToken,
         StaticValues::LoadEssensialData();
         return nullptr;
     }
-    if (CoinStore::addBusinessEvent)
-        CoinStore::addBusinessEvent("USD", pack->AnalyticsAmount(), "iap", pack->id, "store");
+    platform::Analytics::NewBusinessEvent("USD", pack->AnalyticsAmount(), "iap", pack->id, "store");
     return pack;
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/Analytics.h"
+
 #include "game/economy/PurchaseCredits.h"
 #include "game/economy/InAppStore.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -46,16 +51,12 @@ TEST_F(InAppStoreTest, ACompletedPurchaseIsCreditedOnceWithTheStoreClosed) {
 
 TEST_F(InAppStoreTest, TheOfferFactorOfTheLastPackListIsCredited) {
     StorePacks::Apply(*StorePacks::ParsePackList("0*korvand.silver.1,1000,0,0,25000,1.5,0.8,200"));
-    int analytics = -1;
-    CoinStore::addBusinessEvent = [&](const std::string& currency, int amount, const std::string&,
-                                      const std::string& id, const std::string&) {
-        EXPECT_EQ(currency, "USD");
-        EXPECT_EQ(id, "korvand.silver.1");
-        analytics = amount;
-    };
+    platform::Analytics::Initialize();
     Buy("korvand.silver.1");
     ExpectBalances("1600", "5", "1");
-    EXPECT_EQ(analytics, 2000);
+    std::ifstream log(platform::Analytics::LogPath());
+    const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("USD\t2000\tiap\tkorvand.silver.1\tstore"), std::string::npos) << all;
 }
 
 TEST_F(InAppStoreTest, CancelledAndFailedPurchasesCreditNothing) {
