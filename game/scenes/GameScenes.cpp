@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/AppWindowScenes.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void BuildSplashScreen(engine::Scene&) {
     manager->AddComponent<GameManager>();
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
+    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -41,4 +44,5 @@ void GameScenes::RegisterAll() {
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    AppWindowScenes::Register();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The application core's own scenes and windows: the settings panel, the notice, exit and
+// credits windows, and the start-up's connection to the phone services.
+class AppWindowScenes {
+public:
+    static void Register();
+};
