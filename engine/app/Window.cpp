@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/app/Engine.h"
+#include "engine/input/SdlInput.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     w->impl_->gl = SDL_GL_CreateContext(w->impl_->window);
+    // Controllers are optional: without the subsystem the keyboard and mouse still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Debug::LogWarning(std::string("no game controller support: ") + SDL_GetError());
     Screen::width = width;
     Screen::height = height;
     return w;
@@ -45,6 +49,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 
 Window::~Window() {
     if (!impl_) return;
+    SdlInput::CloseControllers();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -54,6 +60,7 @@ void Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
+        if (SdlInput::Handle(e)) continue;
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class GameObject;
+class Transform;
+
+// One point where two colliders touch. `normal` points from the other collider toward this
+// one: the direction in which this body is pushed out.
+struct ContactPoint {
+    Vector3 point;
+    Vector3 normal;
+    float separation = 0;  // negative while the colliders overlap
+    Collider* thisCollider = nullptr;
+    Collider* otherCollider = nullptr;
+};
+
+// What a body is told about a collision with another one: the other side and where they
+// touch. The pointers are valid for the duration of the callback only.
+struct Collision {
+    Collider* collider = nullptr;     // the other collider
+    Rigidbody* rigidbody = nullptr;   // its rigid body, or null for a static collider
+    GameObject* gameObject = nullptr; // the rigid body's object, else the collider's
+    Transform* transform = nullptr;
+    // The other body's velocity minus this one's, as they were before the contact was solved.
+    Vector3 relativeVelocity;
+    // The first contact point comes first.
+    std::vector<ContactPoint> contacts;
+
+    int contactCount() const { return static_cast<int>(contacts.size()); }
+    ContactPoint GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Vector3 Physics::gravity{0, -9.81f, 0};
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                      float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return PhysicsWorld::Get().Raycast(origin, direction, hit, maxDistance, layerMask, q);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                      int layerMask, QueryTriggerInteraction q) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, q);
+}
+
+bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                      RaycastHit& hit, const Quaternion& orientation, float maxDistance,
+                      int layerMask, QueryTriggerInteraction q) {
+    return PhysicsWorld::Get().BoxCast(center, halfExtents, direction, hit, orientation,
+                                       maxDistance, layerMask, q);
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, int layerMask,
+                                           QueryTriggerInteraction q) {
+    return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, layerMask, q);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return !PhysicsWorld::Get().LayersMeet(a, b); }
+void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+
+}  // namespace engine

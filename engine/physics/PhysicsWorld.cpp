@@ -1,0 +1,714 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/app/Debug.h"
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace detail {
+// What the world keeps for one collider in it.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    Ref<Collider> ref;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    Rigidbody* body = nullptr;
+    Transform* parentSeen = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool inWorld = false;
+    int index = -1;
+    // The shape as last built: kind, scaled sizes, direction, number of points.
+    std::array<float, 6> shapeKey{};
+    btTransform pose;
+};
+}  // namespace detail
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+Vector3 Vec(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+
+// World position, rotation and scale of a transform in one walk up the hierarchy.
+void WorldPose(const Transform& t, const Vector3& localPoint, Vector3& pos, Quaternion& rot,
+               Vector3& scale) {
+    pos = localPoint;
+    rot = Quaternion::identity();
+    scale = Vector3::one();
+    for (const Transform* p = &t; p; p = p->parent()) {
+        pos = p->localPosition + p->localRotation * Vector3::Scale(p->localScale, pos);
+        rot = p->localRotation * rot;
+        scale = Vector3::Scale(scale, p->localScale);
+    }
+}
+
+Vector3 Mask(const Vector3& v, RigidbodyConstraints c, bool rotation) {
+    using RC = RigidbodyConstraints;
+    Vector3 out = v;
+    if (HasConstraint(c, rotation ? RC::FreezeRotationX : RC::FreezePositionX)) out.x = 0;
+    if (HasConstraint(c, rotation ? RC::FreezeRotationY : RC::FreezePositionY)) out.y = 0;
+    if (HasConstraint(c, rotation ? RC::FreezeRotationZ : RC::FreezePositionZ)) out.z = 0;
+    return out;
+}
+
+bool Alive(const Collider* c) { return c && !c->IsDestroyed(); }
+
+// Two colliders are touching when they are this close (the engine's contact offset).
+constexpr btScalar kContactDistance = 0.01f;
+
+}  // namespace
+
+struct PhysicsWorld::Impl;
+
+namespace {
+// Keeps pairs out of the broadphase that can never report or push anything: two static
+// colliders, two colliders of one body, layers the matrix keeps apart.
+struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        auto* oa = static_cast<btCollisionObject*>(a->m_clientObject);
+        auto* ob = static_cast<btCollisionObject*>(b->m_clientObject);
+        auto* pa = static_cast<detail::ColliderProxy*>(oa->getUserPointer());
+        auto* pb = static_cast<detail::ColliderProxy*>(ob->getUserPointer());
+        if (!pa || !pb) return true;  // query objects
+        if (!pa->body && !pb->body) return false;
+        if (pa->body && pa->body == pb->body) return false;
+        return world->LayersMeet(pa->layer, pb->layer);
+    }
+};
+
+bool QuerySees(const detail::ColliderProxy* p, int layerMask, QueryTriggerInteraction q) {
+    if (!p || !Alive(p->collider)) return false;
+    if (p->trigger && q == QueryTriggerInteraction::Ignore) return false;
+    return (layerMask & (1 << p->layer)) != 0;
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    int mask;
+    QueryTriggerInteraction q;
+    RayCallback(const btVector3& a, const btVector3& b, int m, QueryTriggerInteraction qi)
+        : ClosestRayResultCallback(a, b), mask(m), q(qi) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        return QuerySees(static_cast<detail::ColliderProxy*>(o->getUserPointer()), mask, q);
+    }
+};
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    int mask;
+    QueryTriggerInteraction q;
+    SweepCallback(const btVector3& a, const btVector3& b, int m, QueryTriggerInteraction qi)
+        : ClosestConvexResultCallback(a, b), mask(m), q(qi) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        return QuerySees(static_cast<detail::ColliderProxy*>(o->getUserPointer()), mask, q);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        // A box that already overlaps a collider at the start does not hit it.
+        if (r.m_hitFraction <= btScalar(1e-6)) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    int mask;
+    QueryTriggerInteraction q;
+    std::vector<Collider*>* out;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        return QuerySees(static_cast<detail::ColliderProxy*>(o->getUserPointer()), mask, q);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > kContactDistance) return 0;
+        for (const btCollisionObjectWrapper* w : {a, b}) {
+            auto* p = static_cast<detail::ColliderProxy*>(w->getCollisionObject()->getUserPointer());
+            if (!p) continue;
+            if (std::find(out->begin(), out->end(), p->collider) == out->end())
+                out->push_back(p->collider);
+        }
+        return 0;
+    }
+};
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    PairFilter filter;
+    std::vector<std::unique_ptr<detail::ColliderProxy>> proxies;
+    std::vector<Rigidbody*> bodies;
+    std::array<unsigned, 32> matrix{};  // bit j of row i: layers i and j meet
+    bool attachDirty = false;
+    double bulletSeconds = 0;
+
+    // One touching pair found in a step.
+    struct Pair {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        ContactPoint contact;  // seen from a
+        Vector3 velocityA, velocityB;
+    };
+    std::unordered_map<unsigned long long, Pair> previous, current;
+
+    Impl() {
+        world.setForceUpdateAllAabbs(false);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    void Insert(detail::ColliderProxy& p) {
+        if (p.inWorld) world.removeCollisionObject(&p.object);
+        world.addCollisionObject(&p.object, 1, -1);
+        p.inWorld = true;
+    }
+
+    // The nearest rigid body in the world on the collider's object or above it.
+    static Rigidbody* FindBody(const Collider& c) {
+        for (const Transform* t = &c.transform(); t; t = t->parent())
+            if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->registered_)
+                return rb;
+        return nullptr;
+    }
+
+    void Attach(detail::ColliderProxy& p) {
+        Rigidbody* rb = FindBody(*p.collider);
+        p.parentSeen = p.collider->transform().parent();
+        if (rb == p.body && p.inWorld) return;
+        p.body = rb;
+        // Static colliders sleep: Bullet then never tests two of them against each other,
+        // and only moves their bounds when the world moves them.
+        p.object.forceActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        Insert(p);
+    }
+
+    // Brings the Bullet object of a collider in line with its component and transform.
+    void Sync(detail::ColliderProxy& p) {
+        Collider& c = *p.collider;
+        if (c.transform().parent() != p.parentSeen) Attach(p);
+        Vector3 pos, scale;
+        Quaternion rot;
+        WorldPose(c.transform(), c.center, pos, rot, scale);
+        ColliderShape s = c.Shape();
+        Vector3 sc{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+        std::array<float, 6> key{static_cast<float>(s.kind), s.size.x * sc.x, s.size.y * sc.y,
+                                 s.size.z * sc.z, static_cast<float>(s.direction),
+                                 s.points ? static_cast<float>(s.points->size()) : 0.f};
+        bool reinsert = false;
+        if (!p.shape || key != p.shapeKey) {
+            BuildShape(p, s, sc);
+            p.shapeKey = key;
+            reinsert = true;
+        }
+        int layer = c.gameObject()->layer & 31;
+        if (layer != p.layer) {
+            p.layer = layer;
+            reinsert = true;
+        }
+        if (c.isTrigger != p.trigger) {
+            p.trigger = c.isTrigger;
+            int flags = p.object.getCollisionFlags();
+            p.object.setCollisionFlags(p.trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                                 : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
+        btTransform pose(Bt(rot), Bt(pos));
+        bool moved = !(pose.getOrigin() == p.pose.getOrigin()) ||
+                     !(pose.getRotation() == p.pose.getRotation());
+        if (moved || reinsert) {
+            p.pose = pose;
+            p.object.setWorldTransform(pose);
+        }
+        if (reinsert || !p.inWorld)
+            Insert(p);
+        else if (moved)
+            world.updateSingleAabb(&p.object);
+    }
+
+    void BuildShape(detail::ColliderProxy& p, const ColliderShape& s, const Vector3& sc) {
+        std::unique_ptr<btCollisionShape> shape;
+        switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            shape = std::make_unique<btBoxShape>(
+                btVector3(std::max(0.001f, s.size.x * sc.x * 0.5f),
+                          std::max(0.001f, s.size.y * sc.y * 0.5f),
+                          std::max(0.001f, s.size.z * sc.z * 0.5f)));
+            // Thin boxes (walls, start volumes) keep their exact size.
+            shape->setMargin(std::min<btScalar>(0.04f, std::min({s.size.x * sc.x, s.size.y * sc.y,
+                                                                  s.size.z * sc.z}) * 0.25f));
+            break;
+        case ColliderShape::Kind::Sphere:
+            shape = std::make_unique<btSphereShape>(
+                std::max(0.001f, s.size.x * std::max({sc.x, sc.y, sc.z})));
+            break;
+        case ColliderShape::Kind::Capsule: {
+            float axisScale = s.direction == 0 ? sc.x : (s.direction == 2 ? sc.z : sc.y);
+            float other = s.direction == 0 ? std::max(sc.y, sc.z)
+                          : s.direction == 2 ? std::max(sc.x, sc.y)
+                                             : std::max(sc.x, sc.z);
+            float r = std::max(0.001f, s.size.x * other);
+            float h = std::max(0.f, s.size.y * axisScale - 2 * r);
+            if (s.direction == 0)
+                shape = std::make_unique<btCapsuleShapeX>(r, h);
+            else if (s.direction == 2)
+                shape = std::make_unique<btCapsuleShapeZ>(r, h);
+            else
+                shape = std::make_unique<btCapsuleShape>(r, h);
+            break;
+        }
+        case ColliderShape::Kind::Convex: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            if (s.points)
+                for (const Vector3& v : *s.points)
+                    hull->addPoint(btVector3(v.x * sc.x, v.y * sc.y, v.z * sc.z), false);
+            if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
+            hull->recalcLocalAabb();
+            shape = std::move(hull);
+            break;
+        }
+        }
+        p.object.setCollisionShape(shape.get());
+        p.shape = std::move(shape);
+    }
+
+    void Integrate(double dtd) {
+        float dt = static_cast<float>(dtd);
+        for (Rigidbody* rb : bodies) {
+            Transform& t = rb->transform();
+            if (rb->isKinematic) {
+                if (rb->hasMovePosition_) t.setPosition(rb->movePosition_);
+                if (rb->hasMoveRotation_) t.setRotation(rb->moveRotation_);
+            } else {
+                float invMass = rb->mass > 0 ? 1.0f / rb->mass : 0.0f;
+                (void)invMass;
+                Vector3 v = rb->velocity + rb->pendingAcceleration_ * dt + rb->pendingVelocityChange_;
+                if (rb->useGravity) v += Physics::gravity * dt;
+                v *= 1.0f / (1.0f + rb->drag * dt);
+                v = Mask(v, rb->constraints, false);
+                Vector3 w = rb->angularVelocity + rb->pendingAngularAcceleration_ * dt +
+                            rb->pendingAngularChange_;
+                w *= 1.0f / (1.0f + rb->angularDrag * dt);
+                w = Mask(w, rb->constraints, true);
+                rb->velocity = v;
+                rb->angularVelocity = w;
+                if (rb->hasMovePosition_)
+                    t.setPosition(rb->movePosition_);
+                else if (v.x != 0 || v.y != 0 || v.z != 0)
+                    t.setPosition(t.position() + v * dt);
+                if (rb->hasMoveRotation_) {
+                    t.setRotation(rb->moveRotation_);
+                } else if (float speed = w.magnitude(); speed > 1e-6f) {
+                    float degrees = speed * dt * 57.2957795f;
+                    t.setRotation(Quaternion::AngleAxis(degrees, w / speed) * t.rotation());
+                }
+            }
+            rb->pendingAcceleration_ = rb->pendingVelocityChange_ = Vector3::zero();
+            rb->pendingAngularAcceleration_ = rb->pendingAngularChange_ = Vector3::zero();
+            rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+        }
+    }
+
+    static float InverseMass(const Rigidbody* rb) {
+        if (!rb || rb->isKinematic || rb->mass <= 0) return 0;
+        return 1.0f / rb->mass;
+    }
+
+    static unsigned long long Key(int a, int b, bool trigger) {
+        auto lo = static_cast<unsigned long long>(static_cast<unsigned>(std::min(a, b)));
+        auto hi = static_cast<unsigned long long>(static_cast<unsigned>(std::max(a, b)));
+        return (hi << 32 | lo) ^ (trigger ? 0x8000000000000000ull : 0);
+    }
+
+    // Reads the contacts Bullet found, pushes touching bodies apart and notes every pair
+    // that reports something this step.
+    void Gather() {
+        current.clear();
+        int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            int pointIndex = -1;
+            for (int k = 0; k < m->getNumContacts(); ++k)
+                if (m->getContactPoint(k).getDistance() < kContactDistance) {
+                    pointIndex = k;
+                    break;
+                }
+            if (pointIndex < 0) continue;
+            auto* pa = static_cast<detail::ColliderProxy*>(m->getBody0()->getUserPointer());
+            auto* pb = static_cast<detail::ColliderProxy*>(m->getBody1()->getUserPointer());
+            if (!pa || !pb || !Alive(pa->collider) || !Alive(pb->collider)) continue;
+            if (!pa->body && !pb->body) continue;
+            if (pa->body && pa->body == pb->body) continue;
+            bool trigger = pa->trigger || pb->trigger;
+            if (!trigger && InverseMass(pa->body) == 0 && InverseMass(pb->body) == 0) continue;
+            const btManifoldPoint& cp = m->getContactPoint(pointIndex);
+            Vector3 n = Vec(cp.m_normalWorldOnB);  // from b toward a
+            Vector3 point = (Vec(cp.getPositionWorldOnA()) + Vec(cp.getPositionWorldOnB())) * 0.5f;
+            Pair pair;
+            pair.a = pa->collider;
+            pair.b = pb->collider;
+            pair.trigger = trigger;
+            pair.contact = {point, n, static_cast<float>(cp.getDistance()), pa->collider,
+                            pb->collider};
+            pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
+            pair.velocityB = pb->body ? pb->body->velocity : Vector3::zero();
+            unsigned long long key;
+            if (trigger) {
+                key = Key(pa->collider->GetInstanceID(), pb->collider->GetInstanceID(), true);
+            } else {
+                int ia = pa->body ? pa->body->GetInstanceID() : pa->collider->GetInstanceID();
+                int ib = pb->body ? pb->body->GetInstanceID() : pb->collider->GetInstanceID();
+                key = Key(ia, ib, false);
+            }
+            auto [it, fresh] = current.try_emplace(key, pair);
+            if (!trigger) Respond(pa->body, pb->body, n, static_cast<float>(cp.getDistance()));
+            (void)it;
+            (void)fresh;
+        }
+    }
+
+    // Stops the bodies moving into each other and moves them out of the overlap, along the
+    // axes their constraints leave free. No bounce, no friction.
+    static void Respond(Rigidbody* a, Rigidbody* b, const Vector3& n, float distance) {
+        float ia = InverseMass(a), ib = InverseMass(b);
+        if (ia + ib <= 0) return;
+        Vector3 va = a ? a->velocity : Vector3::zero();
+        Vector3 vb = b ? b->velocity : Vector3::zero();
+        float closing = Vector3::Dot(va - vb, n);
+        if (closing < 0) {
+            float j = -closing / (ia + ib);
+            if (ia > 0) a->velocity = a->velocity + Mask(n * (j * ia), a->constraints, false);
+            if (ib > 0) b->velocity = b->velocity - Mask(n * (j * ib), b->constraints, false);
+        }
+        float depth = -distance - 0.005f;
+        if (depth > 0) {
+            Vector3 push = n * (depth * 0.8f / (ia + ib));
+            if (ia > 0) {
+                Transform& t = a->transform();
+                t.setPosition(t.position() + Mask(push * ia, a->constraints, false));
+            }
+            if (ib > 0) {
+                Transform& t = b->transform();
+                t.setPosition(t.position() - Mask(push * ib, b->constraints, false));
+            }
+        }
+    }
+
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase;
+        Pair pair;
+    };
+
+    static void SendTo(GameObject* go, GameObject* skip, const char* what,
+                       const std::function<void(Behaviour&)>& call) {
+        if (!go || go == skip) return;
+        Ref<GameObject> keep(go);
+        const auto& comps = go->components();
+        for (size_t i = 0; i < comps.size() && keep; ++i) {
+            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            if (!b || !b->isActiveAndEnabled()) continue;
+            try {
+                call(*b);
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("error in ") + what + " of " + go->name + ": " + e.what());
+            } catch (...) {
+                Debug::LogError(std::string("error in ") + what + " of " + go->name);
+            }
+        }
+    }
+
+    static void Deliver(Phase phase, Collider* self, Collider* other, const Pair& pair,
+                        bool selfIsA) {
+        if (!Alive(self) || !Alive(other)) return;
+        GameObject* own = self->gameObject();
+        Rigidbody* ownBody = self->attachedRigidbody();
+        GameObject* bodyObject = ownBody ? ownBody->gameObject() : nullptr;
+        if (pair.trigger) {
+            static const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+            const char* what = names[static_cast<int>(phase)];
+            Ref<Collider> otherRef(other);
+            auto call = [&](Behaviour& b) {
+                if (!otherRef) return;
+                if (phase == Phase::Enter) b.OnTriggerEnter(*otherRef);
+                else if (phase == Phase::Stay) b.OnTriggerStay(*otherRef);
+                else b.OnTriggerExit(*otherRef);
+            };
+            SendTo(own, nullptr, what, call);
+            SendTo(bodyObject, own, what, call);
+            return;
+        }
+        static const char* names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+        const char* what = names[static_cast<int>(phase)];
+        Collision c;
+        c.collider = other;
+        c.rigidbody = other->attachedRigidbody();
+        c.gameObject = c.rigidbody ? c.rigidbody->gameObject() : other->gameObject();
+        c.transform = &c.gameObject->transform();
+        Vector3 selfV = selfIsA ? pair.velocityA : pair.velocityB;
+        Vector3 otherV = selfIsA ? pair.velocityB : pair.velocityA;
+        c.relativeVelocity = otherV - selfV;
+        ContactPoint cp = pair.contact;
+        if (!selfIsA) cp.normal = -cp.normal;
+        cp.thisCollider = self;
+        cp.otherCollider = other;
+        if (phase != Phase::Exit) c.contacts.push_back(cp);
+        auto call = [&](Behaviour& b) {
+            if (phase == Phase::Enter) b.OnCollisionEnter(c);
+            else if (phase == Phase::Stay) b.OnCollisionStay(c);
+            else b.OnCollisionExit(c);
+        };
+        // With a rigid body the body's object hears about it (also for colliders below it).
+        if (bodyObject) {
+            SendTo(bodyObject, nullptr, what, call);
+            SendTo(own, bodyObject, what, call);
+        } else {
+            SendTo(own, nullptr, what, call);
+        }
+    }
+
+    void Dispatch() {
+        std::vector<Event> events;
+        events.reserve(current.size() + previous.size());
+        for (auto& [key, pair] : current)
+            events.push_back({previous.count(key) ? Phase::Stay : Phase::Enter, pair});
+        for (auto& [key, pair] : previous) {
+            if (current.count(key)) continue;
+            // Only colliders still in the world hear that they parted.
+            Collider* a = pair.a.get();
+            Collider* b = pair.b.get();
+            if (a && b && a->proxy_ && b->proxy_) events.push_back({Phase::Exit, pair});
+        }
+        previous.swap(current);
+        for (const Event& e : events) {
+            Deliver(e.phase, e.pair.a.get(), e.pair.b.get(), e.pair, true);
+            Deliver(e.phase, e.pair.b.get(), e.pair.a.get(), e.pair, false);
+        }
+    }
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->filter.world = this;
+    ResetLayerMatrix();
+    Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); });
+    // Every run of the engine starts with the game's own collision matrix and gravity.
+    Engine::AddResetHandler([] {
+        PhysicsWorld::Get().ResetLayerMatrix();
+        Physics::gravity = Vector3(0, -9.81f, 0);
+        PhysicsWorld::Get().impl_->previous.clear();
+    });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& p : impl_->proxies) {
+        if (p->inWorld) impl_->world.removeCollisionObject(&p->object);
+        p->collider->proxy_ = nullptr;
+    }
+    for (Rigidbody* rb : impl_->bodies) rb->registered_ = false;
+}
+
+void PhysicsWorld::ResetLayerMatrix() {
+    impl_->matrix.fill(0xffffffffu);
+    auto keepApart = [this](const char* a, const char* b) {
+        IgnoreLayerCollision(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b), true);
+    };
+    // A crashed car is a ghost to the traffic (and the player's ghost while it is put back).
+    keepApart("CrashedCar", "Opponent");
+    // Power-ups are taken by the player's car only.
+    for (int l = 0; l < 32; ++l)
+        if (l != LayerMask::NameToLayer("car"))
+            IgnoreLayerCollision(LayerMask::NameToLayer("PowerUp"), l, true);
+    // The player's follow point only meets the road's trigger volumes.
+    for (const char* l : {"car", "Opponent", "CrashedCar", "Wall", "Ground", "PowerUp"})
+        keepApart("PlayerPosition", l);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (ignore) {
+        impl_->matrix[static_cast<size_t>(a)] &= ~(1u << b);
+        impl_->matrix[static_cast<size_t>(b)] &= ~(1u << a);
+    } else {
+        impl_->matrix[static_cast<size_t>(a)] |= 1u << b;
+        impl_->matrix[static_cast<size_t>(b)] |= 1u << a;
+    }
+    // Pairs already found must be looked at again under the new matrix.
+    for (auto& p : impl_->proxies)
+        if (p->inWorld && (p->layer == a || p->layer == b)) impl_->Insert(*p);
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+    return (impl_->matrix[static_cast<size_t>(a & 31)] >> (b & 31) & 1u) != 0;
+}
+
+void PhysicsWorld::Add(Collider* c) {
+    if (c->proxy_) return;
+    auto p = std::make_unique<detail::ColliderProxy>();
+    p->collider = c;
+    p->ref = c;
+    p->object.setUserPointer(p.get());
+    p->layer = c->gameObject()->layer & 31;
+    p->trigger = c->isTrigger;
+    if (p->trigger)
+        p->object.setCollisionFlags(p->object.getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    p->index = static_cast<int>(impl_->proxies.size());
+    c->proxy_ = p.get();
+    impl_->proxies.push_back(std::move(p));
+    detail::ColliderProxy& ref = *impl_->proxies.back();
+    ref.body = Impl::FindBody(*c);
+    ref.parentSeen = c->transform().parent();
+    ref.object.forceActivationState(ref.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    impl_->Sync(ref);  // builds the shape and puts the collider in the world
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    detail::ColliderProxy* p = c->proxy_;
+    if (!p) return;
+    if (p->inWorld) impl_->world.removeCollisionObject(&p->object);
+    c->proxy_ = nullptr;
+    auto& v = impl_->proxies;
+    size_t i = static_cast<size_t>(p->index);
+    if (i + 1 != v.size()) {
+        std::swap(v[i], v.back());
+        v[i]->index = static_cast<int>(i);
+    }
+    v.pop_back();
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+    if (rb->registered_) return;
+    rb->registered_ = true;
+    impl_->bodies.push_back(rb);
+    impl_->attachDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    if (!rb->registered_) return;
+    rb->registered_ = false;
+    std::erase(impl_->bodies, rb);
+    // Its colliders are static until they are attached again (they hold no stale body).
+    for (auto& p : impl_->proxies)
+        if (p->body == rb) {
+            p->body = nullptr;
+            p->object.forceActivationState(ISLAND_SLEEPING);
+            impl_->Insert(*p);
+        }
+    impl_->attachDirty = true;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    if (impl_->attachDirty) {
+        impl_->attachDirty = false;
+        for (auto& p : impl_->proxies) impl_->Attach(*p);
+    }
+    for (size_t i = 0; i < impl_->proxies.size(); ++i) impl_->Sync(*impl_->proxies[i]);
+}
+
+void PhysicsWorld::Step(double dt) {
+    impl_->Integrate(dt);
+    SyncTransforms();
+    auto t0 = SteadyClock::now();
+    impl_->world.performDiscreteCollisionDetection();
+    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    impl_->Gather();
+    impl_->Dispatch();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    Vector3 d = direction.normalized();
+    if (d == Vector3::zero() || !(maxDistance > 0)) return false;
+    float len = std::min(maxDistance, 1e5f);
+    btVector3 from = Bt(origin), to = Bt(origin + d * len);
+    RayCallback cb(from, to, layerMask, q);
+    auto t0 = SteadyClock::now();
+    impl_->world.rayTest(from, to, cb);
+    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    if (!cb.hasHit()) return false;
+    auto* p = static_cast<detail::ColliderProxy*>(cb.m_collisionObject->getUserPointer());
+    hit.point = Vec(cb.m_hitPointWorld);
+    hit.normal = Vec(cb.m_hitNormalWorld);
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * len;
+    hit.collider = p->collider;
+    hit.rigidbody = p->body;
+    hit.transform = &p->collider->transform();
+    return true;
+}
+
+bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
+                           const Vector3& direction, RaycastHit& hit,
+                           const Quaternion& orientation, float maxDistance, int layerMask,
+                           QueryTriggerInteraction q) {
+    Vector3 d = direction.normalized();
+    if (d == Vector3::zero() || !(maxDistance > 0)) return false;
+    float len = std::min(maxDistance, 1e5f);
+    btBoxShape box(btVector3(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
+                             std::max(0.001f, halfExtents.z)));
+    btTransform from(Bt(orientation), Bt(center)), to(Bt(orientation), Bt(center + d * len));
+    SweepCallback cb(from.getOrigin(), to.getOrigin(), layerMask, q);
+    auto t0 = SteadyClock::now();
+    impl_->world.convexSweepTest(&box, from, to, cb);
+    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    if (!cb.hasHit()) return false;
+    auto* p = static_cast<detail::ColliderProxy*>(cb.m_hitCollisionObject->getUserPointer());
+    hit.point = Vec(cb.m_hitPointWorld);
+    hit.normal = Vec(cb.m_hitNormalWorld);
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * len;
+    hit.collider = p->collider;
+    hit.rigidbody = p->body;
+    hit.transform = &p->collider->transform();
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, int layerMask,
+                                                QueryTriggerInteraction q) {
+    std::vector<Collider*> out;
+    btBoxShape box(btVector3(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
+                             std::max(0.001f, halfExtents.z)));
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(btTransform(Bt(orientation), Bt(center)));
+    OverlapCallback cb;
+    cb.mask = layerMask;
+    cb.q = q;
+    cb.out = &out;
+    auto t0 = SteadyClock::now();
+    impl_->world.contactTest(&probe, cb);
+    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    return out;
+}
+
+double PhysicsWorld::bulletSeconds() const { return impl_->bulletSeconds; }
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->proxies.size()); }
+
+}  // namespace engine
