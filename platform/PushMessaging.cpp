@@ -14,16 +14,16 @@ namespace platform {
 namespace {
 
 struct Check {
-    std::future<bool> result;
-    std::function<void(bool)> done;
+    std::future<PushMessaging::DependencyStatus> result;
+    std::function<void(PushMessaging::DependencyStatus)> continuation;
 };
 
 struct State {
     std::vector<Check> checks;
     std::function<void(const std::string&)> tokenReceived;
-    std::function<void(const std::string&)> messageReceived;
+    std::function<void(const PushMessaging::Message&)> messageReceived;
     bool ready = false;
-    bool tokenGiven = false;
+    std::string token;
 };
 
 State& S() {
@@ -36,10 +36,7 @@ void EnsureRegistered() {
     if (registered) return;
     registered = true;
     engine::Engine::AddPump([] { PushMessaging::Pump(); });
-    engine::Engine::AddResetHandler([] {
-        PushMessaging::Join();
-        S() = State{};
-    });
+    engine::Engine::AddResetHandler([] { S() = State{}; });
 }
 
 std::string NewToken() {
@@ -50,44 +47,31 @@ std::string NewToken() {
     return os.str();
 }
 
-void GiveTokenOnce() {
-    State& s = S();
-    if (!s.ready || s.tokenGiven || !s.tokenReceived) return;
-    s.tokenGiven = true;
-    s.tokenReceived(NewToken());
-}
-
 }  // namespace
 
-void PushMessaging::CheckAndFixDependenciesAsync(std::function<void(bool)> done) {
+void PushMessaging::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     EnsureRegistered();
     // The setting is read here, on the main thread; the worker only works with its copy.
     const bool enabled = engine::Settings::GetBool("push.enabled", true);
     Check c;
-    c.result = std::async(std::launch::async, [enabled] { return enabled; });
-    c.done = std::move(done);
+    c.result = std::async(std::launch::async, [enabled] {
+        return enabled ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled;
+    });
+    c.continuation = std::move(continuation);
     S().checks.push_back(std::move(c));
 }
 
 void PushMessaging::SetTokenReceived(std::function<void(const std::string&)> handler) {
     EnsureRegistered();
     S().tokenReceived = std::move(handler);
-    GiveTokenOnce();
 }
 
-void PushMessaging::SetMessageReceived(std::function<void(const std::string&)> handler) {
+void PushMessaging::SetMessageReceived(std::function<void(const Message&)> handler) {
     EnsureRegistered();
     S().messageReceived = std::move(handler);
 }
 
-bool PushMessaging::HasHandlers() { return S().tokenReceived && S().messageReceived; }
-
 bool PushMessaging::IsReady() { return S().ready; }
-
-void PushMessaging::Join() {
-    for (auto& c : S().checks)
-        if (c.result.valid()) c.result.wait();
-}
 
 void PushMessaging::Pump() {
     auto& checks = S().checks;
@@ -98,10 +82,14 @@ void PushMessaging::Pump() {
         }
         Check c = std::move(checks[i]);
         checks.erase(checks.begin() + static_cast<long>(i));
-        const bool available = c.result.get();
-        if (available) S().ready = true;
-        if (c.done) c.done(available);
-        GiveTokenOnce();
+        DependencyStatus status = c.result.get();
+        bool newlyReady = status == DependencyStatus::Available && !S().ready;
+        if (status == DependencyStatus::Available) S().ready = true;
+        if (c.continuation) c.continuation(status);
+        if (newlyReady) {
+            S().token = NewToken();
+            if (S().tokenReceived) S().tokenReceived(S().token);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -52,9 +53,26 @@ void EventSystem::OnDestroy() {
     if (g_current == this) g_current = nullptr;
 }
 
+EventSystem::PointerState EventSystem::ReadInput() {
+    PointerState s;
+    // The first finger is the primary pointer (the mouse is finger 0 on a desktop).
+    if (Input::touchCount() > 0) {
+        Touch t = Input::GetTouch(0);
+        s.position = t.position;
+        s.pressed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    } else {
+        Vector3 m = Input::mousePosition();
+        s.position = {m.x, m.y};
+        s.pressed = Input::GetMouseButton(0);
+    }
+    Vector2 wheel = Input::mouseScrollDelta();
+    s.scrollDelta = wheel;
+    return s;
+}
+
 void EventSystem::Update() {
-    if (g_current != this || !pointerSource) return;
-    PointerState s = pointerSource();
+    if (g_current != this) return;
+    PointerState s = pointerSource ? pointerSource() : ReadInput();
     ProcessPointer(s.position, s.pressed);
     if (s.scrollDelta.x != 0 || s.scrollDelta.y != 0) ProcessScroll(s.position, s.scrollDelta);
 }

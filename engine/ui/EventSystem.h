@@ -16,8 +16,9 @@ class Graphic;
 // drag threshold, and scrolling to the nearest scroll handler. "Front-most" is: the highest
 // canvas sorting order, then the latest element in the canvas's hierarchy.
 //
-// Each frame Update reads the pointer from `pointerSource` (the input module: the mouse in
-// the app); tests call ProcessPointer and ProcessScroll directly.
+// Each frame Update reads the primary pointer from the input module (the first touch, else the
+// mouse), or from `pointerSource` when set; tests may also call ProcessPointer and
+// ProcessScroll directly.
 class EventSystem : public Behaviour {
     ENGINE_COMPONENT(EventSystem)
 public:
@@ -26,8 +27,9 @@ public:
         bool pressed = false;
         Vector2 scrollDelta;
     };
-    // Where Update reads the pointer; nothing is read while it is empty.
+    // Where Update reads the pointer instead of the input module, when set.
     static inline std::function<PointerState()> pointerSource;
+    static PointerState ReadInput();
 
     // Pixels the pointer must move while pressed before a drag begins.
     int pixelDragThreshold = 10;

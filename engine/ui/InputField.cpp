@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Utf16.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -91,8 +92,15 @@ void InputField::Submit() { DeactivateInputField(); }
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Update() {
-    // A press elsewhere ends the edit.
     if (!focused_) return;
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) AppendText(typed);
+    if (Input::GetKeyDown(KeyCode::Backspace)) AppendText("\b");
+    if (Input::GetKeyDown(KeyCode::Return)) {
+        Submit();
+        return;
+    }
+    // A press elsewhere ends the edit.
     if (auto* es = EventSystem::current())
         if (es->pointer().pointerPress && es->currentSelectedGameObject() != gameObject())
             DeactivateInputField();

@@ -12,7 +12,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
-#include "game/core/AndroidDataPath.h"
+#include "game/data/AndroidDataPath.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
 #include "game/data/DBAccess.h"

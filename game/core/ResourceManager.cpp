@@ -76,12 +76,12 @@ engine::Routine ResourceManager::StartRoutine() {
     co_await engine::WaitForSeconds{2};
     StartUnsettedUpgrades();
     // Push messages: the handlers only log, whatever the readiness check says.
-    platform::PushMessaging::CheckAndFixDependenciesAsync([](bool) {
+    platform::PushMessaging::CheckAndFixDependenciesAsync([](platform::PushMessaging::DependencyStatus) {
         platform::PushMessaging::SetTokenReceived([](const std::string&) {
             engine::Debug::Log("Received Registration Token: ");
         });
-        platform::PushMessaging::SetMessageReceived([](const std::string& from) {
-            engine::Debug::Log("Received a new message from: " + from);
+        platform::PushMessaging::SetMessageReceived([](const platform::PushMessaging::Message& m) {
+            engine::Debug::Log("Received a new message from: " + m.from);
         });
     });
 }

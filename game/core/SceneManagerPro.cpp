@@ -24,7 +24,7 @@ long long BootCount() {
 }
 
 ResourceManager* Host() {
-    ResourceManager* rm = GameManager::resourceManager;
+    ResourceManager* rm = GameManager::resourceManager.get();
     if (rm == nullptr || rm->IsDestroyed() || !rm->isActiveAndEnabled()) return nullptr;
     return rm;
 }

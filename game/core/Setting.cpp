@@ -58,7 +58,7 @@ bool ReadBool(const std::string& s, bool fallback) {
 }
 
 void ManageNotifications() {
-    ResourceManager* resources = GameManager::resourceManager;
+    ResourceManager* resources = GameManager::resourceManager.get();
     if (resources != nullptr) resources->ManageNotifications();
 }
 
@@ -164,10 +164,10 @@ void Setting::SetSelectedControlTypeBorder(ControlType controlType) {
     engine::GameObject* frame = nullptr;
     bool tilt = false;
     switch (controlType) {
-        case ControlType::tilt: frame = tiltBorder, tilt = true; break;
-        case ControlType::auto_tilt: frame = auto_tiltBorder, tilt = true; break;
-        case ControlType::touch: frame = touchBorder; break;
-        case ControlType::auto_touch: frame = auto_touchBorder; break;
+        case ControlType::tilt: frame = tiltBorder.get(), tilt = true; break;
+        case ControlType::auto_tilt: frame = auto_tiltBorder.get(), tilt = true; break;
+        case ControlType::touch: frame = touchBorder.get(); break;
+        case ControlType::auto_touch: frame = auto_touchBorder.get(); break;
         default: return;
     }
     if (frame) frame->SetActive(true);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Setting.h"
@@ -24,8 +25,10 @@
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
 #include "game/ui/GraphicLevelNotifWindow.h"
+#include "game/ui/MenuSounds.h"
 #include "game/ui/NotificationWindow.h"
 #include "game/ui/PersianText.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/SettingMenu.h"
 #include "game/ui/WindowManager.h"
 #include "platform/Analytics.h"
@@ -322,13 +325,26 @@ void AppWindowScenes::Register() {
     engine::Prefabs::Register("ExitGame", BuildExitGame);
     engine::Prefabs::Register("Credit", BuildCredit);
     engine::SceneCatalog::Register("SettingMenu", BuildSettingMenu);
+}
 
+void AppWindowScenes::ResetState() {
+    CloudSave::instance = nullptr;
+    CloudSave::onAccountDeleted = nullptr;
+    CloudSave::onDeleteFailed = nullptr;
+    MenuSounds::playClick1 = nullptr;
+    MenuSounds::playClick2 = nullptr;
+    Setting::topMenuButtonsRegistered = nullptr;
+    SettingMenu::pressSettingTab = nullptr;
+    ScreenShot::captureScreenshot = nullptr;
+}
+
+void AppWindowScenes::ConnectLayers() {
     // Start-up step 2 initialises the analytics service.
     SplashScreen::initAnalytics = [] { platform::Analytics::Initialize(); };
     // The start-up notice task queues the notice window.
     InternetTaskExecuter::showNotificationWindow = [] {
-        WindowManager* windows = GameManager::windowManager;
-        ResourceManager* resources = GameManager::resourceManager;
+        WindowManager* windows = GameManager::windowManager.get();
+        ResourceManager* resources = GameManager::resourceManager.get();
         if (windows == nullptr) return;
         GameObject* notice = resources != nullptr ? resources->notificationWindow.get() : nullptr;
         windows->ShowWindow(notice ? notice : engine::Prefabs::Get("NotificationWindow"));

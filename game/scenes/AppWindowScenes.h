@@ -5,4 +5,8 @@
 class AppWindowScenes {
 public:
     static void Register();
+    // The state of these windows' classes as the app starts, and their hooks into the other
+    // layers; called at every boot.
+    static void ResetState();
+    static void ConnectLayers();
 };

@@ -9,6 +9,7 @@
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/EconomyScenes.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -42,6 +44,7 @@ void BuildSplashScreen(engine::Scene&) {
 void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
+    EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     AppWindowScenes::Register();

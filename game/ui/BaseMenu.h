@@ -27,8 +27,6 @@ public:
     void CheckForAppReviewWindow();
 
     // ---- services of other parts of the game ---------------------------------------------
-    // Whether the back key (escape) went down this frame; the input module connects it.
-    static inline std::function<bool()> backKeyDown;
     // TutorialManager.isTutorialActived: true while a menu tutorial step is on screen. No
     // tutorial counts as on screen until the tutorials connect it.
     static inline std::function<bool()> isTutorialActived;

@@ -4,6 +4,6 @@
 #include "game/ui/BlockClickManager.h"
 
 void MenuSounds::BlockClicks(float seconds) {
-    BlockClickManager* blocker = GameManager::blockClickManager;
+    BlockClickManager* blocker = GameManager::blockClickManager.get();
     if (blocker != nullptr) blocker->StartBlockClick_WithTime(seconds);
 }

@@ -67,9 +67,9 @@ TEST_F(DesktopServicesTest, PushReadinessIsCheckedOffTheMainThreadAndReportedOnI
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         seen.push_back(token.empty() ? "empty token" : "token");
     });
-    platform::PushMessaging::CheckAndFixDependenciesAsync([&](bool available) {
+    platform::PushMessaging::CheckAndFixDependenciesAsync([&](platform::PushMessaging::DependencyStatus s) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        seen.push_back(available ? "available" : "not");
+        seen.push_back(s == platform::PushMessaging::DependencyStatus::Available ? "available" : "not");
     });
     EXPECT_TRUE(seen.empty());
     for (int i = 0; i < 200 && seen.size() < 2; ++i) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,12 +49,10 @@ protected:
         StaticValues::aspectRatio = "";
         StaticValues::appReviewed = false;
         StaticValues::lastReviewCheck = 0;
-        BaseMenu::backKeyDown = [this] { return backKey; };
         BaseMenu::isTutorialActived = [this] { return tutorial; };
     }
 
     void TearDown() override {
-        BaseMenu::backKeyDown = nullptr;
         BaseMenu::isTutorialActived = nullptr;
         WindowManager::setMissionWindowData = nullptr;
         GameManager::resourceManager = nullptr;
@@ -66,15 +65,14 @@ protected:
 
     // One frame with the back key down, then one with it up.
     void PressBack() {
-        backKey = true;
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
         Step();
-        backKey = false;
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
     }
 
     engine::GameObject* manager = nullptr;
     ResourceManager* resources = nullptr;
     WindowManager* windows = nullptr;
     BlockClickManager* blocker = nullptr;
-    bool backKey = false;
     bool tutorial = false;
 };

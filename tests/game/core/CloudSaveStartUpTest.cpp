@@ -19,8 +19,6 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/SavedGameState.h"
-#include "tests/support/WalletDelegates.h"
 
 namespace fs = std::filesystem;
 using GS = platform::GamesService;
@@ -31,7 +29,6 @@ class CloudSaveStartUpTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        saved_.Save();
         savedStreaming_ = engine::Application::streamingAssetsPath();
         packaged_ = savedStreaming_ + "/dornak.dnk";
         ASSERT_TRUE(fs::exists(packaged_));
@@ -48,17 +45,6 @@ protected:
         EngineFixture::TearDown();
         engine::SceneCatalog::Clear();
         engine::Application::SetStreamingAssetsPath(savedStreaming_);
-        ExecDbQuery::dbAccess.reset();
-        ExecDbQuery::selectedCarIdHook = nullptr;
-        InternetTaskExecuter::instance = nullptr;
-        InternetTaskExecuter::requestExecuter = nullptr;
-        teststate::ClearWalletDelegates();
-        GameManager::costManager = nullptr;
-        SharedMenuData::cars.clear();
-        SharedMenuData::previousMenuName = "";
-        StaticValues::IOcompleted = false;
-        StaticValues::offerCloudSave = nullptr;
-        saved_.Restore();
     }
     bool RunToGarage() {
         engine::SceneManager::LoadScene("SplashScreen");
@@ -100,7 +86,6 @@ protected:
     std::string packaged_;
 
 private:
-    teststate::SavedGameState saved_;
     std::string savedStreaming_;
 };
 

@@ -11,7 +11,6 @@
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/SavedGameState.h"
 #include "tests/support/TempDatabase.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +27,6 @@ class CloudSaveTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        saved_.Save();
         db_ = std::make_unique<testdb::TempDatabase>();
         ExecDbQuery::Init();
         ExecDbQuery::UpdateData2("b1", "local");
@@ -46,7 +44,6 @@ protected:
         StaticValues::offerCloudSave = nullptr;
         EngineFixture::TearDown();
         db_.reset();
-        saved_.Restore();
     }
     void SignIn() {
         cloud->SignIn();
@@ -100,7 +97,6 @@ protected:
     int deleted = 0, failed = 0;
 
 private:
-    teststate::SavedGameState saved_;
 };
 
 TEST_F(CloudSaveTest, StartConnectsTheHooksAndInstance) {

@@ -16,7 +16,6 @@
 #include "game/ui/SettingMenu.h"
 #include "platform/LocalNotifications.h"
 #include "tests/support/InterfaceFixture.h"
-#include "tests/support/SavedGameState.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -25,7 +24,6 @@ class SettingTest : public InterfaceFixture {
 protected:
     void SetUp() override {
         InterfaceFixture::SetUp();
-        saved_.Save();
         savedMemory_ = engine::SystemInfo::systemMemorySize;
         db_ = std::make_unique<testdb::TempDatabase>();
         ExecDbQuery::Init();
@@ -41,7 +39,6 @@ protected:
         engine::SystemInfo::systemMemorySize = savedMemory_;
         InterfaceFixture::TearDown();
         db_.reset();
-        saved_.Restore();
     }
     void MenuSoundsHook() {
         MenuSounds::playClick2 = [this] { ++clicks; };
@@ -62,7 +59,6 @@ protected:
     int clicks = 0;
 
 private:
-    teststate::SavedGameState saved_;
     int savedMemory_ = 0;
 };
 
@@ -90,6 +86,11 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     EXPECT_EQ(s->txtMusicValue->persianText, "غیرفعال");
     EXPECT_EQ(clicks, 6);
     EXPECT_TRUE(platform::LocalNotifications::ScheduledNotifications().empty()) << "switched off";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
+    s->btnNoficationSystem->Press();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "True");
+    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty()) << "scheduled again";
+    s->btnNoficationSystem->Press();
     Close();  // leaving stores the slider
     EXPECT_EQ(Stored("a2"), "1");
     EXPECT_EQ(Stored("a3"), "0");
@@ -98,10 +99,8 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     EXPECT_EQ(Stored("p5"), "1.25");
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
 
-    Restart();
-    StaticValues::musicOn = StaticValues::enviromentSound = Setting::onOrOff::on;
-    StaticValues::controlType = Setting::ControlType::touch;
-    StaticValues::sensivity = 0;
+    Restart();  // a new run of the app reads them back
+    ExecDbQuery::Init();
     StaticValues::LoadData();
     EXPECT_EQ(StaticValues::musicOn, Setting::onOrOff::off);
     EXPECT_EQ(StaticValues::carSound, Setting::onOrOff::on);
@@ -110,10 +109,9 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     EXPECT_FLOAT_EQ(StaticValues::sensivity, 1.25f);
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
     s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->txtMusicValue->persianText, "غیرفعال");
     EXPECT_EQ(s->txtNoficationSystemValue->persianText, "غیرفعال");
-    s->btnNoficationSystem->Press();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "True");
-    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty());
 }
 
 TEST_F(SettingTest, GraphicLevelCyclesAndALowMemoryDeviceStaysLow) {

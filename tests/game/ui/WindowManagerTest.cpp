@@ -4,7 +4,6 @@
 
 #include "engine/scene/Prefabs.h"
 #include "tests/support/InterfaceFixture.h"
-#include "tests/support/SavedGameState.h"
 
 namespace {
 // A window template: a marker component that counts live windows made from it.
@@ -20,18 +19,7 @@ int Live(const std::string& cloneName) {
 }
 }  // namespace
 
-class WindowManagerTest : public InterfaceFixture {
-protected:
-    void SetUp() override {
-        InterfaceFixture::SetUp();
-        saved.Save();
-    }
-    void TearDown() override {
-        saved.Restore();
-        InterfaceFixture::TearDown();
-    }
-    teststate::SavedGameState saved;
-};
+class WindowManagerTest : public InterfaceFixture {};
 
 TEST_F(WindowManagerTest, WindowsComeOneAtATimeAndWaitForATutorialStepWhileNoticesShow) {
     engine::GameObject* prize = Template("PrizeWindowT");
