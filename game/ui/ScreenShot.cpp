@@ -1,11 +1,9 @@
 #include "game/ui/ScreenShot.h"
 
 #include <fcntl.h>
-#include <stb_image_write.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,6 +12,11 @@
 #include "engine/app/Debug.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/render/Color32.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/StaticValues.h"
 #include "platform/ShareSheet.h"
 #include "platform/ShutterSound.h"
@@ -25,26 +28,19 @@ namespace {
 
 std::string DownloadLink() { return engine::Settings::Get("url.downloadLink"); }
 
-bool IsJpeg(const std::string& name) {
-    auto dot = name.rfind('.');
-    if (dot == std::string::npos) return false;
-    std::string ext = name.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == "jpg" || ext == "jpeg";
-}
-
 // What a screen without a drawing backend shows: black, at the screen's size. Written under a
 // temporary name and renamed, so the file appears whole.
 void WriteBlackFrame(const std::string& path) {
-    const int w = engine::Screen::width > 0 ? engine::Screen::width : 1;
-    const int h = engine::Screen::height > 0 ? engine::Screen::height : 1;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 3, 0);
-    const std::string temp = path + ".part";
-    int ok = IsJpeg(path) ? stbi_write_jpg(temp.c_str(), w, h, 3, pixels.data(), 90)
-                          : stbi_write_png(temp.c_str(), w, h, 3, pixels.data(), w * 3);
+    const int w = engine::Graphics::screenWidth() > 0 ? engine::Graphics::screenWidth() : 1;
+    const int h = engine::Graphics::screenHeight() > 0 ? engine::Graphics::screenHeight() : 1;
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                        engine::Color32{0, 0, 0, 255});
+    // Keep the extension, which picks the picture's format.
+    const fs::path target(path);
+    const std::string temp = (target.parent_path() / ("part-" + target.filename().string())).string();
     std::error_code ec;
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) {
+    if (engine::WriteImageFile(temp, w, h, pixels)) fs::rename(temp, path, ec);
+    if (ec) {
         fs::remove(temp, ec);
         Debug::LogError("screen capture: cannot write " + path);
     }
@@ -61,7 +57,13 @@ void ScreenShot::CaptureScreenshot(const std::string& fileName) {
         captureScreenshot(fileName);
         return;
     }
-    WriteBlackFrame((fs::path(engine::Application::persistentDataPath()) / fileName).string());
+    // The renderer captures the drawn frame when there is one; without a window the frame is
+    // black.
+    if (std::string(engine::Graphics::backend().name()) != "null") {
+        engine::ScreenCapture::CaptureScreenshot(fileName);
+        return;
+    }
+    WriteBlackFrame(engine::ScreenCapture::PathFor(fileName));
 }
 
 std::string ScreenShot::GarageText() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <stb_image.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "game/core/StaticValues.h"
 #include "platform/ShareSheet.h"
 #include "platform/ShutterSound.h"
@@ -65,10 +65,16 @@ TEST_F(ScreenShotTest, GarageShareSendsTheTextAndAScreenSizedPictureWithTheShutt
     EXPECT_EQ(ReadAll(shares[0] / "text.txt"),
               "ماشین جدید من در بازی Korvand : ترافیک رو ببین\nلینک دانلود بازی:\n"
               "https://example.com/korvand-traffic?ad=ShareGarage");
-    int w = 0, h = 0, n = 0;
-    ASSERT_TRUE(stbi_info((shares[0] / "KorvandTraffic.png").c_str(), &w, &h, &n));
-    EXPECT_EQ(w, engine::Screen::width);
-    EXPECT_EQ(h, engine::Screen::height);
+    // A PNG: the signature, then the header chunk with the width and height.
+    const std::string png = ReadAll(shares[0] / "KorvandTraffic.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), engine::Graphics::screenWidth());
+    EXPECT_EQ(be32(20), engine::Graphics::screenHeight());
     EXPECT_EQ(platform::ShutterSound::plays(), shutters + 1) << "the sound settings do not silence it";
 }
 
