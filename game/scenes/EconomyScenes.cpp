@@ -139,7 +139,9 @@ void BuildStoreMenu(engine::Scene&) {
     GameObject* root = MenuRoot("StoreMenu");
     GameObject* panel = Panel("Panel", root, {1100, 680});
     auto* store = root->AddComponent<CoinStore>();
-    store->menuAnim = Animated(panel, engine::AnimatorController::Window(0.2f));
+    auto menuController = engine::AnimatorController::Window(0.2f);
+    menuController->Transition("", "Open").OnTrigger("open");
+    store->menuAnim = Animated(panel, menuController);
     engine::Ref<CoinStore> s(store);
 
     // The balances.
