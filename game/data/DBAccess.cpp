@@ -49,15 +49,20 @@ bool IsGameTable(const char* table) {
 
 // The guard for statements from outside the game: reading and changing rows of the tables
 // A to I of the main database, with ordinary functions; nothing else.
-int OutsideStatementGuard(void*, int action, const char* arg1, const char* arg2,
+// The tables written are noted in `written` (a std::set<std::string>), upper-case.
+int OutsideStatementGuard(void* written, int action, const char* arg1, const char* arg2,
                           const char* database, const char*) {
     const bool mainDb = database == nullptr || std::string(database) == "main";
     switch (action) {
         case SQLITE_SELECT: return SQLITE_OK;
-        case SQLITE_READ:
+        case SQLITE_READ: return mainDb && IsGameTable(arg1) ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
-        case SQLITE_DELETE: return mainDb && IsGameTable(arg1) ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_DELETE:
+            if (!mainDb || !IsGameTable(arg1)) return SQLITE_DENY;
+            static_cast<std::set<std::string>*>(written)->insert(
+                std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(arg1[0])))));
+            return SQLITE_OK;
         case SQLITE_FUNCTION:
             return AllowedFunctions().count(Lower(arg2)) ? SQLITE_OK : SQLITE_DENY;
         default: return SQLITE_DENY;
@@ -236,17 +241,19 @@ void DBAccess::Transaction(const std::vector<DbStatement>& queries) {
     });
 }
 
-void DBAccess::GuardedTransaction(const std::vector<DbStatement>& queries) {
+std::set<std::string> DBAccess::GuardedTransaction(const std::vector<DbStatement>& queries) {
+    std::set<std::string> written;
     Atomically([&] {
         struct Guard {
             sqlite3* db;
-            explicit Guard(sqlite3* d) : db(d) {
-                sqlite3_set_authorizer(db, OutsideStatementGuard, nullptr);
+            Guard(sqlite3* d, std::set<std::string>* w) : db(d) {
+                sqlite3_set_authorizer(db, OutsideStatementGuard, w);
             }
             ~Guard() { sqlite3_set_authorizer(db, nullptr, nullptr); }
-        } guard(connection_);
+        } guard(connection_, &written);
         for (const auto& q : queries) Run(q, nullptr);
     });
+    return written;
 }
 
 void DBAccess::Atomically(const std::function<void()>& work) {

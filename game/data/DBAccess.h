@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
     // The same for statements from outside the game (the server's, the data migrations'):
     // while they run, a guard lets them only read and change rows of the tables A to I;
     // ATTACH, PRAGMA, schema changes, transaction control, extensions and any other table
-    // are refused (an authorisation error), which rolls the whole list back.
-    void GuardedTransaction(const std::vector<DbStatement>& queries);
+    // are refused (an authorisation error), which rolls the whole list back. Answers the
+    // tables the statements insert into, update or delete from ("A" to "I", each once).
+    std::set<std::string> GuardedTransaction(const std::vector<DbStatement>& queries);
     // Runs `work` (statements through this object) as one transaction: everything it does
     // takes effect or, when it raises, nothing. Nests (an inner one is a savepoint).
     void Atomically(const std::function<void()>& work);
