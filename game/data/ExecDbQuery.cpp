@@ -88,6 +88,16 @@ std::string ExecDbQuery::CheckedTable(const std::string& table) {
 
 void ExecDbQuery::Init() { dbAccess = std::make_unique<DBAccess>(); }
 
+bool ExecDbQuery::KeyOpensData(const std::string& file) {
+    auto rows = DBAccess::ReadFile(file, "select b, c from G");
+    if (!rows) return false;
+    for (const DbRow& row : *rows) {
+        if (row.size() < 2 || Security::Decrypt(row[0].ToString()) != StoredKeys::dataVersion) continue;
+        return ValueText::ParseInt(Security::Decrypt(row[1].ToString())).has_value();
+    }
+    return false;
+}
+
 void ExecDbQuery::ResetState() {
     dbAccess.reset();
     selectedCarIdHook = nullptr;
