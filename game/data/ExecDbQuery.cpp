@@ -89,13 +89,26 @@ std::string ExecDbQuery::CheckedTable(const std::string& table) {
 void ExecDbQuery::Init() { dbAccess = std::make_unique<DBAccess>(); }
 
 bool ExecDbQuery::KeyOpensData(const std::string& file) {
-    auto rows = DBAccess::ReadFile(file, "select b, c from G");
-    if (!rows) return false;
-    for (const DbRow& row : *rows) {
+    // The data version's key and value are short, so they test only the key's first units;
+    // the rim each car wears is named "<maker> <model> Tire<n>", a text long enough to test
+    // every unit of the key, and it must begin with the car's own maker and model.
+    auto state = DBAccess::ReadFile(file, "select b, c from G");
+    auto cars = DBAccess::ReadFile(file, "select d, e, i from A");
+    if (!state || !cars || cars->empty()) return false;
+    bool version = false;
+    for (const DbRow& row : *state) {
         if (row.size() < 2 || Security::Decrypt(row[0].ToString()) != StoredKeys::dataVersion) continue;
-        return ValueText::ParseInt(Security::Decrypt(row[1].ToString())).has_value();
+        version = ValueText::ParseInt(Security::Decrypt(row[1].ToString())).has_value();
+        break;
     }
-    return false;
+    if (!version) return false;
+    for (const DbRow& car : *cars) {
+        if (car.size() < 3) return false;
+        const std::string prefix =
+            Security::Decrypt(car[0].ToString()) + " " + Security::Decrypt(car[1].ToString()) + " ";
+        if (Security::Decrypt(car[2].ToString()).rfind(prefix, 0) != 0) return false;
+    }
+    return true;
 }
 
 void ExecDbQuery::ResetState() {

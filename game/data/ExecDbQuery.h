@@ -37,8 +37,9 @@ public:
 
     static void Init();
     // Whether the key setting unscrambles the game's data in the database file `file` (the
-    // packaged copy): its data-version row is found under the scrambled key and reads as a
-    // number. A wrong key finds nothing, so this is asked before anything is written.
+    // packaged copy): its data-version row reads as a number, and every car's rim in use
+    // begins with the car's maker and model. A wrong key fails this, so it is asked before
+    // anything is written.
     static bool KeyOpensData(const std::string& file);
     // Closes the shared connection and clears the hook, as the app starts.
     static void ResetState();
