@@ -61,8 +61,8 @@ class SplashScreen : public engine::Behaviour {
     // Clears every hook, as the app starts.
     static void ResetState();
 
-    // Services of other parts of the game that have no code here yet; each does nothing (or
-    // answers "not available") while empty.
+    // Analytics, the click blocker, the click sound, the animators and the cloud save, reached
+    // through hooks; each does nothing (or answers "not available") while empty.
     static inline std::function<void()> initAnalytics;
     static inline std::function<void(double)> blockClicks;  // real seconds
     static inline std::function<void()> playClick1;

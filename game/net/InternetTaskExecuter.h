@@ -47,7 +47,7 @@ public:
     static inline std::function<void(int)> setTotalGoldCoin;
     static inline std::function<void(int)> setTotalKey;
 
-    // ---- hooks to windows and routines that join the game later ---------------------------
+    // ---- hooks to the windows the server's answers open -------------------------------------
     // Each does nothing until the screen it stands for connects it.
     // Queues the notice window (ResourceManager.notificationWindow) with WindowManager.
     static inline std::function<void()> showNotificationWindow;
