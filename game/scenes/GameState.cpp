@@ -11,6 +11,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/InterfaceScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -20,6 +21,7 @@ void GameState::Install() {
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -31,6 +33,8 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Start-up: the wallet's delegates and the server tasks.
