@@ -85,6 +85,10 @@ public:
     void PrizeHandler(const NetResponse<std::string>& response);
     void QueryHandler(const NetResponse<std::string>& response);
     engine::Routine OfferRoutine();
+    // Registers again after the retry delay (a malformed registration reply).
+    engine::Routine RegisterAgainRoutine();
+    // Seconds of game time between registration tries.
+    static constexpr float kRegisterRetryDelay = 60;
 
     // ---- commands of the main channel -----------------------------------------------------
     void RegisterNewUser(NetCallback callback);

@@ -11,6 +11,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 
 void GameState::Install() {
@@ -20,6 +21,7 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    EconomyScenes::ResetState();
     InternetTaskExecuter::ResetState();
     InterfaceScenes::ResetState();
     SplashScreen::ResetState();
@@ -37,6 +39,8 @@ void GameState::ConnectLayers() {
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
+    // Unlocks, the daily race and the car purchase.
+    EconomyScenes::ConnectLayers();
     // Start-up: the wallet's delegates and the server tasks.
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {

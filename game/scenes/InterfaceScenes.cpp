@@ -21,6 +21,7 @@
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
+#include "game/economy/LockManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
@@ -192,6 +193,11 @@ void InterfaceScenes::ConnectLayers() {
         if (auto* anim = go->GetComponentInChildren<engine::Animator>(true)) anim->SetTrigger(trigger);
     };
 
+    // The slides of the mode buttons ask the lock table.
+    UISoundPlayer::getUnlockLevel = [](int type, const std::string& name) {
+        LockManager* locks = GameManager::lockManager.get();
+        return locks != nullptr ? locks->GetUnlockLevel(type, name) : 0;
+    };
     StaticValues::trustedClockNow = [] { return platform::TrustedClock::Now(); };
     AssetBundleManager::billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
     // A car's body data comes from its body model in the resource manager's list.
