@@ -13,6 +13,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -24,6 +25,7 @@ void GameState::Reset() {
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -35,6 +37,8 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Unlocks, the daily race and the car purchase.
