@@ -129,10 +129,10 @@ TEST_F(ResourceManagerTest, GoingToTheBackgroundRebuildsTheWatchOnlyOnceTheState
     engine::Engine::SendApplicationPause(true);
     EXPECT_TRUE(rm->upgradeDelays.empty());
     StaticValues::IOcompleted = true;
-    engine::Engine::SendApplicationPause(true);
+    engine::Engine::SendApplicationPause(false);  // back again
     ASSERT_EQ(rm->upgradeDelays.size(), 1u);
     Pending(12, 1, 200);
-    engine::Engine::SendApplicationPause(false);
+    engine::Engine::SendApplicationPause(true);
     EXPECT_EQ(rm->upgradeDelays.size(), 2u);
     EXPECT_EQ(rm->unsettedUpgrades.size(), 2u);
 }
