@@ -144,17 +144,7 @@ void InterfaceScenes::AddServices(GameObject* manager) {
 }
 
 void InterfaceScenes::Register() {
-    using engine::SceneCatalog;
-    // The services join the first scene's persistent object.
-    if (const SceneCatalog::Builder* first = SceneCatalog::BuilderOf("SplashScreen");
-        first != nullptr && *first) {
-        SceneCatalog::Builder previous = *first;
-        SceneCatalog::Register("SplashScreen", [previous](engine::Scene& scene) {
-            previous(scene);
-            AddServices(GameObject::FindWithTag("GameManager"));
-        });
-    }
-    SceneCatalog::Register("BackgroundMenu", BuildBackgroundMenu);
+    engine::SceneCatalog::Register("BackgroundMenu", BuildBackgroundMenu);
 }
 
 void InterfaceScenes::ConnectLayers() {
@@ -167,11 +157,8 @@ void InterfaceScenes::ConnectLayers() {
         BindTo(GameManager::blockClickManager, root);
     };
 
-    // The server client's windows go through the window queue.
-    InternetTaskExecuter::showNotificationWindow = [] {
-        QueueTemplate(&ResourceManager::notificationWindow);
-    };
-    InternetTaskExecuter::showPrizeWindow = [] { QueueTemplate(&ResourceManager::prizeWindow); };
+    // The server client's windows go through the window queue (the notice and prize windows
+    // are connected by the parts that build them).
     InternetTaskExecuter::showOfferWindow = [] { QueueTemplate(&ResourceManager::offerWindow); };
     InternetTaskExecuter::createBlockWindow = [] {
         ResourceManager* rm = GameManager::resourceManager.get();
