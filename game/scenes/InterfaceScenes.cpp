@@ -23,6 +23,7 @@
 #include "game/core/StaticValues.h"
 #include "game/economy/LockManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/IngameMenu.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
 #include "game/ui/BaseMenu.h"
@@ -187,6 +188,8 @@ void InterfaceScenes::ConnectLayers() {
     };
     StaticValues::trustedClockNow = [] { return platform::TrustedClock::Now(); };
     AssetBundleManager::billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
+    // The billboard picture changes only while no race display is up.
+    AssetBundleManager::raceDisplayUp = [] { return static_cast<bool>(IngameMenu::instance); };
     // A car's body data comes from its body model in the resource manager's list.
     Car::findCarBody = [](const std::string& bodyName) -> CarStatic* {
         ResourceManager* rm = GameManager::resourceManager.get();
@@ -205,7 +208,6 @@ void InterfaceScenes::ResetState() {
     ResourceManager::loadUpgrade = nullptr;
     ResourceManager::doUpgrade = nullptr;
     UISoundPlayer::getUnlockLevel = nullptr;
-    AssetBundleManager::raceDisplayUp = nullptr;
     AssetBundleManager::setMaterialTexture = nullptr;
     engine::AudioListener::volume = 1;
     engine::AudioListener::pause = false;
