@@ -410,8 +410,9 @@ void BuildLevelUpWindow(GameObject& root) {
     // The level count: the bar fills, then the message shows the prize.
     auto levelBar = engine::AnimatorController::Create("LevelUpBar");
     levelBar->State("Fill", 1.2f).Event(1.2f, "LevelBarCompleted");
-    GameObject* bar = Ui("LevelBar", panel, {400, 40}, {0, 60});
-    w->levelUPAnimator = Animated(bar, levelBar);
+    Ui("LevelBar", panel, {400, 40}, {0, 60});
+    // Both animators run on the window's root, where the window takes their events.
+    w->levelUPAnimator = Animated(&root, levelBar);
     auto message = engine::AnimatorController::Create("LevelUpMessage");
     message->State("Show", 2.0f).Event(2.0f, "AnimationCompleted").Event(2.0f, "DisableSkipAnimButton")
         .State("Prize", 0.3f)
