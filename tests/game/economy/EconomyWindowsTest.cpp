@@ -8,6 +8,8 @@
 #include "game/economy/PrizeWindow.h"
 #include "game/economy/ReagentPanel.h"
 #include "game/economy/SocialNetworkPrizeEnabler.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/FinishGameBoard.h"
 #include "tests/game/economy/EconomyUiFixture.h"
 
 namespace {
@@ -170,6 +172,26 @@ TEST_F(EconomyWindowsTest, ATakenSocialPrizeTakesItsButtonAway) {
     Step(1);
     EXPECT_EQ(Find("Insta"), nullptr);
     EXPECT_NE(Find("Telegram"), nullptr);
+}
+
+TEST_F(EconomyWindowsTest, TheRaceReachesTheEconomyThroughItsHooks) {
+    ASSERT_TRUE(FinishGameBoard::giftWindow);
+    FinishGameBoard::giftWindow(500);  // the doubled coins of the finish board
+    EXPECT_EQ(Stored("l1"), "600");
+    ASSERT_TRUE(FinishGameBoard::setGoldCoinNumber);
+    FinishGameBoard::setGoldCoinNumber(9, false);
+    EXPECT_EQ(Stored("l2"), "9");
+    ASSERT_TRUE(ContinueGameAfterCrash::applyContinueGameAfterCrash);
+    EXPECT_FALSE(ContinueGameAfterCrash::applyContinueGameAfterCrash(10));
+    EXPECT_TRUE(ContinueGameAfterCrash::applyContinueGameAfterCrash(8));
+    EXPECT_EQ(Stored("l2"), "1");
+    ContinueGameAfterCrash::openNoCoinWindow();
+    Step(1);
+    EXPECT_NE(Find("NoCoinsWindow(Clone)"), nullptr);
+    StaticValues::level = 4;
+    ASSERT_NE(FinishGameBoard::openLevelUpWindow(), nullptr);
+    Step(1);
+    EXPECT_EQ(Stored("l2"), "5");
 }
 
 }  // namespace
