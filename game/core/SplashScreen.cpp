@@ -198,7 +198,11 @@ engine::Routine SplashScreen::StartRoutine() {
     // The player's cars, one a frame; the garage switch waits for them.
     StaticValues::IOcompleted = true;
     Debug::Log("io completed");
+    // The games-service sign-in, which the cloud save and the account deletion need, and a
+    // restore of a longer-played cloud copy; the cars are read once that has settled.
+    engine::Coroutine signIn = StartCoroutine(TryConnectGamesService());
     co_await engine::WaitForSeconds{0.5};
+    co_await signIn;
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 

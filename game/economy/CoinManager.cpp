@@ -7,6 +7,9 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/economy/CoinStore.h"
+#include "game/economy/GiftWindow.h"
+#include "game/economy/LevelUp.h"
+#include "game/economy/PrizeWindow.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/data/StoredKeys.h"
@@ -128,6 +131,15 @@ void CoinManager::InitDelegates() {
     CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The gift, level-up and prize windows.
+    GiftWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    GiftWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    GiftWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    LevelUp::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    PrizeWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The coin store's balance texts.
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;

@@ -11,6 +11,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 
 void GameState::Install() {
@@ -21,6 +22,7 @@ void GameState::Install() {
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
     EconomyScenes::ResetState();
+    AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
@@ -37,6 +39,8 @@ void GameState::ConnectLayers() {
     CostManager::Connect();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
+    // The core's windows: analytics at start-up, the server notice.
+    AppWindowScenes::ConnectLayers();
     // Start-up: the wallet's delegates and the server tasks.
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
