@@ -1,5 +1,6 @@
 #include "game/core/DateTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -60,7 +61,11 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    // The clock counts nanoseconds: dates far from now (the minimum date, year 1) are held at
+    // about 140 years either side of 1970, so the difference of any two still fits.
+    constexpr long long kLimit = 4'500'000'000LL;
+    const long long t = std::clamp<long long>(static_cast<long long>(std::mktime(&tm)), -kLimit, kLimit);
+    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(t));
 }
 
 std::string DateTime::ToIso() const {
