@@ -1,0 +1,230 @@
+#include "game/scenes/RaceScenes.h"
+
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
+#include "game/world/AIController.h"
+#include "game/world/AsphaltTiler.h"
+#include "game/world/CarAcceleration.h"
+#include "game/world/CarAssembly.h"
+#include "game/world/CrashedCarController.h"
+#include "game/world/InputManager.h"
+#include "game/world/Key_PowerUp.h"
+#include "game/world/MapOptimezer.h"
+#include "game/world/MapPositionSetter.h"
+#include "game/world/MapTiler.h"
+#include "game/world/MasevaDriveTrain.h"
+#include "game/world/Nitro_PowerUp.h"
+#include "game/world/OpponentCreator.h"
+#include "game/world/OpponentLightController.h"
+#include "game/world/OpponentShadowController.h"
+#include "game/world/PowerUpCreator.h"
+#include "game/world/PowerUpTrigger.h"
+#include "game/world/RaceHooks.h"
+#include "game/world/Score_PowerUp.h"
+#include "game/world/StartMapTrigger.h"
+#include "game/world/WorldPositionChanger.h"
+
+using engine::GameObject;
+using engine::LayerMask;
+using engine::Vector3;
+
+namespace {
+
+GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = local;
+    return go;
+}
+
+engine::BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger = false) {
+    auto* b = go->AddComponent<engine::BoxCollider>();
+    b->size = size;
+    b->center = center;
+    b->isTrigger = trigger;
+    return b;
+}
+
+// The power-up templates: the power-up object with its kind, and the trigger sphere under it.
+template <class Kind>
+void PowerUpTemplate(GameObject& root, BasePowerUp::PowerUpType type, float seconds) {
+    auto* p = root.AddComponent<Kind>();
+    p->powerUpType = type;
+    p->powerUpTime = seconds;
+    GameObject* sphere = Child("Trigger", &root);
+    sphere->layer = LayerMask::NameToLayer("PowerUp");
+    auto* c = sphere->AddComponent<engine::SphereCollider>();
+    c->radius = 1.5f;
+    c->isTrigger = true;
+    auto* t = sphere->AddComponent<PowerUpTrigger>();
+    t->powerUpController = p;
+    t->collider = c;
+}
+
+void RegisterPowerUps() {
+    using T = BasePowerUp::PowerUpType;
+    engine::Prefabs::Register("PowerUp-score", [](GameObject& r) {
+        PowerUpTemplate<Score_PowerUp>(r, T::score, 10);
+    });
+    engine::Prefabs::Register("PowerUp-shield", [](GameObject& r) {
+        PowerUpTemplate<Nitro_PowerUp>(r, T::nitro, 20);
+    });
+    engine::Prefabs::Register("PowerUp-key", [](GameObject& r) {
+        PowerUpTemplate<Key_PowerUp>(r, T::key, 1);
+        auto* k = r.GetComponent<Key_PowerUp>();
+        k->powerUpHeader = "کلید";
+        k->powerUpDescription = "+1";
+    });
+}
+
+}  // namespace
+
+GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
+    GameObject* car = GameObject::Create("TrafficCar" + std::to_string(number), parent);
+    car->SetActive(false);  // free until the spawner takes it
+    car->tag = "Opponent";
+    car->layer = LayerMask::NameToLayer("Opponent");
+    auto* rb = car->AddComponent<engine::Rigidbody>();
+    rb->useGravity = false;
+    rb->mass = 1100;
+    auto* drive = car->AddComponent<MasevaDriveTrain>();
+    drive->rigidBody = rb;
+    GameObject* body = Child("Body", car);
+    body->tag = "Opponent";
+    body->layer = car->layer;
+    auto* box = Box(body, {1.9f, 1.2f, 4.5f}, {0, 0.8f, 0});
+    GameObject* lights = Child("Lights", car);
+    auto* lc = lights->AddComponent<OpponentLightController>();
+    lc->headLight = Child("HeadLight", lights, {0, 0.7f, 2.3f});
+    lc->brakeLight = Child("BrakeLight", lights, {0, 0.8f, -2.3f});
+    lc->leftSignalLight = Child("LeftSignal", lights, {-0.85f, 0.8f, -2.3f});
+    lc->rightSignalLight = Child("RightSignal", lights, {0.85f, 0.8f, -2.3f});
+    lc->frontLights = Child("FrontLights", lights, {0, 0.7f, 2.3f});
+    lc->rearLights = Child("RearLights", lights, {0, 0.8f, -2.3f});
+    for (GameObject* l : {lc->headLight.get(), lc->brakeLight.get(), lc->leftSignalLight.get(),
+                          lc->rightSignalLight.get()})
+        l->SetActive(false);
+    GameObject* shadows = Child("Shadows", car);
+    auto* sc = shadows->AddComponent<OpponentShadowController>();
+    sc->dayShadow = Child("DayShadow", shadows, {0.4f, 0.02f, 0});
+    sc->dayShadowReverse = Child("DayShadowReverse", shadows, {-0.4f, 0.02f, 0});
+    sc->nightShadow = Child("NightShadow", shadows, {0, 0.02f, 0});
+    auto* crash = car->AddComponent<CrashedCarController>();
+    crash->objectToBeCrashedCar = {car, body};
+    auto* ai = car->AddComponent<AIController>();
+    ai->driveTrain = drive;
+    ai->lightController = lc;
+    ai->boxCollider = box;
+    ai->crashController = crash;
+    ai->raycastlayerMask = LayerMask::GetMask({"car", "Opponent", "CrashedCar"});
+    ai->sideColliderSize = 4.5f;
+    // Sensors just outside the body: three rays from the front, two side boxes a lane wide.
+    ai->centerFrontSensor = &Child("CenterFrontSensor", car, {0, 0.8f, 2.45f})->transform();
+    ai->leftFrontSensor = &Child("LeftFrontSensor", car, {-0.8f, 0.8f, 2.45f})->transform();
+    ai->rightFrontSensor = &Child("RightFrontSensor", car, {0.8f, 0.8f, 2.45f})->transform();
+    ai->leftSideSensor = &Child("LeftSideSensor", car, {-2.5f, 0.8f, 0})->transform();
+    ai->rightSideSensor = &Child("RightSideSensor", car, {2.5f, 0.8f, 0})->transform();
+    return car;
+}
+
+GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject* parent) {
+    GameObject* part = GameObject::Create("map" + std::to_string(map) + "-part" + std::to_string(number), parent);
+    GameObject* ground = Child("Ground", part);
+    ground->layer = LayerMask::NameToLayer("Ground");
+    Box(ground, {40, 1, 600}, {7, -0.5f, 300});
+    // Barriers along both sides of the four lanes (x 0.8 .. 13.2).
+    for (auto [name, x] : {std::pair{"WallLeft", 0.3f}, std::pair{"WallRight", 13.7f}}) {
+        GameObject* wall = Child(name, part, {x, 0, 0});
+        wall->tag = "Wall";
+        wall->layer = LayerMask::NameToLayer("Wall");
+        Box(wall, {1, 3, 600}, {0, 1.5f, 300});
+    }
+    GameObject* start = Child("StartMapTrigger", part);
+    Box(start, {14, 6, 2}, {7, 3, 1}, true);
+    start->AddComponent<StartMapTrigger>();
+    // Road-side objects by graphic level.
+    GameObject* scenery = Child("Scenery", part);
+    auto* opt = scenery->AddComponent<MapOptimezer>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* o = Child((i % 2 ? "Tree" : "Rock") + std::to_string(i), scenery,
+                              {i % 2 ? -6.0f : 20.0f, 0, 50.0f + i * 90});
+        o->layer = LayerMask::NameToLayer("Scenery");
+        (i < 2 ? opt->low : i < 4 ? opt->medium : opt->high).push_back(o);
+    }
+    (void)night;
+    return part;
+}
+
+void RaceScenes::BuildRaceScene(int map, bool night) {
+    // The level's lighting flags, read by the cars' lights and shadows.
+    RaceHooks::levelIsDark = [night]() -> std::optional<bool> { return night; };
+    RaceHooks::levelDayShadow = [night]() -> std::optional<bool> { return !night; };
+    GameObject* level = GameObject::Create("LevelController");
+    level->tag = "LevelController";
+
+    GameObject* marker = GameObject::Create("PlayerPosition");
+    marker->tag = "PlayerPosition";
+    marker->layer = LayerMask::NameToLayer("PlayerPosition");
+    marker->transform().localPosition = {7, 0.7f, 10};
+    auto* follow = marker->AddComponent<engine::SphereCollider>();
+    follow->radius = 0.5f;
+    follow->isTrigger = true;
+    GameObject::Create("CarPos");
+    GameObject* camera = GameObject::Create("CameraRig");
+    camera->transform().localPosition = {7, 3, 0};
+
+    GameObject* input = GameObject::Create("InputManager");
+    input->AddComponent<InputManager>();
+
+    GameObject* road = GameObject::Create("Road");
+    auto* tiler = road->AddComponent<MapTiler>();
+    for (int i = 0; i < kMapParts; ++i)
+        tiler->mapParts.push_back(&BuildMapPart(map, i, night, road)->transform());
+    road->AddComponent<AsphaltTiler>();
+    GameObject* end = GameObject::Create("MapEnd");
+    road->AddComponent<MapPositionSetter>()->g = end;
+
+    GameObject* traffic = GameObject::Create("Traffic");
+    auto* spawner = traffic->AddComponent<OpponentCreator>();
+    for (int i = 0; i < kTrafficPool; ++i) spawner->opponentCars.push_back(BuildTrafficCar(i, traffic));
+
+    GameObject* powerUps = GameObject::Create("PowerUps");
+    auto* creator = powerUps->AddComponent<PowerUpCreator>();
+    for (const char* name : {"PowerUp-score", "PowerUp-shield", "PowerUp-key"}) {
+        PowerUpCreator::PowerUp record;
+        record.gameObject = engine::Prefabs::Get(name);
+        creator->powerUps.push_back(record);
+    }
+
+    GameObject* origin = GameObject::Create("WorldPositionChanger");
+    auto* changer = origin->AddComponent<WorldPositionChanger>();
+    changer->mapTiler = tiler;
+    changer->opponentCreator = spawner;
+    changer->cameraPos = &camera->transform();
+}
+
+void RaceScenes::Register() {
+    CarAssembly::Connect();
+    RegisterPowerUps();
+    for (int map = 1; map <= 4; ++map)
+        for (bool night : {false, true}) {
+            std::string name = "map" + std::to_string(map) + (night ? "-night" : "-day") + "-normal";
+            engine::SceneCatalog::Register(name, [map, night](engine::Scene&) { BuildRaceScene(map, night); });
+        }
+    engine::SceneCatalog::Register("AccelerationScene", [](engine::Scene&) {
+        GameObject* bench = GameObject::Create("AccelerationBench");
+        auto* acc = bench->AddComponent<CarAcceleration>();
+        GameObject* stand = GameObject::Create("CarStand");
+        stand->transform().localPosition = {7, 0.7f, 0};
+        acc->playerPos = stand;
+        GameObject* floor = GameObject::Create("Ground");
+        floor->layer = LayerMask::NameToLayer("Ground");
+        Box(floor, {40, 1, 2000}, {7, -0.5f, 1000});
+    });
+}
