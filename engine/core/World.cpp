@@ -125,6 +125,11 @@ SceneData* World::NewScene(const std::string& name, int buildIndex) {
     return scenes_.back().get();
 }
 
+void World::MoveToScene(GameObject* go, SceneData* scene) {
+    if (!go || !scene || go->transform().parent()) return;
+    go->SetSceneRecursive(scene);
+}
+
 SceneData* World::FindScene(int handle) {
     for (auto& s : scenes_)
         if (s->handle == handle) return s.get();

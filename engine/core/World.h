@@ -77,6 +77,8 @@ public:
     SceneData* activeScene = nullptr;
     SceneData* buildTarget = nullptr;  // the scene whose builder is running
     SceneData* CreationScene();
+    // Moves a root object and everything below it into another scene.
+    void MoveToScene(GameObject* go, SceneData* scene);
 
     // Frame phases.
     void RunStarts();

@@ -263,3 +263,13 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void SceneManager::MoveGameObjectToScene(GameObject* go, const Scene& scene) {
+    detail::World& world = detail::World::Get();
+    detail::SceneData* target = world.FindScene(scene.handle());
+    if (target && target->loaded) world.MoveToScene(go, target);
+}
+
+}  // namespace engine

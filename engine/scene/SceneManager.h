@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GameObject;
+
 enum class LoadSceneMode { Single, Additive };
 
 // Loads and unloads the scenes of the catalogue. A single-mode load replaces every open scene
@@ -26,6 +28,10 @@ public:
     // Null when the scene is not open.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
+
+    // Moves a root object (with everything below it) into a loaded scene, so that it is
+    // unloaded with that scene.
+    static void MoveGameObjectToScene(GameObject* go, const Scene& scene);
 
     static Scene GetActiveScene();
     static bool SetActiveScene(const Scene& scene);

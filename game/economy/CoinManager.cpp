@@ -1,5 +1,7 @@
 #include "game/economy/CoinManager.h"
 
+#include "game/race/FinishGameBoard.h"
+
 #include <cstdlib>
 
 #include "game/core/StaticValues.h"
@@ -118,6 +120,9 @@ void CoinManager::InitDelegates() {
     InternetTaskExecuter::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
     InternetTaskExecuter::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
     InternetTaskExecuter::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    // The finish board.
+    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     // Each later consumer (the spending facade, the key power-up, the
     // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
     // balances bar) binds its delegates here, in that order, when it joins the game.

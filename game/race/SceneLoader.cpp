@@ -75,8 +75,10 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
     SharedMenuData::ingameCar = playerCar;
     player = instanciateRaceCar ? instanciateRaceCar(playerCar, carPos, position, rotation) : nullptr;
     if (!player) return;
-    player->tag = "PlayerCar";
     player->transform().SetParent(nullptr);
+    engine::SceneManager::MoveGameObjectToScene(
+        player.get(), engine::SceneManager::GetSceneByName(StaticValues::GetSceneName()));
+    player->tag = "PlayerCar";
     for (auto& c : player->components())
         if (dynamic_cast<DriveTrainView*>(c.get())) {
             playerDriveTrain = c.get();

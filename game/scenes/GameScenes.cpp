@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -43,4 +44,5 @@ void GameScenes::RegisterAll() {
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     RaceScenes::Register();
+    RaceMenuScenes::Register();
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/GameState.h"
 
+#include "game/scenes/RaceMenuScenes.h"
+
 #include "engine/app/Engine.h"
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
@@ -19,6 +21,7 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    RaceMenuScenes::ResetState();
     InternetTaskExecuter::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
@@ -31,6 +34,8 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The race: the driving world's hooks and the services the race screens use.
+    RaceMenuScenes::Connect();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Start-up: the wallet's delegates and the server tasks.
