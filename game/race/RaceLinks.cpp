@@ -8,6 +8,7 @@
 #include "game/race/CarScoreController.h"
 #include "game/race/CarViewController.h"
 #include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/ContinueGameAfterTimeUp.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/race/IngameMenu.h"
@@ -151,6 +152,11 @@ void RaceLinks::ResetState() {
     ContinueGameAfterCrash::blockClicks = nullptr;
     ContinueGameAfterCrash::playClick1 = nullptr;
     ContinueGameAfterCrash::playClick2 = nullptr;
+    ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
+    ContinueGameAfterTimeUp::setCareerContinued = nullptr;
+    ContinueGameAfterTimeUp::setCareerFinished = nullptr;
+    ContinueGameAfterTimeUp::hasAd = nullptr;
+    ContinueGameAfterTimeUp::showNewVideo = nullptr;
     IngameMenu::careerTimer = nullptr;
     IngameMenu::eventTimer = nullptr;
     IngameMenu::verticalInput = nullptr;
