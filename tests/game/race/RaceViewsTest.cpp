@@ -100,8 +100,11 @@ TEST_F(RaceViewsTest, FollowCameraIsUndisturbedByAWorldShift) {
             target->transform().setPosition({8.72f, 0.7f, z});
             rig->SmoothFollow(0.02f);
         }
-        if (reset) EXPECT_NEAR(rig->m_smoothTargetAngle, 0, 0.5f);
-        else EXPECT_GT(std::fabs(rig->m_smoothTargetAngle), 30);
+        if (reset) {
+            EXPECT_NEAR(rig->m_smoothTargetAngle, 0, 0.5f);
+        } else {
+            EXPECT_GT(std::fabs(rig->m_smoothTargetAngle), 30);
+        }
         engine::Object::DestroyImmediate(target);
         engine::Object::DestroyImmediate(rig->gameObject());
     }
