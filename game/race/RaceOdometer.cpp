@@ -6,13 +6,9 @@
 #include "game/core/StaticValues.h"
 
 void RaceOdometer::Save(float raceDistance) {
-    const float delta = raceDistance - written_;
-    if (!(delta > 0)) return;
     try {
-        StaticValues::UpdateCarODO(delta);
-        written_ = raceDistance;
+        StaticValues::UpdateCarODO(raceDistance);
     } catch (const std::exception& e) {
-        // Nothing was written: the next save carries this distance too.
         engine::Debug::LogWarning(std::string("Odometer not saved: ") + e.what());
     }
 }

@@ -21,7 +21,6 @@ using engine::Vector3;
 void SceneLoader::Awake() {
     instance = this;
     StaticValues::isGameRunning = true;
-    RaceOdometer::BeginRace();
 }
 
 void SceneLoader::OnDestroy() {

@@ -13,6 +13,9 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -22,7 +25,10 @@ void GameState::Install() {
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
     RaceMenuScenes::ResetState();
+    EconomyScenes::ResetState();
+    AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -36,8 +42,14 @@ void GameState::Reset() {
 void GameState::ConnectLayers() {
     // The race: the driving world's hooks and the services the race screens use.
     RaceMenuScenes::Connect();
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
+    // Unlocks, the daily race and the car purchase.
+    EconomyScenes::ConnectLayers();
+    // The core's windows: analytics at start-up, the server notice.
+    AppWindowScenes::ConnectLayers();
     // Start-up: the wallet's delegates and the server tasks.
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {

@@ -32,6 +32,7 @@ protected:
         db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"), Plain("False"),
                          Plain("0")});
         ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
     }
     void TearDown() override {

@@ -21,16 +21,16 @@ protected:
         StaticValues::gameMode = Mode::endless;
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
         db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
+        // Car 1 is on show, and the list in memory holds its odometer from the race's start.
         ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
         engine::GameObject* level = engine::GameObject::Create("LevelController");
         level->tag = "LevelController";
         score = level->AddComponent<PlayerScore>();
-        RaceOdometer::BeginRace();
     }
     void TearDown() override {
         FinishGameMenu::updateRecords = nullptr;
-        ExecDbQuery::selectedCarIdHook = nullptr;
         RaceFixture::TearDown();
     }
     FinishGameMenu* Finish() {
@@ -119,7 +119,6 @@ TEST_F(PauseMenuTest, FreezesTheRaceAndContinuesWithTheCountdown) {
 TEST_F(PauseMenuTest, LeavingSavesTheOdometerExceptInADailyRace) {
     for (Mode m : {Mode::endless, Mode::dailyBonus}) {
         StaticValues::gameMode = m;
-        RaceOdometer::BeginRace();
         score->totalDistance = 2;
         auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
         Step();
