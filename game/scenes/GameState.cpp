@@ -3,6 +3,8 @@
 #include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
@@ -16,6 +18,18 @@
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
+
+namespace {
+
+// Waits until the garage's menus are up (a menu has set the previous-menu name), then shows
+// the text in the notice window, as the server's notices are shown.
+engine::Routine TellWhenTheMenusAreUp(std::string text) {
+    while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
+    StaticValues::notificationString = text;
+    if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+}
+
+}  // namespace
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -50,7 +64,12 @@ void GameState::ConnectLayers() {
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
-    // Start-up: the wallet's delegates and the server tasks.
+    // Start-up: what the player is told, the wallet's delegates and the server tasks.
+    SplashScreen::tellPlayer = [](const std::string& text) {
+        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
+    };
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
         InternetTaskExecuter* net = InternetTaskExecuter::instance.get();

@@ -127,6 +127,7 @@ TEST_F(ResourceManagerTest, NotificationsRemindAndAnnounceUpgradesOneMinuteAfter
 TEST_F(ResourceManagerTest, GoingToTheBackgroundRebuildsTheWatchOnlyOnceTheStateIsRead) {
     Pending(11, 0, 90);
     engine::Engine::SendApplicationPause(true);
+    engine::Engine::SendApplicationPause(false);
     EXPECT_TRUE(rm->upgradeDelays.empty());
     StaticValues::IOcompleted = true;
     engine::Engine::SendApplicationPause(true);
