@@ -16,7 +16,6 @@
 #include "game/core/SceneLoading.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
-#include "game/economy/CoinManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/CameraMoveStrike.h"
 #include "game/race/ContinueGameAfterCrash.h"
@@ -35,6 +34,7 @@
 #include "game/race/SceneLoader.h"
 #include "game/race/VehicleCameraController.h"
 #include "game/ui/BlockClickManager.h"
+#include "game/ui/GameSoundController.h"
 #include "game/ui/PersianText.h"
 #include "game/world/OpponentCreator.h"
 
@@ -274,9 +274,44 @@ void BuildFinish(engine::Scene&) {
     root->SetActive(true);
 }
 
+// The sound service, when it runs.
+template <class Fn>
+void Sound(Fn fn) {
+    if (GameSoundController* s = GameManager::soundManager.get()) fn(*s);
+}
+
+void ConnectSounds() {
+    PlayerScore::playNearMiss = [](const Vector3& p) { Sound([&](GameSoundController& s) { s.PlayNearMiss(p); }); };
+    PlayerStrikeDetection::playCollision = [](const Vector3& p) {
+        Sound([&](GameSoundController& s) { s.PlayCollision(p); });
+    };
+    PlayerStrikeDetection::playKnockOut = [](const Vector3& p) {
+        Sound([&](GameSoundController& s) { s.PlayKnockOut(p); });
+    };
+    PlayerStrikeDetection::playAfterCrash = [] { Sound([](GameSoundController& s) { s.PlayAfterCrash(); }); };
+    PlayerStrikeDetection::playAfterCrashResume = [] {
+        Sound([](GameSoundController& s) { s.PlayAfterCrashResume(); });
+    };
+    auto click1 = [] { Sound([](GameSoundController& s) { s.PlayClick1(); }); };
+    auto click2 = [] { Sound([](GameSoundController& s) { s.PlayClick2(); }); };
+    auto music = [](float v) { Sound([v](GameSoundController& s) { s.SetMusicVolume(v); }); };
+    ContinueGameAfterCrash::playClick1 = click1;
+    ContinueGameAfterCrash::playClick2 = click2;
+    PauseGameMenuAnim::playClick1 = click1;
+    FinishGameMenu::playClick1 = click1;
+    FinishGameMenu::playClick2 = click2;
+    IngameMenu::playClick1 = click1;
+    IngameMenu::playPause = [] { Sound([](GameSoundController& s) { s.PlayPause(); }); };
+    IngameMenu::setMusicVolume = music;
+    FinishGameMenu::setMusicVolume = music;
+    FinishGameBoard::playSlide = [] { Sound([](GameSoundController& s) { s.PlaySlide(); }); };
+    LevelController::playChangeCamera = [] { Sound([](GameSoundController& s) { s.PlayChangeCamera(); }); };
+}
+
 void ConnectServices() {
     RaceLinks::Connect();
-    ContinueGameAfterCrash::applyContinueGameAfterCrash = [](int gold) { return CoinManager::SpendGoldCoin(gold); };
+    ConnectSounds();
+    // The paid continue and the no-coins window are connected by the economy.
     ContinueGameAfterCrash::blockClicks = &BlockClicks;
     PauseGameMenuAnim::blockClicks = &BlockClicks;
     FinishGameMenu::blockClicks = &BlockClicks;
