@@ -7,6 +7,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/race/IngameMenu.h"
+#include "game/race/PauseGameMenuAnim.h"
 #include "game/race/LevelController.h"
 #include "game/race/CameraMoveStrike.h"
 #include "game/world/DriveTrainView.h"
@@ -122,6 +123,42 @@ TEST_F(SimulatedRaceTest, TimeTrialEndsWhenItsClockRunsOut) {
     EXPECT_EQ(StaticValues::silverCoinNo, 100 + board->totalCash);
     EXPECT_EQ(StaticValues::timeTrailScore.oneWay.totalPlay, 1);
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + score->totalDistance, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore) {
+    StartRace(Mode::freeRide, Direction::oneWay, SceneLoading::Map::map3);
+    Run(1);
+    ASSERT_TRUE(SceneOpen("map3-day-normal"));
+    PlayerStrikeDetection* strike = nullptr;
+    for (int i = 0; i < 120 * 4; ++i) {
+        Run(0.25, Style::crashInto);
+        strike = PlayerStrikeDetection::instance.get();
+        if (strike && strike->lifeNo >= 1 && !strike->isInCrashExecute) break;
+    }
+    ASSERT_NE(strike, nullptr);
+    EXPECT_GE(strike->strikeNo, 1);
+    EXPECT_GE(strike->lifeNo, 1);
+    EXPECT_FALSE(ContinueWindow());  // only endless races offer a continue
+    EXPECT_TRUE(StaticValues::isGameRunning);
+    EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
+    PlayerScore* score = PlayerScore::instance.get();
+    EXPECT_FLOAT_EQ(score->score, 0);
+    EXPECT_GT(score->totalDistance, 0.05f);
+    // Leaving through the pause menu saves the odometer and shows no finish board.
+    IngameMenu::instance->btnPause_Clicked();
+    Run(0.5);
+    ASSERT_TRUE(SceneOpen("PauseGameMenu"));
+    EXPECT_EQ(engine::Time::timeScale, 1e-6);
+    const float distance = score->totalDistance;
+    PauseGameMenuAnim::instance->btnReply_Clicked();
+    Run(1);
+    EXPECT_NEAR(std::stof(Odometer()), 10.5f + distance, 0.01f);
+    EXPECT_FALSE(SceneOpen("FinishGameMenu"));
+    EXPECT_TRUE(SceneOpen("map3-day-normal"));  // the race starts again from the loading scene
 }
 
 }  // namespace
