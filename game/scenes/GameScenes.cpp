@@ -7,6 +7,7 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/ShowroomScenes.h"
 
 namespace {
 
@@ -41,4 +42,5 @@ void GameScenes::RegisterAll() {
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    ShowroomScenes::Register();
 }
