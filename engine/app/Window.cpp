@@ -117,6 +117,10 @@ void Window::PollEvents() {
             // A minimised window is the desktop's "app in the background".
             case SDL_WINDOWEVENT_MINIMIZED: Engine::SendApplicationPause(true); break;
             case SDL_WINDOWEVENT_RESTORED: Engine::SendApplicationPause(false); break;
+            // Losing the focus is the desktop's other way into the background (the phone's
+            // home key); the game saves on it.
+            case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SendApplicationFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SendApplicationFocus(true); break;
             default: break;
         }
     }

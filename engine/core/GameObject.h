@@ -131,6 +131,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int worldIndex_ = -1;
+    int dyingBatch_ = 0;  // which destruction takes this object, once one has begun
 };
 
 // Copies an object with its children and components. References among the copied objects

@@ -5,6 +5,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -21,20 +22,17 @@ WaitState MakeWait(WaitKind kind) {
     return s;
 }
 
-void ReportRoutineException() {
+void ReportRoutineException(const Behaviour* host) noexcept {
     try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("uncaught error in a routine: ") + e.what());
+        Guard::Report(Guard::Describe(host, "a routine"));
     } catch (...) {
-        Debug::LogError("uncaught error in a routine");
     }
 }
 
 std::shared_ptr<RoutineEntry> StartOn(Behaviour* host, Routine&& r) {
     Routine::Handle h = r.release();
     if (!h) return nullptr;
-    if (!host || host->IsDestroyed() || !host->gameObject() ||
+    if (!host || host->IsBeingDestroyed() || !host->gameObject() ||
         !host->gameObject()->activeInHierarchy()) {
         Debug::LogWarning("a routine cannot start on a destroyed or inactive object");
         h.destroy();

@@ -63,7 +63,8 @@ struct RoutineEntry {
 WaitState MakeWait(WaitKind kind);
 // Starts a routine on a host and returns its entry (for nested waits).
 std::shared_ptr<RoutineEntry> StartOn(Behaviour* host, Routine&& r);
-void ReportRoutineException();
+// Logs the error that ended a routine, naming its host.
+void ReportRoutineException(const Behaviour* host) noexcept;
 
 template <class T>
 concept Pollable = requires(const T& t) {
@@ -107,7 +108,9 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { detail::ReportRoutineException(); }
+        void unhandled_exception() noexcept {
+            detail::ReportRoutineException(entry ? entry->host : nullptr);
+        }
 
         Awaiter await_transform(WaitForSeconds w);
         Awaiter await_transform(WaitForSecondsRealtime w);

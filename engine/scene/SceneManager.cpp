@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneCatalog.h"
 
@@ -52,6 +53,8 @@ std::vector<SceneData*> OpenScenes() {
 }
 
 void CloseScene(SceneData* s) {
+    if (s->closing) return;  // asked again from a callback of its own objects
+    s->closing = true;
     auto& world = World::Get();
     std::vector<GameObject*> roots;
     for (auto& o : world.objects())
@@ -68,7 +71,8 @@ void CloseScene(SceneData* s) {
         }
     }
     auto listeners = S().unloaded;
-    for (auto& [id, fn] : listeners) fn(gone);
+    for (auto& [id, fn] : listeners)
+        Guard::Call("a scene-unloaded listener for scene", s->name, [&] { fn(gone); });
     auto& list = world.scenes();
     std::erase_if(list, [s](auto& p) { return p.get() == s; });
 }
@@ -83,17 +87,15 @@ void OpenScene(const LoadOp& l) {
         world.activeScene = s;
     Scene scene(s->handle);
     if (const auto* b = SceneCatalog::BuilderOf(l.name); b && *b) {
+        SceneCatalog::Builder build = *b;  // the builder may register scenes itself
         SceneData* previous = world.buildTarget;
         world.buildTarget = s;
-        try {
-            (*b)(scene);
-        } catch (const std::exception& e) {
-            Debug::LogError("scene " + l.name + " failed to build: " + e.what());
-        }
+        Guard::Call("the builder of scene", l.name, [&] { build(scene); });
         world.buildTarget = previous;
     }
     auto listeners = S().loaded;
-    for (auto& [id, fn] : listeners) fn(scene, l.mode);
+    for (auto& [id, fn] : listeners)
+        Guard::Call("a scene-loaded listener for scene", l.name, [&] { fn(scene, l.mode); });
 }
 
 }  // namespace

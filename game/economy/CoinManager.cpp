@@ -6,6 +6,8 @@
 #include "game/data/ValueText.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
+#include "game/economy/CoinStore.h"
+#include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/data/StoredKeys.h"
 
@@ -118,6 +120,17 @@ void CoinManager::InitDelegates() {
     InternetTaskExecuter::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
     InternetTaskExecuter::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
     InternetTaskExecuter::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    // The spending facade.
+    PurchaseManager::spendSilverCoinHandler = &CoinManager::SpendSilverCoin;
+    PurchaseManager::spendGoldCoinHandler = &CoinManager::SpendGoldCoin;
+    PurchaseManager::spendKeyHandler = &CoinManager::SpendKey;
+    // The coin store.
+    CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
+    CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
+    CoinStore::getKey = &CoinManager::GetKey;
     // Each later consumer (the spending facade, the key power-up, the
     // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
     // balances bar) binds its delegates here, in that order, when it joins the game.

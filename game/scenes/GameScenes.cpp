@@ -7,6 +7,7 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/EconomyScenes.h"
 #include "game/scenes/ShowroomScenes.h"
 
 namespace {
@@ -20,6 +21,7 @@ void BuildSplashScreen(engine::Scene&) {
     manager->AddComponent<GameManager>();
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
+    EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -40,6 +42,7 @@ void BuildSplashScreen(engine::Scene&) {
 void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
+    EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     ShowroomScenes::Register();

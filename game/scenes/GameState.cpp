@@ -11,6 +11,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/EconomyScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -19,6 +20,7 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    EconomyScenes::ResetState();
     InternetTaskExecuter::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
@@ -33,6 +35,8 @@ void GameState::Reset() {
 void GameState::ConnectLayers() {
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
+    // Unlocks, the daily race and the car purchase.
+    EconomyScenes::ConnectLayers();
     // Start-up: the wallet's delegates and the server tasks.
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/economy/LockManager.h"
+#include "game/ui/PersianText.h"
+
+// The window announcing what a career stage opened: a car (its name), or a game mode or a
+// map (a description).
+class ItemUnlockedWindow : public engine::Behaviour {
+    ENGINE_COMPONENT(ItemUnlockedWindow)
+public:
+    class ItemUnlockData {
+    public:
+        LockManager::LockType lockType = LockManager::LockType::car;
+        std::string description;
+    };
+
+    engine::Ref<engine::GameObject> carUnlocked;
+    engine::Ref<PersianText> txtCarName;
+    engine::Ref<engine::GameObject> itemUnlocked;
+    engine::Ref<PersianText> txtItemDescription;
+
+    void Start() override;
+    void SetItemData(const ItemUnlockData& data);
+    void CloseWindow();
+    engine::Routine CloseWindowHandler();
+};
