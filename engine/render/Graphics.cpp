@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -230,6 +231,11 @@ void Graphics::RenderFrame() {
     for (Camera* c : s.cameras) RenderCamera(*c);
 
     s.ui.Clear();
+    try {
+        CanvasDrawer::Draw(s.ui);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("uncaught error while drawing the interface: ") + e.what());
+    }
     auto drawers = s.drawers.size();
     for (std::size_t i = 0; i < drawers; ++i) {
         try {
