@@ -192,7 +192,8 @@ void Graphics::BuildDrawList(const Camera& cam, DrawList& list) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.order != b.order) return a.order < b.order;
         if (a.material != b.material) return a.material->id() < b.material->id();
-        return a.mesh->id() < b.mesh->id();
+        // Near first, so hidden pixels fail the depth test before they are shaded.
+        return a.distance < b.distance;
     });
     std::sort(list.blended.begin(), list.blended.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

@@ -159,6 +159,9 @@ GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBod
         trim.AddBox({-0.23f, y0 + 0.28f, z + (z > 0 ? 0.003f : -0.003f)}, {0.05f, 0.11f, 0.01f},
                     kPlateBlue);
     }
+    // The dark cabin seen through the glass: seats' backs, dashboard and the rear shelf.
+    trim.AddBox({0, (y1 + H) / 2 - 0.05f, sh.cabinBack + cabinLen / 2}, {W - 0.5f, H - y1 - 0.2f, cabinLen - 0.9f},
+                {0.1f, 0.1f, 0.11f, 1});
     // Mirrors.
     for (float x : {-(W / 2 + 0.06f), W / 2 + 0.06f})
         trim.AddBox({x, y1 + 0.08f, roofZ1 + sh.insetFront * 0.8f}, {0.12f, 0.08f, 0.16f}, kTrim);

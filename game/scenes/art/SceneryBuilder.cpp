@@ -90,7 +90,7 @@ void Mountain(MeshBuilder& m, MeshBuilder&, Rng& rng, float z0, float z1, bool n
         float h = rng.range(8, 20);
         m.AddTaperedBox({SideX(-1, 6 + rng.range(0, 6)), h / 2, z}, {rng.range(6, 10), h, rng.range(6, 12)},
                         rng.range(1, 2.5f), 1, 1, Shade(rock, rng.range(0.8f, 1.1f)));
-        if (rng() < 0.5f) m.AddGround(SideX(1, 2 + rng.range(0, 10)), z, SideX(1, 6 + rng.range(6, 14)), z + rng.range(3, 7), 0.0f, snow);
+        if (rng() < 0.5f) m.AddGround(SideX(1, 2 + rng.range(0, 10)), z, SideX(1, 6 + rng.range(6, 14)), z + rng.range(3, 7), 0.03f, snow);
         if (rng() < 0.4f) m.AddSphere({SideX(1, rng.range(4, 20)), 0.4f, z + 3}, rng.range(0.6f, 1.4f), 3, 6, grey);
     }
     // Peaks in the distance, white at the top.
