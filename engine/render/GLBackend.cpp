@@ -184,6 +184,19 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+const char* kBlurFragment = R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform float uAlpha;
+void main() { fragColor = vec4(texture(uTex, vNdc * 0.5 + 0.5).rgb, uAlpha); }
+)";
+const char* kBlurVertex = R"(
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() { vNdc = aPos; gl_Position = vec4(aPos, 0.0, 1.0); }
+)";
+
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
@@ -350,6 +363,11 @@ struct GLBackend::Impl {
     GLint skyInv = -1, skyTop = -1, skyHorizon = -1, skyCam = -1, uiScreen = -1, uiTex = -1;
     GLuint skyVao = 0, skyVbo = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
     GLuint white = 0;
+    // The frames before this one, for motion blur.
+    GLuint blurTex = 0, blurProgram = 0;
+    GLint blurAlpha = -1;
+    int blurW = 0, blurH = 0;
+    bool blurValid = false;
     std::unordered_map<int, GpuMesh> meshes;
     std::unordered_map<int, GpuTexture> textures;
     long long frame = 0;
@@ -526,6 +544,10 @@ GLBackend::GLBackend() : impl_(std::make_unique<Impl>()) {
     s.skyHorizon = glGetUniformLocation(s.skyProgram, "uSkyHorizon");
     s.skyCam = glGetUniformLocation(s.skyProgram, "uCamPos");
     s.uiProgram = Link(head + kUiVertex, head + kUiFragment);
+    s.blurProgram = Link(head + kBlurVertex, head + kBlurFragment);
+    s.blurAlpha = glGetUniformLocation(s.blurProgram, "uAlpha");
+    glUseProgram(s.blurProgram);
+    glUniform1i(glGetUniformLocation(s.blurProgram, "uTex"), 0);
     s.uiScreen = glGetUniformLocation(s.uiProgram, "uScreen");
     s.uiTex = glGetUniformLocation(s.uiProgram, "uTex");
 
@@ -582,13 +604,51 @@ GLBackend::~GLBackend() {
     }
     for (int i = 0; i < Impl::kVariants; ++i)
         if (s.made[i]) glDeleteProgram(s.programs[i].id);
-    for (GLuint p : {s.skyProgram, s.uiProgram}) glDeleteProgram(p);
+    for (GLuint p : {s.skyProgram, s.uiProgram, s.blurProgram}) glDeleteProgram(p);
+    if (s.blurTex) glDeleteTextures(1, &s.blurTex);
     glDeleteVertexArrays(1, &s.skyVao);
     glDeleteBuffers(1, &s.skyVbo);
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
     glDeleteBuffers(1, &s.uiEbo);
     glDeleteTextures(1, &s.white);
+}
+
+void GLBackend::ApplyMotionBlur(float amount, int x, int y, int w, int h) {
+    auto& s = *impl_;
+    if (amount <= 0) {
+        s.blurValid = false;
+        return;
+    }
+    if (!s.blurTex || s.blurW != w || s.blurH != h) {
+        if (!s.blurTex) glGenTextures(1, &s.blurTex);
+        glBindTexture(GL_TEXTURE_2D, s.blurTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        s.blurW = w;
+        s.blurH = h;
+        s.blurValid = false;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.blurTex);
+    if (s.blurValid) {
+        // The earlier frames over this one, then the mix becomes the earlier frames.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(s.blurProgram);
+        glUniform1f(s.blurAlpha, 0.85f * amount);
+        glBindVertexArray(s.skyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyBands + 1));
+        ++s.drawCalls;
+        glDisable(GL_BLEND);
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+    s.blurValid = true;
 }
 
 int GLBackend::drawCalls() const { return impl_->lastDrawCalls; }
@@ -805,6 +865,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
         lastVao = 0;
     }
     drawItems(list.blended);
+    if (!cam.target) ApplyMotionBlur(cam.motionBlur, vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

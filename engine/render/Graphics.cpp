@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
@@ -136,6 +137,8 @@ CameraDraw Graphics::DescribeCamera(const Camera& cam) {
     d.background = cam.backgroundColor;
     d.target = cam.targetTexture.get();
     d.settings = RenderSettings::Active();
+    if (auto* blur = cam.GetComponent<MotionBlur>(); blur && blur->isActiveAndEnabled())
+        d.motionBlur = std::clamp(blur->blurAmount, 0.0f, 1.0f);
     return d;
 }
 

@@ -7,8 +7,8 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
-#include "game/scenes/ShowroomScenes.h"
 
 namespace {
 
@@ -45,5 +45,5 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
-    ShowroomScenes::Register();
+    ArtScenes::Register();
 }

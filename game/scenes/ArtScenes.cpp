@@ -1,10 +1,13 @@
-#include "game/scenes/ShowroomScenes.h"
+#include "game/scenes/ArtScenes.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/race/MotionBlurController.h"
 #include "game/scenes/art/ShowroomBuilder.h"
 
-void ShowroomScenes::Register() {
+void ArtScenes::Register() {
     for (const char* name : {"SplashScreen", "CarGarage"}) {
         if (!engine::SceneCatalog::Has(name)) continue;
         engine::SceneCatalog::Builder own;
@@ -14,4 +17,7 @@ void ShowroomScenes::Register() {
             ShowroomBuilder::Build();
         });
     }
+    MotionBlurController::setMotionBlur = [](engine::Behaviour& controller, float amount) {
+        if (auto* blur = controller.GetComponent<engine::MotionBlur>()) blur->blurAmount = amount;
+    };
 }
