@@ -1,6 +1,8 @@
 #include "game/scenes/GameState.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
@@ -11,7 +13,21 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
+
+namespace {
+
+// Waits until the garage's menus are up (a menu has set the previous-menu name), then shows
+// the text in the notice window, as the server's notices are shown.
+engine::Routine TellWhenTheMenusAreUp(std::string text) {
+    while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
+    StaticValues::notificationString = text;
+    if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+}
+
+}  // namespace
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -21,7 +37,9 @@ void GameState::Install() {
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
     EconomyScenes::ResetState();
+    AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -33,11 +51,20 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
-    // Start-up: the wallet's delegates and the server tasks.
+    // The core's windows: analytics at start-up, the server notice.
+    AppWindowScenes::ConnectLayers();
+    // Start-up: what the player is told, the wallet's delegates and the server tasks.
+    SplashScreen::tellPlayer = [](const std::string& text) {
+        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
+    };
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
         InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
