@@ -9,6 +9,7 @@
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 
@@ -50,4 +51,5 @@ void GameScenes::RegisterAll() {
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     AppWindowScenes::Register();
     InterfaceScenes::Register();
+    ArtScenes::Register();
 }
