@@ -20,6 +20,7 @@
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameState.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
                 engine::Application::persistentDataPath().c_str());
 
     GameScenes::RegisterAll();
+    GameState::Install();
     engine::Engine::Boot();
     engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode mode) {
         std::printf("scene opened: %s%s\n", s.name().c_str(),

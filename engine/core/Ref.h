@@ -42,10 +42,12 @@ public:
     T* get() const { return static_cast<T*>(raw()); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
+    // These two need no complete T, so a handle to a class of a later layer can be tested.
+    explicit operator bool() const { return raw() != nullptr; }
+    // A plain pointer lives no longer than the call that asked for it: say so with get().
+    explicit operator T*() const { return get(); }
 
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(std::nullptr_t) const { return raw() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
 };

@@ -2,25 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/SharedMenuData.h"
-#include "game/economy/CostManager.h"
 
 void GameManager::Init() {
     engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
     if (root == nullptr) return;
-    auto bind = [root](void (*binder)(engine::GameObject*)) {
+    for (Binder binder : {bindResourceManager, bindLockManager, bindCameraManager,
+                          bindMissionManager, bindWindowManager, bindSoundManager,
+                          bindBlockClickManager, bindCostManager, bindTutorialManager}) {
         if (binder != nullptr) binder(root);
-    };
-    bind(bindResourceManager);
-    bind(bindLockManager);
-    bind(bindCameraManager);
-    bind(bindMissionManager);
-    bind(bindWindowManager);
-    bind(bindSoundManager);
-    bind(bindBlockClickManager);
-    costManager = root->GetComponentInChildren<CostManager>();
-    bind(bindTutorialManager);
+    }
     // The database's operations on "the car on show" ask the garage's menu state.
     SharedMenuData::ConnectSelectedCarHook();
+}
+
+void GameManager::ResetState() {
+    resourceManager = nullptr;
+    lockManager = nullptr;
+    cameraManager = nullptr;
+    missionManager = nullptr;
+    windowManager = nullptr;
+    soundManager = nullptr;
+    blockClickManager = nullptr;
+    costManager = nullptr;
+    dailyBonusManager = nullptr;
+    tutorialManager = nullptr;
+    eventManager = nullptr;
 }
 
 void GameManager::Start() { engine::Object::DontDestroyOnLoad(gameObject()); }

@@ -33,20 +33,27 @@ void SharedMenuData::InitEssentialVariable() {
     gameSoundController = GameManager::soundManager;
 }
 
-engine::Routine SharedMenuData::BackToMainMenu_Clicked() {
-    std::vector<int> ids = ExecDbQuery::GetCarListId();
+SharedMenuData::CarListLoader::CarListLoader() : ids_(ExecDbQuery::GetCarListId()) {
     cars.clear();
-    for (int id : ids) {
-        // A damaged row leaves out its own car, not every car after it.
-        try {
-            Car car(id);
-            car.LoadCar(true);
-            if (car.available) cars.push_back(std::move(car));
-        } catch (const std::exception& e) {
-            engine::Debug::LogError("car " + std::to_string(id) + " cannot be loaded: " + e.what());
-        }
-        co_await engine::NextFrame{};
+}
+
+bool SharedMenuData::CarListLoader::LoadNext() {
+    if (at_ >= ids_.size()) return false;
+    const int id = ids_[at_++];
+    // A damaged row leaves out its own car, not every car after it.
+    try {
+        Car car(id);
+        car.LoadCar(true);
+        if (car.available) cars.push_back(std::move(car));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("car " + std::to_string(id) + " cannot be loaded: " + e.what());
     }
+    return true;
+}
+
+engine::Routine SharedMenuData::BackToMainMenu_Clicked() {
+    CarListLoader loader;
+    while (loader.LoadNext()) co_await engine::NextFrame{};
     SetCarOrder();
     SelectAndBuildFirstSelected();
 }
@@ -62,12 +69,8 @@ void SharedMenuData::SelectAndBuildFirstSelected() {
 }
 
 void SharedMenuData::LoadCars() {
-    std::vector<int> ids = ExecDbQuery::GetCarListId();
-    cars.clear();
-    for (int id : ids) {
-        Car car(id);
-        car.LoadCar(true);
-        if (car.available) cars.push_back(std::move(car));
+    CarListLoader loader;
+    while (loader.LoadNext()) {
     }
     SetCarOrder();
 }
@@ -123,7 +126,7 @@ void SharedMenuData::SetOwnedCar_ById(int carId) {
 }
 
 void SharedMenuData::SetCamera(const engine::Vector3& position) {
-    if (setCameraRotate && camRotate != nullptr) setCameraRotate(camRotate, position);
+    if (setCameraRotate && camRotate) setCameraRotate(camRotate, position);
 }
 
 void SharedMenuData::ConnectSelectedCarHook() {
@@ -132,4 +135,30 @@ void SharedMenuData::ConnectSelectedCarHook() {
         if (car == nullptr) throw DbException("no car is on show in the garage");
         return car->GetId();
     };
+}
+
+void SharedMenuData::ResetState() {
+    cars.clear();
+    selectedCar = nullptr;
+    carCenter = nullptr;
+    carsParent = nullptr;
+    rm = nullptr;
+    gameSoundController = nullptr;
+    camRotate = nullptr;
+    cameraManager = nullptr;
+    selectedCarIndex = 0;
+    menuName.clear();
+    topMenuName.clear();
+    previousMenuName.clear();
+    topMenu = nullptr;
+    topMenu_Buttons = nullptr;
+    graffitiMenu = nullptr;
+    ingameCar = Car();
+    activeCareer = nullptr;
+    freeRideTraphicDensity = 0;
+    freeRideTraphicSpeed = 0;
+    inited = false;
+    activeCareerState = nullptr;
+    cameraRotateInstance = nullptr;
+    setCameraRotate = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 class CareerBase;
 class ResourceManager;
@@ -31,10 +31,10 @@ public:
     static inline engine::Ref<engine::GameObject> selectedCar;  // the model on show
     static inline engine::Ref<engine::Transform> carCenter;
     static inline engine::Ref<engine::GameObject> carsParent;
-    static inline ResourceManager* rm = nullptr;
-    static inline GameSoundController* gameSoundController = nullptr;
-    static inline CameraRotate* camRotate = nullptr;
-    static inline CameraManager* cameraManager = nullptr;
+    static inline engine::Ref<ResourceManager> rm;
+    static inline engine::Ref<GameSoundController> gameSoundController;
+    static inline engine::Ref<CameraRotate> camRotate;
+    static inline engine::Ref<CameraManager> cameraManager;
     static inline int selectedCarIndex = 0;
     static inline std::string menuName;
     static inline std::string topMenuName = "";
@@ -43,15 +43,15 @@ public:
     static inline engine::Ref<TopMenu_Buttons> topMenu_Buttons;
     static inline engine::Ref<GraffitiMenu> graffitiMenu;
     static inline Car ingameCar;
-    static inline CareerBase* activeCareer = nullptr;
+    static inline engine::Ref<CareerBase> activeCareer;
     static inline float freeRideTraphicDensity = 0;
     static inline float freeRideTraphicSpeed = 0;
     static inline bool inited = false;
 
     // ---- hooks to code that joins the game later ------------------------------------------
     // The active career stage's states, as the record to beat reads them (0 not completed,
-    // 1 failed, 2 completed, 3 completed with bonus). Until the career stages connect it no
-    // stage counts as active.
+    // 1 failed, 2 completed, 3 completed with bonus), or nothing while `activeCareer` is
+    // empty. Until the career stages connect it no stage counts as active.
     struct CareerStageState {
         int careerState = 0;
         int lastCareerState = 0;
@@ -59,10 +59,11 @@ public:
     };
     static inline std::function<std::optional<CareerStageState>()> activeCareerState;
     // CameraRotate.instance, the garage orbit camera; null until the garage connects it.
-    static inline std::function<CameraRotate*()> cameraRotateInstance;
+    static inline std::function<engine::Ref<CameraRotate>()> cameraRotateInstance;
     // Writes the orbit camera's touch switch (off) and its x, y and distance; nothing until
     // the garage connects it.
-    static inline std::function<void(CameraRotate*, const engine::Vector3&)> setCameraRotate;
+    static inline std::function<void(const engine::Ref<CameraRotate>&, const engine::Vector3&)>
+        setCameraRotate;
 
     // ---- operations ---------------------------------------------------------------------
     // The record of the model on show (by car name), or null; valid until the list changes.
@@ -73,6 +74,7 @@ public:
     static void UpdateSelectedCarIndex(int No) { selectedCarIndex += No; }
     // Fills the car list at start-up, one car per frame, and builds the selected car.
     static engine::Routine BackToMainMenu_Clicked();
+    // Fills the car list at once.
     static void LoadCars();
     static void SetCarOrder();
     static void LoadDefaultCar();
@@ -87,6 +89,21 @@ public:
     // Points the database's "car on show" at GetSelectedCar.
     static void ConnectSelectedCarHook();
 
+    // Puts every field back as the app starts, hooks included.
+    static void ResetState();
+
 private:
     static void SelectAndBuildFirstSelected();
+    // The one car-loading step both loaders share: reads the car ids and empties the list,
+    // then adds one car per LoadNext (a damaged row leaves out that car alone, logged);
+    // LoadNext answers false once every car has been read.
+    class CarListLoader {
+    public:
+        CarListLoader();
+        bool LoadNext();
+
+    private:
+        std::vector<int> ids_;
+        std::size_t at_ = 0;
+    };
 };

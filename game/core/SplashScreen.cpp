@@ -10,15 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/AndroidDataPath.h"
+#include "game/data/AndroidDataPath.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
-#include "game/economy/CoinManager.h"
-#include "game/net/InternetTaskExecuter.h"
+#include "game/data/StoredKeys.h"
 
 namespace fs = std::filesystem;
 using engine::Debug;
@@ -35,6 +34,16 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }  // namespace
 
 void SplashScreen::Start() { StartCoroutine(StartRoutine()); }
+
+void SplashScreen::ResetState() {
+    handOutWallet = nullptr;
+    issueServerTasks = nullptr;
+    initAnalytics = nullptr;
+    blockClicks = nullptr;
+    playClick1 = nullptr;
+    animatorTrigger = nullptr;
+    cloudSave = {};
+}
 
 void SplashScreen::Update() {
     if (nextScene && StaticValues::IOcompleted && nextScene->progress() > 0.8f && carsLoaded)
@@ -112,7 +121,7 @@ engine::Routine SplashScreen::StartRoutine() {
     }
 
     // 6. The wallet's operations, then the data migrations.
-    CoinManager::InitDelegates();
+    if (handOutWallet) handOutWallet();
     if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
 
     // 7. The parent of every car model.
@@ -184,19 +193,12 @@ int SplashScreen::GraphicLevelForMemory(int memoryMb) {
 engine::Routine SplashScreen::DangerTasks() {
     co_await engine::WaitForSeconds{0.1};
     StaticValues::LoadData();
-    if (InternetTaskExecuter* net = InternetTaskExecuter::instance.get()) {
-        net->RegisterUser();
-        net->Get_Update_Analitics();
-        net->GetNotification();
-        net->GetPlayerPrizes();
-        net->GetQuery();
-    } else {
+    if (!issueServerTasks || !issueServerTasks())
         Debug::LogWarning("no server gateway: start-up server tasks not sent");
-    }
     if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
         int level = GraphicLevelForMemory(engine::SystemInfo::systemMemorySize);
         StaticValues::graphicLevel = static_cast<Setting::GraphicLevel>(level);
-        ExecDbQuery::UpdateData2("a1", std::to_string(level));
+        ExecDbQuery::UpdateData2(StoredKeys::graphicLevel, std::to_string(level));
     }
     engine::QualitySettings::SetQualityLevel(static_cast<int>(StaticValues::graphicLevel) + 6, true);
     co_await engine::NextFrame{};

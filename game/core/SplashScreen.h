@@ -50,8 +50,19 @@ class SplashScreen : public engine::Behaviour {
     // How many times the packaged copy is installed before start-up gives up.
     static constexpr int kInstallTries = 3;
 
-    // Services of other parts of the game, reached through these until they are built.
-    // Each does nothing (or answers "not available") while empty.
+    // ---- later layers, connected at start-up ----------------------------------------------
+    // Hands the wallet's operations to every class that sets, spends or reads a balance
+    // (CoinManager.InitDelegates).
+    static inline std::function<void()> handOutWallet;
+    // Issues the start-up server tasks on the running server gateway; false when no gateway
+    // runs (nothing is sent).
+    static inline std::function<bool()> issueServerTasks;
+
+    // Clears every hook, as the app starts.
+    static void ResetState();
+
+    // Services of other parts of the game that have no code here yet; each does nothing (or
+    // answers "not available") while empty.
     static inline std::function<void()> initAnalytics;
     static inline std::function<void(double)> blockClicks;  // real seconds
     static inline std::function<void()> playClick1;

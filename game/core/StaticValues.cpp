@@ -8,10 +8,11 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Random.h"
 #include "game/core/SharedMenuData.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/Security.h"
 #include "engine/core/Utf16.h"
+#include "game/data/StoredKeys.h"
 
 const std::array<std::string, 8> StaticValues::persianGameModeName = {
     "مرحله ای", "بی پایان", "زمان دار", "تفریحی", "روزانه", "بین کلوپی", "درون کلوپی", "آموزشی"};
@@ -97,121 +98,121 @@ StoredKey EnumKey(std::string key, E* field, std::vector<std::string> names) {
 }
 
 void RecordKeys(std::vector<StoredKey>& keys, StaticValues::GameModeDirectionScore& r,
-                const std::string& prefix, int first) {
-    auto k = [&](int i) { return prefix + std::to_string(first + i); };
-    keys.push_back(IntKey(k(0), &r.totalPlay));
-    keys.push_back(IntKey(k(1), &r.totalScore));
-    keys.push_back(IntKey(k(2), &r.maxScore));
-    keys.push_back(FloatKey(k(3), &r.totalTime));
-    keys.push_back(FloatKey(k(4), &r.maxTime));
-    keys.push_back(FloatKey(k(5), &r.totalDistance));
-    keys.push_back(FloatKey(k(6), &r.maxDistance));
+                const StoredKeys::RecordKeys& k) {
+    keys.push_back(IntKey(k.totalPlay, &r.totalPlay));
+    keys.push_back(IntKey(k.totalScore, &r.totalScore));
+    keys.push_back(IntKey(k.maxScore, &r.maxScore));
+    keys.push_back(FloatKey(k.totalTime, &r.totalTime));
+    keys.push_back(FloatKey(k.maxTime, &r.maxTime));
+    keys.push_back(FloatKey(k.totalDistance, &r.totalDistance));
+    keys.push_back(FloatKey(k.maxDistance, &r.maxDistance));
 }
 
 std::vector<StoredKey> BuildVocabulary() {
     using S = StaticValues;
+    using K = StoredKeys;
     std::vector<StoredKey> v;
-    v.push_back(EnumKey("a1", &S::graphicLevel, {"low", "medium", "high", "unknown"}));
-    v.push_back(EnumKey("a2", &S::musicOn, {"on", "off"}));
-    v.push_back(EnumKey("a3", &S::carSound, {"on", "off"}));
-    v.push_back(EnumKey("a4", &S::enviromentSound, {"on", "off"}));
-    v.push_back(BoolKey("a5", &S::appReviewed));
-    v.push_back(TextKey("b1", &S::username));
-    v.push_back(TextKey("b2", &S::userId));
-    v.push_back(TextKey("b3", &S::profilePictureName));
-    v.push_back(BoolKey("b4", &S::blocked));
-    v.push_back(IntKey("b5", &S::level));
-    v.push_back(IntKey("b6", &S::xp));
-    v.push_back(IntKey("b7", &S::oldSilverCoinNumber));
-    v.push_back(IntKey("b8", &S::totalOldSpendedSilverCoin));
-    v.push_back(TextKey("b9", &S::userStringId));
-    v.push_back(IntKey("b10", &S::oldKeyNumber));
-    v.push_back(IntKey("b11", &S::totalOldSpendedKey));
-    v.push_back(IntKey("b12", &S::oldGoldCoinNumber));
-    v.push_back(IntKey("b13", &S::totalOldSpendedGoldCoin));
-    v.push_back(IntKey("l", &S::missionNumber));
-    v.push_back(IntKey("l1", &S::silverCoinNo));
-    v.push_back(IntKey("l2", &S::goldCoinNo));
-    v.push_back(IntKey("l3", &S::keyNumber));
-    v.push_back(IntKey("l4", &S::totalSpendedSilverCoin));
-    v.push_back(IntKey("l5", &S::totalSpendedGoldCoin));
-    v.push_back(IntKey("l6", &S::totalSpendedKey));
-    v.push_back(BoolKey("m1", &S::serverGetGiftTime));
-    v.push_back(BoolKey("m2", &S::tutorialCompleted));
-    v.push_back(EnumKey("m3", &S::controlType, {"tilt", "auto_tilt", "touch", "auto_touch"}));
-    v.push_back(DateKey("m4", &S::giftTime));
-    v.push_back(IntKey("m5", &S::careerNumber));
-    v.push_back(IntKey("m6", &S::lastCarUnlockNotif));
-    v.push_back(IntKey("m7", &S::lastGameModeUnlockNotif));
-    v.push_back(IntKey("m8", &S::lastMapUnlockNotif));
-    v.push_back(IntKey("m9", &S::lastTileSnapping));
-    v.push_back(IntKey("m10", &S::totalSilverCoinForBuyCar));
-    v.push_back(IntKey("m11", &S::totalCoinForUpgradeCar));
-    v.push_back(IntKey("m12", &S::totalSilverCoinForCustomizeCar));
-    v.push_back(BoolKey("m13", &S::telegramPrize));
-    v.push_back(BoolKey("m14", &S::instagramPrize));
-    v.push_back(BoolKey("m15", &S::korvandPrize));
-    v.push_back(IntKey("m16", &S::totalGoldCoinForBuyCar));
-    v.push_back(IntKey("m17", &S::totalGoldCoinForCustomizeCar));
-    v.push_back(IntKey("m18", &S::lastCompletedTutorialPack));
-    v.push_back(TextKey("m19", &S::assetBundleHash));
-    v.push_back(DateKey("n1", &S::lastTodayAnalyticDate));
-    v.push_back(IntKey("n2", &S::endlessScore.oneWay.maxTodayScore));
-    v.push_back(IntKey("n3", &S::endlessScore.twoWay.maxTodayScore));
-    v.push_back(IntKey("n4", &S::timeTrailScore.oneWay.maxTodayScore));
-    v.push_back(IntKey("n5", &S::timeTrailScore.twoWay.maxTodayScore));
-    v.push_back(FloatKey("n6", &S::maxTodayDistance));
-    v.push_back(IntKey("n7", &S::maxTodayNearMiss));
-    v.push_back(FloatKey("n8", &S::totalCareerPlayTime));
-    v.push_back(TextKey("o", &S::playerDetails));
-    v.push_back(TextKey("p1", &S::favoriteClubId));
-    v.push_back(TextKey("p2", &S::clubAssetBundleHash));
-    v.push_back(BoolKey("p3", &S::clubTutorialViewed));
-    v.push_back(TextKey("p4", &S::clubLocalEventId));
-    v.push_back(FloatKey("p5", &S::sensivity));
-    v.push_back(IntKey("p6", &S::viewedVideoNo));
+    v.push_back(EnumKey(K::graphicLevel, &S::graphicLevel, {"low", "medium", "high", "unknown"}));
+    v.push_back(EnumKey(K::musicOn, &S::musicOn, {"on", "off"}));
+    v.push_back(EnumKey(K::carSound, &S::carSound, {"on", "off"}));
+    v.push_back(EnumKey(K::enviromentSound, &S::enviromentSound, {"on", "off"}));
+    v.push_back(BoolKey(K::appReviewed, &S::appReviewed));
+    v.push_back(TextKey(K::username, &S::username));
+    v.push_back(TextKey(K::userId, &S::userId));
+    v.push_back(TextKey(K::profilePictureName, &S::profilePictureName));
+    v.push_back(BoolKey(K::blocked, &S::blocked));
+    v.push_back(IntKey(K::level, &S::level));
+    v.push_back(IntKey(K::xp, &S::xp));
+    v.push_back(IntKey(K::oldSilverCoinNumber, &S::oldSilverCoinNumber));
+    v.push_back(IntKey(K::totalOldSpendedSilverCoin, &S::totalOldSpendedSilverCoin));
+    v.push_back(TextKey(K::userStringId, &S::userStringId));
+    v.push_back(IntKey(K::oldKeyNumber, &S::oldKeyNumber));
+    v.push_back(IntKey(K::totalOldSpendedKey, &S::totalOldSpendedKey));
+    v.push_back(IntKey(K::oldGoldCoinNumber, &S::oldGoldCoinNumber));
+    v.push_back(IntKey(K::totalOldSpendedGoldCoin, &S::totalOldSpendedGoldCoin));
+    v.push_back(IntKey(K::missionNumber, &S::missionNumber));
+    v.push_back(IntKey(K::silverCoinNo, &S::silverCoinNo));
+    v.push_back(IntKey(K::goldCoinNo, &S::goldCoinNo));
+    v.push_back(IntKey(K::keyNumber, &S::keyNumber));
+    v.push_back(IntKey(K::totalSpendedSilverCoin, &S::totalSpendedSilverCoin));
+    v.push_back(IntKey(K::totalSpendedGoldCoin, &S::totalSpendedGoldCoin));
+    v.push_back(IntKey(K::totalSpendedKey, &S::totalSpendedKey));
+    v.push_back(BoolKey(K::serverGetGiftTime, &S::serverGetGiftTime));
+    v.push_back(BoolKey(K::tutorialCompleted, &S::tutorialCompleted));
+    v.push_back(EnumKey(K::controlType, &S::controlType, {"tilt", "auto_tilt", "touch", "auto_touch"}));
+    v.push_back(DateKey(K::giftTime, &S::giftTime));
+    v.push_back(IntKey(K::careerNumber, &S::careerNumber));
+    v.push_back(IntKey(K::lastCarUnlockNotif, &S::lastCarUnlockNotif));
+    v.push_back(IntKey(K::lastGameModeUnlockNotif, &S::lastGameModeUnlockNotif));
+    v.push_back(IntKey(K::lastMapUnlockNotif, &S::lastMapUnlockNotif));
+    v.push_back(IntKey(K::lastTileSnapping, &S::lastTileSnapping));
+    v.push_back(IntKey(K::totalSilverCoinForBuyCar, &S::totalSilverCoinForBuyCar));
+    v.push_back(IntKey(K::totalCoinForUpgradeCar, &S::totalCoinForUpgradeCar));
+    v.push_back(IntKey(K::totalSilverCoinForCustomizeCar, &S::totalSilverCoinForCustomizeCar));
+    v.push_back(BoolKey(K::telegramPrize, &S::telegramPrize));
+    v.push_back(BoolKey(K::instagramPrize, &S::instagramPrize));
+    v.push_back(BoolKey(K::korvandPrize, &S::korvandPrize));
+    v.push_back(IntKey(K::totalGoldCoinForBuyCar, &S::totalGoldCoinForBuyCar));
+    v.push_back(IntKey(K::totalGoldCoinForCustomizeCar, &S::totalGoldCoinForCustomizeCar));
+    v.push_back(IntKey(K::lastCompletedTutorialPack, &S::lastCompletedTutorialPack));
+    v.push_back(TextKey(K::assetBundleHash, &S::assetBundleHash));
+    v.push_back(DateKey(K::lastTodayAnalyticDate, &S::lastTodayAnalyticDate));
+    v.push_back(IntKey(K::endlessOneWayMaxTodayScore, &S::endlessScore.oneWay.maxTodayScore));
+    v.push_back(IntKey(K::endlessTwoWayMaxTodayScore, &S::endlessScore.twoWay.maxTodayScore));
+    v.push_back(IntKey(K::timeTrailOneWayMaxTodayScore, &S::timeTrailScore.oneWay.maxTodayScore));
+    v.push_back(IntKey(K::timeTrailTwoWayMaxTodayScore, &S::timeTrailScore.twoWay.maxTodayScore));
+    v.push_back(FloatKey(K::maxTodayDistance, &S::maxTodayDistance));
+    v.push_back(IntKey(K::maxTodayNearMiss, &S::maxTodayNearMiss));
+    v.push_back(FloatKey(K::totalCareerPlayTime, &S::totalCareerPlayTime));
+    v.push_back(TextKey(K::playerDetails, &S::playerDetails));
+    v.push_back(TextKey(K::favoriteClubId, &S::favoriteClubId));
+    v.push_back(TextKey(K::clubAssetBundleHash, &S::clubAssetBundleHash));
+    v.push_back(BoolKey(K::clubTutorialViewed, &S::clubTutorialViewed));
+    v.push_back(TextKey(K::clubLocalEventId, &S::clubLocalEventId));
+    v.push_back(FloatKey(K::sensivity, &S::sensivity));
+    v.push_back(IntKey(K::viewedVideoNo, &S::viewedVideoNo));
 
-    RecordKeys(v, S::endlessScore.oneWay, "c", 1);
-    RecordKeys(v, S::endlessScore.twoWay, "d", 1);
-    RecordKeys(v, S::timeTrailScore.oneWay, "e", 1);
-    RecordKeys(v, S::timeTrailScore.twoWay, "e", 10);
-    RecordKeys(v, S::dailyBonusScore.oneWay, "e", 20);
-    RecordKeys(v, S::dailyBonusScore.twoWay, "e", 30);
+    RecordKeys(v, S::endlessScore.oneWay, K::endlessOneWay);
+    RecordKeys(v, S::endlessScore.twoWay, K::endlessTwoWay);
+    RecordKeys(v, S::timeTrailScore.oneWay, K::timeTrailOneWay);
+    RecordKeys(v, S::timeTrailScore.twoWay, K::timeTrailTwoWay);
+    RecordKeys(v, S::dailyBonusScore.oneWay, K::dailyBonusOneWay);
+    RecordKeys(v, S::dailyBonusScore.twoWay, K::dailyBonusTwoWay);
 
-    v.push_back(IntKey("f1", &S::totalNearMiss));
-    v.push_back(IntKey("f2", &S::maxNearMiss));
-    v.push_back(IntKey("f3", &S::totalContinuousNearMiss));
-    v.push_back(IntKey("f4", &S::maxContinuousNearMiss));
-    v.push_back(IntKey("f5", &S::totalDoubleNearMiss));
-    v.push_back(IntKey("f6", &S::maxDoubleNearMiss));
-    v.push_back(FloatKey("g1", &S::totalHighSpeedTime));
-    v.push_back(FloatKey("g2", &S::maxHighSpeedTime));
-    v.push_back(FloatKey("g3", &S::totalHighSpeedDistance));
-    v.push_back(FloatKey("g4", &S::maxHighSpeedDistance));
-    v.push_back(FloatKey("g5", &S::maxHighSpeedValue));
-    v.push_back(FloatKey("h1", &S::totalOppositeLineTime));
-    v.push_back(FloatKey("h2", &S::maxOppositeLineTime));
-    v.push_back(FloatKey("h3", &S::totalOppositeLineDistance));
-    v.push_back(FloatKey("h4", &S::maxOppositeLineDistance));
-    v.push_back(FloatKey("h5", &S::maxHighSpeedInOppositeLine));
-    v.push_back(IntKey("i1", &S::totalBrakeNumber));
-    v.push_back(IntKey("i2", &S::maxBrakeNumber));
-    v.push_back(FloatKey("i3", &S::totalBrakeTime));
-    v.push_back(FloatKey("i4", &S::maxBrakeTime));
-    v.push_back(FloatKey("i5", &S::totalBrakeDistance));
-    v.push_back(FloatKey("i6", &S::maxBrakeDistance));
-    v.push_back(IntKey("j1", &S::totalNitroNumber));
-    v.push_back(IntKey("j2", &S::maxNitroNumber));
-    v.push_back(FloatKey("j3", &S::totalNitroTime));
-    v.push_back(FloatKey("j4", &S::maxNitroTime));
-    v.push_back(FloatKey("j5", &S::totalNitroDistance));
-    v.push_back(FloatKey("j6", &S::maxNitroDistance));
-    v.push_back(IntKey("k1", &S::totalHornNumber));
-    v.push_back(IntKey("k2", &S::maxHornNumber));
-    v.push_back(FloatKey("k3", &S::totalHornTime));
-    v.push_back(FloatKey("k4", &S::maxHornTime));
-    v.push_back(FloatKey("k5", &S::totalHornDistance));
-    v.push_back(FloatKey("k6", &S::maxHornDistance));
+    v.push_back(IntKey(K::totalNearMiss, &S::totalNearMiss));
+    v.push_back(IntKey(K::maxNearMiss, &S::maxNearMiss));
+    v.push_back(IntKey(K::totalContinuousNearMiss, &S::totalContinuousNearMiss));
+    v.push_back(IntKey(K::maxContinuousNearMiss, &S::maxContinuousNearMiss));
+    v.push_back(IntKey(K::totalDoubleNearMiss, &S::totalDoubleNearMiss));
+    v.push_back(IntKey(K::maxDoubleNearMiss, &S::maxDoubleNearMiss));
+    v.push_back(FloatKey(K::totalHighSpeedTime, &S::totalHighSpeedTime));
+    v.push_back(FloatKey(K::maxHighSpeedTime, &S::maxHighSpeedTime));
+    v.push_back(FloatKey(K::totalHighSpeedDistance, &S::totalHighSpeedDistance));
+    v.push_back(FloatKey(K::maxHighSpeedDistance, &S::maxHighSpeedDistance));
+    v.push_back(FloatKey(K::maxHighSpeedValue, &S::maxHighSpeedValue));
+    v.push_back(FloatKey(K::totalOppositeLineTime, &S::totalOppositeLineTime));
+    v.push_back(FloatKey(K::maxOppositeLineTime, &S::maxOppositeLineTime));
+    v.push_back(FloatKey(K::totalOppositeLineDistance, &S::totalOppositeLineDistance));
+    v.push_back(FloatKey(K::maxOppositeLineDistance, &S::maxOppositeLineDistance));
+    v.push_back(FloatKey(K::maxHighSpeedInOppositeLine, &S::maxHighSpeedInOppositeLine));
+    v.push_back(IntKey(K::totalBrakeNumber, &S::totalBrakeNumber));
+    v.push_back(IntKey(K::maxBrakeNumber, &S::maxBrakeNumber));
+    v.push_back(FloatKey(K::totalBrakeTime, &S::totalBrakeTime));
+    v.push_back(FloatKey(K::maxBrakeTime, &S::maxBrakeTime));
+    v.push_back(FloatKey(K::totalBrakeDistance, &S::totalBrakeDistance));
+    v.push_back(FloatKey(K::maxBrakeDistance, &S::maxBrakeDistance));
+    v.push_back(IntKey(K::totalNitroNumber, &S::totalNitroNumber));
+    v.push_back(IntKey(K::maxNitroNumber, &S::maxNitroNumber));
+    v.push_back(FloatKey(K::totalNitroTime, &S::totalNitroTime));
+    v.push_back(FloatKey(K::maxNitroTime, &S::maxNitroTime));
+    v.push_back(FloatKey(K::totalNitroDistance, &S::totalNitroDistance));
+    v.push_back(FloatKey(K::maxNitroDistance, &S::maxNitroDistance));
+    v.push_back(IntKey(K::totalHornNumber, &S::totalHornNumber));
+    v.push_back(IntKey(K::maxHornNumber, &S::maxHornNumber));
+    v.push_back(FloatKey(K::totalHornTime, &S::totalHornTime));
+    v.push_back(FloatKey(K::maxHornTime, &S::maxHornTime));
+    v.push_back(FloatKey(K::totalHornDistance, &S::totalHornDistance));
+    v.push_back(FloatKey(K::maxHornDistance, &S::maxHornDistance));
     return v;
 }
 
@@ -240,6 +241,150 @@ int Cut(float v) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Start values
+
+namespace {
+
+// Every field as the app starts, taken while this file's statics are set up: the fields' own
+// start values are set before (they are defined earlier in this file), and nothing has run yet.
+class StartValues {
+public:
+    StartValues() {
+        using S = StaticValues;
+        Keep(S::graphicLevel);
+        Keep(S::musicOn);
+        Keep(S::carSound);
+        Keep(S::enviromentSound);
+        Keep(S::controlType);
+        Keep(S::mapName);
+        Keep(S::light);
+        Keep(S::weather);
+        Keep(S::gameMode);
+        Keep(S::gameModeDirection);
+        Keep(S::isGameRunning);
+        Keep(S::missionNumber);
+        Keep(S::careerNumber);
+        Keep(S::serverGetGiftTime);
+        Keep(S::giftTime);
+        Keep(S::lastCarUnlockNotif);
+        Keep(S::lastGameModeUnlockNotif);
+        Keep(S::lastMapUnlockNotif);
+        Keep(S::lastTileSnapping);
+        Keep(S::lastCompletedTutorialPack);
+        Keep(S::baseUrlSetted);
+        Keep(S::storeName);
+        Keep(S::coinPrize);
+        Keep(S::keyPrize);
+        Keep(S::primaryKeyPrize);
+        Keep(S::currentVersion);
+        Keep(S::onlineVersion);
+        Keep(S::currentBuildVersion);
+        Keep(S::buildNumber);
+        Keep(S::platform);
+        Keep(S::IOcompleted);
+        Keep(S::notificationString);
+        Keep(S::appReviewed);
+        Keep(S::lastReviewCheck);
+        Keep(S::telegramPrize);
+        Keep(S::instagramPrize);
+        Keep(S::korvandPrize);
+        Keep(S::tutorialCompleted);
+        Keep(S::aspectRatio);
+        Keep(S::assetBundleHash);
+        Keep(S::lastTodayAnalyticDate);
+        Keep(S::clubAssetBundleHash);
+        Keep(S::clubLocalEventId);
+        Keep(S::playerDetails);
+        Keep(S::username);
+        Keep(S::userId);
+        Keep(S::userStringId);
+        Keep(S::profilePictureName);
+        Keep(S::blocked);
+        Keep(S::level);
+        Keep(S::xp);
+        Keep(S::oldSilverCoinNumber);
+        Keep(S::totalOldSpendedSilverCoin);
+        Keep(S::oldGoldCoinNumber);
+        Keep(S::totalOldSpendedGoldCoin);
+        Keep(S::oldKeyNumber);
+        Keep(S::totalOldSpendedKey);
+        Keep(S::totalSilverCoinForBuyCar);
+        Keep(S::totalGoldCoinForBuyCar);
+        Keep(S::totalCoinForUpgradeCar);
+        Keep(S::totalSilverCoinForCustomizeCar);
+        Keep(S::totalGoldCoinForCustomizeCar);
+        Keep(S::totalNearMiss);
+        Keep(S::maxNearMiss);
+        Keep(S::totalContinuousNearMiss);
+        Keep(S::maxContinuousNearMiss);
+        Keep(S::totalDoubleNearMiss);
+        Keep(S::maxDoubleNearMiss);
+        Keep(S::totalHighSpeedTime);
+        Keep(S::maxHighSpeedTime);
+        Keep(S::totalHighSpeedDistance);
+        Keep(S::maxHighSpeedDistance);
+        Keep(S::maxHighSpeedValue);
+        Keep(S::totalOppositeLineTime);
+        Keep(S::maxOppositeLineTime);
+        Keep(S::totalOppositeLineDistance);
+        Keep(S::maxOppositeLineDistance);
+        Keep(S::maxHighSpeedInOppositeLine);
+        Keep(S::totalBrakeNumber);
+        Keep(S::maxBrakeNumber);
+        Keep(S::totalBrakeTime);
+        Keep(S::maxBrakeTime);
+        Keep(S::totalBrakeDistance);
+        Keep(S::maxBrakeDistance);
+        Keep(S::totalNitroNumber);
+        Keep(S::maxNitroNumber);
+        Keep(S::totalNitroTime);
+        Keep(S::maxNitroTime);
+        Keep(S::totalNitroDistance);
+        Keep(S::maxNitroDistance);
+        Keep(S::totalHornNumber);
+        Keep(S::maxHornNumber);
+        Keep(S::totalHornTime);
+        Keep(S::maxHornTime);
+        Keep(S::totalHornDistance);
+        Keep(S::maxHornDistance);
+        Keep(S::maxTodayDistance);
+        Keep(S::maxTodayNearMiss);
+        Keep(S::totalCareerPlayTime);
+        Keep(S::favoriteClubId);
+        Keep(S::clubTutorialViewed);
+        Keep(S::sensivity);
+        Keep(S::viewedVideoNo);
+        Keep(S::silverCoinNo);
+        Keep(S::totalSpendedSilverCoin);
+        Keep(S::goldCoinNo);
+        Keep(S::totalSpendedGoldCoin);
+        Keep(S::keyNumber);
+        Keep(S::totalSpendedKey);
+        Keep(S::endlessScore);
+        Keep(S::timeTrailScore);
+        Keep(S::dailyBonusScore);
+        Keep(S::trustedClockNow);
+        Keep(S::offerCloudSave);
+    }
+    void Restore() const {
+        for (const auto& restore : restorers_) restore();
+    }
+
+private:
+    template <class T>
+    void Keep(T& field) {
+        restorers_.push_back([&field, start = field] { field = start; });
+    }
+    std::vector<std::function<void()>> restorers_;
+};
+
+const StartValues kStartValues;
+
+}  // namespace
+
+void StaticValues::ResetState() { kStartValues.Restore(); }
 
 // ---------------------------------------------------------------------------------------------
 // Queries
@@ -295,8 +440,8 @@ float StaticValues::GetLastMaxRecord() {
         case GameMode::timeTrail: return byDirection(timeTrailScore);
         case GameMode::dailyBonus: return byDirection(dailyBonusScore);
         case GameMode::career: {
-            if (SharedMenuData::activeCareer == nullptr || !SharedMenuData::activeCareerState)
-                return inf;
+            // The career answers nothing while no stage is active (activeCareer is empty).
+            if (!SharedMenuData::activeCareerState) return inf;
             auto st = SharedMenuData::activeCareerState();
             if (!st) return inf;
             // States: 0 not completed, 1 failed, 2 completed, 3 completed with bonus.
@@ -395,7 +540,7 @@ void StaticValues::UpdateCarODO(float totalDistance) { ExecDbQuery::UpdateCarODO
 
 void StaticValues::SetLevelNumber(int levelVal) {
     level = levelVal;
-    UpdateData("b5", ValueText::FormatInt(level));
+    UpdateData(StoredKeys::level, ValueText::FormatInt(level));
 }
 
 bool StaticValues::IncreaseXpNumber(int changeXpVal) {
@@ -410,11 +555,11 @@ bool StaticValues::IncreaseXpNumber(int changeXpVal) {
     const long long gathered = static_cast<long long>(xp) + changeXpVal;
     if (gathered <= needed) {
         xp = clamp(gathered);
-        UpdateData("b6", ValueText::FormatInt(xp));
+        UpdateData(StoredKeys::xp, ValueText::FormatInt(xp));
         return false;
     }
     xp = clamp(gathered - needed);
-    UpdateData("b6", ValueText::FormatInt(xp));
+    UpdateData(StoredKeys::xp, ValueText::FormatInt(xp));
     SetLevelNumber(level + 1);
     return true;
 }
@@ -422,83 +567,83 @@ bool StaticValues::IncreaseXpNumber(int changeXpVal) {
 void StaticValues::SetTodayParams() {
     if (lastTodayAnalyticDate.SameDate(Now())) return;
     endlessScore.oneWay.maxTodayScore = 0;
-    UpdateData("n2", "0");
+    UpdateData(StoredKeys::endlessOneWayMaxTodayScore, "0");
     endlessScore.twoWay.maxTodayScore = 0;
-    UpdateData("n3", "0");
+    UpdateData(StoredKeys::endlessTwoWayMaxTodayScore, "0");
     timeTrailScore.oneWay.maxTodayScore = 0;
-    UpdateData("n4", "0");
+    UpdateData(StoredKeys::timeTrailOneWayMaxTodayScore, "0");
     timeTrailScore.twoWay.maxTodayScore = 0;
-    UpdateData("n5", "0");
+    UpdateData(StoredKeys::timeTrailTwoWayMaxTodayScore, "0");
     maxTodayDistance = 0;
-    UpdateData("n6", "0");
+    UpdateData(StoredKeys::maxTodayDistance, "0");
     maxTodayNearMiss = 0;
-    UpdateData("n7", "0");
+    UpdateData(StoredKeys::maxTodayNearMiss, "0");
 }
 
 void StaticValues::SetViewedVideoCounter() {
     viewedVideoNo += 1;
-    UpdateData("p6", ValueText::FormatInt(viewedVideoNo));
+    UpdateData(StoredKeys::viewedVideoNo, ValueText::FormatInt(viewedVideoNo));
 }
 
 void StaticValues::SetTotalSilverCoinForBuyCar(int totalCoin) {
     totalSilverCoinForBuyCar = totalCoin;
-    UpdateData("m10", ValueText::FormatInt(totalCoin));
+    UpdateData(StoredKeys::totalSilverCoinForBuyCar, ValueText::FormatInt(totalCoin));
 }
 
 void StaticValues::SetTotalGoldCoinForBuyCar(int totalCoin) {
     totalGoldCoinForBuyCar = totalCoin;
-    UpdateData("m16", ValueText::FormatInt(totalCoin));
+    UpdateData(StoredKeys::totalGoldCoinForBuyCar, ValueText::FormatInt(totalCoin));
 }
 
 void StaticValues::SetTotalCoinForUpgradeCar(int totalCoin) {
     totalCoinForUpgradeCar = totalCoin;
-    UpdateData("m11", ValueText::FormatInt(totalCoin));
+    UpdateData(StoredKeys::totalCoinForUpgradeCar, ValueText::FormatInt(totalCoin));
 }
 
 void StaticValues::SetTotalSilverCoinForCustomizeCar(int totalCoin) {
     totalSilverCoinForCustomizeCar = totalCoin;
-    UpdateData("m12", ValueText::FormatInt(totalCoin));
+    UpdateData(StoredKeys::totalSilverCoinForCustomizeCar, ValueText::FormatInt(totalCoin));
 }
 
 void StaticValues::SetTotalGoldCoinForCustomizeCar(int totalCoin) {
     totalGoldCoinForCustomizeCar = totalCoin;
-    UpdateData("m17", ValueText::FormatInt(totalCoin));
+    UpdateData(StoredKeys::totalGoldCoinForCustomizeCar, ValueText::FormatInt(totalCoin));
 }
 
 void StaticValues::SetSilverCoinNumber2(int coinAmount, bool setTotalCoin) {
     if (setTotalCoin && coinAmount < silverCoinNo)
         SetTotalSpendedSilverCoinNumber2(totalSpendedSilverCoin + silverCoinNo - coinAmount);
     silverCoinNo = coinAmount;
-    UpdateData("b7", ValueText::FormatInt(coinAmount));
+    UpdateData(StoredKeys::oldSilverCoinNumber, ValueText::FormatInt(coinAmount));
 }
 
 void StaticValues::SetTotalSpendedSilverCoinNumber2(int totalSpendedCoinAmount) {
     totalSpendedSilverCoin = totalSpendedCoinAmount;
-    UpdateData("b8", ValueText::FormatInt(totalSpendedCoinAmount));
+    UpdateData(StoredKeys::totalOldSpendedSilverCoin, ValueText::FormatInt(totalSpendedCoinAmount));
 }
 
 void StaticValues::SetGoldCoinNumber2(int coinAmount, bool setTotalCoin) {
     if (setTotalCoin && coinAmount < goldCoinNo)
         SetTotalSpendedGoldCoinNumber2(totalSpendedGoldCoin + goldCoinNo - coinAmount);
     goldCoinNo = coinAmount;
-    UpdateData("b12", ValueText::FormatInt(coinAmount));
+    UpdateData(StoredKeys::oldGoldCoinNumber, ValueText::FormatInt(coinAmount));
 }
 
 void StaticValues::SetTotalSpendedGoldCoinNumber2(int totalSpendedCoinAmount) {
     totalSpendedGoldCoin = totalSpendedCoinAmount;
-    UpdateData("b13", ValueText::FormatInt(totalSpendedCoinAmount));
+    UpdateData(StoredKeys::totalOldSpendedGoldCoin, ValueText::FormatInt(totalSpendedCoinAmount));
 }
 
 void StaticValues::SetKeyNumber2(int keyAmount, bool setTotalKey) {
     if (setTotalKey && keyAmount < keyNumber)
         SetTotalSpendedKeyNumber2(totalSpendedKey + keyNumber - keyAmount);
     keyNumber = keyAmount;
-    UpdateData("b10", ValueText::FormatInt(keyAmount));
+    UpdateData(StoredKeys::oldKeyNumber, ValueText::FormatInt(keyAmount));
 }
 
 void StaticValues::SetTotalSpendedKeyNumber2(int totalSpendedKeyAmount) {
     totalSpendedKey = totalSpendedKeyAmount;
-    UpdateData("b11", ValueText::FormatInt(totalSpendedKeyAmount));
+    UpdateData(StoredKeys::totalOldSpendedKey, ValueText::FormatInt(totalSpendedKeyAmount));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -516,75 +661,74 @@ void StaticValues::UpdatePlayerProfile(const RaceResult& ps) {
     auto F = [](float v) { return ValueText::FormatFloat(v); };
 
     lastTodayAnalyticDate = Now();
-    singles.emplace_back("n1", lastTodayAnalyticDate.ToIso());
+    singles.emplace_back(StoredKeys::lastTodayAnalyticDate, lastTodayAnalyticDate.ToIso());
 
-    auto modeRecord = [&](GameModeDirectionScore& r, const std::string& prefix, int first,
-                          const std::string& todayKey) {
-        auto key = [&](int i) { return prefix + std::to_string(first + i); };
+    auto modeRecord = [&](GameModeDirectionScore& r, const StoredKeys::RecordKeys& keys,
+                          const char* todayKey) {
         float s = ps.score;
         r.totalPlay += 1;
-        batch.emplace_back(key(0), I(r.totalPlay));
+        batch.emplace_back(keys.totalPlay, I(r.totalPlay));
         r.totalScore += Cut(s);
-        batch.emplace_back(key(1), I(r.totalScore));
+        batch.emplace_back(keys.totalScore, I(r.totalScore));
         if (s > static_cast<float>(r.maxTodayScore)) {
             r.maxTodayScore = Cut(s);
             singles.emplace_back(todayKey, I(r.maxTodayScore));
         }
         if (s > static_cast<float>(r.maxScore)) {
             r.maxScore = Cut(s);
-            batch.emplace_back(key(2), I(r.maxScore));
+            batch.emplace_back(keys.maxScore, I(r.maxScore));
         }
         r.totalTime += ps.totalPlayTime;
-        batch.emplace_back(key(3), F(r.totalTime));
+        batch.emplace_back(keys.totalTime, F(r.totalTime));
         if (ps.totalPlayTime > r.maxTime) {
             r.maxTime = ps.totalPlayTime;
-            batch.emplace_back(key(4), F(r.maxTime));
+            batch.emplace_back(keys.maxTime, F(r.maxTime));
         }
         r.totalDistance += ps.totalDistance;
-        batch.emplace_back(key(5), F(r.totalDistance));
+        batch.emplace_back(keys.totalDistance, F(r.totalDistance));
         if (ps.totalDistance > r.maxDistance) {
             r.maxDistance = ps.totalDistance;
-            batch.emplace_back(key(6), F(r.maxDistance));
+            batch.emplace_back(keys.maxDistance, F(r.maxDistance));
         }
     };
     bool twoWay = gameModeDirection == GameModeDirection::twoWay;
     if (gameMode == GameMode::endless) {
-        if (twoWay) modeRecord(endlessScore.twoWay, "d", 1, "n3");
-        else modeRecord(endlessScore.oneWay, "c", 1, "n2");
+        if (twoWay) modeRecord(endlessScore.twoWay, StoredKeys::endlessTwoWay, StoredKeys::endlessTwoWayMaxTodayScore);
+        else modeRecord(endlessScore.oneWay, StoredKeys::endlessOneWay, StoredKeys::endlessOneWayMaxTodayScore);
     } else if (gameMode == GameMode::timeTrail) {
-        if (twoWay) modeRecord(timeTrailScore.twoWay, "e", 10, "n5");
-        else modeRecord(timeTrailScore.oneWay, "e", 1, "n4");
+        if (twoWay) modeRecord(timeTrailScore.twoWay, StoredKeys::timeTrailTwoWay, StoredKeys::timeTrailTwoWayMaxTodayScore);
+        else modeRecord(timeTrailScore.oneWay, StoredKeys::timeTrailOneWay, StoredKeys::timeTrailOneWayMaxTodayScore);
     } else if (gameMode == GameMode::career) {
         totalCareerPlayTime += ps.totalPlayTime;
-        singles.emplace_back("n8", F(totalCareerPlayTime));
+        singles.emplace_back(StoredKeys::totalCareerPlayTime, F(totalCareerPlayTime));
     }
 
     if (ps.nearMissCount > 0) {
         totalNearMiss += ps.nearMissCount;
-        batch.emplace_back("f1", I(totalNearMiss));
+        batch.emplace_back(StoredKeys::totalNearMiss, I(totalNearMiss));
         if (maxNearMiss < ps.nearMissCount) {
             maxNearMiss = ps.nearMissCount;
-            batch.emplace_back("f2", I(maxNearMiss));
+            batch.emplace_back(StoredKeys::maxNearMiss, I(maxNearMiss));
         }
     }
     if (ps.totalContinuousNearMissCount > 0) {
         totalContinuousNearMiss += ps.totalContinuousNearMissCount;
-        batch.emplace_back("f3", I(totalContinuousNearMiss));
+        batch.emplace_back(StoredKeys::totalContinuousNearMiss, I(totalContinuousNearMiss));
         if (maxTodayNearMiss < ps.maxContinuousNearMissCount) {
             maxTodayNearMiss = ps.maxContinuousNearMissCount;
-            singles.emplace_back("n7", I(maxTodayNearMiss));
+            singles.emplace_back(StoredKeys::maxTodayNearMiss, I(maxTodayNearMiss));
         }
         if (maxContinuousNearMiss < ps.maxContinuousNearMissCount) {
             maxContinuousNearMiss = ps.maxContinuousNearMissCount;
-            batch.emplace_back("f4", I(maxContinuousNearMiss));
+            batch.emplace_back(StoredKeys::maxContinuousNearMiss, I(maxContinuousNearMiss));
         }
     }
     if (ps.doubleNearMissCount > 0) {
         totalDoubleNearMiss += ps.doubleNearMissCount;
-        batch.emplace_back("f5", I(totalDoubleNearMiss));
+        batch.emplace_back(StoredKeys::totalDoubleNearMiss, I(totalDoubleNearMiss));
         if (maxDoubleNearMiss < ps.doubleNearMissCount) {
             maxDoubleNearMiss = ps.doubleNearMissCount;
-            batch.emplace_back("f6", I(maxDoubleNearMiss));
+            batch.emplace_back(StoredKeys::maxDoubleNearMiss, I(maxDoubleNearMiss));
         }
     }
 
@@ -612,38 +756,38 @@ void StaticValues::UpdatePlayerProfile(const RaceResult& ps) {
             batch.emplace_back(key, I(field));
         }
     };
-    total("g1", totalHighSpeedTime, ps.totalHighSpeedTime);
-    best("g2", maxHighSpeedTime, ps.maxHighSpeedTime);
-    total("g3", totalHighSpeedDistance, ps.totalHighSpeedDistance);
-    best("g4", maxHighSpeedDistance, ps.maxHighSpeedDistance);
-    best("g5", maxHighSpeedValue, ps.maxHighSpeedValue);
-    total("h1", totalOppositeLineTime, ps.totalOppositeLineTime);
-    best("h2", maxOppositeLineTime, ps.maxOppositeLineTime);
-    total("h3", totalOppositeLineDistance, ps.totalOppositeLineDistance);
-    best("h4", maxOppositeLineDistance, ps.maxOppositeLineDistance);
-    best("h5", maxHighSpeedInOppositeLine, ps.maxHighSpeedInOppositeLine);
-    totalN("i1", totalBrakeNumber, ps.brakeNumber);
-    bestN("i2", maxBrakeNumber, ps.brakeNumber);
-    total("i3", totalBrakeTime, ps.totalBrakeTime);
-    best("i4", maxBrakeTime, ps.maxBrakeTime);
-    total("i5", totalBrakeDistance, ps.totalBrakeDistance);
-    best("i6", maxBrakeDistance, ps.maxBrakeDistance);
-    totalN("j1", totalNitroNumber, ps.nitroNumber);
-    bestN("j2", maxNitroNumber, ps.nitroNumber);
-    total("j3", totalNitroTime, ps.totalNitroTime);
-    best("j4", maxNitroTime, ps.maxNitroTime);
-    total("j5", totalNitroDistance, ps.totalNitroDistance);
-    best("j6", maxNitroDistance, ps.maxNitroDistance);
-    totalN("k1", totalHornNumber, ps.hornNumber);
-    bestN("k2", maxHornNumber, ps.hornNumber);
-    total("k3", totalHornTime, ps.totalHornTime);
-    best("k4", maxHornTime, ps.maxHornTime);
-    total("k5", totalHornDistance, ps.totalHornDistance);
-    best("k6", maxHornDistance, ps.maxHornDistance);
+    total(StoredKeys::totalHighSpeedTime, totalHighSpeedTime, ps.totalHighSpeedTime);
+    best(StoredKeys::maxHighSpeedTime, maxHighSpeedTime, ps.maxHighSpeedTime);
+    total(StoredKeys::totalHighSpeedDistance, totalHighSpeedDistance, ps.totalHighSpeedDistance);
+    best(StoredKeys::maxHighSpeedDistance, maxHighSpeedDistance, ps.maxHighSpeedDistance);
+    best(StoredKeys::maxHighSpeedValue, maxHighSpeedValue, ps.maxHighSpeedValue);
+    total(StoredKeys::totalOppositeLineTime, totalOppositeLineTime, ps.totalOppositeLineTime);
+    best(StoredKeys::maxOppositeLineTime, maxOppositeLineTime, ps.maxOppositeLineTime);
+    total(StoredKeys::totalOppositeLineDistance, totalOppositeLineDistance, ps.totalOppositeLineDistance);
+    best(StoredKeys::maxOppositeLineDistance, maxOppositeLineDistance, ps.maxOppositeLineDistance);
+    best(StoredKeys::maxHighSpeedInOppositeLine, maxHighSpeedInOppositeLine, ps.maxHighSpeedInOppositeLine);
+    totalN(StoredKeys::totalBrakeNumber, totalBrakeNumber, ps.brakeNumber);
+    bestN(StoredKeys::maxBrakeNumber, maxBrakeNumber, ps.brakeNumber);
+    total(StoredKeys::totalBrakeTime, totalBrakeTime, ps.totalBrakeTime);
+    best(StoredKeys::maxBrakeTime, maxBrakeTime, ps.maxBrakeTime);
+    total(StoredKeys::totalBrakeDistance, totalBrakeDistance, ps.totalBrakeDistance);
+    best(StoredKeys::maxBrakeDistance, maxBrakeDistance, ps.maxBrakeDistance);
+    totalN(StoredKeys::totalNitroNumber, totalNitroNumber, ps.nitroNumber);
+    bestN(StoredKeys::maxNitroNumber, maxNitroNumber, ps.nitroNumber);
+    total(StoredKeys::totalNitroTime, totalNitroTime, ps.totalNitroTime);
+    best(StoredKeys::maxNitroTime, maxNitroTime, ps.maxNitroTime);
+    total(StoredKeys::totalNitroDistance, totalNitroDistance, ps.totalNitroDistance);
+    best(StoredKeys::maxNitroDistance, maxNitroDistance, ps.maxNitroDistance);
+    totalN(StoredKeys::totalHornNumber, totalHornNumber, ps.hornNumber);
+    bestN(StoredKeys::maxHornNumber, maxHornNumber, ps.hornNumber);
+    total(StoredKeys::totalHornTime, totalHornTime, ps.totalHornTime);
+    best(StoredKeys::maxHornTime, maxHornTime, ps.maxHornTime);
+    total(StoredKeys::totalHornDistance, totalHornDistance, ps.totalHornDistance);
+    best(StoredKeys::maxHornDistance, maxHornDistance, ps.maxHornDistance);
 
     if (ps.totalDistance > maxTodayDistance) {
         maxTodayDistance = ps.totalDistance;
-        singles.emplace_back("n6", F(maxTodayDistance));
+        singles.emplace_back(StoredKeys::maxTodayDistance, F(maxTodayDistance));
     }
 
     ExecDbQuery::dbAccess->Atomically([&] {

@@ -11,8 +11,10 @@
 
 // The game-wide state: settings, the choice of the next race, the player's identity, level and
 // balances, the mode records, the lifetime driving statistics and the day's bests. Most fields
-// mirror one key of the key-value table G; LoadData reads the whole table, the setters and
-// UpdateData write one key at a time, and UpdatePlayerProfile folds a finished race in.
+// mirror one key of the key-value table G (the key named after the field in StoredKeys;
+// KeyVocabulary pairs them); LoadData reads the whole table, the setters and UpdateData write
+// one key at a time, and UpdatePlayerProfile folds a finished race in. Every boot of the
+// engine puts every field back to its start value (ResetState).
 //
 // The database holds the authoritative values: the state is read again before every change
 // that starts from a stored value. Main thread only.
@@ -80,11 +82,11 @@ public:
     };
 
     // ---- settings -------------------------------------------------------------------------
-    static inline Setting::GraphicLevel graphicLevel = Setting::GraphicLevel::high;  // "a1"
-    static inline Setting::onOrOff musicOn = Setting::onOrOff::on;                   // "a2"
-    static inline Setting::onOrOff carSound = Setting::onOrOff::on;                  // "a3"
-    static inline Setting::onOrOff enviromentSound = Setting::onOrOff::on;           // "a4"
-    static inline Setting::ControlType controlType = Setting::ControlType::touch;    // "m3"
+    static inline Setting::GraphicLevel graphicLevel = Setting::GraphicLevel::high;
+    static inline Setting::onOrOff musicOn = Setting::onOrOff::on;
+    static inline Setting::onOrOff carSound = Setting::onOrOff::on;
+    static inline Setting::onOrOff enviromentSound = Setting::onOrOff::on;
+    static inline Setting::ControlType controlType = Setting::ControlType::touch;
 
     // ---- the next or current race ---------------------------------------------------------
     static inline SceneLoading::Map mapName = SceneLoading::Map::random;
@@ -97,15 +99,15 @@ public:
     static inline bool isGameRunning = false;
 
     // ---- progress -------------------------------------------------------------------------
-    static inline int missionNumber = 1;                  // "l"
-    static inline int careerNumber = 0;                   // "m5"
-    static inline bool serverGetGiftTime = true;          // "m1"
-    static inline DateTime giftTime = DateTime::MinValue();  // "m4"
-    static inline int lastCarUnlockNotif = 0;             // "m6"
-    static inline int lastGameModeUnlockNotif = 0;        // "m7"
-    static inline int lastMapUnlockNotif = 0;             // "m8"
-    static inline int lastTileSnapping = 0;               // "m9"
-    static inline int lastCompletedTutorialPack = 0;      // "m18"
+    static inline int missionNumber = 1;
+    static inline int careerNumber = 0;
+    static inline bool serverGetGiftTime = true;
+    static inline DateTime giftTime = DateTime::MinValue();
+    static inline int lastCarUnlockNotif = 0;
+    static inline int lastGameModeUnlockNotif = 0;
+    static inline int lastMapUnlockNotif = 0;
+    static inline int lastTileSnapping = 0;
+    static inline int lastCompletedTutorialPack = 0;
 
     // ---- build and server ----------------------------------------------------------------
     static inline bool baseUrlSetted = true;
@@ -120,82 +122,82 @@ public:
     static inline std::string platform = "android";
     static inline bool IOcompleted = false;
     static inline std::string notificationString;
-    static inline bool appReviewed = false;  // "a5"
+    static inline bool appReviewed = false;
     static inline int lastReviewCheck = 0;
-    static inline bool telegramPrize = false;   // "m13"
-    static inline bool instagramPrize = false;  // "m14"
-    static inline bool korvandPrize = false;    // "m15"
-    static inline bool tutorialCompleted = false;  // "m2"
+    static inline bool telegramPrize = false;
+    static inline bool instagramPrize = false;
+    static inline bool korvandPrize = false;
+    static inline bool tutorialCompleted = false;
     static inline std::string aspectRatio;
-    static inline std::string assetBundleHash;  // "m19"
-    static inline DateTime lastTodayAnalyticDate{2000, 1, 1, 0, 0, 0};  // "n1"
-    static inline std::string clubAssetBundleHash;  // "p2"
-    static inline std::string clubLocalEventId;     // "p4"
-    static inline std::string playerDetails;        // "o"
+    static inline std::string assetBundleHash;
+    static inline DateTime lastTodayAnalyticDate{2000, 1, 1, 0, 0, 0};
+    static inline std::string clubAssetBundleHash;
+    static inline std::string clubLocalEventId;
+    static inline std::string playerDetails;
 
     // ---- the player -----------------------------------------------------------------------
-    static inline std::string username;                     // "b1"
-    static inline std::string userId;                       // "b2"
-    static inline std::string userStringId;                 // "b9"
-    static inline std::string profilePictureName = "none";  // "b3"
-    static inline bool blocked = false;                     // "b4"
-    static inline int level = 1;                            // "b5"
-    static inline int xp = 0;                               // "b6"
+    static inline std::string username;
+    static inline std::string userId;
+    static inline std::string userStringId;
+    static inline std::string profilePictureName = "none";
+    static inline bool blocked = false;
+    static inline int level = 1;
+    static inline int xp = 0;
     // Balances and spent totals of the earlier storage scheme.
-    static inline int oldSilverCoinNumber = 0;         // "b7"
-    static inline int totalOldSpendedSilverCoin = 0;   // "b8"
-    static inline int oldGoldCoinNumber = 0;           // "b12"
-    static inline int totalOldSpendedGoldCoin = 0;     // "b13"
-    static inline int oldKeyNumber = 0;                // "b10"
-    static inline int totalOldSpendedKey = 0;          // "b11"
+    static inline int oldSilverCoinNumber = 0;
+    static inline int totalOldSpendedSilverCoin = 0;
+    static inline int oldGoldCoinNumber = 0;
+    static inline int totalOldSpendedGoldCoin = 0;
+    static inline int oldKeyNumber = 0;
+    static inline int totalOldSpendedKey = 0;
     // Spent by purpose.
-    static inline int totalSilverCoinForBuyCar = 0;        // "m10"
-    static inline int totalGoldCoinForBuyCar = 0;          // "m16"
-    static inline int totalCoinForUpgradeCar = 0;          // "m11"
-    static inline int totalSilverCoinForCustomizeCar = 0;  // "m12"
-    static inline int totalGoldCoinForCustomizeCar = 0;    // "m17"
+    static inline int totalSilverCoinForBuyCar = 0;
+    static inline int totalGoldCoinForBuyCar = 0;
+    static inline int totalCoinForUpgradeCar = 0;
+    static inline int totalSilverCoinForCustomizeCar = 0;
+    static inline int totalGoldCoinForCustomizeCar = 0;
 
     // ---- mode records ---------------------------------------------------------------------
-    static GameModeScore endlessScore;     // "c…", "d…"
-    static GameModeScore timeTrailScore;   // "e1…", "e10…"
-    static GameModeScore dailyBonusScore;  // "e20…", "e30…"
+    static GameModeScore endlessScore;
+    static GameModeScore timeTrailScore;
+    static GameModeScore dailyBonusScore;
 
     // ---- lifetime driving statistics ------------------------------------------------------
-    static inline int totalNearMiss = 0, maxNearMiss = 0;                      // "f1", "f2"
-    static inline int totalContinuousNearMiss = 0, maxContinuousNearMiss = 0;  // "f3", "f4"
-    static inline int totalDoubleNearMiss = 0, maxDoubleNearMiss = 0;          // "f5", "f6"
-    static inline float totalHighSpeedTime = 0, maxHighSpeedTime = 0;          // "g1", "g2"
-    static inline float totalHighSpeedDistance = 0, maxHighSpeedDistance = 0;  // "g3", "g4"
-    static inline float maxHighSpeedValue = 0;                                 // "g5"
-    static inline float totalOppositeLineTime = 0, maxOppositeLineTime = 0;    // "h1", "h2"
-    static inline float totalOppositeLineDistance = 0, maxOppositeLineDistance = 0;  // "h3", "h4"
-    static inline float maxHighSpeedInOppositeLine = 0;                        // "h5"
-    static inline int totalBrakeNumber = 0, maxBrakeNumber = 0;                // "i1", "i2"
-    static inline float totalBrakeTime = 0, maxBrakeTime = 0;                  // "i3", "i4"
-    static inline float totalBrakeDistance = 0, maxBrakeDistance = 0;          // "i5", "i6"
-    static inline int totalNitroNumber = 0, maxNitroNumber = 0;                // "j1", "j2"
-    static inline float totalNitroTime = 0, maxNitroTime = 0;                  // "j3", "j4"
-    static inline float totalNitroDistance = 0, maxNitroDistance = 0;          // "j5", "j6"
-    static inline int totalHornNumber = 0, maxHornNumber = 0;                  // "k1", "k2"
-    static inline float totalHornTime = 0, maxHornTime = 0;                    // "k3", "k4"
-    static inline float totalHornDistance = 0, maxHornDistance = 0;            // "k5", "k6"
+    static inline int totalNearMiss = 0, maxNearMiss = 0;
+    static inline int totalContinuousNearMiss = 0, maxContinuousNearMiss = 0;
+    static inline int totalDoubleNearMiss = 0, maxDoubleNearMiss = 0;
+    static inline float totalHighSpeedTime = 0, maxHighSpeedTime = 0;
+    static inline float totalHighSpeedDistance = 0, maxHighSpeedDistance = 0;
+    static inline float maxHighSpeedValue = 0;
+    static inline float totalOppositeLineTime = 0, maxOppositeLineTime = 0;
+    static inline float totalOppositeLineDistance = 0, maxOppositeLineDistance = 0;
+    static inline float maxHighSpeedInOppositeLine = 0;
+    static inline int totalBrakeNumber = 0, maxBrakeNumber = 0;
+    static inline float totalBrakeTime = 0, maxBrakeTime = 0;
+    static inline float totalBrakeDistance = 0, maxBrakeDistance = 0;
+    static inline int totalNitroNumber = 0, maxNitroNumber = 0;
+    static inline float totalNitroTime = 0, maxNitroTime = 0;
+    static inline float totalNitroDistance = 0, maxNitroDistance = 0;
+    static inline int totalHornNumber = 0, maxHornNumber = 0;
+    static inline float totalHornTime = 0, maxHornTime = 0;
+    static inline float totalHornDistance = 0, maxHornDistance = 0;
 
     // ---- the day's bests and the rest -----------------------------------------------------
-    static inline float maxTodayDistance = 0;     // "n6", km
-    static inline int maxTodayNearMiss = 0;       // "n7"
-    static inline float totalCareerPlayTime = 0;  // "n8", s
-    static inline std::string favoriteClubId;     // "p1"
-    static inline bool clubTutorialViewed = false;  // "p3"
-    static inline float sensivity = 0.75f;          // "p5"
-    static inline int viewedVideoNo = 0;            // "p6"
+    static inline float maxTodayDistance = 0;  // km
+    static inline int maxTodayNearMiss = 0;
+    static inline float totalCareerPlayTime = 0;  // s
+    static inline std::string favoriteClubId;
+    static inline bool clubTutorialViewed = false;
+    static inline float sensivity = 0.75f;
+    static inline int viewedVideoNo = 0;
 
     // ---- the wallet's values (changed only through CoinManager) ---------------------------
-    static inline int silverCoinNo = 0;            // "l1"
-    static inline int totalSpendedSilverCoin = 0;  // "l4"
-    static inline int goldCoinNo = 0;              // "l2"
-    static inline int totalSpendedGoldCoin = 0;    // "l5"
-    static inline int keyNumber = 0;               // "l3"
-    static inline int totalSpendedKey = 0;         // "l6"
+    static inline int silverCoinNo = 0;
+    static inline int totalSpendedSilverCoin = 0;
+    static inline int goldCoinNo = 0;
+    static inline int totalSpendedGoldCoin = 0;
+    static inline int keyNumber = 0;
+    static inline int totalSpendedKey = 0;
 
     // ---- constants: the scale of the car statistics ---------------------------------------
     static constexpr float maxSpeed = 111.11f;  // m/s
@@ -308,4 +310,7 @@ public:
 
     // The present time of the trusted clock as a local date-time.
     static DateTime Now();
+
+    // Puts every field back to the value it has when the app starts, the hooks included.
+    static void ResetState();
 };

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/app/Debug.h"
-#include "game/core/AndroidDataPath.h"
+#include "game/data/AndroidDataPath.h"
 #include "game/data/DbException.h"
 
 namespace {

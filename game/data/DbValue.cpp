@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/data/DbException.h"
-#include "game/data/StoredValue.h"
+#include "game/data/ValueText.h"
 
 DbValue DbValue::Integer(std::int64_t v) {
     DbValue d;
@@ -56,5 +56,5 @@ int DbValue::ToInt32() const {
                               " is out of whole-number range");
         return static_cast<int>(integer_);
     }
-    return StoredValue::ParseInt(ToString());
+    return ValueText::StoredInt(ToString());
 }

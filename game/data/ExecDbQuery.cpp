@@ -5,7 +5,8 @@
 #include "engine/app/Debug.h"
 #include "game/data/DbException.h"
 #include "game/data/Security.h"
-#include "game/data/StoredValue.h"
+#include "game/data/ValueText.h"
+#include "game/data/StoredKeys.h"
 
 std::unique_ptr<DBAccess> ExecDbQuery::dbAccess;
 std::function<int()> ExecDbQuery::selectedCarIdHook;
@@ -81,6 +82,11 @@ std::string ExecDbQuery::CheckedTable(const std::string& table) {
 
 void ExecDbQuery::Init() { dbAccess = std::make_unique<DBAccess>(); }
 
+void ExecDbQuery::ResetState() {
+    dbAccess.reset();
+    selectedCarIdHook = nullptr;
+}
+
 void ExecDbQuery::RunInTransaction(const std::function<void()>& work) { Db().Atomically(work); }
 
 // ---------------------------------------------------------------- key-value tables
@@ -136,10 +142,10 @@ std::string ExecDbQuery::GetString(const std::string& table, const std::string& 
     return Security::Decrypt(rows.front().front().ToString());
 }
 
-int ExecDbQuery::GetVersion() { return StoredValue::ParseInt(GetString("G", "a7", "0")); }
+int ExecDbQuery::GetVersion() { return ValueText::StoredInt(GetString("G", StoredKeys::dataVersion, "0")); }
 
 void ExecDbQuery::SetVersion(int version) {
-    InsertOrUpdateStaticValues("a7", StoredValue::FormatInt(version));
+    InsertOrUpdateStaticValues(StoredKeys::dataVersion, ValueText::FormatInt(version));
 }
 
 void ExecDbQuery::InsertOrUpdateMission(const std::string& key, const std::string& value) {
@@ -220,7 +226,7 @@ void ExecDbQuery::EquipCar(int carId) {
 }
 
 void ExecDbQuery::UpdateCarUnlockData(int carId, int unlockPrice) {
-    const std::string y = Security::Encrypt(StoredValue::FormatInt(unlockPrice));
+    const std::string y = Security::Encrypt(ValueText::FormatInt(unlockPrice));
     // Only the clear price: a scrambled cell beside its clear text would give away key units.
     engine::Debug::Log("Unlock Text: " + Security::Decrypt(y));
     Change(Db(), {"update A set y=?, z=? where a=?",
@@ -238,9 +244,9 @@ void ExecDbQuery::UpdateCarODO(float distance) {
         // Adds to the stored odometer, not to a copy read earlier.
         DbRows rows = Rows(db, {"select v from A where a=?", {Int(carId)}});
         if (rows.empty()) return;
-        const float stored = StoredValue::ParseFloat(Security::Decrypt(rows.front().at(0).ToString()));
+        const float stored = ValueText::StoredFloat(Security::Decrypt(rows.front().at(0).ToString()));
         Change(db, {"Update A set v=? where a=?",
-                    {S(StoredValue::FormatFloat(stored + distance)), Int(carId)}});
+                    {S(ValueText::FormatFloat(stored + distance)), Int(carId)}});
     });
 }
 
@@ -267,7 +273,7 @@ void ExecDbQuery::ChangeSpoiler(const std::string& spoilerName, const CarRow& ca
 }
 
 void ExecDbQuery::ChangeCarHeight(float height, int carId) {
-    Change(Db(), {"update A set k=? where a=?", {S(StoredValue::FormatFloat(height)), Int(carId)}});
+    Change(Db(), {"update A set k=? where a=?", {S(ValueText::FormatFloat(height)), Int(carId)}});
 }
 
 void ExecDbQuery::SubmitPlate(const std::string& plate, int carId) {
@@ -294,9 +300,9 @@ DbRows ExecDbQuery::LoadUpgradeById(int upgradeId) {
 
 void ExecDbQuery::UpdateUpgrade(const UpgradeRow& u) {
     Change(Db(), {"update B set d=?, f=?, h=?, i=? where a=?",
-                  {S(StoredValue::FormatInt(u.upgradeLevel)),
-                   S(StoredValue::FormatInt(u.silverCost)), S(u.upTime),
-                   S(StoredValue::FormatBool(u.isUpgraded, true)), Int(u.id)}});
+                  {S(ValueText::FormatInt(u.upgradeLevel)),
+                   S(ValueText::FormatInt(u.silverCost)), S(u.upTime),
+                   S(ValueText::FormatBool(u.isUpgraded)), Int(u.id)}});
 }
 
 DbRows ExecDbQuery::GetUnsettedUpgradesId() {

@@ -33,6 +33,8 @@ public:
     static std::function<int()> selectedCarIdHook;
 
     static void Init();
+    // Closes the shared connection and clears the hook, as the app starts.
+    static void ResetState();
 
     // Runs `work` as one transaction on the shared connection (all or nothing; nests).
     static void RunInTransaction(const std::function<void()>& work);

@@ -3,11 +3,11 @@
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
-#include "game/core/StaticValues.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/Security.h"
+#include "game/data/StoredKeys.h"
 
 namespace {
 
@@ -21,8 +21,17 @@ std::string RemoveAll(std::string text, const std::string& what) {
 
 }  // namespace
 
+void GameUpdate::ResetState() {
+    setSilverCoinNumber = nullptr;
+    setGoldCoinNumber = nullptr;
+    setKeyNumber = nullptr;
+    setTotalSilverCoin = nullptr;
+    setTotalGoldCoin = nullptr;
+    setTotalKey = nullptr;
+}
+
 void GameUpdate::GameUpdates() {
-    const int version = StaticValues::GetVersion();
+    const int version = ExecDbQuery::GetVersion();
     Update1(version);
     Update2(version);
     Update3(version);
@@ -41,7 +50,7 @@ void GameUpdate::GameUpdates() {
 void GameUpdate::StoreVersionWith(int number, const std::function<void()>& work) {
     ExecDbQuery::RunInTransaction([&] {
         work();
-        StaticValues::SetVersion(number);
+        ExecDbQuery::SetVersion(number);
     });
     engine::Debug::Log("Data update " + std::to_string(number) + " done");
 }
@@ -131,12 +140,20 @@ void GameUpdate::Update8(int version) {
 void GameUpdate::Update9(int version) {
     if (version > 8) return;
     StoreVersionWith(9, [] {
-        if (setSilverCoinNumber) setSilverCoinNumber(StaticValues::oldSilverCoinNumber, false);
-        if (setGoldCoinNumber) setGoldCoinNumber(StaticValues::oldGoldCoinNumber, false);
-        if (setKeyNumber) setKeyNumber(StaticValues::oldKeyNumber, false);
-        if (setTotalSilverCoin) setTotalSilverCoin(StaticValues::totalOldSpendedSilverCoin);
-        if (setTotalGoldCoin) setTotalGoldCoin(StaticValues::totalOldSpendedGoldCoin);
-        if (setTotalKey) setTotalKey(StaticValues::totalOldSpendedKey);
+        // The balances of the earlier storage scheme, as stored; a value that does not read
+        // (or no row) moves in as 0, the value the game state starts with.
+        auto legacy = [](const char* key) {
+            auto v = ValueText::ParseInt(ExecDbQuery::GetString("G", key, "0"));
+            if (!v) engine::Debug::LogWarning(std::string("data update 9: the stored value of key \"") +
+                                              key + "\" does not read; moving in 0");
+            return v.value_or(0);
+        };
+        if (setSilverCoinNumber) setSilverCoinNumber(legacy(StoredKeys::oldSilverCoinNumber), false);
+        if (setGoldCoinNumber) setGoldCoinNumber(legacy(StoredKeys::oldGoldCoinNumber), false);
+        if (setKeyNumber) setKeyNumber(legacy(StoredKeys::oldKeyNumber), false);
+        if (setTotalSilverCoin) setTotalSilverCoin(legacy(StoredKeys::totalOldSpendedSilverCoin));
+        if (setTotalGoldCoin) setTotalGoldCoin(legacy(StoredKeys::totalOldSpendedGoldCoin));
+        if (setTotalKey) setTotalKey(legacy(StoredKeys::totalOldSpendedKey));
     });
 }
 

@@ -23,6 +23,9 @@ public:
     static inline std::function<void(int)> setTotalGoldCoin;
     static inline std::function<void(int)> setTotalKey;
 
+    // Takes the wallet delegates back, as the app starts.
+    static void ResetState();
+
     // Reads the stored version once and runs every update above it, in order. An error
     // (a rejected statement, a missing or short update text) reaches the caller.
     static void GameUpdates();

@@ -3,10 +3,11 @@
 #include <cstdlib>
 
 #include "game/core/StaticValues.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/data/StoredKeys.h"
 
 void CoinManager::TotalSpendedSilverCoinNumberHandler(int coinAmount, bool setTotal) {
     if (setTotal && coinAmount < StaticValues::silverCoinNo)
@@ -29,34 +30,34 @@ void CoinManager::TotalSpendedKeyNumberHandler(int keyAmount, bool setTotal) {
 void CoinManager::SetSilverCoinNumber(int coinAmount, bool setTotal) {
     TotalSpendedSilverCoinNumberHandler(coinAmount, setTotal);
     StaticValues::silverCoinNo = coinAmount;
-    ExecDbQuery::UpdateData2("l1", ValueText::FormatInt(coinAmount));
+    ExecDbQuery::UpdateData2(StoredKeys::silverCoinNo, ValueText::FormatInt(coinAmount));
 }
 
 void CoinManager::SetGoldCoinNumber(int coinAmount, bool setTotal) {
     TotalSpendedGoldCoinNumberHandler(coinAmount, setTotal);
     StaticValues::goldCoinNo = coinAmount;
-    ExecDbQuery::UpdateData2("l2", ValueText::FormatInt(coinAmount));
+    ExecDbQuery::UpdateData2(StoredKeys::goldCoinNo, ValueText::FormatInt(coinAmount));
 }
 
 void CoinManager::SetKeyNumber(int keyAmount, bool setTotal) {
     TotalSpendedKeyNumberHandler(keyAmount, setTotal);
     StaticValues::keyNumber = keyAmount;
-    ExecDbQuery::UpdateData2("l3", ValueText::FormatInt(keyAmount));
+    ExecDbQuery::UpdateData2(StoredKeys::keyNumber, ValueText::FormatInt(keyAmount));
 }
 
 void CoinManager::SetTotalSpendedSilverCoinNumber(int total) {
     StaticValues::totalSpendedSilverCoin = total;
-    ExecDbQuery::UpdateData2("l4", ValueText::FormatInt(total));
+    ExecDbQuery::UpdateData2(StoredKeys::totalSpendedSilverCoin, ValueText::FormatInt(total));
 }
 
 void CoinManager::SetTotalSpendedGoldCoinNumber(int total) {
     StaticValues::totalSpendedGoldCoin = total;
-    ExecDbQuery::UpdateData2("l5", ValueText::FormatInt(total));
+    ExecDbQuery::UpdateData2(StoredKeys::totalSpendedGoldCoin, ValueText::FormatInt(total));
 }
 
 void CoinManager::SetTotalSpendedKeyNumber(int total) {
     StaticValues::totalSpendedKey = total;
-    ExecDbQuery::UpdateData2("l6", ValueText::FormatInt(total));
+    ExecDbQuery::UpdateData2(StoredKeys::totalSpendedKey, ValueText::FormatInt(total));
 }
 
 // A spend's balance and spent total are stored together: a failure stores neither.

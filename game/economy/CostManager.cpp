@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/core/Car.h"
+#include "game/core/GameManager.h"
 
 namespace {
 
@@ -18,20 +21,9 @@ int Scale(int cost, float factor) {
 }  // namespace
 
 CostManager::Cost CostManager::ItemCost::GetCost(const ItemPriceFactor* factor) const {
-    if (factor == nullptr) return Cost(*this, 1, 1);
-    return Cost(*this, factor->silverFactor, factor->goldFactor);
-}
-
-CostManager::Cost::Cost(const ItemCost& item, float silverFactor, float goldFactor)
-    : silverCost(Scale(item.silverCost, silverFactor)), goldCost(Scale(item.goldCost, goldFactor)) {
-    CalculateCostType();
-}
-
-void CostManager::Cost::CalculateCostType() {
-    if (silverCost >= 1 && goldCost >= 1) costType = CostType::silver_gold;
-    else if (silverCost >= 1) costType = CostType::silver;
-    else if (goldCost >= 1) costType = CostType::gold;
-    else costType = CostType::silver_gold;
+    const float silver = factor == nullptr ? 1.0f : factor->silverFactor;
+    const float gold = factor == nullptr ? 1.0f : factor->goldFactor;
+    return Cost(Scale(silverCost, silver), Scale(goldCost, gold));
 }
 
 const CostManager::ItemPriceFactor* CostManager::FindItemPriceFactor(
@@ -85,4 +77,15 @@ CostManager::Cost CostManager::GetSuspentionCost(const std::string& carClass) co
 
 CostManager::Cost CostManager::GetPlateCost(const std::string& carClass) const {
     return FindItemCost(plateCost, "PlateCost", FindItemPriceFactor(carClass));
+}
+
+void CostManager::Connect() {
+    GameManager::bindCostManager = [](engine::GameObject* root) {
+        GameManager::costManager = root->GetComponentInChildren<CostManager>();
+    };
+    Car::carCost = [](const std::string& carName) -> std::optional<Cost> {
+        CostManager* prices = GameManager::costManager.get();
+        if (prices == nullptr) return std::nullopt;
+        return prices->GetCarCost(carName);
+    };
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/ItemPrice.h"
 
 // Every price of the game: cars, rims, decals, spoilers, interior colours, suspension and
 // plates, in silver and gold coins. The tables are scene data on the component (on the
@@ -10,7 +11,9 @@
 class CostManager : public engine::Behaviour {
     ENGINE_COMPONENT(CostManager)
 public:
-    enum class CostType { silver = 0, gold = 1, silver_gold = 2 };
+    using CostType = ItemPrice::CostType;
+    // A price as handed to callers; every lookup makes a new one.
+    using Cost = ItemPrice;
 
     class ItemPriceFactor {
     public:
@@ -19,8 +22,6 @@ public:
         float goldFactor = 1;
     };
 
-    class Cost;
-
     class ItemCost {
     public:
         std::string name;
@@ -28,20 +29,6 @@ public:
         int goldCost = 0;
 
         Cost GetCost(const ItemPriceFactor* factor) const;
-    };
-
-    // A price as handed to callers; every lookup makes a new one.
-    class Cost {
-    public:
-        CostType costType = CostType::silver_gold;
-        int silverCost = 0;
-        int goldCost = 0;
-
-        Cost() = default;
-        Cost(const ItemCost& item, float silverFactor, float goldFactor);
-        void CalculateCostType();
-        // True when the price came from a table entry (an unknown item cannot be paid for).
-        bool priced = true;
     };
 
     std::vector<ItemCost> carCost;
@@ -60,6 +47,9 @@ public:
     Cost GetIntriorColorCost(const std::string& carClass) const;
     Cost GetSuspentionCost(const std::string& carClass) const;
     Cost GetPlateCost(const std::string& carClass) const;
+
+    // Connects the car record's price lookup and GameManager's binder to this class.
+    static void Connect();
 
     const ItemPriceFactor* FindItemPriceFactor(const std::string& className) const;
     Cost FindItemCost(const std::vector<ItemCost>& items, const std::string& itemName,

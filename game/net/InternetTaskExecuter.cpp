@@ -11,8 +11,10 @@
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/data/ValueText.h"
 #include "game/net/InternetManager.h"
 #include "platform/AdsService.h"
+#include "game/data/StoredKeys.h"
 
 namespace {
 
@@ -68,17 +70,7 @@ std::string Join(const std::string& name, const std::vector<std::string>& fields
 
 // ---- the text rules -------------------------------------------------------------------------
 
-std::string InternetTaskExecuter::Single(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    std::string text = buffer;
-    // "1e+07" is written "1E+07" by the server's side of the protocol.
-    for (auto& c : text)
-        if (c == 'e') c = 'E';
-    return text;
-}
+std::string InternetTaskExecuter::Single(float value) { return ValueText::FormatFloat(value); }
 
 std::string InternetTaskExecuter::F0(float value) {
     char buffer[48];
@@ -110,6 +102,22 @@ void InternetTaskExecuter::Club(const std::string& text, NetCallback callback) {
 }
 
 // ---- life ------------------------------------------------------------------------------------
+
+void InternetTaskExecuter::ResetState() {
+    instance = nullptr;
+    requestExecuter = nullptr;
+    setSilverCoinNumber = nullptr;
+    setGoldCoinNumber = nullptr;
+    setKeyNumber = nullptr;
+    setTotalSilverCoin = nullptr;
+    setTotalGoldCoin = nullptr;
+    setTotalKey = nullptr;
+    showNotificationWindow = nullptr;
+    showPrizeWindow = nullptr;
+    showOfferWindow = nullptr;
+    createBlockWindow = nullptr;
+    closeBlockWindow = nullptr;
+}
 
 void InternetTaskExecuter::Start() {
     instance = this;
@@ -291,9 +299,9 @@ void InternetTaskExecuter::RegisterUser() {
     int id = 0;
     if (TryParseInt(StaticValues::userId, id) && id != 0) return;
     StaticValues::userId = "0";
-    StaticValues::UpdateData("b2", StaticValues::userId);
+    StaticValues::UpdateData(StoredKeys::userId, StaticValues::userId);
     StaticValues::userStringId = "none";
-    StaticValues::UpdateData("b9", StaticValues::userStringId);
+    StaticValues::UpdateData(StoredKeys::userStringId, StaticValues::userStringId);
     engine::Ref<InternetTaskExecuter> self(this);
     RegisterNewUser([self](const NetResponse<std::string>& r) {
         if (self) self->RegisterUserHandler(r);
@@ -306,9 +314,9 @@ void InternetTaskExecuter::RegisterUserHandler(const NetResponse<std::string>& r
     int id = 0;
     if (fields.size() >= 2 && TryParseInt(fields[0], id)) {
         StaticValues::userId = fields[0];
-        StaticValues::UpdateData("b2", StaticValues::userId);
+        StaticValues::UpdateData(StoredKeys::userId, StaticValues::userId);
         StaticValues::userStringId = fields[1];
-        StaticValues::UpdateData("b9", StaticValues::userStringId);
+        StaticValues::UpdateData(StoredKeys::userStringId, StaticValues::userStringId);
         return;
     }
     engine::Debug::LogWarning("Registration reply refused (no user id and code); registering again");
@@ -368,23 +376,23 @@ bool InternetTaskExecuter::ApplyProfile(const NetResponse<std::string>& response
     }
 
     StaticValues::username = f[0];
-    StaticValues::UpdateData("b1", f[0]);
+    StaticValues::UpdateData(StoredKeys::username, f[0]);
     StaticValues::endlessScore.oneWay.maxScore = v[2];
-    StaticValues::UpdateData("c3", std::to_string(v[2]));
+    StaticValues::UpdateData(StoredKeys::endlessOneWay.maxScore, std::to_string(v[2]));
     StaticValues::endlessScore.twoWay.maxScore = v[3];
-    StaticValues::UpdateData("d3", std::to_string(v[3]));
+    StaticValues::UpdateData(StoredKeys::endlessTwoWay.maxScore, std::to_string(v[3]));
     StaticValues::timeTrailScore.oneWay.maxScore = v[4];
-    StaticValues::UpdateData("e3", std::to_string(v[4]));
+    StaticValues::UpdateData(StoredKeys::timeTrailOneWay.maxScore, std::to_string(v[4]));
     StaticValues::timeTrailScore.twoWay.maxScore = v[5];
-    StaticValues::UpdateData("e12", std::to_string(v[5]));
+    StaticValues::UpdateData(StoredKeys::timeTrailTwoWay.maxScore, std::to_string(v[5]));
     StaticValues::maxContinuousNearMiss = v[6];
-    StaticValues::UpdateData("f4", std::to_string(v[6]));
+    StaticValues::UpdateData(StoredKeys::maxContinuousNearMiss, std::to_string(v[6]));
     StaticValues::level = v[8];
-    StaticValues::UpdateData("b5", std::to_string(v[8]));
+    StaticValues::UpdateData(StoredKeys::level, std::to_string(v[8]));
     StaticValues::missionNumber = v[9];
-    StaticValues::UpdateData("l", std::to_string(v[9]));
+    StaticValues::UpdateData(StoredKeys::missionNumber, std::to_string(v[9]));
     StaticValues::careerNumber = v[10];
-    StaticValues::UpdateData("m5", std::to_string(v[10]));
+    StaticValues::UpdateData(StoredKeys::careerNumber, std::to_string(v[10]));
     StaticValues::SetTotalSilverCoinForCustomizeCar(v[11]);
     StaticValues::SetTotalSilverCoinForBuyCar(v[12]);
     StaticValues::SetTotalCoinForUpgradeCar(v[13]);
@@ -393,7 +401,7 @@ bool InternetTaskExecuter::ApplyProfile(const NetResponse<std::string>& response
     if (setTotalGoldCoin) setTotalGoldCoin(v[16] - v[18]);
     if (setTotalSilverCoin) setTotalSilverCoin(v[17] - v[19]);
     StaticValues::blocked = blocked;
-    StaticValues::UpdateData("b4", blocked ? "True" : "False");
+    StaticValues::UpdateData(StoredKeys::blocked, blocked ? "True" : "False");
     StaticValues::SetTotalGoldCoinForCustomizeCar(v[21]);
     StaticValues::SetTotalGoldCoinForBuyCar(v[22]);
 

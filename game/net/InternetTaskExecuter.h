@@ -64,6 +64,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Clears the gateway, its executer, the wallet delegates and the window hooks, as the app
+    // starts.
+    static void ResetState();
+
     // ---- start-up tasks -------------------------------------------------------------------
     void RegisterUser();
     void Get_Update_Analitics();
@@ -165,7 +169,7 @@ public:
     RewardedVideoState thirdNetworkVideoState = RewardedVideoState::noVideoAvailable;
 
     // ---- the text rules shared by the commands --------------------------------------------
-    // Default text form of a single-precision number ("1.5", "0.1", "20").
+    // The game's one text form of a decimal (ValueText): "1.5", "0.1", "20", "1E+07".
     static std::string Single(float value);
     // Metres rounded to a whole number, without decimals.
     static std::string F0(float value);

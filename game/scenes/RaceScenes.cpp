@@ -12,7 +12,6 @@
 #include "game/world/AIController.h"
 #include "game/world/AsphaltTiler.h"
 #include "game/world/CarAcceleration.h"
-#include "game/world/CarAssembly.h"
 #include "game/world/CrashedCarController.h"
 #include "game/world/InputManager.h"
 #include "game/world/Key_PowerUp.h"
@@ -210,7 +209,6 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
 }
 
 void RaceScenes::Register() {
-    CarAssembly::Connect();
     RegisterPowerUps();
     for (int map = 1; map <= 4; ++map)
         for (bool night : {false, true}) {

@@ -12,7 +12,7 @@
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/world/CarDriveTrain.h"
-#include "game/world/CarStatic.h"
+#include "game/core/CarStatic.h"
 #include "game/world/OpponentCreator.h"
 #include "game/world/RaceHooks.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SharedMenuData.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 #include "game/world/CarAssembly.h"
 
 void CarAcceleration::Show(engine::Ref<engine::Text>& t, float value, int decimals) {

@@ -13,7 +13,7 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/world/CarDriveTrain.h"
 #include "game/world/CarDynamic.h"
-#include "game/world/CarStatic.h"
+#include "game/core/CarStatic.h"
 #include "game/world/OpponentLightController.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/TouchUserController.h"

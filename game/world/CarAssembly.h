@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 // The operations of a car record that turn it into a car object: the hidden template made
 // from the body asset with its rims, spoiler and suspension height, and the garage and race

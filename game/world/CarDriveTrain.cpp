@@ -4,7 +4,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "game/core/StaticValues.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 using engine::Mathf;
 using engine::Vector3;

@@ -1,12 +1,5 @@
 #include "game/world/RaceHooks.h"
 
-#include "engine/app/Engine.h"
-
-namespace {
-// A new run of the engine starts with no race connected.
-const int clearAtBoot = engine::Engine::AddResetHandler([] { RaceHooks::Clear(); });
-}  // namespace
-
 void RaceHooks::Clear() {
     player = nullptr;
     playerDriveTrain = nullptr;

@@ -12,9 +12,11 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/scenes/GameState.h"
 
 // Boots the engine headless on a manual clock with a temporary persistent folder. Log lines
-// are captured in `logs` (the log switch is on during tests).
+// are captured in `logs` (the log switch is on during tests). The game's global state is put
+// back as the app starts at every boot and shutdown (GameState).
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,6 +35,7 @@ protected:
         });
         engine::Random::InitState(12345);
         clock = std::make_shared<engine::ManualClock>();
+        GameState::Install();
         engine::Engine::Boot(clock);
     }
 

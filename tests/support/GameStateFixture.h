@@ -1,48 +1,33 @@
 #pragma once
-// A temporary database with the shared connection open, and the game state put back as it was
-// after each test (the stored fields through the key vocabulary, the rest by hand).
+// The engine booted on a manual clock (which puts the game's global state back as the app
+// starts, before and after each test) and a temporary database with the shared connection open.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/app/Debug.h"
-#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
-#include "game/data/GameUpdate.h"
-#include "game/net/InternetTaskExecuter.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TempDatabase.h"
-#include "tests/support/SavedGameState.h"
-#include "tests/support/WalletDelegates.h"
 
 namespace teststate {
 
-class GameStateFixture : public ::testing::Test {
+class GameStateFixture : public EngineFixture {
 protected:
     void SetUp() override {
-        savedState_.Save();
-        savedMode_ = StaticValues::gameMode;
-        savedDirection_ = StaticValues::gameModeDirection;
+        EngineFixture::SetUp();
         db_ = std::make_unique<testdb::TempDatabase>();
         ExecDbQuery::Init();
         engine::Debug::SetSink([this](engine::Debug::Level, const std::string& line) {
             log_ += line + "\n";
+            logs.push_back(line);
         });
     }
 
     void TearDown() override {
-        engine::Debug::SetSink({});
-        savedState_.Restore();
-        StaticValues::gameMode = savedMode_;
-        StaticValues::gameModeDirection = savedDirection_;
-        StaticValues::trustedClockNow = nullptr;
-        StaticValues::offerCloudSave = nullptr;
-        SharedMenuData::cars.clear();
-        SharedMenuData::activeCareer = nullptr;
-        SharedMenuData::activeCareerState = nullptr;
-        teststate::ClearWalletDelegates();
+        EngineFixture::TearDown();
         db_.reset();
     }
 
@@ -63,9 +48,6 @@ protected:
 
 private:
     std::unique_ptr<testdb::TempDatabase> db_;
-    teststate::SavedGameState savedState_;
-    StaticValues::GameMode savedMode_{};
-    StaticValues::GameModeDirection savedDirection_{};
 };
 
 }  // namespace teststate

@@ -44,9 +44,8 @@ public:
         if (create) CreateAt(path);
     }
 
+    // Run after the engine's shutdown, which has closed the game's connection.
     ~TempDatabase() {
-        ExecDbQuery::dbAccess.reset();
-        ExecDbQuery::selectedCarIdHook = nullptr;
         engine::Settings::Set("security.key", savedKey_);
         if (!savedFolder_.empty()) engine::Application::SetPersistentDataPath(savedFolder_);
         std::error_code ec;

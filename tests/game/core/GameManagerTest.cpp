@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Car.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
 #include "game/economy/CostManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -28,7 +31,6 @@ protected:
     }
     void TearDown() override {
         engine::SceneCatalog::Clear();
-        GameManager::costManager = nullptr;
         EngineFixture::TearDown();
     }
 };
@@ -37,7 +39,7 @@ TEST_F(GameManagerTest, TheServicesOutliveEverySceneLoad) {
     engine::SceneManager::LoadScene("First");
     Step();
     GameManager::Init();
-    CostManager* prices = GameManager::costManager;
+    CostManager* prices = GameManager::costManager.get();
     ASSERT_NE(prices, nullptr);
     engine::Ref<CostManager> alive(prices);
     Step();  // the service object's start step keeps it across loads
@@ -48,8 +50,45 @@ TEST_F(GameManagerTest, TheServicesOutliveEverySceneLoad) {
     engine::SceneManager::LoadScene("CarGarage");
     Step(2);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(GameManager::costManager, prices);
+    EXPECT_EQ(GameManager::costManager.get(), prices);
     ASSERT_NE(engine::GameObject::FindWithTag("GameManager"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every boot starts from nothing: a service bound in one run reads null in the next, and the
+// game state is back at its start values, though the earlier run changed both.
+TEST_F(GameManagerTest, ABootStartsFromTheStartValues) {
+    engine::SceneManager::LoadScene("First");
+    Step();
+    GameManager::Init();
+    ASSERT_TRUE(GameManager::costManager);
+    StaticValues::silverCoinNo = 900;
+    StaticValues::storeName = "Elsewhere";
+    SharedMenuData::menuName = "MainMenu";
+    Restart();
+    EXPECT_FALSE(GameManager::costManager);
+    EXPECT_EQ(StaticValues::silverCoinNo, 0);
+    EXPECT_EQ(StaticValues::storeName, "Myket");
+    EXPECT_EQ(StaticValues::level, 1);
+    EXPECT_EQ(SharedMenuData::menuName, "");
+}
+
+// A service destroyed while the game runs: its reference reads null two frames later, so the
+// code that calls through it (the car record's price lookup) stops instead of touching freed
+// memory.
+TEST_F(GameManagerTest, ADestroyedServiceReadsNull) {
+    engine::SceneManager::LoadScene("First");
+    Step();
+    GameManager::Init();
+    ASSERT_TRUE(GameManager::costManager);
+    engine::Object::Destroy(GameManager::costManager->gameObject());
+    Step(2);
+    EXPECT_FALSE(GameManager::costManager);
+    ASSERT_TRUE(Car::carCost);
+    EXPECT_FALSE(Car::carCost("Peykan Javanan").has_value());
 }
 
 }  // namespace

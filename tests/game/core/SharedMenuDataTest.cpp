@@ -45,17 +45,8 @@ protected:
     }
 
     void TearDown() override {
-        Car::findCarBody = nullptr;
-        Car::buildCarHook = nullptr;
-        SharedMenuData::cars.clear();
-        SharedMenuData::selectedCar = nullptr;
-        SharedMenuData::carsParent = nullptr;
-        SharedMenuData::carCenter = nullptr;
-        SharedMenuData::selectedCarIndex = 0;
-        SharedMenuData::inited = false;
-        GameManager::costManager = nullptr;
-        db_.reset();
         EngineFixture::TearDown();
+        db_.reset();
     }
 
     void AddCar(long long id, const std::string& maker, const std::string& model,
@@ -181,7 +172,7 @@ TEST_F(SharedMenuDataTest, InitVariableFindsTheGarageObjectsAndTheServicesOnce) 
 
 TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     GameManager::Init();  // no object tagged "GameManager": nothing is bound
-    EXPECT_EQ(GameManager::costManager, nullptr);
+    EXPECT_FALSE(GameManager::costManager);
 
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     root->tag = "GameManager";
@@ -190,12 +181,12 @@ TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     hidden->AddComponent<CostManager>();
     hidden->SetActive(false);
     GameManager::Init();
-    EXPECT_EQ(GameManager::costManager, nullptr);  // an inactive child is not searched
+    EXPECT_FALSE(GameManager::costManager);  // an inactive child is not searched
 
     engine::GameObject* economy = engine::GameObject::Create("Economy", root);
     CostManager* prices = economy->AddComponent<CostManager>();
     GameManager::Init();
-    EXPECT_EQ(GameManager::costManager, prices);
+    EXPECT_EQ(GameManager::costManager.get(), prices);
 
     // The database's "car on show" now asks the garage's menu state.
     SharedMenuData::LoadCars();

@@ -20,12 +20,11 @@
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
+#include "game/data/StoredKeys.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
-#include "tests/support/SavedGameState.h"
-#include "tests/support/WalletDelegates.h"
 #include "tools/dbbuilder/DatabaseWriter.h"
 #include "tools/dbbuilder/SeedData.h"
 
@@ -38,7 +37,6 @@ class SplashScreenTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        savedState_.Save();
         savedMemory_ = engine::SystemInfo::systemMemorySize;
         savedStreaming_ = engine::Application::streamingAssetsPath();
         packaged_ = savedStreaming_ + "/dornak.dnk";
@@ -58,7 +56,6 @@ protected:
         engine::Settings::Set("web.connectTimeout", "1");
         engine::Settings::Set("storage.external", "");
         server.Script("RegisterNewUser", {GameServer::Framed("4711,K7Q2")});
-        StaticValues::IOcompleted = false;
         StaticValues::graphicLevel = Setting::GraphicLevel::unknown;
         engine::SceneCatalog::Clear();
         GameScenes::RegisterAll();
@@ -72,24 +69,14 @@ protected:
         engine::Application::SetStreamingAssetsPath(savedStreaming_);
         engine::SystemInfo::systemMemorySize = savedMemory_;
         engine::Settings::Load(engine::Settings::DefaultPath());
-        ExecDbQuery::dbAccess.reset();
-        ExecDbQuery::selectedCarIdHook = nullptr;
-        InternetTaskExecuter::instance = nullptr;
-        InternetTaskExecuter::requestExecuter = nullptr;
-        teststate::ClearWalletDelegates();
-        GameManager::costManager = nullptr;
-        SharedMenuData::cars.clear();
-        SharedMenuData::previousMenuName = "";
-        StaticValues::IOcompleted = false;
-        savedState_.Restore();
     }
 
     // Writes a copy of the packaged database at `file` whose user id is `userId`.
     void MakeCopy(const std::string& file, const std::string& userId) {
         fs::copy_file(packaged_, privateFile_, fs::copy_options::overwrite_existing);
         ExecDbQuery::Init();
-        ExecDbQuery::UpdateData2("b2", userId);
-        ExecDbQuery::dbAccess.reset();
+        ExecDbQuery::UpdateData2(StoredKeys::userId, userId);
+        ExecDbQuery::dbAccess->Close();
         if (file != privateFile_) fs::rename(privateFile_, file);
     }
     std::string StoredOf(const std::string& key) {
@@ -132,7 +119,6 @@ protected:
     std::string packaged_, streaming_, external_, privateFile_;
 
 private:
-    teststate::SavedGameState savedState_;
     int savedMemory_ = 0;
     std::string savedStreaming_;
 };
@@ -155,7 +141,7 @@ TEST_F(SplashScreenTest, FirstRunInstallsThePackagedCopyAndOpensTheGarageOnceThe
     // What outlives the first scene.
     engine::GameObject* manager = engine::GameObject::FindWithTag("GameManager");
     ASSERT_NE(manager, nullptr);
-    EXPECT_NE(GameManager::costManager, nullptr);
+    EXPECT_TRUE(GameManager::costManager);
     EXPECT_NE(engine::GameObject::Find("CarsParent"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("SplashScreen"), nullptr);
 
@@ -188,12 +174,12 @@ TEST_F(SplashScreenTest, GraphicLevelFollowsTheMemorySize) {
 TEST_F(SplashScreenTest, AChosenGraphicLevelStaysAndStillSetsTheQuality) {
     MakeCopy(privateFile_, "99");
     ExecDbQuery::Init();
-    ExecDbQuery::UpdateData2("a1", "0");
-    ExecDbQuery::dbAccess.reset();
+    ExecDbQuery::UpdateData2(StoredKeys::graphicLevel, "0");
+    ExecDbQuery::dbAccess->Close();
     engine::SystemInfo::systemMemorySize = 8000;
     ASSERT_TRUE(RunToGarage());
     EXPECT_EQ(StaticValues::graphicLevel, Setting::GraphicLevel::low);
-    EXPECT_EQ(StoredOf("a1"), "0");
+    EXPECT_EQ(StoredOf(StoredKeys::graphicLevel), "0");
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 6);
 }
 
@@ -246,9 +232,6 @@ TEST_F(SplashScreenTest, AnExternalCopyMovesInOnlyWhenNewer) {
         EXPECT_FALSE(fs::exists(externalFile));
         EXPECT_TRUE(fs::exists(privateFile_));
         Restart();  // the next case is a new run of the app
-        ExecDbQuery::dbAccess.reset();
-        SharedMenuData::cars.clear();
-        StaticValues::IOcompleted = false;
     }
 }
 
@@ -266,7 +249,7 @@ TEST_F(SplashScreenTest, AnOlderInstallIsMigrated) {
     dbbuilder::DatabaseWriter::Write(seed.StateAt(older), privateFile_);
     ExecDbQuery::Init();
     ASSERT_EQ(ExecDbQuery::GetVersion(), older);
-    ExecDbQuery::dbAccess.reset();
+    ExecDbQuery::dbAccess->Close();
     ASSERT_TRUE(RunToGarage());
     EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
     EXPECT_FALSE(SharedMenuData::cars.empty());

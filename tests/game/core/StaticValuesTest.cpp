@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/SharedMenuData.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "tests/support/GameStateFixture.h"
 
 using teststate::GameStateFixture;
@@ -240,15 +240,14 @@ TEST_F(StaticValuesTest, TheRecordToBeatFollowsTheModeAndTheCareerStage) {
 
     StaticValues::gameMode = StaticValues::GameMode::career;
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), inf);  // no active stage
-    static int stage;
-    SharedMenuData::activeCareer = reinterpret_cast<CareerBase*>(&stage);
-    SharedMenuData::CareerStageState st;
+    std::optional<SharedMenuData::CareerStageState> st;
     SharedMenuData::activeCareerState = [&] { return st; };
-    st = {2, 0, 50};
+    EXPECT_EQ(StaticValues::GetLastMaxRecord(), inf);  // the career reports no active stage
+    st = SharedMenuData::CareerStageState{2, 0, 50};
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), 0);
-    st = {1, 1, 50};
+    st = SharedMenuData::CareerStageState{1, 1, 50};
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), inf);
-    st = {3, 2, 50};
+    st = SharedMenuData::CareerStageState{3, 2, 50};
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), 50);
 }
 

@@ -7,17 +7,15 @@
 #include "engine/core/Utf16.h"
 #include "game/data/DbException.h"
 #include "game/data/Security.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/support/GameStateFixture.h"
 
 using testdb::Plain;
 using testdb::TempDatabase;
 
 namespace {
 
-class ExecDbQueryTest : public ::testing::Test {
+class ExecDbQueryTest : public teststate::GameStateFixture {
 protected:
-    void SetUp() override { ExecDbQuery::Init(); }
-    TempDatabase db;  // made before SetUp runs, torn down after the test
 
     std::string Value(const std::string& table, const std::string& key) {
         return ExecDbQuery::GetString(table, key, "<none>");
@@ -29,9 +27,9 @@ protected:
 // ------------------------------------------------------------------ key-value tables
 
 TEST_F(ExecDbQueryTest, KeysMatchOnlyKeysOfTheSameLength) {
-    db.Insert("G", {5LL, Plain("b10"), Plain("ten")});
-    db.Insert("G", {6LL, Plain("b1"), Plain("one")});
-    db.Insert("G", {7LL, Plain("l1"), Plain("L1")});
+    db().Insert("G", {5LL, Plain("b10"), Plain("ten")});
+    db().Insert("G", {6LL, Plain("b1"), Plain("one")});
+    db().Insert("G", {7LL, Plain("l1"), Plain("L1")});
     EXPECT_EQ(Value("G", "b1"), "one");
     EXPECT_EQ(Value("G", "b10"), "ten");
     EXPECT_EQ(Value("G", "l"), "<none>");
@@ -44,33 +42,33 @@ TEST_F(ExecDbQueryTest, KeysMatchOnlyKeysOfTheSameLength) {
 }
 
 TEST_F(ExecDbQueryTest, StoringAnExistingKeyChangesOnlyItsValue) {
-    db.Insert("G", {3LL, Plain("a1"), Plain("1")});
-    const std::string keyBefore = db.Query("select b from G where a=3")[0][0];
+    db().Insert("G", {3LL, Plain("a1"), Plain("1")});
+    const std::string keyBefore = db().Query("select b from G where a=3")[0][0];
     ExecDbQuery::InsertOrUpdateStaticValues("a1", "2");
-    EXPECT_EQ(db.Count("G"), 1);
-    EXPECT_EQ(db.Query("select b from G where a=3")[0][0], keyBefore);
-    EXPECT_EQ(db.Clear("select c from G where a=3"), "2");
+    EXPECT_EQ(db().Count("G"), 1);
+    EXPECT_EQ(db().Query("select b from G where a=3")[0][0], keyBefore);
+    EXPECT_EQ(db().Clear("select c from G where a=3"), "2");
 }
 
 TEST_F(ExecDbQueryTest, NewKeysTakeTheLargestIdPlusOneStartingAtOne) {
     ExecDbQuery::InsertOrUpdateStaticValues("first", "x");
-    EXPECT_EQ(db.Query("select a from G")[0][0], "1");
-    db.Insert("G", {40LL, Plain("far"), Plain("y")});
+    EXPECT_EQ(db().Query("select a from G")[0][0], "1");
+    db().Insert("G", {40LL, Plain("far"), Plain("y")});
     ExecDbQuery::InsertOrUpdateStaticValues("next", "z");
-    EXPECT_EQ(db.Clear("select b from G where a=41"), "next");
+    EXPECT_EQ(db().Clear("select b from G where a=41"), "next");
     EXPECT_EQ(ExecDbQuery::GetLastTableId("G"), 41);
     EXPECT_EQ(ExecDbQuery::GetLastTableId("B"), 0);
     EXPECT_THROW(ExecDbQuery::GetLastTableId("G; drop table A"), DbException);
 }
 
 TEST_F(ExecDbQueryTest, ANewKeyAfterTheLargestWholeNumberIdIsNotWrappedBelowIt) {
-    db.Insert("G", {2147483647LL, Plain("top"), Plain("1")});  // e.g. set by a server statement
+    db().Insert("G", {2147483647LL, Plain("top"), Plain("1")});  // e.g. set by a server statement
     ExecDbQuery::InsertOrUpdateStaticValues("next", "2");
-    EXPECT_EQ(db.Query("select max(a) from G")[0][0], "2147483648");
+    EXPECT_EQ(db().Query("select max(a) from G")[0][0], "2147483648");
     EXPECT_EQ(Value("G", "next"), "2");
     // Past the whole-number range the largest id no longer reads: the next new key is refused.
     EXPECT_THROW(ExecDbQuery::InsertOrUpdateStaticValues("more", "3"), DbException);
-    EXPECT_EQ(db.Count("G"), 2);
+    EXPECT_EQ(db().Count("G"), 2);
 }
 
 TEST_F(ExecDbQueryTest, OddTextsAreStoredAndReadBackUnchanged) {
@@ -95,9 +93,9 @@ TEST_F(ExecDbQueryTest, OddTextsAreStoredAndReadBackUnchanged) {
         ExecDbQuery::InsertOrUpdateCareer(t, key);
         EXPECT_EQ(Value("I", t), key) << n;
     }
-    EXPECT_EQ(db.Count("H"), 7);
-    EXPECT_EQ(db.Count("I"), 7);
-    EXPECT_EQ(db.Count("A"), 0);
+    EXPECT_EQ(db().Count("H"), 7);
+    EXPECT_EQ(db().Count("I"), 7);
+    EXPECT_EQ(db().Count("A"), 0);
 }
 
 TEST_F(ExecDbQueryTest, KeysWhoseMiddleHoldsNulsDoNotMeetLongerKeys) {
@@ -112,14 +110,14 @@ TEST_F(ExecDbQueryTest, KeysWhoseMiddleHoldsNulsDoNotMeetLongerKeys) {
 }
 
 TEST_F(ExecDbQueryTest, UpdateRequestsRunTogetherOrNotAtAll) {
-    db.Insert("G", {1LL, Plain("b1"), Plain("1")});
-    db.Insert("G", {2LL, Plain("b2"), Plain("2")});
+    db().Insert("G", {1LL, Plain("b1"), Plain("1")});
+    db().Insert("G", {2LL, Plain("b2"), Plain("2")});
     ExecDbQuery::BatchUpdateData({ExecDbQuery::CreateUpdateRequest("b1", "one"),
                                   ExecDbQuery::CreateUpdateRequest("nokey", "x"),
                                   ExecDbQuery::CreateUpdateRequest("b2", "two")});
     EXPECT_EQ(Value("G", "b1"), "one");
     EXPECT_EQ(Value("G", "b2"), "two");
-    EXPECT_EQ(db.Count("G"), 2);  // the request for a key without a row changed nothing
+    EXPECT_EQ(db().Count("G"), 2);  // the request for a key without a row changed nothing
     EXPECT_THROW(ExecDbQuery::BatchUpdateData({ExecDbQuery::CreateUpdateRequest("b1", "uno"),
                                                DbStatement("update NoTable set c=1")}),
                  DbException);
@@ -143,7 +141,7 @@ TEST_F(ExecDbQueryTest, EraseMissionDataEmptiesMissionProgressOnly) {
 }
 
 TEST_F(ExecDbQueryTest, StaticValuesComeBackScrambled) {
-    db.Insert("G", {1LL, Plain("a3"), Plain("True")});
+    db().Insert("G", {1LL, Plain("a3"), Plain("True")});
     auto rows = ExecDbQuery::LoadStaticValuesData();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Security::Decrypt(rows[0][0].ToString()), "a3");
@@ -160,27 +158,27 @@ TEST(ExecDbQueryRefused, StatementsOnAMissingDatabaseRaise) {
 // ------------------------------------------------------------------ cars
 
 TEST_F(ExecDbQueryTest, EquipCarSelectsOneCarAndAMissingIdChangesNothing) {
-    db.InsertCar(1, "Maker", "One", "true", "true");
-    db.InsertCar(2, "Maker", "Two", "false", "false");
-    db.InsertCar(3, "Maker", "Three", "True", "True");  // a capitalised flag counts too
+    db().InsertCar(1, "Maker", "One", "true", "true");
+    db().InsertCar(2, "Maker", "Two", "false", "false");
+    db().InsertCar(3, "Maker", "Three", "True", "True");  // a capitalised flag counts too
     ExecDbQuery::EquipCar(2);
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 2);
-    EXPECT_EQ(db.Clear("select t from A where a=1"), "false");
-    EXPECT_EQ(db.Clear("select t from A where a=3"), "false");
-    EXPECT_EQ(db.Clear("select s from A where a=2"), "true");
+    EXPECT_EQ(db().Clear("select t from A where a=1"), "false");
+    EXPECT_EQ(db().Clear("select t from A where a=3"), "false");
+    EXPECT_EQ(db().Clear("select s from A where a=2"), "true");
     ExecDbQuery::EquipCar(2);
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 2);
     ExecDbQuery::EquipCar(99);
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 2);
-    db.Exec("delete from A");
+    db().Exec("delete from A");
     EXPECT_THROW(ExecDbQuery::GetSelectedCarId(), DbException);
 }
 
 TEST_F(ExecDbQueryTest, OwnedCountsTakeEitherCaseOfTheFlag) {
-    db.InsertCar(1, "M", "A", "true", "true");
-    db.InsertCar(2, "M", "B", "True", "false");
-    db.InsertCar(3, "M", "C", "false", "false");
-    db.InsertCar(4, "M", "D", "False", "false");
+    db().InsertCar(1, "M", "A", "true", "true");
+    db().InsertCar(2, "M", "B", "True", "false");
+    db().InsertCar(3, "M", "C", "false", "false");
+    db().InsertCar(4, "M", "D", "False", "false");
     EXPECT_EQ(ExecDbQuery::GetOwnedCarNumber(), 2);
     EXPECT_TRUE(ExecDbQuery::IsCarBought(1));
     EXPECT_TRUE(ExecDbQuery::IsCarBought(2));
@@ -197,18 +195,18 @@ TEST_F(ExecDbQueryTest, OwnedCountsTakeEitherCaseOfTheFlag) {
 }
 
 TEST_F(ExecDbQueryTest, OdometerAddsToTheStoredValue) {
-    db.InsertCar(1, "M", "A", "true", "true", "10.5");
+    db().InsertCar(1, "M", "A", "true", "true", "10.5");
     ExecDbQuery::selectedCarIdHook = [] { return 1; };
     ExecDbQuery::UpdateCarODO(2.0f);
-    EXPECT_EQ(db.Clear("select v from A where a=1"), "12.5");
+    EXPECT_EQ(db().Clear("select v from A where a=1"), "12.5");
     ExecDbQuery::UpdateCarODO(0.25f);
-    EXPECT_EQ(db.Clear("select v from A where a=1"), "12.75");
+    EXPECT_EQ(db().Clear("select v from A where a=1"), "12.75");
     ExecDbQuery::selectedCarIdHook = nullptr;
     EXPECT_THROW(ExecDbQuery::UpdateCarODO(1.0f), DbException);
 }
 
 TEST_F(ExecDbQueryTest, CarCellWritersStoreScrambledTextsAndPlainIds) {
-    db.InsertCar(1, "Korv", "131 SE", "true", "true");
+    db().InsertCar(1, "Korv", "131 SE", "true", "true");
     ExecDbQuery::ChangeTire("Tire3", CarRow{1, "Korv", "131 SE"});
     ExecDbQuery::ChangeSpoiler("Spoiler2", CarRow{1, "Korv", "131 SE"});
     ExecDbQuery::ChangeDecal("flames", 1);
@@ -218,23 +216,23 @@ TEST_F(ExecDbQueryTest, CarCellWritersStoreScrambledTextsAndPlainIds) {
     ExecDbQuery::UpdateCarColor(8, 1);
     ExecDbQuery::UpdateWindowColor(9, 1);
     ExecDbQuery::ApplyUnlockCarNow(1);
-    EXPECT_EQ(db.Clear("select i from A"), "Korv 131 SE Tire3");
-    EXPECT_EQ(db.Clear("select g from A"), "Korv 131 SE Spoiler2");
-    EXPECT_EQ(db.Clear("select h from A"), "flames");
-    EXPECT_EQ(db.Clear("select k from A"), "0.125");
-    EXPECT_EQ(db.Clear("select j from A"), "12'ب'34");
-    EXPECT_EQ(db.Clear("select a1 from A"), "5-3-4");
-    EXPECT_EQ(db.Clear("select z from A"), "True");
-    EXPECT_EQ(db.Query("select b, c, typeof(b) from A")[0],
+    EXPECT_EQ(db().Clear("select i from A"), "Korv 131 SE Tire3");
+    EXPECT_EQ(db().Clear("select g from A"), "Korv 131 SE Spoiler2");
+    EXPECT_EQ(db().Clear("select h from A"), "flames");
+    EXPECT_EQ(db().Clear("select k from A"), "0.125");
+    EXPECT_EQ(db().Clear("select j from A"), "12'ب'34");
+    EXPECT_EQ(db().Clear("select a1 from A"), "5-3-4");
+    EXPECT_EQ(db().Clear("select z from A"), "True");
+    EXPECT_EQ(db().Query("select b, c, typeof(b) from A")[0],
               (std::vector<std::string>{"8", "9", "integer"}));
 }
 
 // ------------------------------------------------------------------ upgrades
 
 TEST_F(ExecDbQueryTest, UpgradeRowsAndRunningUpgrades) {
-    db.InsertCar(1, "M", "A", "true", "true");
+    db().InsertCar(1, "M", "A", "true", "true");
     for (long long id = 1; id <= 4; ++id)
-        db.Insert("B", {id, id <= 2 ? 1LL : 2LL, std::to_string(id - 1), Plain("0"), Plain("1.5"),
+        db().Insert("B", {id, id <= 2 ? 1LL : 2LL, std::to_string(id - 1), Plain("0"), Plain("1.5"),
                         Plain("100"), Plain("5"), Plain("2024-01-01 10:00:00"),
                         id == 3 ? Plain("false") : Plain("True"), Plain("0.1")});
     UpgradeRow u;
@@ -288,7 +286,7 @@ void SeedParts(const TempDatabase& db) {
 }  // namespace
 
 TEST_F(ExecDbQueryTest, NameLookupsDoNotMeetLongerNames) {
-    SeedParts(db);
+    SeedParts(db());
     EXPECT_EQ(ExecDbQuery::LoadRimByTireName("Mk Md Tire1")[0].ToInt32(), 2);
     EXPECT_EQ(ExecDbQuery::LoadRimByTireName("Mk Other Tire1")[0].ToInt32(), 4);
     EXPECT_EQ(ExecDbQuery::GetRimColorId(1, "Mk Md Tire1"), 4);
@@ -304,11 +302,11 @@ TEST_F(ExecDbQueryTest, NameLookupsDoNotMeetLongerNames) {
 }
 
 TEST_F(ExecDbQueryTest, SubmitRimSelectsOneRimOfTheCarOnly) {
-    SeedParts(db);
+    SeedParts(db());
     ExecDbQuery::SubmitRim(1, 3);
     auto flags = [&](int id) {
-        return db.Clear("select f from E where a=" + std::to_string(id)) + "/" +
-               db.Clear("select g from E where a=" + std::to_string(id));
+        return db().Clear("select f from E where a=" + std::to_string(id)) + "/" +
+               db().Clear("select g from E where a=" + std::to_string(id));
     };
     EXPECT_EQ(flags(1), "false/false");
     EXPECT_EQ(flags(2), "true/false");
@@ -319,29 +317,29 @@ TEST_F(ExecDbQueryTest, SubmitRimSelectsOneRimOfTheCarOnly) {
     ExecDbQuery::SubmitRim(1, 99);  // no such rim: nothing changes
     EXPECT_EQ(flags(3), "true/true");
     ExecDbQuery::SubmitDecal(1, 2);
-    EXPECT_EQ(db.Clear("select g from D where a=1"), "false");
-    EXPECT_EQ(db.Clear("select g from D where a=2"), "true");
+    EXPECT_EQ(db().Clear("select g from D where a=1"), "false");
+    EXPECT_EQ(db().Clear("select g from D where a=2"), "true");
     ExecDbQuery::SubmitSpoiler(1, 2);
-    EXPECT_EQ(db.Clear("select g from F where a=1"), "false");
-    EXPECT_EQ(db.Clear("select f from F where a=2"), "true");
+    EXPECT_EQ(db().Clear("select g from F where a=1"), "false");
+    EXPECT_EQ(db().Clear("select f from F where a=2"), "true");
 }
 
 TEST_F(ExecDbQueryTest, PaintingLeavesOutTheNamedRowOtherCarsAndUncolourableDecals) {
-    SeedParts(db);
+    SeedParts(db());
     ExecDbQuery::UpdateDecalColor(9, 1, 1);
-    EXPECT_EQ(db.Query("select c from D order by a")[0][0], "1");  // excluded
-    EXPECT_EQ(db.Query("select c from D order by a")[1][0], "9");  // colourable
-    EXPECT_EQ(db.Query("select c from D order by a")[2][0], "2");  // "False"
-    EXPECT_EQ(db.Query("select c from D order by a")[3][0], "2");  // another car
+    EXPECT_EQ(db().Query("select c from D order by a")[0][0], "1");  // excluded
+    EXPECT_EQ(db().Query("select c from D order by a")[1][0], "9");  // colourable
+    EXPECT_EQ(db().Query("select c from D order by a")[2][0], "2");  // "False"
+    EXPECT_EQ(db().Query("select c from D order by a")[3][0], "2");  // another car
     ExecDbQuery::UpdateRimColor(8, 1, 2);
-    EXPECT_EQ(db.Query("select group_concat(c) from (select c from E order by a)")[0][0],
+    EXPECT_EQ(db().Query("select group_concat(c) from (select c from E order by a)")[0][0],
               "8,4,8,6");
     ExecDbQuery::UpdateSpoilerColor(8, 1, 1);
-    EXPECT_EQ(db.Query("select group_concat(c) from (select c from F order by a)")[0][0], "0,8");
+    EXPECT_EQ(db().Query("select group_concat(c) from (select c from F order by a)")[0][0], "0,8");
 }
 
 TEST_F(ExecDbQueryTest, ColoursAndPartLists) {
-    SeedParts(db);
+    SeedParts(db());
     auto list = ExecDbQuery::GetColorsList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0][0].ToInt32(), 2);
@@ -359,13 +357,13 @@ TEST_F(ExecDbQueryTest, ColoursAndPartLists) {
 // ------------------------------------------------------------------ outside statements
 
 TEST_F(ExecDbQueryTest, ServerStatementsApplyWholeOrNotAtAll) {
-    db.Insert("G", {1LL, Plain("b1"), Plain("1")});
+    db().Insert("G", {1LL, Plain("b1"), Plain("1")});
     const std::string v = Security::Encrypt("server");
     ExecDbQuery::ExecuteServerQueries(
         {"update G set c='" + v + "' where a=1", "", "insert into H (b, c) values ('x', 'y')"});
     EXPECT_EQ(Value("G", "b1"), "server");
-    EXPECT_EQ(db.Count("H"), 1);
-    const std::string before = db.Query("select c from G")[0][0];
+    EXPECT_EQ(db().Count("H"), 1);
+    const std::string before = db().Query("select c from G")[0][0];
     const std::vector<std::vector<std::string>> failing = {
         {"delete from H", "update G set c='z'", "update NoTable set a=1"},
         {"delete from H", "update G set c='z'", "DROP TABLE B"},
@@ -374,10 +372,10 @@ TEST_F(ExecDbQueryTest, ServerStatementsApplyWholeOrNotAtAll) {
     };
     for (const auto& list : failing) {
         EXPECT_THROW(ExecDbQuery::ExecuteServerQueries(list), DbException) << list[2];
-        EXPECT_EQ(db.Query("select c from G")[0][0], before) << list[2];
-        EXPECT_EQ(db.Count("H"), 1) << list[2];
+        EXPECT_EQ(db().Query("select c from G")[0][0], before) << list[2];
+        EXPECT_EQ(db().Count("H"), 1) << list[2];
     }
-    EXPECT_EQ(db.Query("select count(*) from sqlite_master where name='B'")[0][0], "1");
+    EXPECT_EQ(db().Query("select count(*) from sqlite_master where name='B'")[0][0], "1");
 }
 
 TEST_F(ExecDbQueryTest, MigrationRowsAndTheirVersionHoldTogether) {
@@ -388,42 +386,42 @@ TEST_F(ExecDbQueryTest, MigrationRowsAndTheirVersionHoldTogether) {
         throw DbException("migration failed after its rows");
     }),
                  DbException);
-    EXPECT_EQ(db.Count("A"), 0);
+    EXPECT_EQ(db().Count("A"), 0);
     EXPECT_EQ(ExecDbQuery::GetVersion(), 2);
 }
 
 TEST_F(ExecDbQueryTest, RenameOfCarOneKeepsThePartNames) {
-    db.InsertCar(1, "Korv", "Saba", "true", "true");
+    db().InsertCar(1, "Korv", "Saba", "true", "true");
     ExecDbQuery::ExecuteGameUpdate2();
-    EXPECT_EQ(db.Clear("select e from A where a=1"), "131 SE");
-    EXPECT_EQ(db.Clear("select g from A where a=1"), "Korv 131 SE Spoiler1");
-    EXPECT_EQ(db.Clear("select i from A where a=1"), "Korv 131 SE Tire1");
-    db.Exec("delete from A");
-    db.InsertCar(1, "Korv", "Other", "true", "true");
+    EXPECT_EQ(db().Clear("select e from A where a=1"), "131 SE");
+    EXPECT_EQ(db().Clear("select g from A where a=1"), "Korv 131 SE Spoiler1");
+    EXPECT_EQ(db().Clear("select i from A where a=1"), "Korv 131 SE Tire1");
+    db().Exec("delete from A");
+    db().InsertCar(1, "Korv", "Other", "true", "true");
     ExecDbQuery::ExecuteGameUpdate2();
-    EXPECT_EQ(db.Clear("select e from A where a=1"), "131 SE");
-    EXPECT_EQ(db.Clear("select i from A where a=1"), "Korv Other Tire1");
-    db.Exec("delete from A");
+    EXPECT_EQ(db().Clear("select e from A where a=1"), "131 SE");
+    EXPECT_EQ(db().Clear("select i from A where a=1"), "Korv Other Tire1");
+    db().Exec("delete from A");
     EXPECT_THROW(ExecDbQuery::ExecuteGameUpdate2(), DbException);
 }
 
 TEST_F(ExecDbQueryTest, KeyPricesGoOnlyToCarsNotBought) {
-    db.InsertCar(54, "M", "A", "true", "false");
-    db.InsertCar(55, "M", "B", "false", "false");
-    db.InsertCar(56, "M", "C", "false", "false");
-    db.Exec("update A set z='" + Security::Encrypt("True") + "' where a=56");
+    db().InsertCar(54, "M", "A", "true", "false");
+    db().InsertCar(55, "M", "B", "false", "false");
+    db().InsertCar(56, "M", "C", "false", "false");
+    db().Exec("update A set z='" + Security::Encrypt("True") + "' where a=56");
     ExecDbQuery::ExecuteGameUpdate7();
-    EXPECT_EQ(db.Clear("select y from A where a=54"), "0");
-    EXPECT_EQ(db.Clear("select z from A where a=54"), "False");
-    EXPECT_EQ(db.Clear("select y from A where a=55"), "33");
-    EXPECT_EQ(db.Clear("select y from A where a=56"), "34");
-    EXPECT_EQ(db.Clear("select z from A where a=56"), "False");
+    EXPECT_EQ(db().Clear("select y from A where a=54"), "0");
+    EXPECT_EQ(db().Clear("select z from A where a=54"), "False");
+    EXPECT_EQ(db().Clear("select y from A where a=55"), "33");
+    EXPECT_EQ(db().Clear("select y from A where a=56"), "34");
+    EXPECT_EQ(db().Clear("select z from A where a=56"), "False");
 }
 
 TEST_F(ExecDbQueryTest, NoLogLineGivesAwayTheKey) {
     std::vector<std::string> lines;
     engine::Debug::SetSink([&](engine::Debug::Level, const std::string& l) { lines.push_back(l); });
-    db.InsertCar(55, "M", "B", "false", "false");
+    db().InsertCar(55, "M", "B", "false", "false");
     ExecDbQuery::LockCarWithId(55, 33);
     EXPECT_THROW(ExecDbQuery::ExecuteServerQueries({"DROP TABLE A"}), DbException);
     engine::Settings::Set("security.key", "");

@@ -1,6 +1,6 @@
 #pragma once
-// The engine on a manual clock, a temporary database, the game state put back after each test,
-// a loopback game server and a started gateway pointed at it.
+// The engine on a manual clock (its boot and shutdown put the game state back), a temporary
+// database, a loopback game server and a started gateway pointed at it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,14 +20,11 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
 #include "tests/support/TempDatabase.h"
-#include "tests/support/SavedGameState.h"
-#include "tests/support/WalletDelegates.h"
 
 class NetFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        savedState_.Save();
         db_ = std::make_unique<testdb::TempDatabase>();
         ExecDbQuery::Init();
         ASSERT_TRUE(server.Start());
@@ -40,7 +37,6 @@ protected:
         StaticValues::userId = "17";
         StaticValues::buildNumber = 62;
         StaticValues::storeName = "Myket";
-        SharedMenuData::previousMenuName = "";
         engine::GameObject* go = engine::GameObject::Create("InternetTaskExecuter");
         gateway = go->AddComponent<InternetTaskExecuter>();
         Step(1);  // its start step
@@ -51,17 +47,7 @@ protected:
         server.Stop();
         engine::Time::timeScale = 1;
         EngineFixture::TearDown();
-        InternetTaskExecuter::requestExecuter = nullptr;
-        InternetTaskExecuter::instance = nullptr;
-        teststate::ClearWalletDelegates();
-        InternetTaskExecuter::showNotificationWindow = nullptr;
-        InternetTaskExecuter::showPrizeWindow = nullptr;
-        InternetTaskExecuter::showOfferWindow = nullptr;
-        InternetTaskExecuter::createBlockWindow = nullptr;
-        InternetTaskExecuter::closeBlockWindow = nullptr;
-        SharedMenuData::previousMenuName = "";
         db_.reset();
-        savedState_.Restore();
     }
 
     // One frame. While a web request is on the wire the clocks stand still, so game time is
@@ -99,7 +85,4 @@ protected:
     GameServer server;
     InternetTaskExecuter* gateway = nullptr;
     std::unique_ptr<testdb::TempDatabase> db_;
-
-private:
-    teststate::SavedGameState savedState_;
 };

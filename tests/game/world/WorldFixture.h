@@ -9,7 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/CarDriveTrain.h"
 #include "game/world/RaceHooks.h"

@@ -9,7 +9,8 @@
 #include "engine/io/Resources.h"
 #include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
-#include "game/data/StoredValue.h"
+#include "game/data/ValueText.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/tools/dbbuilder/DatabaseFiles.h"
 #include "tests/tools/dbbuilder/UpdateTextReader.h"
 #include "tools/dbbuilder/DatabaseWriter.h"
@@ -19,15 +20,16 @@ namespace fs = std::filesystem;
 
 std::string Clear(const DbValue& cell) { return Security::Decrypt(cell.ToString()); }
 
-class InGameTest : public ::testing::Test {
+class InGameTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         dbtest::LoadShippedSettings();
         savedFolder_ = engine::Application::persistentDataPath();
         engine::Application::SetPersistentDataPath(dir_.path().string());
     }
     void TearDown() override {
-        ExecDbQuery::dbAccess.reset();
+        EngineFixture::TearDown();
         engine::Application::SetPersistentDataPath(savedFolder_);
     }
     std::string PrivateFile() const { return dir_.File("dornak.dnk"); }
@@ -54,18 +56,18 @@ TEST_F(InGameTest, EveryCarOfThePackagedCopyLoadsWithItsPartsAndUpgrades) {
         const DbRow& car = rows[0];
         ASSERT_EQ(car.size(), 27u);
         EXPECT_EQ(car[1].kind(), DbValue::Kind::Integer);
-        for (int decimal : {10, 11, 12, 13, 14, 15, 21, 22, 23}) EXPECT_NO_THROW(StoredValue::ParseFloat(Clear(car[decimal])));
-        for (int flag : {18, 19, 20, 25}) EXPECT_NO_THROW(StoredValue::ParseBool(Clear(car[flag])));
-        EXPECT_NO_THROW(StoredValue::ParseInt(Clear(car[24])));
+        for (int decimal : {10, 11, 12, 13, 14, 15, 21, 22, 23}) EXPECT_NO_THROW(ValueText::StoredFloat(Clear(car[decimal])));
+        for (int flag : {18, 19, 20, 25}) EXPECT_NO_THROW(ValueText::StoredBool(Clear(car[flag])));
+        EXPECT_NO_THROW(ValueText::StoredInt(Clear(car[24])));
         EXPECT_NO_THROW(ExecDbQuery::GetRimColorId(id, Clear(car[8])));
         EXPECT_NO_THROW(ExecDbQuery::GetSpoilerColorId(id, Clear(car[6])));
         EXPECT_NO_THROW(ExecDbQuery::GetDecalColorId(id, Clear(car[7])));
         auto upgrades = ExecDbQuery::GetCarUpgrades(id);
         ASSERT_EQ(upgrades.size(), 4u);
         for (const DbRow& up : upgrades) {
-            EXPECT_NO_THROW(StoredValue::ParseFloat(Clear(up[4])));
-            EXPECT_NO_THROW(StoredValue::ParseInt(Clear(up[6])));
-            EXPECT_NO_THROW(StoredValue::ParseFloat(Clear(up[9])));
+            EXPECT_NO_THROW(ValueText::StoredFloat(Clear(up[4])));
+            EXPECT_NO_THROW(ValueText::StoredInt(Clear(up[6])));
+            EXPECT_NO_THROW(ValueText::StoredFloat(Clear(up[9])));
             EXPECT_EQ(Clear(up[8]), "True");
         }
         EXPECT_EQ(ExecDbQuery::LoadRims(id).size(), 7u);

@@ -1,9 +1,11 @@
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 
 #include <charconv>
 #include <cctype>
 #include <cmath>
 #include <limits>
+
+#include "game/data/DbException.h"
 
 std::string ValueText::Trim(const std::string& text) {
     std::size_t b = 0, e = text.size();
@@ -12,7 +14,7 @@ std::string ValueText::Trim(const std::string& text) {
     return text.substr(b, e - b);
 }
 
-std::string ValueText::FormatInt(int value) { return std::to_string(value); }
+std::string ValueText::FormatInt(long long value) { return std::to_string(value); }
 
 std::string ValueText::FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
@@ -21,7 +23,10 @@ std::string ValueText::FormatFloat(float value) {
     auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
     if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    std::string text(buf, end);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
 }
 
 std::string ValueText::FormatBool(bool value) { return value ? "True" : "False"; }
@@ -63,4 +68,28 @@ std::optional<bool> ValueText::ParseBool(const std::string& text) {
     if (low == "true") return true;
     if (low == "false") return false;
     return std::nullopt;
+}
+
+namespace {
+[[noreturn]] void Refuse(const char* what, const std::string& text) {
+    throw DbException(std::string("database: stored value \"") + text + "\" is not " + what);
+}
+}  // namespace
+
+int ValueText::StoredInt(const std::string& text) {
+    auto v = ParseInt(text);
+    if (!v) Refuse("a whole number", text);
+    return *v;
+}
+
+float ValueText::StoredFloat(const std::string& text) {
+    auto v = ParseFloat(text);
+    if (!v) Refuse("a decimal number", text);
+    return *v;
+}
+
+bool ValueText::StoredBool(const std::string& text) {
+    auto v = ParseBool(text);
+    if (!v) Refuse("true or false", text);
+    return *v;
 }

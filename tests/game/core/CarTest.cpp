@@ -1,9 +1,11 @@
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
-#include "game/core/ValueText.h"
+#include "game/economy/CostManager.h"
+#include "game/data/ValueText.h"
 #include "game/data/DbException.h"
 #include "tests/support/GameStateFixture.h"
 
@@ -13,6 +15,16 @@ const char* const kField = "\xE2\x86\x93";  // "↓"
 
 class CarTest : public teststate::GameStateFixture {
 protected:
+    // The object tagged "GameManager" with a price table for car 5, bound as at start-up.
+    engine::GameObject* AddPriceService() {
+        engine::GameObject* root = engine::GameObject::Create("GameManager");
+        root->tag = "GameManager";
+        auto* prices = engine::GameObject::Create("Prices", root)->AddComponent<CostManager>();
+        prices->carCost = {{"Peykan Javanan", 5000, 20}};
+        GameManager::Init();
+        return root;
+    }
+
     void SetUp() override {
         GameStateFixture::SetUp();
         db().InsertCar(5, "Peykan", "Javanan", "true", "True", "120.5");
@@ -132,17 +144,25 @@ TEST_F(CarTest, TheBodysDataAndThePriceAreTaken) {
     Car::findCarBody = [&](const std::string& name) {
         return name == "Peykan Javanan Body" ? &body : nullptr;
     };
-    CostManager prices;
-    prices.carCost = {{"Peykan Javanan", 5000, 20}};
-    GameManager::costManager = &prices;
+    AddPriceService();
     Car c(5);
     c.LoadCar(true);
-    Car::findCarBody = nullptr;
-    GameManager::costManager = nullptr;
     EXPECT_EQ(c.order, 12);
     EXPECT_FLOAT_EQ(c.rimRadius, 0.4f);
     EXPECT_EQ(c.cost.silverCost, 5000);
     EXPECT_EQ(c.cost.goldCost, 20);
+}
+
+// The price service destroyed after start-up bound it: the car record reads no price (the
+// reference reads null) instead of calling through a freed service.
+TEST_F(CarTest, ADestroyedPriceServiceIsNotCalled) {
+    engine::GameObject* root = AddPriceService();
+    engine::Object::Destroy(root);
+    Step(2);
+    EXPECT_FALSE(GameManager::costManager);
+    Car c(5);
+    c.LoadCar(true);
+    EXPECT_EQ(c.cost.silverCost, 0);
 }
 
 TEST_F(CarTest, MissingRowsAndBadCellsAreErrors) {

@@ -1,13 +1,12 @@
-#include "game/world/Car.h"
+#include "game/core/Car.h"
 
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
-#include "game/core/GameManager.h"
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 #include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/Security.h"
-#include "game/world/CarStatic.h"
+#include "game/core/CarStatic.h"
 
 namespace {
 
@@ -65,6 +64,13 @@ void ReadDriveFigures(Car& car, const DbRow& row) {
 
 Car::Car(int carId) : id(carId) {}
 
+void Car::ResetState() {
+    carCost = nullptr;
+    findCarBody = nullptr;
+    buyCarHook = nullptr;
+    buildCarHook = nullptr;
+}
+
 void Car::ReadBodyStatic() {
     if (!findCarBody) return;
     CarStatic* body = findCarBody(GetCarName() + " Body");
@@ -107,7 +113,9 @@ void Car::LoadCar(bool withUpgrade) {
     unlockKeyNumber = IntCell(row, 24);
     unlocked = BoolCell(row, 25);
 
-    if (GameManager::costManager != nullptr) cost = GameManager::costManager->GetCarCost(GetCarName());
+    if (carCost) {
+        if (auto price = carCost(GetCarName())) cost = *price;
+    }
 
     rimColorId = ExecDbQuery::GetRimColorId(id, tireName);
     spoilerColorId = ExecDbQuery::GetSpoilerColorId(id, spoilerName);

@@ -1,4 +1,4 @@
-#include "game/core/AndroidDataPath.h"
+#include "game/data/AndroidDataPath.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

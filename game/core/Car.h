@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/economy/CostManager.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/world/CarStatic.h"
+#include "game/core/CarStatic.h"
+#include "game/core/ItemPrice.h"
 
 // The record of one car: identity, driving stats (speeds in m/s), customisation, upgrade
 // levels, price, ownership and unlock state. Built from the car's row of the cars table or
@@ -39,7 +39,7 @@ public:
     float carWeight = 0;
     bool owned = false;
     bool selected = false;
-    CostManager::Cost cost;
+    ItemPrice cost;  // CostManager::Cost
     std::string decalName = "none";
     int colorId = 0;
     std::string intriorColorId;
@@ -116,6 +116,9 @@ public:
     void UpgradeNitro(float amount);
 
     // ---- hooks to services built elsewhere ----------------------------------------------
+    // The car's price from the price tables (CostManager.GetCarCost), or nothing while the
+    // price service is not there; connected by the economy at start-up.
+    static inline std::function<std::optional<ItemPrice>(const std::string& carName)> carCost;
     // The body asset "<company> <name> Body" among the resource manager's car bodies, or
     // null; until the resource manager connects it the body's data is not read.
     static inline std::function<CarStatic*(const std::string& bodyName)> findCarBody;
@@ -125,6 +128,9 @@ public:
     // on show. Nothing happens until it is connected.
     static inline std::function<void(Car&, engine::Transform*, engine::GameObject*, CarQuality)>
         buildCarHook;
+
+    // Clears the hooks, as the app starts.
+    static void ResetState();
 
 private:
     void ReadBodyStatic();

@@ -1,18 +1,23 @@
-#include "game/core/ValueText.h"
+#include "game/data/ValueText.h"
 
 #include <gtest/gtest.h>
 
 #include "game/core/DateTime.h"
+#include "game/data/DbException.h"
 
 namespace {
 
 TEST(ValueTextTest, DecimalsAreWrittenInOneFormAndReadInTheOlderOnesToo) {
-    EXPECT_EQ(ValueText::FormatFloat(0.75f), "0.75");
-    EXPECT_EQ(ValueText::FormatFloat(1234.5f), "1234.5");
-    EXPECT_EQ(ValueText::FormatFloat(123456.78f), "123456.8");  // seven significant digits
-    EXPECT_EQ(ValueText::FormatFloat(3), "3");
+    const std::pair<float, const char*> writes[] = {
+        {0.75f, "0.75"},       {1234.5f, "1234.5"}, {123456.78f, "123456.8"}, {3, "3"},
+        {1234.5678f, "1234.568"}, {0.1f, "0.1"},     {0.0f, "0"},             {-3.0f, "-3"},
+        {1e7f, "1E+07"},       {1e-5f, "1E-05"}};
+    for (auto [value, text] : writes) EXPECT_EQ(ValueText::FormatFloat(value), text) << text;
+    for (float f : {12.5f, 1234.568f, 0.1f, 1e7f, -0.0001f, 3.4e38f})
+        EXPECT_EQ(ValueText::ParseFloat(ValueText::FormatFloat(f)), f);
     const std::pair<const char*, float> reads[] = {
-        {"0.75", 0.75f}, {"0,75", 0.75f}, {" 12 ", 12}, {"-3.5", -3.5f}, {"1e+07", 1e7f}};
+        {"0.75", 0.75f}, {"0,75", 0.75f}, {" 12 ", 12}, {"-3.5", -3.5f}, {"1e+07", 1e7f},
+        {"1E+07", 1e7f}};
     for (auto [text, value] : reads) EXPECT_EQ(ValueText::ParseFloat(text), value) << text;
     for (const char* bad : {"", "1.2.3", "1,2.3", "1,2,3", "abc", "12x"})
         EXPECT_FALSE(ValueText::ParseFloat(bad).has_value()) << bad;
@@ -20,12 +25,26 @@ TEST(ValueTextTest, DecimalsAreWrittenInOneFormAndReadInTheOlderOnesToo) {
 
 TEST(ValueTextTest, WholeNumbersAndTruthValues) {
     EXPECT_EQ(ValueText::ParseInt(" -42 "), -42);
+    EXPECT_EQ(ValueText::ParseInt("+7"), 7);
     EXPECT_FALSE(ValueText::ParseInt("4.0").has_value());
     EXPECT_FALSE(ValueText::ParseInt("99999999999").has_value());
+    EXPECT_FALSE(ValueText::ParseInt("2147483648").has_value());
     EXPECT_EQ(ValueText::ParseBool("tRuE"), true);
     EXPECT_EQ(ValueText::ParseBool(" False"), false);
     EXPECT_FALSE(ValueText::ParseBool("yes").has_value());
     EXPECT_EQ(ValueText::FormatBool(true), "True");
+    EXPECT_EQ(ValueText::FormatInt(3000000000LL), "3000000000");
+}
+
+TEST(ValueTextTest, AStoredCellThatDoesNotReadRaises) {
+    EXPECT_EQ(ValueText::StoredInt(" 42 "), 42);
+    EXPECT_EQ(ValueText::StoredFloat("0.5"), 0.5f);
+    EXPECT_TRUE(ValueText::StoredBool("TRUE"));
+    for (const char* bad : {"", "12a", "1.5", "seven"})
+        EXPECT_THROW(ValueText::StoredInt(bad), DbException) << bad;
+    for (const char* bad : {"", "x", "1.5.2"}) EXPECT_THROW(ValueText::StoredFloat(bad), DbException) << bad;
+    for (const char* bad : {"", "yes", "1", "truee"})
+        EXPECT_THROW(ValueText::StoredBool(bad), DbException) << bad;
 }
 
 TEST(DateTimeTest, IsoIsWrittenAndEveryKnownFormIsRead) {

@@ -1,0 +1,53 @@
+#include "game/scenes/GameState.h"
+
+#include "engine/app/Engine.h"
+#include "game/core/Car.h"
+#include "game/core/GameManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/SplashScreen.h"
+#include "game/core/StaticValues.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/data/GameUpdate.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/CostManager.h"
+#include "game/net/InternetTaskExecuter.h"
+#include "game/world/CarAssembly.h"
+#include "game/world/RaceHooks.h"
+
+void GameState::Install() {
+    static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
+    (void)handler;
+}
+
+void GameState::Reset() {
+    // The later layers first: they may still point at what the earlier ones hold.
+    InternetTaskExecuter::ResetState();
+    RaceHooks::Clear();
+    SplashScreen::ResetState();
+    SharedMenuData::ResetState();
+    GameManager::ResetState();
+    Car::ResetState();
+    StaticValues::ResetState();
+    GameUpdate::ResetState();
+    ExecDbQuery::ResetState();
+    ConnectLayers();
+}
+
+void GameState::ConnectLayers() {
+    // The price service: GameManager's binder and the car record's price lookup.
+    CostManager::Connect();
+    // The car record's garage build: the model assembly.
+    CarAssembly::Connect();
+    // Start-up: the wallet's delegates and the server tasks.
+    SplashScreen::handOutWallet = &CoinManager::InitDelegates;
+    SplashScreen::issueServerTasks = [] {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+        if (net == nullptr) return false;
+        net->RegisterUser();
+        net->Get_Update_Analitics();
+        net->GetNotification();
+        net->GetPlayerPrizes();
+        net->GetQuery();
+        return true;
+    };
+}
