@@ -135,4 +135,5 @@ private:
     engine::Routine CollidersOffRoutine();
 
     engine::Ref<engine::Collider> lastHit_;
+    engine::Ref<engine::Rigidbody> body_;
 };
