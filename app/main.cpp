@@ -15,6 +15,7 @@
 #include "engine/app/Settings.h"
 #include "engine/app/Window.h"
 #include "engine/core/Random.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SharedMenuData.h"
@@ -36,6 +37,20 @@ bool ParseNumber(const char* text, double& out) {
     char* end = nullptr;
     out = std::strtod(text, &end);
     return end && *end == '\0' && out >= 0;
+}
+
+// The game's window, sized and placed by the settings; null without a display (or when it
+// cannot open), and the run is then headless.
+std::unique_ptr<engine::Window> OpenGameWindow(bool headless) {
+    if (headless || !engine::Window::DisplayAvailable()) return nullptr;
+    engine::Window::Options o;
+    o.width = engine::Settings::GetInt("window.width", 1280);
+    o.height = engine::Settings::GetInt("window.height", 720);
+    if (o.width < 320 || o.width > 16384) o.width = 1280;
+    if (o.height < 240 || o.height > 16384) o.height = 720;
+    o.fullscreen = engine::Settings::GetBool("window.fullscreen", false);
+    o.vsync = engine::Settings::GetBool("window.vsync", true);
+    return engine::Window::Open("Korvand Traffic", o);
 }
 
 }  // namespace
@@ -87,9 +102,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::unique_ptr<engine::Window> window;
-    if (!headless && engine::Window::DisplayAvailable())
-        window = engine::Window::Open("Korvand Traffic", 1280, 720);
+    std::unique_ptr<engine::Window> window = OpenGameWindow(headless);
     std::printf("korvand: %s run, data in %s\n", window ? "window" : "headless",
                 engine::Application::persistentDataPath().c_str());
 
@@ -117,7 +130,10 @@ int main(int argc, char** argv) {
         auto frameStart = clock::now();
         if (window) window->PollEvents();
         engine::Engine::Step();
-        if (window) window->Present();
+        if (window)
+            window->Present();
+        else
+            engine::Graphics::RenderFrame();  // the null backend: trails and particles still run
         ++frame;
         int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));

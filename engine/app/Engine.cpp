@@ -1,10 +1,12 @@
 #include "engine/app/Engine.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 struct State {
     bool booted = false;
+    bool paused = false;
     std::shared_ptr<Clock> clock;
     double bootTime = 0;
     double last = 0;
@@ -27,38 +30,13 @@ State& S() {
 }
 void RunResetHandlers() {
     auto resets = S().resets;
-    for (auto& [id, fn] : resets) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("uncaught error in a reset handler: ") + e.what());
-        } catch (...) {
-            Debug::LogError("uncaught error in a reset handler");
-        }
-    }
+    for (auto& [id, fn] : resets) Guard::Call("a reset handler", std::string(), fn);
 }
+
 }  // namespace
 
-void Engine::Boot(std::shared_ptr<Clock> clock) {
-    if (S().booted) Shutdown();
+void Engine::RunFrame() {
     auto& s = S();
-    s.clock = clock ? std::move(clock) : std::make_shared<RealClock>();
-    detail::World::Get().Reset();
-    SceneManager::Reset();
-    Time::Reset();
-    PlayerPrefs::Unload();
-    Application::ResetQuit();
-    RunResetHandlers();
-    s.bootTime = s.last = s.clock->Now();
-    s.booted = true;
-}
-
-bool Engine::booted() { return S().booted; }
-Clock& Engine::clock() { return *S().clock; }
-
-void Engine::Step() {
-    auto& s = S();
-    if (!s.booted) Boot();
     auto& world = detail::World::Get();
 
     double now = s.clock->Now();
@@ -74,28 +52,18 @@ void Engine::Step() {
 
     SceneManager::ProcessFrame();
     auto pumps = s.pumps;
-    for (auto& [id, fn] : pumps) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("uncaught error in a frame service: ") + e.what());
-        }
-    }
+    for (auto& [id, fn] : pumps) Guard::Call("a frame service", std::string(), fn);
     world.RunStarts();
 
     while (Time::fixedTime_ + Time::fixedDeltaTime <= Time::time_ + 1e-9) {
         Time::fixedTime_ += Time::fixedDeltaTime;
+        // The step's clock holds for everything the step runs, its routines included.
         Time::inFixed_ = true;
         world.RunFixedUpdate();
-        if (s.physics) {
-            try {
-                s.physics(Time::fixedDeltaTime);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("uncaught error in the physics step: ") + e.what());
-            }
-        }
-        Time::inFixed_ = false;
+        if (s.physics)
+            Guard::Call("the physics step", std::string(), [&] { s.physics(Time::fixedDeltaTime); });
         world.RunRoutines(detail::WaitKind::Fixed);
+        Time::inFixed_ = false;
     }
 
     world.RunUpdate();
@@ -107,17 +75,49 @@ void Engine::Step() {
     PlayerPrefs::SaveIfChanged();
 }
 
+void Engine::Boot(std::shared_ptr<Clock> clock) {
+    if (S().booted) Shutdown();
+    auto& s = S();
+    s.clock = clock ? std::move(clock) : std::make_shared<RealClock>();
+    detail::World::Get().Reset();
+    SceneManager::Reset();
+    Time::Reset();
+    PlayerPrefs::Unload();
+    Application::ResetQuit();
+    RunResetHandlers();
+    s.bootTime = s.last = s.clock->Now();
+    s.paused = false;
+    s.booted = true;
+}
+
+bool Engine::booted() { return S().booted; }
+Clock& Engine::clock() { return *S().clock; }
+
+void Engine::Step() {
+    if (!S().booted) Boot();
+    // Game code is guarded call by call; this catches what escapes the engine itself, so the
+    // app's main loop always goes on to the next frame.
+    if (!Guard::Call("the frame", std::string(), RunFrame)) Time::inFixed_ = false;
+}
+
 void Engine::Shutdown() {
     auto& s = S();
     if (!s.booted) return;
-    detail::World::Get().SendApplicationQuit();
-    PlayerPrefs::SaveIfChanged();
-    detail::World::Get().Reset();
+    auto& world = detail::World::Get();
+    Guard::Call("the shutdown", std::string(), [&] {
+        SendApplicationPause(true);
+        world.SendApplicationQuit();
+        // What a component stores on its way out (OnDisable, OnDestroy) is saved below.
+        world.DestroyAll();
+        PlayerPrefs::SaveIfChanged();
+    });
+    world.Reset();
     SceneManager::Reset();
     PlayerPrefs::Unload();
     Time::Reset();
     RunResetHandlers();
     s.booted = false;
+    s.paused = false;
 }
 
 int Engine::AddPump(std::function<void()> fn) {
@@ -143,7 +143,16 @@ void Engine::RemoveResetHandler(int id) {
 void Engine::SetPhysicsStep(std::function<void(double)> step) { S().physics = std::move(step); }
 
 void Engine::SendApplicationPause(bool paused) {
+    if (S().paused == paused) return;
+    S().paused = paused;
     detail::World::Get().SendApplicationPause(paused);
 }
+
+void Engine::SendApplicationFocus(bool focused) {
+    detail::World::Get().SendApplicationFocus(focused);
+    SendApplicationPause(!focused);
+}
+
+bool Engine::paused() { return S().paused; }
 
 }  // namespace engine

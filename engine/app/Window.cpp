@@ -1,7 +1,6 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <cstdlib>
 
@@ -9,12 +8,15 @@
 #include "engine/app/Debug.h"
 #include "engine/app/Engine.h"
 #include "engine/input/SdlInput.h"
+#include "engine/render/GLBackend.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
+    bool controllers = false;
 };
 
 bool Window::DisplayAvailable() {
@@ -24,37 +26,85 @@ bool Window::DisplayAvailable() {
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
-        return nullptr;
-    }
+    Options o;
+    o.width = width;
+    o.height = height;
+    return Open(title, o);
+}
+
+namespace {
+void UpdateDrawableSize(SDL_Window* w) {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(w, &dw, &dh);
+    if (dw > 0 && dh > 0) Graphics::SetScreenSize(dw, dh);
+}
+
+// Video is started once and kept for the life of the process, with the GL library loaded:
+// windows come and go (tests open many), and the display's GL driver then stays with it.
+bool StartVideo() {
+    static const bool ready = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0)
+            Debug::LogWarning(std::string("cannot load the GL library: ") + SDL_GetError());
+        return true;
+    }();
+    return ready;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o) {
+    if (!StartVideo()) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<Window> w(new Window());
     w->impl_ = std::make_unique<Impl>();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     w->impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                        SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->impl_->window) {
         Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     w->impl_->gl = SDL_GL_CreateContext(w->impl_->window);
+    if (!w->impl_->gl) {
+        Debug::LogError(std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError());
+        return nullptr;  // the destructor closes the window
+    }
+    SDL_GL_MakeCurrent(w->impl_->window, w->impl_->gl);
+    if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    if (!o.vsync) SDL_GL_SetSwapInterval(0);
+    auto backend = GLBackend::Create();
+    if (!backend) return nullptr;
+    Graphics::SetBackend(std::move(backend));
+    UpdateDrawableSize(w->impl_->window);
     // Controllers are optional: without the subsystem the keyboard and mouse still play.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        w->impl_->controllers = true;
+    else
         Debug::LogWarning(std::string("no game controller support: ") + SDL_GetError());
-    Screen::width = width;
-    Screen::height = height;
     return w;
 }
 
 Window::~Window() {
     if (!impl_) return;
     SdlInput::CloseControllers();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (impl_->controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // The GL objects go while their context is still there.
+    if (impl_->gl) Graphics::UseNullBackend();
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+int Window::drawableWidth() const { return Graphics::screenWidth(); }
+int Window::drawableHeight() const { return Graphics::screenHeight(); }
 
 void Window::PollEvents() {
     SDL_Event e;
@@ -63,26 +113,23 @@ void Window::PollEvents() {
         if (SdlInput::Handle(e)) continue;
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                Screen::width = e.window.data1;
-                Screen::height = e.window.data2;
-                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(impl_->window); break;
             // A minimised window is the desktop's "app in the background".
             case SDL_WINDOWEVENT_MINIMIZED: Engine::SendApplicationPause(true); break;
             case SDL_WINDOWEVENT_RESTORED: Engine::SendApplicationPause(false); break;
+            // Losing the focus is the desktop's other way into the background (the phone's
+            // home key); the game saves on it.
+            case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SendApplicationFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SendApplicationFocus(true); break;
             default: break;
         }
     }
 }
 
 void Window::Present() {
-    if (!impl_ || !impl_->window) return;
-    if (impl_->gl) {
-        glViewport(0, 0, Screen::width, Screen::height);
-        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(impl_->window);
-    }
+    if (!impl_ || !impl_->window || !impl_->gl) return;
+    Graphics::RenderFrame();
+    SDL_GL_SwapWindow(impl_->window);
 }
 
 }  // namespace engine

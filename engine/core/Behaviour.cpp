@@ -19,18 +19,18 @@ Behaviour::~Behaviour() {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && !IsBeingDestroyed() && gameObject() && gameObject()->activeInHierarchy();
 }
 
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (IsDestroyed() || !awoken_ || !gameObject()->activeInHierarchy()) return;
+    if (IsBeingDestroyed() || !awoken_ || !gameObject()->activeInHierarchy()) return;
     if (on) {
-        detail::World::Call(this, &Behaviour::OnEnable);
+        detail::World::Call(this, &Behaviour::OnEnable, "OnEnable");
         if (!started_) detail::World::Get().QueueStart(this);
     } else {
-        detail::World::Call(this, &Behaviour::OnDisable);
+        detail::World::Call(this, &Behaviour::OnDisable, "OnDisable");
     }
 }
 
@@ -53,9 +53,9 @@ void Behaviour::StopRoutinesOnLeave() { StopAllCoroutines(); }
 void Behaviour::OnComponentDestroy() {
     auto& world = detail::World::Get();
     if (awoken_ && enabled_ && gameObject()->activeInHierarchy())
-        detail::World::Call(this, &Behaviour::OnDisable);
+        detail::World::Call(this, &Behaviour::OnDisable, "OnDisable");
     StopRoutinesOnLeave();
-    if (awoken_) detail::World::Call(this, &Behaviour::OnDestroy);
+    if (awoken_) detail::World::Call(this, &Behaviour::OnDestroy, "OnDestroy");
     world.Unregister(this);
 }
 

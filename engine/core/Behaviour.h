@@ -34,7 +34,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app went to the background or came back (the window's minimise or focus loss, and
+    // once before quitting).
     virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
     virtual void OnApplicationQuit() {}
 
     // Sent by the physics world after its step, one pair once per step: collision enter, stay
@@ -65,6 +68,7 @@ private:
 
     bool enabled_ = true;
     bool awoken_ = false;
+    bool wakeHeld_ = false;
     bool started_ = false;
     bool queuedForStart_ = false;
     int liveIndex_ = -1;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/app/Debug.h"
@@ -30,6 +31,16 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     t->gameObject_ = go;
     go->components_.push_back(std::move(t));
     world.Add(std::move(owned));
+    if (parent && parent->IsBeingDestroyed()) {
+        // Made under an object that is being destroyed (from its OnDisable or OnDestroy): it
+        // goes with its parent, without callbacks of its own.
+        go->destroying_ = true;
+        go->dyingBatch_ = parent->dyingBatch_;
+        go->transform_->parent_ = parent->transform_;
+        parent->transform_->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = false;
+        return go;
+    }
     if (parent) go->transform_->SetParent(&parent->transform(), false);
     return go;
 }
@@ -40,7 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    if (IsDestroyed() || !scene_ || scene_->assets || !activeInHierarchy_) return;
+    if (IsBeingDestroyed() || !scene_ || scene_->assets || !activeInHierarchy_) return;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Get().Wake(b);
 }
 
@@ -50,13 +61,14 @@ void GameObject::SetSceneRecursive(detail::SceneData* s) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active || IsDestroyed()) return;
+    if (activeSelf_ == active || IsBeingDestroyed()) return;
     activeSelf_ = active;
     Transform* p = transform_->parent();
     RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
+    if (IsBeingDestroyed()) return;  // its destruction has sent or will send its last callbacks
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
@@ -65,18 +77,19 @@ void GameObject::RefreshActive(bool parentActive) {
     // Components may be added by the callbacks: walk by index.
     for (size_t i = 0; callbacks && i < components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-        if (!b || b->IsDestroyed()) continue;
+        if (!b || b->IsBeingDestroyed()) continue;
         if (now) {
             if (!b->awoken_) {
                 world.Wake(b);
             } else if (b->enabled_) {
-                World::Call(b, &Behaviour::OnEnable);
+                World::Call(b, &Behaviour::OnEnable, "OnEnable");
                 if (!b->started_) world.QueueStart(b);
             }
         } else if (b->awoken_) {
-            if (b->enabled_) World::Call(b, &Behaviour::OnDisable);
+            if (b->enabled_) World::Call(b, &Behaviour::OnDisable, "OnDisable");
             b->StopRoutinesOnLeave();
         }
+        if (IsBeingDestroyed()) return;  // a callback destroyed this object
         if (!activeInHierarchy_ && now) break;  // a callback turned us off again
     }
     std::vector<Transform*> kids = transform_->children();
@@ -85,37 +98,61 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::DestroyNow() {
-    if (IsDestroyed()) return;
+    if (IsBeingDestroyed()) return;
     auto& world = World::Get();
+    const int batch = world.NextId();
+    // Everything in the hierarchy is marked as being destroyed before any callback runs: a
+    // callback that asks to destroy this object, a parent or a child again is ignored for
+    // what is already going, and nothing here gets a second OnDisable or OnDestroy. Parts of
+    // the hierarchy already in another destruction (a child whose OnDisable destroys this
+    // parent) are left to that one.
     std::vector<GameObject*> subtree;
     CollectSubtree(this, subtree);
-    bool callbacks = scene_ && !scene_->assets;
-    // Everything reads as destroyed before any callback runs, so that code reacting to one
-    // destruction does not reach into the rest of the dying hierarchy.
-    std::vector<std::pair<Behaviour*, bool>> behaviours;  // with "was active and enabled"
+    std::vector<GameObject*> mine;
     for (GameObject* go : subtree)
-        for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+        if (!go->IsBeingDestroyed()) {
+            go->destroying_ = true;
+            go->dyingBatch_ = batch;
+            mine.push_back(go);
+        }
+    bool callbacks = scene_ && !scene_->assets;
+    std::vector<std::pair<Behaviour*, bool>> behaviours;  // with "was active and enabled"
+    for (GameObject* go : mine)
+        for (auto& c : go->components_) {
+            if (c->IsBeingDestroyed()) continue;  // a component in its own destruction
+            c->destroying_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
                 behaviours.push_back({b, b->awoken_ && b->enabled_ && go->activeInHierarchy_});
+        }
     for (auto& [b, wasOn] : behaviours) {
-        if (callbacks && wasOn) World::Call(b, &Behaviour::OnDisable);
+        if (callbacks && wasOn) World::Call(b, &Behaviour::OnDisable, "OnDisable");
         b->StopRoutinesOnLeave();
     }
     for (auto& [b, wasOn] : behaviours)
-        if (callbacks && b->awoken_) World::Call(b, &Behaviour::OnDestroy);
-    for (GameObject* go : subtree) {
+        if (callbacks && b->awoken_) World::Call(b, &Behaviour::OnDestroy, "OnDestroy");
+    // What this destruction takes: its own objects and any made under them by the callbacks.
+    subtree.clear();
+    CollectSubtree(this, subtree);
+    std::vector<GameObject*> done;
+    for (GameObject* go : subtree)
+        if (go->dyingBatch_ == batch && !go->IsDestroyed()) done.push_back(go);
+    for (GameObject* go : done) {
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) world.Unregister(b);
+            if (!c) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->StopRoutinesOnLeave();
+                world.Unregister(b);
+            }
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
     }
     if (Transform* p = transform_->parent()) {
         auto& s = p->children_;
-        s.erase(std::find(s.begin(), s.end(), transform_));
+        if (auto it = std::find(s.begin(), s.end(), transform_); it != s.end()) s.erase(it);
         transform_->parent_ = nullptr;
     }
-    for (GameObject* go : subtree)
+    for (GameObject* go : done)
         if (auto owned = world.Take(go)) world.Bury(std::move(owned));
 }
 
@@ -236,28 +273,61 @@ detail::Cloner::Result detail::Cloner::Clone(const GameObject* original, Transfo
     return result;
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent) {
+namespace {
+// The copy's wakes are held until it stands where it belongs.
+GameObject* Copy(const GameObject* original, Transform* parent, bool worldSpace,
+                 const Vector3* position, const Quaternion* rotation,
+                 std::unordered_map<const Object*, Object*>* map) {
     if (!original || original->IsDestroyed()) {
         Debug::LogError("Instantiate: the object to copy is missing or destroyed");
         return nullptr;
     }
-    return detail::Cloner::Clone(original, parent).root;
+    if (parent && parent->gameObject()->IsBeingDestroyed()) {
+        Debug::LogError("Instantiate: the parent is being destroyed");
+        return nullptr;
+    }
+    World::WakeHold hold;
+    const Transform& from = original->transform();
+    const Vector3 worldPosition = from.position();
+    const Quaternion worldRotation = from.rotation();
+    const Vector3 worldScale = from.lossyScale();
+    auto result = detail::Cloner::Clone(original, parent);
+    GameObject* go = result.root;
+    Transform& t = go->transform();
+    if (parent && worldSpace) {
+        t.setPosition(worldPosition);
+        t.setRotation(worldRotation);
+        Vector3 ps = parent->lossyScale();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        t.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    if (position) t.setPosition(*position);
+    if (rotation) t.setRotation(*rotation);
+    if (map) *map = std::move(result.map);
+    return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    return Copy(original, parent, false, nullptr, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
+    return Copy(original, parent, instantiateInWorldSpace, nullptr, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
-    GameObject* go = Instantiate(original, parent);
-    if (go) {
-        go->transform().setPosition(position);
-        go->transform().setRotation(rotation);
-    }
-    return go;
+    return Copy(original, parent, false, &position, &rotation, nullptr);
 }
 
-Component* InstantiateComponent(const Component* original, Transform* parent) {
+Component* InstantiateComponent(const Component* original, Transform* parent,
+                                bool instantiateInWorldSpace) {
     if (!original || original->IsDestroyed()) return nullptr;
-    auto r = detail::Cloner::Clone(original->gameObject(), parent);
-    return static_cast<Component*>(r.map[original]);
+    std::unordered_map<const Object*, Object*> map;
+    if (!Copy(original->gameObject(), parent, instantiateInWorldSpace, nullptr, nullptr, &map))
+        return nullptr;
+    return static_cast<Component*>(map[original]);
 }
 
 Component* CopyComponentTo(const Component* original, GameObject* destination) {

@@ -20,12 +20,12 @@ void Object::MarkDestroyed() {
 }
 
 void Object::Destroy(Object* obj, double delay) {
-    if (!obj || obj->destroyed_) return;
+    if (!obj || obj->IsBeingDestroyed()) return;
     detail::World::Get().DestroyAtEndOfFrame(obj, delay);
 }
 
 void Object::DestroyImmediate(Object* obj) {
-    if (!obj || obj->destroyed_) return;
+    if (!obj || obj->IsBeingDestroyed()) return;
     obj->DestroyNow();
 }
 

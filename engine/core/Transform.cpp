@@ -98,6 +98,10 @@ void Transform::Rotate(const Vector3& e) {
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
+    if (gameObject()->IsBeingDestroyed() || (p && p->gameObject()->IsBeingDestroyed())) {
+        Debug::LogWarning("cannot move " + name() + ": it or its new parent is being destroyed");
+        return;
+    }
     if (p && p->IsChildOf(this)) {
         Debug::LogError("cannot put " + name() + " under its own descendant");
         return;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/app/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 
 namespace engine::detail {
@@ -34,14 +35,8 @@ World& World::Get() {
     return w;
 }
 
-void World::Call(Behaviour* b, void (Behaviour::*fn)()) {
-    try {
-        (b->*fn)();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("uncaught error in a callback: ") + e.what());
-    } catch (...) {
-        Debug::LogError("uncaught error in a callback");
-    }
+void World::Call(Behaviour* b, void (Behaviour::*fn)(), const char* name) {
+    Guard::Call(b, name, [b, fn] { (b->*fn)(); });
 }
 
 void World::Reset() {
@@ -55,6 +50,7 @@ void World::Reset() {
     routines_.clear();
     live_.clear();
     pendingStart_.clear();
+    heldWakes_.clear();
     timedDestroys_.clear();
     endOfFrameDestroys_.clear();
     objects_.clear();
@@ -97,14 +93,41 @@ void World::QueueStart(Behaviour* b) {
     pendingStart_.push_back(b);
 }
 
+World::WakeHold::WakeHold() { ++World::Get().wakeHolds_; }
+World::WakeHold::~WakeHold() {
+    auto& w = World::Get();
+    if (--w.wakeHolds_ == 0) w.ReleaseWakes();
+}
+
+void World::ReleaseWakes() {
+    // Awake may make more objects: those wake at once (no hold is left), or are held again
+    // by an Instantiate and released with it.
+    auto held = std::move(heldWakes_);
+    heldWakes_.clear();
+    for (auto& h : held) {
+        auto* b = dynamic_cast<Behaviour*>(h->object);
+        if (!b) continue;
+        b->wakeHeld_ = false;
+        GameObject* go = b->gameObject();
+        if (go && go->activeInHierarchy() && go->scene_ && !go->scene_->assets) Wake(b);
+    }
+}
+
 void World::Wake(Behaviour* b) {
-    if (b->awoken_ || b->IsDestroyed()) return;
+    if (b->awoken_ || b->IsBeingDestroyed()) return;
+    if (wakeHolds_ > 0) {
+        if (!b->wakeHeld_) {
+            b->wakeHeld_ = true;
+            heldWakes_.push_back(b->handle());
+        }
+        return;
+    }
     b->awoken_ = true;
     Register(b);
-    Call(b, &Behaviour::Awake);
-    if (b->IsDestroyed()) return;
-    if (b->enabled_ && b->gameObject()->activeInHierarchy()) Call(b, &Behaviour::OnEnable);
-    if (!b->IsDestroyed()) QueueStart(b);
+    Call(b, &Behaviour::Awake, "Awake");
+    if (b->IsBeingDestroyed()) return;
+    if (b->enabled_ && b->gameObject()->activeInHierarchy()) Call(b, &Behaviour::OnEnable, "OnEnable");
+    if (!b->IsBeingDestroyed()) QueueStart(b);
 }
 
 void World::DestroyAtEndOfFrame(Object* obj, double delay) {
@@ -176,7 +199,7 @@ void World::RunStarts() {
                 b->started_ = true;
                 b->queuedForStart_ = false;
                 any = true;
-                Call(b, &Behaviour::Start);
+                Call(b, &Behaviour::Start, "Start");
             } else {
                 pendingStart_.push_back(b);
             }
@@ -191,39 +214,58 @@ void ForLive(std::vector<Behaviour*>& live, F f) {
     const size_t n = live.size();  // behaviours added during the pass wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = live[i];
-        if (b && b->enabled() && !b->IsDestroyed() && b->gameObject()->activeInHierarchy()) f(b);
+        if (b && b->enabled() && !b->IsBeingDestroyed() && b->gameObject()->activeInHierarchy())
+            f(b);
     }
 }
 }  // namespace
 
 void World::RunFixedUpdate() {
     ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::FixedUpdate);
+        if (b->started_) Call(b, &Behaviour::FixedUpdate, "FixedUpdate");
     });
 }
 void World::RunUpdate() {
     ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::Update);
+        if (b->started_) Call(b, &Behaviour::Update, "Update");
     });
 }
 void World::RunLateUpdate() {
     ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::LateUpdate);
+        if (b->started_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
     });
 }
 
 void World::SendApplicationPause(bool paused) {
     ForLive(live_, [paused](Behaviour* b) {
-        try {
-            b->OnApplicationPause(paused);
-        } catch (...) {
-            Debug::LogError("uncaught error in OnApplicationPause");
-        }
+        Guard::Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
 }
 
+void World::SendApplicationFocus(bool focused) {
+    ForLive(live_, [focused](Behaviour* b) {
+        Guard::Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+    });
+}
+
+void World::DestroyAll() {
+    // Callbacks may make new objects on the way out: a few rounds take those too.
+    for (int round = 0; round < 8; ++round) {
+        std::vector<std::shared_ptr<Handle>> roots, persistent;
+        for (auto& o : objects_) {
+            if (!o || o->IsBeingDestroyed() || o->transform().parent()) continue;
+            if (!o->scene_ || o->scene_->assets) continue;
+            (o->scene_->dontDestroyOnLoad ? persistent : roots).push_back(o->handle());
+        }
+        if (roots.empty() && persistent.empty()) return;
+        for (auto* list : {&roots, &persistent})
+            for (auto& h : *list)
+                if (h->object) Object::DestroyImmediate(h->object);
+    }
+}
+
 void World::SendApplicationQuit() {
-    ForLive(live_, [](Behaviour* b) { Call(b, &Behaviour::OnApplicationQuit); });
+    ForLive(live_, [](Behaviour* b) { Call(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit"); });
 }
 
 void World::Resume(RoutineEntry& e) {
@@ -232,7 +274,29 @@ void World::Resume(RoutineEntry& e) {
     e.wait = WaitState{};
     e.handle.resume();
     e.running = false;
-    if (e.handle.done()) e.done = true;
+    if (!e.handle.done()) return;
+    e.done = true;
+    // Routines awaiting this one go on now, in the same frame.
+    auto waiters = std::move(e.waiters);
+    e.waiters.clear();
+    for (auto& w : waiters)
+        if (auto p = w.lock())
+            if (p->wait.kind == WaitKind::Other && p->wait.other.get() == &e) Resume(*p);
+}
+
+bool World::Condition(RoutineEntry& e, bool until) {
+    const WaitState& w = e.wait;
+    if (!w.predicate) return true;
+    bool value = !until;
+    bool ok = Guard::Call(e.host, until ? "the WaitUntil condition of a routine"
+                                        : "the WaitWhile condition of a routine",
+                          [&] { value = w.predicate(); });
+    if (!ok) {
+        // A condition that cannot be asked never comes true: the routine ends here.
+        e.stopped = true;
+        return false;
+    }
+    return until ? value : !value;
 }
 
 void World::RunRoutines(WaitKind only) {
@@ -254,8 +318,8 @@ void World::RunRoutines(WaitKind only) {
                     ready = w.frame < frame && Time::realtimeSinceStartup() >= w.until;
                     break;
                 case WaitKind::Frames: ready = frame >= w.frame + w.frames; break;
-                case WaitKind::Until: ready = w.predicate && w.predicate(); break;
-                case WaitKind::While: ready = !w.predicate || !w.predicate(); break;
+                case WaitKind::Until: ready = Condition(*e, true); break;
+                case WaitKind::While: ready = Condition(*e, false); break;
                 case WaitKind::Other: ready = !w.other || w.other->finished(); break;
                 case WaitKind::Fixed:
                 case WaitKind::EndOfFrame: break;

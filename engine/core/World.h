@@ -21,6 +21,7 @@ struct SceneData {
     bool loaded = false;
     bool dontDestroyOnLoad = false;  // the scene that keeps persistent objects
     bool assets = false;             // templates: no callbacks, never found
+    bool closing = false;            // its objects are being destroyed
 };
 
 // While an Instantiate copies a hierarchy, every Ref copied is noted so that it can be pointed
@@ -57,13 +58,26 @@ public:
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
     void QueueStart(Behaviour* b);
-    // Sends Awake, then OnEnable when enabled, to a behaviour whose object is alive and active.
+    // Sends Awake, then OnEnable when enabled, to a behaviour whose object is alive and active;
+    // while wakes are held, at the end of the hold instead.
     void Wake(Behaviour* b);
+    // Holds back Awake and OnEnable while a scene builder or an Instantiate is still setting
+    // up the objects; the outermost hold's end sends them in the order the behaviours came.
+    class WakeHold {
+    public:
+        WakeHold();
+        ~WakeHold();
+        WakeHold(const WakeHold&) = delete;
+        WakeHold& operator=(const WakeHold&) = delete;
+    };
 
     // Routines.
     void AddRoutine(std::shared_ptr<RoutineEntry> e) { routines_.push_back(std::move(e)); }
     long long phase() const { return phase_; }
     void Resume(RoutineEntry& e);
+    // Asks a WaitUntil (or WaitWhile) condition through the guard: true when the wait is over.
+    // A condition that throws ends its routine.
+    bool Condition(RoutineEntry& e, bool until);
 
     // Destruction requests.
     void DestroyAtEndOfFrame(Object* obj, double delay);
@@ -87,9 +101,14 @@ public:
     void ProcessDestroys();
     void EndFrame();  // compaction and release of destroyed objects
     void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    // Destroys every object with its callbacks: the open scenes' objects first, the persistent
+    // ones last (so that scene objects can still reach the managers on their way out).
+    void DestroyAll();
 
-    static void Call(Behaviour* b, void (Behaviour::*fn)());
+    // Calls one of a behaviour's callbacks through the engine's guard.
+    static void Call(Behaviour* b, void (Behaviour::*fn)(), const char* name);
 
 private:
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -110,6 +129,9 @@ private:
     int lastSceneHandle_ = 0;
     long long phase_ = 0;
     bool liveDirty_ = false;
+    int wakeHolds_ = 0;
+    std::vector<std::shared_ptr<Handle>> heldWakes_;
+    void ReleaseWakes();
 };
 
 }  // namespace engine::detail

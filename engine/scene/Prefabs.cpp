@@ -4,6 +4,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -35,11 +36,8 @@ GameObject* Prefabs::Get(const std::string& name) {
         detail::SceneData* previous = world.buildTarget;
         world.buildTarget = world.assetScene();
         GameObject* root = GameObject::Create(name);
-        try {
-            if (it->second.builder) it->second.builder(*root);
-        } catch (const std::exception& e) {
-            Debug::LogError("template " + name + " failed to build: " + e.what());
-        }
+        if (it->second.builder)
+            Guard::Call("the builder of template", name, [&] { it->second.builder(*root); });
         world.buildTarget = previous;
         it->second.built = root;
     }

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/FontData.h"
 #include "engine/ui/FontStyle.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -16,8 +16,8 @@ class Font;
 // A text label. It draws the characters of its text from left to right in the order they
 // come, one line per "\n": it neither reorders right-to-left text nor joins letters, so the
 // game shapes Persian texts before they reach a label. A new label uses the interface font
-// (Font::Default).
-class Text : public Behaviour {
+// (Font::Default). It measures against its RectTransform when its object has one.
+class Text : public Graphic {
     ENGINE_COMPONENT(Text)
     Text();
 
@@ -25,9 +25,11 @@ class Text : public Behaviour {
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    Color color = Color::black();
-    // Width and height of the label's rectangle, in pixels.
+    // Width and height of the label's rectangle, in pixels, for a label without a
+    // RectTransform.
     Vector2 rectSize{160, 30};
+    // The size the label lays its text out in: its RectTransform's, else `rectSize`.
+    Vector2 RectSize() const;
 
     const std::string& text() const { return text_; }
     // Labels that lay their text out themselves take the value here.

@@ -134,7 +134,11 @@ engine::Routine SplashScreen::StartRoutine() {
     // 9. The player's cars.
     StaticValues::IOcompleted = true;
     Debug::Log("io completed");
+    // The games-service sign-in, which the cloud save and the account deletion need, and a
+    // restore of a longer-played cloud copy; the cars are read once that has settled.
+    engine::Coroutine signIn = StartCoroutine(TryConnectGamesService());
     co_await engine::WaitForSeconds{0.5};
+    co_await signIn;
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 

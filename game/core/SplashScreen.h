@@ -38,8 +38,9 @@ class SplashScreen : public engine::Behaviour {
     engine::Routine ForceInternal();
     engine::Routine CopyData();
     engine::Routine DangerTasks();
-    // Nothing in the game starts these two.
+    // The sign-in and cloud restore, started once the state is read (step 9).
     engine::Routine TryConnectGamesService();
+    // The driving lessons' entry; nothing in the first scene starts it.
     engine::Routine LoadTutorial();
 
     // True when the two folder names lead to one folder (probed with a throw-away file).

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
+#include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/EconomyScenes.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ void BuildSplashScreen(engine::Scene&) {
     manager->AddComponent<GameManager>();
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
+    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -40,7 +45,9 @@ void BuildSplashScreen(engine::Scene&) {
 void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
+    EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     RaceScenes::Register();
+    AppWindowScenes::Register();
 }

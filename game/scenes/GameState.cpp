@@ -13,6 +13,8 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
+#include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/EconomyScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -21,6 +23,8 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    EconomyScenes::ResetState();
+    AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
     RaceHooks::Clear();
     SplashScreen::ResetState();
@@ -38,6 +42,10 @@ void GameState::ConnectLayers() {
     CostManager::Connect();
     // The car record's garage build: the model assembly.
     CarAssembly::Connect();
+    // Unlocks, the daily race and the car purchase.
+    EconomyScenes::ConnectLayers();
+    // The core's windows: analytics at start-up, the server notice.
+    AppWindowScenes::ConnectLayers();
     // Start-up: the wallet's delegates and the server tasks.
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {

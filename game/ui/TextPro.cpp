@@ -19,7 +19,7 @@ void TextPro::SetText() {
 std::string TextPro::GetCorrectText() {
     const engine::FontData settings = fontData();
     FindRectTransform();
-    const float wrapWidth = rect ? rect->rectSize.x : rectSize.x;
+    const float wrapWidth = rect ? rect->RectSize().x : RectSize().x;
     return TextProFix::Fix(inputText, &settings, wrapWidth);
 }
 

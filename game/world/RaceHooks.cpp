@@ -1,5 +1,8 @@
 #include "game/world/RaceHooks.h"
 
+#include "game/world/CarAssembly.h"
+#include "game/world/Key_PowerUp.h"
+
 void RaceHooks::Clear() {
     player = nullptr;
     playerDriveTrain = nullptr;
@@ -21,4 +24,9 @@ void RaceHooks::Clear() {
     addRaceComponents = nullptr;
     dashboardGearIndex = nullptr;
     playClick2 = nullptr;
+    // The driving world's other connections.
+    Key_PowerUp::setKeyNumber = nullptr;
+    CarAssembly::findBodyAsset = nullptr;
+    CarAssembly::findRimAsset = nullptr;
+    CarAssembly::findSpoilerAsset = nullptr;
 }

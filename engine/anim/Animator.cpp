@@ -1,0 +1,220 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+bool IsSet(float v) { return v != 0.0f; }
+}  // namespace
+
+float Animator::Param(const std::string& name) const {
+    auto it = params_.find(name);
+    if (it != params_.end()) return it->second;
+    if (controller)
+        if (auto* p = controller->FindParameter(name)) return p->defaultValue;
+    return 0;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (!controller || !controller->FindParameter(name)) {
+        Debug::LogWarning("animator on " + gameObject()->name + ": no parameter \"" + name + "\"");
+        return;
+    }
+    params_[name] = 1;
+}
+void Animator::ResetTrigger(const std::string& name) { params_[name] = 0; }
+void Animator::SetBool(const std::string& name, bool value) { params_[name] = value ? 1.0f : 0.0f; }
+bool Animator::GetBool(const std::string& name) const { return IsSet(Param(name)); }
+void Animator::SetInteger(const std::string& name, int value) {
+    params_[name] = static_cast<float>(value);
+}
+int Animator::GetInteger(const std::string& name) const {
+    return static_cast<int>(std::lround(Param(name)));
+}
+void Animator::SetFloat(const std::string& name, float value) { params_[name] = value; }
+float Animator::GetFloat(const std::string& name) const { return Param(name); }
+
+float Animator::normalizedTime() const {
+    if (!controller) return 0;
+    const AnimatorState* s = controller->FindState(state_);
+    if (!s || s->duration <= 0) return 1;
+    return time_ / s->duration;
+}
+
+void Animator::OnEnable() {
+    params_.clear();
+    entered_ = false;
+    if (controller && !controller->defaultState.empty()) Enter(controller->defaultState, 0);
+    Apply();
+}
+
+void Animator::Update() {
+    double dt = updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                       : Time::deltaTime();
+    Advance(dt);
+}
+
+void Animator::Play(const std::string& stateName, float normalized) {
+    if (!controller) return;
+    const AnimatorState* s = controller->FindState(stateName);
+    if (!s) {
+        Debug::LogWarning("animator on " + gameObject()->name + ": no state \"" + stateName + "\"");
+        return;
+    }
+    Enter(stateName, normalized * s->duration);
+    transitionLeft_ = 0;
+    transitionName_.clear();
+    Apply();
+}
+
+void Animator::Enter(const std::string& stateName, float time) {
+    state_ = stateName;
+    time_ = time;
+    entered_ = true;
+    // Events at the very start of a state run as it is entered.
+    if (const AnimatorState* s = controller->FindState(stateName))
+        for (auto& e : s->events)
+            if (e.time <= time && e.time == 0) Send(e);
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    float v = Param(c.parameter);
+    switch (c.mode) {
+        case AnimatorCondition::Mode::Trigger:
+        case AnimatorCondition::Mode::If: return IsSet(v);
+        case AnimatorCondition::Mode::IfNot: return !IsSet(v);
+        case AnimatorCondition::Mode::Greater: return v > c.threshold;
+        case AnimatorCondition::Mode::Less: return v < c.threshold;
+        case AnimatorCondition::Mode::Equals: return v == c.threshold;
+        case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::TryTransitions() {
+    // Transitions from any state are looked at first, then those of the current state.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto& t : controller->transitions) {
+            bool any = t.from.empty();
+            if ((pass == 0) != any) continue;
+            if (!any && t.from != state_) continue;
+            if (any && t.to == state_) continue;  // not into the state it is in
+            if (!t.hasExitTime && t.conditions.empty()) continue;
+            if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+            bool ok = true;
+            for (auto& c : t.conditions)
+                if (!Holds(c)) ok = false;
+            if (!ok) continue;
+            for (auto& c : t.conditions)
+                if (c.mode == AnimatorCondition::Mode::Trigger) params_[c.parameter] = 0;
+            transitionName_ = t.duration > 0 ? t.name : std::string();
+            transitionLeft_ = t.duration;
+            Enter(t.to, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::Advance(double seconds) {
+    if (!controller || controller->states.empty()) return;
+    if (!entered_) Enter(controller->defaultState, 0);
+    float dt = static_cast<float>(seconds) * speed;
+    if (transitionLeft_ > 0) {
+        transitionLeft_ -= dt;
+        if (transitionLeft_ <= 0) {
+            transitionLeft_ = 0;
+            transitionName_.clear();
+        }
+    }
+    const AnimatorState* s = controller->FindState(state_);
+    if (s) {
+        float from = time_;
+        time_ += dt * s->speed;
+        SendEvents(*s, from, time_);
+    }
+    // A few hops per frame at most: zero-length states pass on at once.
+    for (int hop = 0; hop < 8 && TryTransitions(); ++hop) {
+    }
+    Apply();
+}
+
+void Animator::SendEvents(const AnimatorState& s, float from, float to) {
+    if (s.events.empty() || to <= from) return;
+    if (!s.loop || s.duration <= 0) {
+        for (auto& e : s.events)
+            if (e.time > from && e.time <= to) Send(e);
+        return;
+    }
+    // Each pass of a loop sends its events once.
+    float cycleStart = std::floor(from / s.duration) * s.duration;
+    for (float base = cycleStart; base <= to; base += s.duration)
+        for (auto& e : s.events) {
+            float at = base + e.time;
+            if (at > from && at <= to) Send(e);
+        }
+}
+
+void Animator::Send(const AnimationEvent& e) {
+    Ref<GameObject> self(gameObject());
+    try {
+        if (e.call) e.call(*gameObject());
+        if (!self) return;
+        if (!e.functionName.empty()) {
+            bool taken = false;
+            std::vector<Ref<Component>> comps;
+            for (auto& c : gameObject()->components()) comps.emplace_back(c.get());
+            for (auto& c : comps)
+                if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
+                    taken = r->OnAnimationEvent(e.functionName) || taken;
+            if (!taken && !e.call)
+                Debug::LogWarning("animation event " + e.functionName + " on " +
+                                  (self ? self->name : std::string("?")) + " has no receiver");
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("uncaught error in an animation event: ") + ex.what());
+    }
+}
+
+void Animator::Apply() {
+    if (!controller || IsDestroyed()) return;
+    const AnimatorState* s = controller->FindState(state_);
+    if (!s) return;
+    float t = time_;
+    if (s->loop && s->duration > 0) t = std::fmod(t, s->duration);
+    else if (t > s->duration) t = s->duration;
+    for (auto& track : s->tracks) {
+        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+        if (!target) continue;
+        GameObject* go = target->gameObject();
+        Vector3 v = track.Evaluate(t);
+        switch (track.property) {
+            case AnimationTrack::Property::Position:
+                if (auto* rt = go->GetComponent<RectTransform>())
+                    rt->anchoredPosition = {v.x, v.y};
+                else
+                    target->localPosition = v;
+                break;
+            case AnimationTrack::Property::Scale: target->localScale = v; break;
+            case AnimationTrack::Property::Alpha:
+                if (auto* g = go->GetComponent<CanvasGroup>())
+                    g->alpha = v.x;
+                else if (auto* gr = go->GetComponent<Graphic>())
+                    gr->color.a = v.x;
+                break;
+        }
+    }
+}
+
+}  // namespace engine

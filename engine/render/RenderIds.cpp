@@ -1,0 +1,10 @@
+#include "engine/render/RenderIds.h"
+
+namespace engine::detail {
+
+int NextRenderId() {
+    static int next = 0;
+    return ++next;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,43 @@
+#include "engine/render/Shader.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/app/Debug.h"
+
+namespace engine {
+
+Shader::Shader(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {
+    switch (kind) {
+        case Kind::Lit:
+        case Kind::CarPaint:
+        case Kind::Unlit: renderQueue_ = 2000; break;
+        default: renderQueue_ = 3000; break;
+    }
+}
+
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+    static const std::pair<const char*, Kind> kKnown[] = {
+        {"Standard", Kind::Lit},
+        {"Diffuse", Kind::Lit},
+        {"Legacy Shaders/Diffuse", Kind::Lit},
+        {"CarPaint/Opaque", Kind::CarPaint},
+        {"CarPaint/Transparent", Kind::CarGlass},
+        {"Transparent/Diffuse", Kind::Transparent},
+        {"Unlit/Color", Kind::Unlit},
+        {"Unlit/Texture", Kind::Unlit},
+        {"Unlit/Transparent", Kind::UnlitBlend},
+        {"Sprites/Default", Kind::UnlitBlend},
+        {"Particles/Alpha Blended", Kind::Particles},
+        {"Particles/Additive", Kind::ParticlesAdd},
+        {"UI/Default", Kind::UI},
+    };
+    static std::map<std::string, std::shared_ptr<Shader>> shaders;
+    if (auto it = shaders.find(name); it != shaders.end()) return it->second;
+    for (auto& [n, k] : kKnown)
+        if (name == n) return shaders[name] = std::make_shared<Shader>(name, k);
+    Debug::LogError("shader " + name + " is not known");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    if (auto* scaler = GetComponent<CanvasScaler>()) return scaler->ComputeScaleFactor();
+    return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "platform/BillingService.h"
+
+// The market's billing listener: sets the billing service up when created, starts purchases
+// for the coin store, and hands every outcome to the store. It lives on the long-lived service
+// object, so a purchase that was paid but not yet consumed (the app closed, the store left) is
+// consumed and credited at the next set-up, whether or not the store is open.
+class InAppStore : public engine::Behaviour {
+    ENGINE_COMPONENT(InAppStore)
+public:
+    // The products whose purchases and details are asked for once the service is ready.
+    std::vector<platform::BillingService::Product> products;
+
+    static inline engine::Ref<InAppStore> instance;
+    static void ResetState() { instance = nullptr; }
+
+    void Awake() override;
+
+    // Buys a product of type "inapp" (the coin store's buy button).
+    void purchaseProduct(const std::string& sku);
+
+    // ---- the billing service's callbacks ---------------------------------------------------
+    void OnBillingServiceSetupFinished();
+    void OnPurchasesUpdated(const std::vector<platform::BillingService::Purchase>& purchases);
+    void OnPurchasesAndDetailsUpdated(
+        const std::vector<platform::BillingService::Purchase>& purchases,
+        const std::vector<platform::BillingService::SkuDetails>& details);
+    void OnUserCancelPurchase(const std::string& errorMessage);
+    void OnPurchaseFinished(const platform::BillingService::Purchase& purchase);
+    void OnConsumeFinished(const std::string& productId, const std::string& purchaseToken);
+    void OnError(int errorCode, const std::string& errorMessage);
+
+private:
+    // Owned purchases are asked for once the stored state is read and the wallet bound.
+    engine::Routine QueryWhenReady();
+    // Consumes an owned purchase whose pack is known and not yet credited.
+    void ConsumeOwned(const platform::BillingService::Purchase& purchase);
+    void TellStoreFailed();
+};

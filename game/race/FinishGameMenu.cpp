@@ -1,0 +1,194 @@
+#include "game/race/FinishGameMenu.h"
+
+#include "engine/app/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/race/CarViewController.h"
+#include "game/race/FinishGameBoard.h"
+#include "game/race/LevelController.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/RaceAnimator.h"
+#include "game/race/RaceOdometer.h"
+#include "game/race/RaceText.h"
+#include "game/world/CarDashboard.h"
+
+using Mode = StaticValues::GameMode;
+
+namespace {
+
+void Show(engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void LoadSingle(const std::string& name) {
+    if (FinishGameMenu::loadSceneSingle) FinishGameMenu::loadSceneSingle(name);
+    else if (engine::SceneCatalog::Has(name)) engine::SceneManager::LoadSceneAsync(name);
+}
+
+}  // namespace
+
+void FinishGameMenu::Start() {
+    const Mode mode = StaticValues::gameMode;
+    // 1. The race stands still.
+    StaticValues::isGameRunning = false;
+    if (LevelController* level = LevelController::instance.get()) level->blackScreenSortingOrder = -1;
+    // 2. The button bar.
+    const bool clubOrCareer = mode == Mode::career || mode == Mode::clubEvent || mode == Mode::clubLocalEvent;
+    Show(garagePanel, !clubOrCareer);
+    Show(continuePanel, clubOrCareer);
+    if (mode == Mode::dailyBonus || mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {
+        Show(doubleCashBtn, false);
+        replayInteractable = false;
+        Show(replayPanelDeactive, true);
+    }
+    const bool ad = hasAd && hasAd();
+    if (mode == Mode::career || !ad || engine::Random::Range(0, 100) >= 51) Show(doubleCashBtn, false);
+    StartCoroutine(ShowMenuHandler());
+    // 3. The score and the board.
+    SetPlayerScoresHander();
+    // 4. The cockpit stops.
+    if (CarViewController* view = CarViewController::instance.get()) {
+        if (view->carDashboardController) view->carDashboardController->SetGameEnded();
+        if (view->sideSensor) view->sideSensor->SetActive(false);
+    }
+    // 5. The odometer and the profile, then the records they raised.
+    if (mode != Mode::dailyBonus && playerScore) {
+        RaceOdometer::Save(playerScore->totalDistance);
+        StaticValues::UpdatePlayerProfile(*playerScore);
+    }
+    // The upload reads the stored bests: it goes after the profile took this race in, so a
+    // new record sends the new values.
+    if (newRecord && updateRecords) updateRecords();
+    // 6.
+    SharedMenuData::menuName = "FinishGameMenu";
+    SharedMenuData::topMenuName = "FinishGameMenu";
+    engine::Time::timeScale = 1;
+    // 7.
+    if (missionPackCompletedWithAnother && missionPackCompletedWithAnother() && forceLoadNextMissionPack)
+        forceLoadNextMissionPack();
+    // 8.
+    if (mode == Mode::clubEvent) UploadClubEventData();
+    else if (mode == Mode::clubLocalEvent && !(isComeFromTestLocalEvent && isComeFromTestLocalEvent()))
+        UploadClubLocalEventData();
+    // 9.
+    StartCoroutine(EncreaseTimeScaleHandler());
+    StartCoroutine(MusicBack());
+}
+
+engine::Routine FinishGameMenu::ShowMenuHandler() {
+    co_await engine::WaitForSecondsRealtime{0.2};
+    RaceAnimator::Trigger(downMenuAnim.get(), "active");
+    if (showTopMenus) showTopMenus();
+}
+
+void FinishGameMenu::SetPlayerScoresHander() {
+    lastMaxScore = StaticValues::GetLastMaxRecord();
+    if (!playerScore)
+        if (engine::GameObject* level = engine::GameObject::FindWithTag("LevelController"))
+            playerScore = level->GetComponent<PlayerScore>();
+    if (!playerScore) playerScore = PlayerScore::instance.get();
+    if (!playerScore) return;
+    playerScore->gameEnded = true;
+    playerScore->CommitUnsavedData();
+    playerScore->SetMissionPlayerScore();
+    newRecord = playerScore->score > lastMaxScore;
+    if (txtScore) {
+        if (newRecord) txtScore->color = {0, 1, 0, 1};
+        txtScore->setText(RaceText::N0(static_cast<long long>(playerScore->score)));
+    }
+    if (finishGameBoard) {
+        finishGameBoard->timeScale = static_cast<float>(engine::Time::timeScale);
+        finishGameBoard->btnSkip = btnSkip.get();
+        finishGameBoard->txtTotalCash = txtTotalCash.get();
+        finishGameBoard->StartCoroutine(finishGameBoard->SetScoreItems(playerScore, lastMaxScore));
+    }
+}
+
+engine::Routine FinishGameMenu::MusicBack() {
+    co_await engine::WaitForSecondsRealtime{8};
+    musicVolume = 0.1f;
+    if (setMusicVolume) setMusicVolume(musicVolume);
+    co_await engine::WaitForSecondsRealtime{3};
+    musicVolume = 0.2f;
+    if (setMusicVolume) setMusicVolume(musicVolume);
+    co_await engine::WaitForSecondsRealtime{2};
+    musicVolume = 0.4f;
+    if (setMusicVolume) setMusicVolume(musicVolume);
+}
+
+engine::Routine FinishGameMenu::EncreaseTimeScaleHandler() {
+    for (;;) {
+        if (engine::Time::timeScale < 1) engine::Time::timeScale = 1;
+        if (!strike && PlayerStrikeDetection::instance) {
+            strike = PlayerStrikeDetection::instance.get();
+            strike->StopPlayer(true);
+        }
+        co_await engine::WaitForSecondsRealtime{0.1};
+    }
+}
+
+void FinishGameMenu::UploadClubEventData() { Upload(false); }
+void FinishGameMenu::UploadClubLocalEventData() { Upload(true); }
+
+void FinishGameMenu::Upload(bool local) {
+    Show(waitPanel, true);
+    const auto& send = local ? uploadClubLocalEventData : uploadClubEventData;
+    engine::Ref<FinishGameMenu> self = this;
+    auto done = [self](bool ok) {
+        if (!self) return;
+        Show(self->waitPanel, false);
+        if (ok) engine::Debug::Log("Club result uploaded");
+        else Show(self->cannotConnectPanel, true);
+    };
+    if (send) send(done);
+    else done(false);  // no club service: the upload cannot be made
+}
+
+void FinishGameMenu::btnTryAgainUpload_Click() {
+    Show(cannotConnectPanel, false);
+    if (StaticValues::gameMode == Mode::clubLocalEvent) UploadClubLocalEventData();
+    else UploadClubEventData();
+}
+
+void FinishGameMenu::btnNothanks_Click() { Show(cannotConnectPanel, false); }
+
+void FinishGameMenu::btnReply_Clicked() {
+    if (n != 0 || !replayInteractable) return;
+    n = 1;
+    if (blockClicks) blockClicks(0.2f);
+    if (loadMission) loadMission();
+    engine::Time::timeScale = 1;
+    if (playClick1) playClick1();
+    LoadSingle("SceneLoading");
+}
+
+void FinishGameMenu::btnGarage_Click() {
+    if (n != 0) return;
+    n = 1;
+    if (blockClicks) blockClicks(0.2f);
+    engine::Time::timeScale = 1;
+    if (playClick1) playClick1();
+    LoadSingle("GarageSceneLoading");
+}
+
+void FinishGameMenu::btnX2_Click() {
+    if (blockClicks) blockClicks(0.2f);
+    if (playClick2) playClick2();
+    if (!showNewVideo) return;
+    engine::Ref<FinishGameMenu> self = this;
+    showNewVideo([self](bool watched) {
+        if (!self || !watched) return;
+        if (self->finishGameBoard) self->finishGameBoard->ApplyDoubleCoin();
+        Show(self->doubleCashBtn, false);
+    });
+}
+
+void FinishGameMenu::SetSkipAnimation() {
+    if (finishGameBoard) finishGameBoard->skipAnim = true;
+    Show(btnSkip, false);
+}

@@ -1,0 +1,42 @@
+#include "game/race/FirstPersonPosition.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/world/DriveTrainView.h"
+
+void FirstPersonPosition::Update() {
+    auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
+    if (!d) {
+        if (auto* car = engine::GameObject::FindWithTag("PlayerCar"))
+            for (auto& c : car->components())
+                if (dynamic_cast<DriveTrainView*>(c.get())) {
+                    drivetrain = c.get();
+                    basePosition = engine::Vector3::zero();
+                    break;
+                }
+        return;
+    }
+    const float now = static_cast<float>(engine::Time::time());
+    targetPosition = basePosition;
+    const float power = d->powerFactor();
+    if (power > 0.1f && power > lastPowerFactor) {
+        whiplash = true;
+        whilplashTime = now;
+    }
+    if (d->brakeFactor() > 0.1f) {
+        lerpSpeed = 4;
+        whiplash = false;
+        targetPosition = brakePosition;
+    } else if (whiplash) {
+        lerpSpeed = 4;
+        targetPosition = whiplashPosition;
+        if (whilplashTime + 0.15f < now) whiplash = false;
+    } else {
+        lerpSpeed = 0.5f;
+        targetPosition = basePosition;
+    }
+    transform().localPosition = engine::Vector3::Lerp(
+        transform().localPosition, targetPosition,
+        lerpSpeed * static_cast<float>(engine::Time::deltaTime()));
+    lastPowerFactor = power;
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/core/Setting.h"
+
+class PlayerScore;
+class LevelController;
+class CarScoreController;
+
+// The race display (menu name "InGameMenu"). Its per-frame step is the race's clock: it
+// advances the score, then redraws speed, score, distance, combo, the opposite-lane and
+// high-speed counters, the remaining time of timed modes and the music volume. It hosts the
+// pause, camera and replay buttons and the start countdown.
+class IngameMenu : public engine::Behaviour {
+    ENGINE_COMPONENT(IngameMenu)
+
+    static inline engine::Ref<IngameMenu> instance;
+    static inline bool isGamePaused = false;
+
+    engine::Ref<PlayerScore> playerScore;
+    engine::Ref<LevelController> levelController;
+    engine::Ref<CarScoreController> carScoreController;
+    Setting::ControlType lastControlType = Setting::ControlType::touch;
+    bool isCareerWithRemainValue = false;
+    bool isInCrashExecute = false;
+    bool pauseApplied = false;
+    int lastComboCount = -1;
+    engine::Coroutine counterCoroutine;
+    float defaultTimerAnimTime = 5;
+
+    engine::Ref<engine::Text> txtSpeed, txtScore, txtDistance, txtComboNo, txtComboFactor,
+        txtHighSpeedTime, txtOppositeLineTime, txtRemainTime, txtAddedTime, txtCareerValue_En,
+        pauseState, txtCareerHeader, txtCareerValue;
+    // Animated objects (their animations go through RaceAnimator).
+    engine::Ref<engine::GameObject> stopAnim, speedAnim, scoreAnim, distanceAnim, hornAnim, cameraAnim,
+        comboAnim, comboTimerAnim, highSpeedAnim, oppositeLineAnim, remainTimeAnim, timeTimerAnim,
+        timerTimeUpAnim, careerDescriptionAnim, careerProgressBarAnim;
+    engine::Ref<engine::GameObject> counterObject, addedTimeObject, comboTimerAnimObject,
+        timeTimerAnimObject, descriptionBorder, imgScoreCup, imgScoreCash, imgHighSpeedScoreUp,
+        imgOppositeLineScoreUp, tiltControl, autoTiltControl, touchControl, autoTouchControl;
+    engine::Color scoreColor = engine::Color::white();
+    // The tick-tock sound's state.
+    bool tickTockPlaying = false;
+    float tickTockVolume = 0;
+    float musicVolume = -1;
+
+    // ---- hooks ----------------------------------------------------------------------------
+    // The active stage's (or event's) remaining and total time, when one is active.
+    static inline std::function<std::optional<std::pair<float, float>>()> careerTimer, eventTimer;
+    // The vertical input axis (engine input or the on-screen pedal).
+    static inline std::function<float()> verticalInput;
+    // The music's target volume and the sounds of the sound service.
+    static inline std::function<void(float)> setMusicVolume;
+    static inline std::function<void()> playPause, playClick1;
+    // The tick-tock source: playing and its volume.
+    static inline std::function<void(bool, float)> setTickTock;
+    // Opens a scene on top; until the scene service connects it, the engine's loader.
+    static inline std::function<void(const std::string&)> loadSceneAdditive;
+    // Whether a pause menu is open (the pause menu connects it).
+    static bool PauseMenuOpen();
+
+    // The tick-tock volume at a remaining time: louder toward the end, never above full.
+    static float TickTockVolume(float remaining);
+    // The speed label: "0" while a crash is handled, else the speed in km/h, at least 30.
+    static std::string SpeedText(float speedMs, bool crash);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    void AddNearMissScore(bool sideFlag, float time);
+    PlayerScore* getPlayerScore() const;
+    void SetScoreBoard(float left, float right, float dual, int factor);
+    void ShowCounter();
+    void ShowCheckPointAddedTime(float t);
+    void ShowContinueGameAfterCareerTimeUp();
+    void btnPause_Clicked();
+    void btnCamera_Click();
+    void btnReply_Clicked();
+    void SetTimer(float remaining, float total);
+    void SetControlType(Setting::ControlType type, bool force);
+
+private:
+    engine::Routine ScoreRefresh();
+    engine::Routine ShowRoutine();
+    engine::Routine Counter();
+    engine::Routine AddedTime(float t);
+    engine::Routine ComboTimerRestart();
+    void SetInGameMenu();
+    void HandleSoundVolume();
+    void Combo();
+};

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/race/CarViewController.h"
+#include "game/race/RaceAnimator.h"
+
+class VehicleCameraController;
+class CameraMoveStrike;
+
+// On the race scene's "LevelController" object: owns the race cameras and the race view the
+// player chose, which survives between races in the preference "CarView".
+class LevelController : public engine::Behaviour {
+    ENGINE_COMPONENT(LevelController)
+
+    using CarView = CarViewController::CarView;
+
+    static inline engine::Ref<LevelController> instance;
+
+    CarView carView = CarView::thirdPerson;
+    engine::Ref<VehicleCameraController> camera3rd, camera1st;
+    engine::Ref<engine::GameObject> gameCamera_3rd, flareCamera_3rd, gameCamera_1st, flareCamera_1st;
+    engine::Ref<engine::Transform> flareBatch;
+    engine::Ref<engine::Transform> firstPersonCameraPosition, frontCameraTarget;
+    engine::Ref<engine::Transform> playerPos;
+    engine::Ref<CameraMoveStrike> cameraMove;
+    engine::Ref<engine::GameObject> blackScreen, vibrateCar;
+    int blackScreenSortingOrder = 0;
+    bool blackScreenActived = false;
+    bool isDark = true;
+    bool dayShadow = true;
+    engine::Ref<CarViewController> carViewController;
+
+    // ---- hooks ----------------------------------------------------------------------------
+    // Sends a trigger to an object's animator; nothing until the animation connects it.
+    // (animations go through RaceAnimator)
+    // Whether a crash is being handled (the crash rules connect it).
+    static inline std::function<bool()> isInCrashExecute;
+    // Plays the change-camera sound; nothing until the sound service connects it.
+    static inline std::function<void()> playChangeCamera;
+
+    // The stored race view, always one of the three race views.
+    static CarView ReadCarView();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ChangeView();
+    void SetViewController(CarView v);
+    void SetView(CarView v);
+    void StartCrashVibrateAnim();
+    void SetTimeTrailBlackScreen();
+    void HideBlackScreen();
+
+private:
+    engine::Routine CrashVibrate();
+    engine::Routine BlackScreenIn();
+    void Trigger(engine::Ref<engine::GameObject>& go, const std::string& t) {
+        RaceAnimator::Trigger(go.get(), t);
+    }
+};

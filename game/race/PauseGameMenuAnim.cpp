@@ -1,0 +1,95 @@
+#include "game/race/PauseGameMenuAnim.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/race/IngameMenu.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/RaceAnimator.h"
+#include "game/race/RaceOdometer.h"
+
+using Mode = StaticValues::GameMode;
+
+void PauseGameMenuAnim::Start() {
+    instance = this;
+    const Mode mode = StaticValues::gameMode;
+    if (mode == Mode::dailyBonus || mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {
+        replayInteractable = false;
+        if (replayBlocker) replayBlocker->SetActive(true);
+    }
+    StaticValues::isGameRunning = false;
+    SharedMenuData::menuName = "PauseGameMenu";
+    SharedMenuData::topMenuName = "PauseGameMenu";
+    engine::Time::timeScale = 1e-6;
+    eventSystemController.switchToSingleTouch();
+}
+
+void PauseGameMenuAnim::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void PauseGameMenuAnim::Update() {
+    if (backKeyDown && backKeyDown() && SharedMenuData::topMenuName == "PauseGameMenu") CloseMenu();
+}
+
+void PauseGameMenuAnim::Click() {
+    if (blockClicks) blockClicks(0.2f);
+    if (playClick1) playClick1();
+}
+
+void PauseGameMenuAnim::CloseMenu() {
+    index = 1;
+    btnCountinueGame();
+}
+
+void PauseGameMenuAnim::btnCountinueGame() {
+    if (blockClicks) blockClicks(0.2f);
+    SharedMenuData::topMenuName = "InGameMenu";
+    if (playClick1) playClick1();
+    IngameMenu::isGamePaused = false;
+    StartCoroutine(ContinueRoutine());
+}
+
+engine::Routine PauseGameMenuAnim::ContinueRoutine() {
+    RaceAnimator::Trigger(panelAnim.get(), "HideMenu");
+    co_await engine::WaitForSecondsRealtime{0.2};
+    eventSystemController.switchToMultiTouch();
+    if (IngameMenu* menu = IngameMenu::instance.get()) menu->ShowCounter();
+    if (unloadScene) unloadScene("PauseGameMenu");
+    else engine::SceneManager::UnloadSceneAsync("PauseGameMenu");
+}
+
+void PauseGameMenuAnim::SaveBeforeLeaving() {
+    const Mode mode = StaticValues::gameMode;
+    if (mode != Mode::freeRide && forceSavePatialMissions) forceSavePatialMissions();
+    if (mode != Mode::dailyBonus && PlayerScore::instance)
+        RaceOdometer::Save(PlayerScore::instance->totalDistance);
+}
+
+void PauseGameMenuAnim::btnReply_Clicked() {
+    if (!replayInteractable) return;
+    Click();
+    StaticValues::isGameRunning = true;
+    IngameMenu::isGamePaused = false;
+    SaveBeforeLeaving();
+    engine::SceneManager::LoadScene("SceneLoading");
+}
+
+void PauseGameMenuAnim::btnGarage_Clicked() {
+    Click();
+    SaveBeforeLeaving();
+    if (engine::SceneCatalog::Has("GarageSceneLoading"))
+        engine::SceneManager::LoadSceneAsync("GarageSceneLoading", engine::LoadSceneMode::Single);
+}
+
+void PauseGameMenuAnim::btnMissions_Click() {
+    Click();
+    if (loadSceneAdditive) loadSceneAdditive("MissionMenu");
+}
+
+void PauseGameMenuAnim::btnSetting_Click() {
+    Click();
+    if (loadSceneAdditive) loadSceneAdditive("SettingMenu");
+}

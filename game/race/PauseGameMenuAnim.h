@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/race/EventSystemController.h"
+
+// The pause menu (scene "PauseGameMenu"): freezes the race at a time scale of 1e-6 and offers
+// to continue with the display's countdown, to start again, to go to the garage, or to open
+// the missions and settings screens on top.
+class PauseGameMenuAnim : public engine::Behaviour {
+    ENGINE_COMPONENT(PauseGameMenuAnim)
+
+    static inline engine::Ref<PauseGameMenuAnim> instance;
+
+    engine::Ref<engine::GameObject> panelAnim;
+    engine::Ref<engine::GameObject> btnReplay;
+    bool replayInteractable = true;
+    engine::Ref<engine::GameObject> replayBlocker;
+    EventSystemController eventSystemController;
+    int index = 0;
+
+    // ---- hooks ----------------------------------------------------------------------------
+    // Blocks all clicks for a real time; plays the click sound; saves the missions' partial
+    // progress; loads a scene on top. Each does nothing until its service connects it (the
+    // scene load falls back to the engine's loader).
+    static inline std::function<void(float)> blockClicks;
+    static inline std::function<void()> playClick1;
+    static inline std::function<void()> forceSavePatialMissions;
+    static inline std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
+    // The back key was pressed this frame; false until the input connects it.
+    static inline std::function<bool()> backKeyDown;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void btnCountinueGame();
+    void btnReply_Clicked();
+    void btnGarage_Clicked();
+    void btnMissions_Click();
+    void btnSetting_Click();
+    void CloseMenu();
+
+private:
+    engine::Routine ContinueRoutine();
+    void SaveBeforeLeaving();
+    void Click();
+};

@@ -1,0 +1,47 @@
+#include "game/ui/BaseMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/ui/BlockClickManager.h"
+#include "game/ui/WindowManager.h"
+
+void BaseMenu::Update() {
+    // The back key is the escape key code, which is what a phone's back button reports.
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (SharedMenuData::topMenuName != menuName) return;
+    if (!CanCloseMenu()) return;
+    CloseMenu();
+}
+
+void BaseMenu::SetMenuName(const std::string& name, bool SetPreviousMenuName) {
+    menuName = name;
+    SharedMenuData::topMenuName = name;
+    if (SetPreviousMenuName) SharedMenuData::previousMenuName = name;
+    CheckForAppReviewWindow();
+}
+
+bool BaseMenu::CanCloseMenu() {
+    BlockClickManager* blocker = GameManager::blockClickManager.get();
+    if (blocker != nullptr && blocker->isBlocking()) return false;
+    return !TutorialOnScreen();
+}
+
+void BaseMenu::CheckForAppReviewWindow() {
+    if (StaticValues::appReviewed) return;
+    const int n = StaticValues::GetTotalPlayNumber();
+    if (n == StaticValues::lastReviewCheck) return;
+    if (n % 15 != 0) return;
+    if (SharedMenuData::topMenuName == "InGameMenu") return;
+    WindowManager* windows = GameManager::windowManager.get();
+    ResourceManager* resources = GameManager::resourceManager.get();
+    if (windows == nullptr || resources == nullptr) return;
+    // The prompt waits in the queue once: registrations while windows are held back (or while
+    // it is on screen, before it has noted the total) do not queue it again.
+    if (windows->Holds(resources->appReviewWindow.get())) return;
+    SharedMenuData::previousMenuName = SharedMenuData::topMenuName;
+    windows->ShowWindow(resources->appReviewWindow.get());
+}

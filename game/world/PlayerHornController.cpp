@@ -1,0 +1,8 @@
+#include "game/world/PlayerHornController.h"
+
+#include "engine/app/Debug.h"
+
+void PlayerHornController::btnHorn_Cliked(float distance) {
+    isActive = true;
+    if (castHornRay && castHornRay(*this, distance)) engine::Debug::Log("Bogh Applied");
+}

@@ -1,0 +1,122 @@
+#include "engine/anim/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/support/EngineFixture.h"
+
+using engine::AnimatorController;
+using engine::AnimatorCondition;
+using engine::GameObject;
+
+namespace {
+struct Listener : engine::Behaviour, engine::AnimationEventReceiver {
+    ENGINE_COMPONENT(Listener)
+    std::vector<std::string> calls;
+    bool OnAnimationEvent(const std::string& f) override {
+        if (f != "Ping") return false;
+        calls.push_back(f);
+        return true;
+    }
+};
+}  // namespace
+
+class AnimatorTest : public EngineFixture {};
+
+TEST_F(AnimatorTest, WindowOpensClosesAndMovesItsTracks) {
+    auto* go = GameObject::Create("window");
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->controller = AnimatorController::Window(0.25f);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Open");
+    Step(6, 0.02);  // 0.12 s + the first frame
+    EXPECT_GT(group->alpha, 0.3f);
+    EXPECT_LT(group->alpha, 0.8f);
+    Advance(0.3);
+    EXPECT_EQ(anim->currentStateName(), "Shown");
+    EXPECT_FLOAT_EQ(go->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+
+    anim->SetTrigger("deactive");
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Close");
+    EXPECT_EQ(anim->currentTransitionName(), "");  // immediate
+    Advance(0.5);
+    EXPECT_EQ(anim->currentStateName(), "Hidden");
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    anim->SetTrigger("active");
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Open");
+}
+
+TEST_F(AnimatorTest, ParametersSpeedAndUnscaledTime) {
+    auto c = AnimatorController::Create("car");
+    c->State("Idle", 1, true)
+        .State("Drive", 2)
+        .State("Fast", 1)
+        .State("Parked", 1)
+        .Transition("Idle", "Drive").When("moving", true).Blend(0.5f)
+        .Transition("Drive", "Fast").WhenFloat("speed", AnimatorCondition::Mode::Greater, 30)
+        .Transition("Fast", "Parked").WhenInt("gear", AnimatorCondition::Mode::Equals, 0);
+    auto* anim = GameObject::Create("a")->AddComponent<engine::Animator>();
+    anim->controller = c;
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+    anim->SetBool("moving", true);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Drive");
+    EXPECT_TRUE(anim->IsInTransition());
+    EXPECT_EQ(anim->currentTransitionName(), "Idle -> Drive");
+    anim->SetFloat("speed", 30);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Drive");
+    anim->SetInteger("gear", 3);
+    anim->SetFloat("speed", 31);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Fast");
+    anim->SetInteger("gear", 0);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Parked");
+
+    // Normalized time at speed 2, then in a paused game with and without unscaled time.
+    anim->SetFloat("speed", 0);
+    anim->Play("Drive");
+    anim->speed = 2;
+    Advance(0.5);
+    EXPECT_NEAR(anim->normalizedTime(), 0.5f, 0.02f);
+    engine::Time::timeScale = 1e-6;
+    Advance(0.5);
+    EXPECT_NEAR(anim->normalizedTime(), 0.5f, 0.02f);
+    anim->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    Advance(0.5);
+    EXPECT_NEAR(anim->normalizedTime(), 1.0f, 0.03f);
+    engine::Time::timeScale = 1;
+}
+
+TEST_F(AnimatorTest, EventsCallTheObjectsMethodOncePerPassAndTriggersAreUsedUp) {
+    int calls = 0;
+    auto c = AnimatorController::Create("blink");
+    c->State("Loop", 0.5f, true)
+        .Event(0.25f, "Ping")
+        .Event(0.1f, "", [&calls](GameObject&) { ++calls; })
+        .State("Other", 1)
+        .Transition("Loop", "Other").OnTrigger("go")
+        .Transition("Other", "Loop").OnTrigger("go");
+    auto* go = GameObject::Create("e");
+    auto* l = go->AddComponent<Listener>();
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->controller = c;
+    Step(1, 0.001);
+    Advance(1.2, 0.05);  // 1.2 s: 2.4 passes
+    EXPECT_EQ(l->calls.size(), 2u);
+    EXPECT_EQ(calls, 3);
+    anim->SetTrigger("go");
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Other");  // not straight back: the trigger is used
+    anim->SetTrigger("missing");  // not declared: refused with a log line
+    EXPECT_TRUE(Logged("no parameter \"missing\""));
+}

@@ -1,0 +1,143 @@
+// Drawing with the GL backend under a (virtual) display, checked by reading pixels back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/GLBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/GLFixture.h"
+
+using namespace render_test;
+using engine::Color;
+using engine::Color32;
+
+namespace {
+::testing::AssertionResult Near(Color32 got, Color32 want, int tol = 12) {
+    auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want ("
+           << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+}
+}  // namespace
+
+class GLDrawTest : public GLFixture {
+protected:
+    std::shared_ptr<engine::RenderTexture> target =
+        std::make_shared<engine::RenderTexture>(64, 48);
+};
+
+TEST_F(GLDrawTest, ALitBoxShowsItsColourAtTheCentreAndTheClearColourAtTheCorners) {
+    engine::RenderSettings::current().ambientLight = {0.2f, 0.2f, 0.2f, 1};
+    auto* cam = MakeCamera({0, 0, 1, 1}, target);
+    MakeBox("box", {0, 0, 0}, {2, 2, 2}, Coloured("Standard", {0.8f, 0.2f, 0.1f, 1}));
+    MakeSun({0, 0, 0}, 1.0f);  // shining along +z, onto the face the camera sees
+    cam->Render();
+    auto px = target->ReadPixels();
+    auto at = [&](int x, int y) { return px[y * 64 + x]; };
+    // (ambient 0.2 + sun 1.0) x colour.
+    EXPECT_TRUE(Near(at(32, 24), Color32::From({0.96f, 0.24f, 0.12f, 1})));
+    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 47}, {63, 47}})
+        EXPECT_TRUE(Near(at(x, y), Color32{0, 0, 255, 255})) << x << "," << y;
+}
+
+TEST_F(GLDrawTest, ABoxLitFromBehindShowsOnlyTheAmbientLight) {
+    engine::RenderSettings::current().ambientLight = {0.25f, 0.25f, 0.25f, 1};
+    auto* cam = MakeCamera({0, 0, 0, 1}, target);
+    MakeBox("box", {0, 0, 0}, {2, 2, 2}, Coloured("Standard", {1, 1, 1, 1}));
+    MakeSun({0, 180, 0});  // shining towards the camera: the seen face is in shadow
+    cam->Render();
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), Color32{64, 64, 64, 255}));
+}
+
+TEST_F(GLDrawTest, TheCullingMaskHidesALayerAndTheNearerBoxWins) {
+    auto* cam = MakeCamera({0, 0, 0, 1}, target);
+    auto* nearBox = MakeBox("near", {0, 0, -1}, {1, 1, 0.2f}, Coloured("Unlit/Color", {1, 0, 0, 1}));
+    MakeBox("far", {0, 0, 2}, {4, 4, 0.2f}, Coloured("Unlit/Color", {0, 1, 0, 1}));
+    cam->Render();
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), Color32{255, 0, 0, 255}));
+    nearBox->layer = 9;
+    cam->cullingMask = ~(1 << 9);
+    cam->Render();
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), Color32{0, 255, 0, 255}));
+}
+
+TEST_F(GLDrawTest, CamerasDrawInDepthOrderOntoTheScreen) {
+    // The lower camera fills the screen; the higher one clears only depth and draws its own
+    // layer over it, so its box shows even though it stands behind the other's.
+    auto* back = MakeCamera({0, 0, 0, 1}, nullptr);
+    back->depth = 5;
+    back->cullingMask = 1 << 0;
+    auto* front = MakeCamera({0, 0, 0, 1}, nullptr);
+    front->depth = 10;
+    front->clearFlags = engine::CameraClearFlags::Depth;
+    front->cullingMask = 1 << 8;
+    MakeBox("wall", {0, 0, 0}, {3, 3, 0.2f}, Coloured("Unlit/Color", {1, 1, 0, 1}));
+    MakeBox("behind", {0, 0, 4}, {1, 1, 0.2f}, Coloured("Unlit/Color", {1, 0, 1, 1}))->layer = 8;
+    engine::Graphics::RenderFrame();
+    auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel32(kWidth / 2, kHeight / 2), Color32{255, 0, 255, 255}));
+    EXPECT_TRUE(Near(shot->GetPixel32(kWidth / 2 + 25, kHeight / 2), Color32{255, 255, 0, 255}));
+    EXPECT_TRUE(Near(shot->GetPixel32(2, 2), Color32{0, 0, 0, 255}));
+    // Swapping the depths puts the wall's camera last: its clear hides the other's box.
+    back->depth = 20;
+    engine::Graphics::RenderFrame();
+    shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(shot->GetPixel32(kWidth / 2, kHeight / 2), Color32{255, 255, 0, 255}));
+}
+
+TEST_F(GLDrawTest, ATransparentPaneTintsWhatIsBehindIt) {
+    auto* cam = MakeCamera({0, 0, 0, 1}, target);
+    MakeBox("white wall", {0, 0, 3}, {20, 20, 0.2f}, Coloured("Unlit/Color", {1, 1, 1, 1}));
+    MakeBox("pane", {0, 0, 0}, {1.5f, 1.5f, 0.05f},
+            Coloured("Unlit/Transparent", {1, 0, 0, 0.5f}));
+    cam->Render();
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), Color32{255, 128, 128, 255}));
+    EXPECT_TRUE(Near(target->ReadPixel(4, 24), Color32{255, 255, 255, 255}));
+}
+
+TEST_F(GLDrawTest, TheNullBackendPlacesPointsOnScreenAsTheGLOneDraws) {
+    auto* cam = MakeCamera({0, 0, 0, 1}, nullptr, {1, 2, -8});
+    cam->transform().localRotation = engine::Quaternion::Euler(10, -5, 0);
+    engine::Vector3 marker{2.5f, 1.2f, 3};
+    MakeBox("marker", marker, {0.15f, 0.15f, 0.15f}, Coloured("Unlit/Color", {0, 1, 0, 1}));
+    engine::Vector3 gl = cam->WorldToScreenPoint(marker);
+    engine::Graphics::RenderFrame();
+    auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel32(int(gl.x), int(gl.y)), Color32{0, 255, 0, 255}))
+        << gl.x << "," << gl.y;
+
+    window.reset();  // back to the null backend, same screen size
+    engine::Graphics::SetScreenSize(kWidth, kHeight);
+    EXPECT_STREQ(engine::Graphics::backend().name(), "null");
+    engine::Vector3 none = cam->WorldToScreenPoint(marker);
+    EXPECT_FLOAT_EQ(none.x, gl.x);
+    EXPECT_FLOAT_EQ(none.y, gl.y);
+    EXPECT_FLOAT_EQ(none.z, gl.z);
+    engine::Vector3 back = cam->ScreenToWorldPoint(none);
+    EXPECT_NEAR(back.x, marker.x, 1e-3);
+    EXPECT_NEAR(back.y, marker.y, 1e-3);
+    EXPECT_NEAR(back.z, marker.z, 1e-3);
+}
+
+TEST_F(GLDrawTest, AScreenCaptureWritesTheDrawnFrameAsPngAndJpeg) {
+    MakeCamera({1, 0, 0, 1}, nullptr);
+    engine::ScreenCapture::CaptureScreenshot("shot.png");
+    engine::ScreenCapture::CaptureScreenshot("shot.jpg");
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/shot.png")) << "taken once the frame is drawn";
+    engine::Graphics::RenderFrame();
+    auto png = engine::Texture2D::Load(dataDir + "/shot.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), kWidth);
+    EXPECT_TRUE(Near(png->GetPixel32(10, 10), Color32{255, 0, 0, 255}));
+    auto jpg = engine::Texture2D::Load(dataDir + "/shot.jpg");
+    ASSERT_TRUE(jpg);
+    EXPECT_TRUE(Near(jpg->GetPixel32(10, 10), Color32{255, 0, 0, 255}, 20));
+}

@@ -1,0 +1,110 @@
+#include "game/race/ContinueGameAfterCrash.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/SharedMenuData.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+TEST(ContinuePriceTest, DoublesWithEveryStrikeAndSaturates) {
+    struct Case {
+        int strike;
+        int price;
+    };
+    for (Case c : {Case{1, 1}, {2, 2}, {3, 4}, {4, 8}, {11, 1024}, {31, 1 << 30}, {32, INT_MAX},
+                   {33, INT_MAX}, {1000, INT_MAX}})
+        EXPECT_EQ(ContinueGameAfterCrash::Price(c.strike), c.price) << c.strike;
+}
+
+class ContinueWindowTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        car = engine::GameObject::Create("Car");
+        car->tag = "PlayerCar";
+        strike = car->AddComponent<PlayerStrikeDetection>();
+        strike->strikeNo = 3;
+        StaticValues::goldCoinNo = 1234;
+    }
+    void TearDown() override {
+        ContinueGameAfterCrash::applyContinueGameAfterCrash = nullptr;
+        ContinueGameAfterCrash::openNoCoinWindow = nullptr;
+        StaticValues::goldCoinNo = 0;
+        EngineFixture::TearDown();
+    }
+    engine::GameObject* car = nullptr;
+    PlayerStrikeDetection* strike = nullptr;
+};
+
+TEST_F(ContinueWindowTest, ShowsThePriceAndPaysOnceForBothButtons) {
+    int payments = 0;
+    ContinueGameAfterCrash::applyContinueGameAfterCrash = [&](int price) {
+        ++payments;
+        EXPECT_EQ(price, 4);
+        return true;
+    };
+    ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
+    EXPECT_EQ(w->neededGoldCoin, 4);
+    EXPECT_EQ(w->txtNeededKey->text(), "×4");
+    EXPECT_EQ(w->txtTotalOwnedKey->text(), "1,234");
+    EXPECT_EQ(w->txtDescription->persianText.find('X'), std::string::npos);
+    EXPECT_FALSE(StaticValues::isGameRunning);
+    w->btnContinueGame_Click();
+    w->btnNoThank_Click();  // the same frame: taken already
+    Advance(0.5);
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(strike->keyNo, 1);       // the paid continue puts the car back
+    EXPECT_FALSE(strike->gameEnded);   // and does not end the race
+}
+
+TEST_F(ContinueWindowTest, FailedPaymentRestartsTheCountdownAndReopensTheButtons) {
+    bool rich = false;
+    ContinueGameAfterCrash::applyContinueGameAfterCrash = [&](int) { return rich; };
+    bool noCoins = false;
+    ContinueGameAfterCrash::openNoCoinWindow = [&] {
+        noCoins = true;
+        SharedMenuData::topMenuName = "NoCoinWindow";
+    };
+    ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
+    Advance(3);  // part of the countdown passes
+    w->btnContinueGame_Click();
+    EXPECT_TRUE(noCoins);
+    EXPECT_TRUE(w->noCoinStoped);
+    Advance(10);  // the countdown is stopped while the no-coins window is open
+    EXPECT_FALSE(strike->gameEnded);
+    SharedMenuData::topMenuName = "ContinueAfterCrash";  // the no-coins window closed
+    Step();
+    EXPECT_TRUE(w->started);
+    EXPECT_EQ(w->n, 0);
+    Advance(4);  // a whole countdown again, not what was left of the first
+    EXPECT_FALSE(strike->gameEnded);
+    rich = true;
+    w->btnContinueGame_Click();
+    Advance(0.5);
+    EXPECT_EQ(strike->keyNo, 1);
+}
+
+TEST_F(ContinueWindowTest, CountdownEndEndsTheRace) {
+    ContinueGameAfterCrash::Create();
+    engine::Time::timeScale = 0.001;
+    Advance(5.5);
+    EXPECT_TRUE(strike->gameEnded);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(strike->keyNo, 0);
+}
+
+TEST_F(ContinueWindowTest, NoThanksEndsTheRace) {
+    ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
+    w->btnNoThank_Click();
+    Advance(0.5);
+    EXPECT_TRUE(strike->gameEnded);
+    EXPECT_TRUE(strike->carCrashedSetted);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "game/race/FinishGameMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/race/IngameMenu.h"
+#include "game/race/PauseGameMenuAnim.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/RaceOdometer.h"
+#include "tests/support/RaceFixture.h"
+
+namespace {
+
+using Mode = StaticValues::GameMode;
+
+class FinishGameMenuTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        StaticValues::gameMode = Mode::endless;
+        StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
+        db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
+        ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        SetLevel(1, 0);
+        engine::GameObject* level = engine::GameObject::Create("LevelController");
+        level->tag = "LevelController";
+        score = level->AddComponent<PlayerScore>();
+        RaceOdometer::BeginRace();
+    }
+    void TearDown() override {
+        FinishGameMenu::updateRecords = nullptr;
+        ExecDbQuery::selectedCarIdHook = nullptr;
+        RaceFixture::TearDown();
+    }
+    FinishGameMenu* Finish() {
+        return engine::GameObject::Create("FinishGameMenu")->AddComponent<FinishGameMenu>();
+    }
+    std::string Odometer() const { return db->Clear("select v from A where a=1"); }
+    PlayerScore* score = nullptr;
+};
+
+TEST_F(FinishGameMenuTest, ANewRecordUploadsTheNewBest) {
+    StaticValues::endlessScore.oneWay.maxScore = 1000;
+    score->score = 2500;
+    int sent = -1;
+    FinishGameMenu::updateRecords = [&] { sent = StaticValues::endlessScore.oneWay.maxScore; };
+    Finish();
+    Step();
+    EXPECT_EQ(sent, 2500);
+    EXPECT_TRUE(score->gameEnded);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(FinishGameMenuTest, NoRecordNoUpload) {
+    StaticValues::endlessScore.oneWay.maxScore = 3000;
+    score->score = 2500;
+    bool sent = false;
+    FinishGameMenu::updateRecords = [&] { sent = true; };
+    Finish();
+    Step();
+    EXPECT_FALSE(sent);
+}
+
+TEST_F(FinishGameMenuTest, BackgroundSwitchAndFinishStoreTheOdometerOnce) {
+    engine::GameObject* display = engine::GameObject::Create("InGameMenu");
+    auto* menu = display->AddComponent<IngameMenu>();
+    Step();
+    score->totalDistance = 1.0f;
+    menu->OnApplicationPause(true);
+    EXPECT_EQ(Odometer(), "11.5");
+    menu->OnApplicationPause(true);  // a second switch with no new distance
+    EXPECT_EQ(Odometer(), "11.5");
+    score->totalDistance = 2.5f;
+    Finish();
+    Step();
+    EXPECT_EQ(Odometer(), "13");
+}
+
+TEST_F(FinishGameMenuTest, ADailyRaceLeavesTheOdometerAndProfileAlone) {
+    StaticValues::gameMode = Mode::dailyBonus;
+    score->totalDistance = 4;
+    score->nearMissCount = 9;
+    const int before = StaticValues::totalNearMiss;
+    Finish();
+    Step();
+    EXPECT_EQ(Odometer(), "10.5");
+    EXPECT_EQ(StaticValues::totalNearMiss, before);
+}
+
+TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
+    Finish();
+    Step();
+    engine::Time::timeScale = 0.001;
+    Advance(0.2);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+class PauseMenuTest : public FinishGameMenuTest {};
+
+TEST_F(PauseMenuTest, FreezesTheRaceAndContinuesWithTheCountdown) {
+    auto* menu = engine::GameObject::Create("InGameMenu")->AddComponent<IngameMenu>();
+    StaticValues::isGameRunning = true;
+    auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+    Step();
+    EXPECT_EQ(engine::Time::timeScale, 1e-6);
+    EXPECT_FALSE(StaticValues::isGameRunning);
+    EXPECT_TRUE(IngameMenu::PauseMenuOpen());
+    menu->btnPause_Clicked();  // a second pause is refused while one is open
+    pause->CloseMenu();  // the back key continues as the button does
+    EXPECT_EQ(pause->index, 1);
+    Advance(0.3);
+    EXPECT_EQ(engine::Time::timeScale, 1e-6);  // the countdown runs in real time
+    Advance(3.5);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(StaticValues::isGameRunning);
+}
+
+TEST_F(PauseMenuTest, LeavingSavesTheOdometerExceptInADailyRace) {
+    for (Mode m : {Mode::endless, Mode::dailyBonus}) {
+        StaticValues::gameMode = m;
+        RaceOdometer::BeginRace();
+        score->totalDistance = 2;
+        auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+        Step();
+        pause->btnGarage_Clicked();
+        engine::Object::Destroy(pause->gameObject());
+        Step();
+    }
+    EXPECT_EQ(Odometer(), "12.5");
+}
+
+TEST_F(PauseMenuTest, ReplayIsDisabledInDailyAndClubRaces) {
+    for (Mode m : {Mode::dailyBonus, Mode::clubEvent, Mode::clubLocalEvent, Mode::endless}) {
+        StaticValues::gameMode = m;
+        auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+        Step();
+        EXPECT_EQ(pause->replayInteractable, m == Mode::endless) << static_cast<int>(m);
+        engine::Object::Destroy(pause->gameObject());
+        Step();
+    }
+}
+
+}  // namespace
