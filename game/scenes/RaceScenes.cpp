@@ -6,6 +6,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
@@ -48,6 +52,23 @@ engine::BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trig
     b->center = center;
     b->isTrigger = trigger;
     return b;
+}
+
+// A plain look for an object until the art's builders dress it: one mesh, one material.
+engine::MeshRenderer* Look(GameObject* go, const std::shared_ptr<engine::Mesh>& mesh, engine::Color color,
+                           const char* shader = "Standard") {
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    auto m = std::make_shared<engine::Material>(shader);
+    m->SetColor("_Color", color);
+    r->sharedMaterials = {m};
+    return r;
+}
+
+std::shared_ptr<engine::Mesh> BoxMesh(const char* name, Vector3 center, Vector3 size) {
+    engine::MeshBuilder b;
+    b.AddBox(center, size, engine::Color::white());
+    return b.Build(name);
 }
 
 // The power-up templates: the power-up object with its kind, and the trigger sphere under it.
@@ -98,6 +119,10 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     body->tag = "Opponent";
     body->layer = car->layer;
     auto* box = Box(body, {1.9f, 1.2f, 4.5f}, {0, 0.8f, 0});
+    static const auto carMesh = BoxMesh("traffic car", {0, 0.8f, 0}, {1.9f, 1.2f, 4.5f});
+    static const engine::Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.3f, 0.7f, 1},
+                                           {0.2f, 0.2f, 0.2f, 1}, {0.9f, 0.7f, 0.1f, 1}, {0.3f, 0.6f, 0.3f, 1}};
+    auto* look = Look(body, carMesh, paints[number % 6]);
     GameObject* lights = Child("Lights", car);
     auto* lc = lights->AddComponent<OpponentLightController>();
     lc->headLight = Child("HeadLight", lights, {0, 0.7f, 2.3f});
@@ -120,6 +145,7 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     ai->driveTrain = drive;
     ai->lightController = lc;
     ai->boxCollider = box;
+    ai->meshRenderers = {look};
     ai->crashController = crash;
     ai->raycastlayerMask = LayerMask::GetMask({"car", "Opponent", "CrashedCar"});
     ai->sideColliderSize = 4.5f;
@@ -137,12 +163,23 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     GameObject* ground = Child("Ground", part);
     ground->layer = LayerMask::NameToLayer("Ground");
     Box(ground, {40, 1, 600}, {7, -0.5f, 300});
+    static const std::shared_ptr<engine::Mesh> road = [] {
+        engine::MeshBuilder b;
+        b.AddGround(-13, 0, 27, 600, -0.01f, {0.35f, 0.45f, 0.25f, 1});
+        b.AddGround(0.8f, 0, 13.2f, 600, 0, {0.25f, 0.25f, 0.27f, 1});
+        for (float x : {3.8f, 7.0f, 10.2f})  // lane lines
+            for (float z = 0; z < 600; z += 12) b.AddGround(x - 0.08f, z, x + 0.08f, z + 6, 0.005f, engine::Color::white());
+        return b.Build("road part");
+    }();
+    Look(ground, road, engine::Color::white());
+    static const auto wallMesh = BoxMesh("wall", {0, 0.6f, 300}, {0.6f, 1.2f, 600});
     // Barriers along both sides of the four lanes (x 0.8 .. 13.2).
     for (auto [name, x] : {std::pair{"WallLeft", 0.3f}, std::pair{"WallRight", 13.7f}}) {
         GameObject* wall = Child(name, part, {x, 0, 0});
         wall->tag = "Wall";
         wall->layer = LayerMask::NameToLayer("Wall");
         Box(wall, {1, 3, 600}, {0, 1.5f, 300});
+        Look(wall, wallMesh, {0.7f, 0.7f, 0.72f, 1});
     }
     GameObject* start = Child("StartMapTrigger", part);
     Box(start, {14, 6, 2}, {7, 3, 1}, true);

@@ -29,4 +29,7 @@ void RaceHooks::Clear() {
     CarAssembly::findBodyAsset = nullptr;
     CarAssembly::findRimAsset = nullptr;
     CarAssembly::findSpoilerAsset = nullptr;
+    CarAssembly::findDecalTexture = nullptr;
+    CarAssembly::refreshRimColor = nullptr;
+    CarAssembly::refreshSpoilerColor = nullptr;
 }
