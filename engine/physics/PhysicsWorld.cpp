@@ -155,6 +155,8 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;
     std::array<unsigned, 32> matrix{};  // bit j of row i: layers i and j meet
     bool attachDirty = false;
+    // Colliders added since the last step or query: their builders may still be setting them up.
+    std::vector<Ref<Collider>> fresh;
     double bulletSeconds = 0;
     bool measure = false;
     long long rays = 0, sweeps = 0, overlaps = 0;
@@ -602,6 +604,7 @@ void PhysicsWorld::Add(Collider* c) {
     ref.parentSeen = c->transform().parent();
     ref.object.forceActivationState(ref.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     impl_->Sync(ref);  // builds the shape and puts the collider in the world
+    impl_->fresh.push_back(c);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -645,6 +648,7 @@ void PhysicsWorld::SyncTransforms() {
         for (auto& p : impl_->proxies) impl_->Attach(*p);
     }
     for (size_t i = 0; i < impl_->proxies.size(); ++i) impl_->Sync(*impl_->proxies[i]);
+    impl_->fresh.clear();
 }
 
 void PhysicsWorld::Step(double dt) {
@@ -739,8 +743,16 @@ struct NearestRay : btBroadphaseRayCallback {
 };
 }  // namespace
 
+void PhysicsWorld::SyncFresh() {
+    if (impl_->fresh.empty()) return;
+    for (auto& c : impl_->fresh)
+        if (c && c->proxy_) impl_->Sync(*c->proxy_);
+    impl_->fresh.clear();
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    SyncFresh();
     Vector3 d = direction.normalized();
     if (d == Vector3::zero() || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, 1e5f);
@@ -765,6 +777,7 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
                            const Vector3& direction, RaycastHit& hit,
                            const Quaternion& orientation, float maxDistance, int layerMask,
                            QueryTriggerInteraction q) {
+    SyncFresh();
     Vector3 d = direction.normalized();
     if (d == Vector3::zero() || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, 1e5f);
@@ -829,6 +842,7 @@ struct OverlapCandidates : btBroadphaseAabbCallback {
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction q) {
+    SyncFresh();
     std::vector<Collider*> out;
     btVector3 half(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
                    std::max(0.001f, halfExtents.z));

@@ -28,6 +28,9 @@ public:
 
     void Step(double dt);
     void SyncTransforms();
+    // Brings the colliders added since the last step up to date (a builder sets a collider's
+    // size and place after adding it); queries call it first.
+    void SyncFresh();
 
     void Add(Collider* c);
     void Remove(Collider* c);

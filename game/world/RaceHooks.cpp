@@ -2,6 +2,7 @@
 
 #include "game/world/CarAssembly.h"
 #include "game/world/Key_PowerUp.h"
+#include "game/world/SceneryAnimation.h"
 
 void RaceHooks::Clear() {
     player = nullptr;
@@ -26,6 +27,7 @@ void RaceHooks::Clear() {
     playClick2 = nullptr;
     // The driving world's other connections.
     Key_PowerUp::setKeyNumber = nullptr;
+    SceneryAnimation::Clear();
     CarAssembly::findBodyAsset = nullptr;
     CarAssembly::findRimAsset = nullptr;
     CarAssembly::findSpoilerAsset = nullptr;
