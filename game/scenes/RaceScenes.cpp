@@ -13,6 +13,26 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/world/AirPlaneController.h"
+#include "game/world/AirPlaneDeactiver.h"
+#include "game/world/AirPlaneLightController.h"
+#include "game/world/BillboardTextManager.h"
+#include "game/world/BlendModeManager.h"
+#include "game/world/CarCurveDrive.h"
+#include "game/world/ClothManager.h"
+#include "game/world/CreateLight.h"
+#include "game/world/EndBridgeTrigger.h"
+#include "game/world/EnvironmentLightManager.h"
+#include "game/world/EnvironmentLightSource.h"
+#include "game/world/FlagWind.h"
+#include "game/world/LightCarCollection.h"
+#include "game/world/LightCarDriveTrain.h"
+#include "game/world/LightCarManager.h"
+#include "game/world/M4_LightCars.h"
+#include "game/world/MipmapManager.h"
+#include "game/world/SnowManager.h"
+#include "game/world/TeleCabinAnimController.h"
+#include "game/world/TrainController.h"
 #include "game/world/AIController.h"
 #include "game/world/AsphaltTiler.h"
 #include "game/world/CarAcceleration.h"
@@ -193,9 +213,116 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
         o->layer = LayerMask::NameToLayer("Scenery");
         (i < 2 ? opt->low : i < 4 ? opt->medium : opt->high).push_back(o);
     }
-    (void)night;
+    // A billboard of tips at the part's start, lamps along the road by night.
+    GameObject* board = Child("Billboard", part, {-3, 0, 40});
+    board->SetActive(false);
+    auto* tips = board->AddComponent<BillboardTextManager>();
+    tips->tips = {"با سرعت بالا از کنار ماشین‌ها رد شوید تا امتیاز بگیرید", "در جاده دوطرفه از خط مخالف امتیاز بیشتری بگیرید",
+                  "سپر محافظ شما را از یک تصادف نجات می‌دهد"};
+    GameObject* panel = Child("Panel", board, {0, 4, 0});
+    tips->billboard = panel;
+    tips->txtBillboardText = panel->AddComponent<PersianText>();
+    board->SetActive(true);
+    if (night) {
+        GameObject* lamp = Child("Lamp", part, {0.5f, 6, 10});
+        lamp->SetActive(false);  // the template of the row
+        auto* row = Child("LampRow", part)->AddComponent<CreateLight>();
+        row->l = lamp;
+        row->numberOfLights = 12;
+    }
+    switch (map) {
+    case 1: {  // forest: flags by the road
+        GameObject* flag = Child("Flag", part, {-2, 3, 300});
+        flag->AddComponent<ClothManager>();
+        flag->AddComponent<FlagWind>();
+        break;
+    }
+    case 3: {  // mountain: snow over the pass, a cabin overhead, a train below
+        GameObject* snowOn = Child("SnowStart", part);
+        Box(snowOn, {40, 10, 2}, {7, 5, 150}, true);
+        GameObject* emitter = Child("Snow", part, {7, 15, 200});
+        emitter->SetActive(false);
+        snowOn->AddComponent<SnowManager>()->snowEmitter = emitter;
+        GameObject* snowOff = Child("SnowEnd", part);
+        Box(snowOff, {40, 10, 2}, {7, 5, 450}, true);
+        auto* off = snowOff->AddComponent<SnowManager>();
+        off->isSnowy = false;
+        off->snowEmitter = emitter;
+        GameObject* pylon = Child("TeleCabin", part, {40, 30, 300});
+        GameObject* cabin = Child("Cabin", pylon);
+        cabin->SetActive(false);
+        auto* tele = pylon->AddComponent<TeleCabinAnimController>();
+        tele->teleCabin = cabin;
+        tele->stopPos = &Child("CabinEnd", part, {0, 0, 420})->transform();
+        break;
+    }
+    case 4: {  // desert: an airfield beside the road
+        GameObject* plane = Child("AirPlane", part, {-60, 0, 200});
+        auto* lights = plane->AddComponent<AirPlaneLightController>();
+        lights->airPlaneLights = {Child("WingLight", plane, {-8, 2, 0}), Child("TailLight", plane, {0, 4, -10})};
+        plane->SetActive(false);
+        GameObject* start = Child("TakeOffVolume", part);
+        Box(start, {14, 6, 2}, {7, 3, 120}, true);
+        auto* take = start->AddComponent<AirPlaneController>();
+        take->airPlaneAnim = lights;
+        GameObject* end = Child("TakeOffEnd", part);
+        Box(end, {14, 6, 2}, {7, 3, 520}, true);
+        end->AddComponent<AirPlaneDeactiver>()->airPlaneController = take;
+        break;
+    }
+    default: break;
+    }
     return part;
 }
+
+namespace {
+// The city's side road: simple cars over a bridge, and curve cars on the slip roads.
+void BuildSideTraffic(GameObject* marker, GameObject* part) {
+    GameObject* collection = GameObject::Create("LightCarCollection");
+    auto* lc = collection->AddComponent<LightCarCollection>();
+    static const auto carMesh = BoxMesh("side car", {0, 0.7f, 0}, {1.8f, 1.2f, 4.2f});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* t = GameObject::Create("SideCar" + std::to_string(i), collection);
+        t->SetActive(false);  // templates
+        t->layer = LayerMask::NameToLayer("Scenery");
+        auto* rb = t->AddComponent<engine::Rigidbody>();
+        rb->isKinematic = true;
+        rb->useGravity = false;
+        Box(t, {1.8f, 1.2f, 4.2f}, {0, 0.7f, 0});
+        t->AddComponent<LightCarDriveTrain>()->speed = 14.0f + i * 3;
+        Look(t, carMesh, {0.5f + 0.2f * i, 0.5f, 0.6f, 1});
+        lc->lightCars.push_back(t);
+    }
+    // On a map part, so that the side road moves with the ring and the floating origin.
+    GameObject* road = Child("SideRoad", part, {-35, 4, 100});
+    auto* m = road->AddComponent<LightCarManager>();
+    m->playerPos = &marker->transform();
+    m->maxCarNumber = 7;
+    m->timeInterval = 1.5f;
+    for (float x : {-1.6f, 1.6f})
+        m->startLocations.push_back(&Child("Start", road, {x, 0, 0})->transform());
+    GameObject* end = Child("BridgeEnd", road, {0, 0, 900});
+    end->layer = LayerMask::NameToLayer("Scenery");
+    Box(end, {8, 6, 2}, {0, 1, 0}, true);
+    end->AddComponent<EndBridgeTrigger>()->carManager = m;
+    m->endLocation = &end->transform();
+    m->stopCreationPos = &Child("StopCreation", road, {0, 0, 700})->transform();
+
+    auto* pool = GameObject::Create("CurveCars")->AddComponent<M4_LightCars>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* c = GameObject::Create("CurveCar" + std::to_string(i));
+        Look(c, carMesh, {0.8f, 0.8f, 0.3f, 1});
+        c->SetActive(false);
+        pool->cars.push_back(c);
+    }
+    GameObject* slip = Child("SlipRoad", part, {40, 0, 300});
+    auto* curve = slip->AddComponent<CarCurveDrive>();
+    curve->playerPos = &marker->transform();
+    curve->maxCarNumber = 4;
+    curve->distanceBeforeStart = 400;
+    curve->stopCreationPos = &Child("SlipEnd", slip, {0, 0, 200})->transform();
+}
+}  // namespace
 
 void RaceScenes::BuildRaceScene(int map, bool night) {
     // The level's lighting flags, read by the cars' lights and shadows.
@@ -215,6 +342,12 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
     GameObject* camera = GameObject::Create("CameraRig");
     camera->transform().localPosition = {7, 3, 0};
 
+    // The scene's lighting for paints and scenery, and the level-dependent effects.
+    GameObject* light = GameObject::Create("LightSource");
+    light->tag = "LightSource";
+    light->AddComponent<EnvironmentLightSource>();
+    GameObject::Create("ImageEffects")->AddComponent<BlendModeManager>();
+
     GameObject* input = GameObject::Create("InputManager");
     input->AddComponent<InputManager>();
 
@@ -222,6 +355,7 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
     auto* tiler = road->AddComponent<MapTiler>();
     for (int i = 0; i < kMapParts; ++i)
         tiler->mapParts.push_back(&BuildMapPart(map, i, night, road)->transform());
+    if (map == 2) BuildSideTraffic(marker, tiler->mapParts[1]->gameObject());
     road->AddComponent<AsphaltTiler>();
     GameObject* end = GameObject::Create("MapEnd");
     road->AddComponent<MapPositionSetter>()->g = end;

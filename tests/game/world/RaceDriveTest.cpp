@@ -10,6 +10,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/world/AIController.h"
+#include "game/world/LightCarManager.h"
 #include "game/world/MapTiler.h"
 #include "game/world/OpponentCreator.h"
 #include "game/world/WorldPositionChanger.h"
@@ -63,6 +64,7 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
                                         : std::vector<float>{2.3f, 5.3f, 8.72f, 11.72f};
     float lastRaceZ = car->transform().position().z;
     float maxActive = 0;
+    size_t sideCars = 0;
     bool sawOncoming = false;
     for (int frame = 0; frame < 3000; ++frame) {  // 60 s at 50 frames a second
         float x = car->transform().position().x;
@@ -88,6 +90,8 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
         ASSERT_LT(raceZ - lastRaceZ, 1.0f) << "the race position jumped at frame " << frame;
         lastRaceZ = raceZ;
         maxActive = std::max(maxActive, static_cast<float>(OpponentCreator::instace->GetActiveOpponenetNo()));
+        if (auto* side = engine::GameObject::FindObjectOfType<LightCarManager>())
+            sideCars = std::max(sideCars, side->cars.size());
         if (c.twoWay) sawOncoming = sawOncoming || !OpponentCreator::leftOpponents.empty();
         // Every listed traffic car is active: the pool's bookkeeping holds.
         for (auto* list : {&OpponentCreator::leftOpponents, &OpponentCreator::rightOpponents})
@@ -97,6 +101,7 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
     EXPECT_GT(lastRaceZ, 60 * 8.3f);
     EXPECT_GT(drive->GetSpeed(), 5.0f);
     if (c.twoWay) EXPECT_TRUE(sawOncoming);
+    if (c.map == 2) EXPECT_GT(sideCars, 0u) << "the city's side road has traffic";
     EXPECT_GT(shifts, 0);
     // The ring keeps the car on its parts: never far from the origin.
     EXPECT_LT(car->transform().position().z, 2 * 600 + 100);
