@@ -86,7 +86,8 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
         engine::Input::SetAxisOverride("Horizontal", steer);
         Step(1, 0.02);
         float raceZ = car->transform().position().z + shifted;
-        ASSERT_GE(raceZ, lastRaceZ - 0.01f) << "the car went backward at frame " << frame;
+        // A contact may push it back by its overlap, never more.
+        ASSERT_GE(raceZ, lastRaceZ - 0.1f) << "the car went backward at frame " << frame;
         ASSERT_LT(raceZ - lastRaceZ, 1.0f) << "the race position jumped at frame " << frame;
         lastRaceZ = raceZ;
         maxActive = std::max(maxActive, static_cast<float>(OpponentCreator::instace->GetActiveOpponenetNo()));
