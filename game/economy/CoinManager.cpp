@@ -13,6 +13,7 @@
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/world/Key_PowerUp.h"
+#include "game/race/FinishGameBoard.h"
 #include "game/data/StoredKeys.h"
 
 void CoinManager::TotalSpendedSilverCoinNumberHandler(int coinAmount, bool setTotal) {
@@ -132,6 +133,9 @@ void CoinManager::InitDelegates() {
     CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The finish board.
+    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     // The gift, level-up and prize windows.
     GiftWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     GiftWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
@@ -145,7 +149,7 @@ void CoinManager::InitDelegates() {
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;
-    // Each later consumer (the spending facade, the key power-up, the
-    // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
-    // balances bar) binds its delegates here, in that order, when it joins the game.
+    // The other holders of wallet delegates (the key power-up, the finish board, the gift,
+    // event-prize, level-up and prize windows and the balances bar) are bound here too, in
+    // that order.
 }

@@ -11,6 +11,7 @@
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 namespace {
 
@@ -50,4 +51,5 @@ void GameScenes::RegisterAll() {
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     RaceScenes::Register();
     AppWindowScenes::Register();
+    InterfaceScenes::Register();
 }

@@ -11,10 +11,12 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -27,6 +29,7 @@ void GameState::Reset() {
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
     RaceHooks::Clear();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -38,10 +41,14 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // The car record's garage build: the model assembly.
     CarAssembly::Connect();
+    // The driving world and the race.
+    RaceScenes::ConnectLayers();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.

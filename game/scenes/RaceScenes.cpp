@@ -33,7 +33,14 @@
 #include "game/world/SnowManager.h"
 #include "game/world/TeleCabinAnimController.h"
 #include "game/world/TrainController.h"
+#include "game/race/LevelController.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/SceneLoader.h"
+#include "game/race/VehicleCameraController.h"
 #include "game/world/AIController.h"
+#include "game/world/BasePowerUp.h"
+#include "game/world/CarAssembly.h"
 #include "game/world/AsphaltTiler.h"
 #include "game/world/CarAcceleration.h"
 #include "game/world/CrashedCarController.h"
@@ -326,10 +333,11 @@ void BuildSideTraffic(GameObject* marker, GameObject* part) {
 
 void RaceScenes::BuildRaceScene(int map, bool night) {
     // The level's lighting flags, read by the cars' lights and shadows.
-    RaceHooks::levelIsDark = [night]() -> std::optional<bool> { return night; };
-    RaceHooks::levelDayShadow = [night]() -> std::optional<bool> { return !night; };
     GameObject* level = GameObject::Create("LevelController");
     level->tag = "LevelController";
+    auto* levelController = level->AddComponent<LevelController>();
+    levelController->isDark = night;
+    levelController->dayShadow = !night;
 
     GameObject* marker = GameObject::Create("PlayerPosition");
     marker->tag = "PlayerPosition";
@@ -377,6 +385,58 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
     changer->mapTiler = tiler;
     changer->opponentCreator = spawner;
     changer->cameraPos = &camera->transform();
+}
+
+void RaceScenes::ConnectLayers() {
+    SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
+        return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
+    };
+    RaceHooks::player = []() -> GameObject* {
+        return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr;
+    };
+    RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
+        GameObject* p = RaceHooks::Player();
+        return p ? p->GetComponent<CarDriveTrain>() : nullptr;
+    };
+    RaceHooks::isInCrashExecute = [] {
+        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isInCrashExecute;
+    };
+    RaceHooks::strikeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0; };
+    RaceHooks::lifeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0; };
+    RaceHooks::isShieldActive = [] {
+        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isShieldActive;
+    };
+    RaceHooks::setShieldActive = [](bool on) {
+        if (PlayerStrikeDetection::instance) PlayerStrikeDetection::instance->isShieldActive = on;
+    };
+    RaceHooks::applyPowerUp = [](BasePowerUp* p) {
+        if (PlayerScore::instance && p)
+            PlayerScore::instance->ApplyPowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+    };
+    // The score keeper forgets a power-up only when it is the one it holds; an older one that
+    // ends still takes its own effect (the doubled score) away.
+    RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
+        PlayerScore* score = PlayerScore::instance.get();
+        if (!score || !p) return;
+        engine::Ref<engine::Component> held = score->powerUp;
+        score->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+        if (held.get() != p) score->powerUp = held;
+    };
+    RaceHooks::executeRepositionTask = [](float d) {
+        if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
+    };
+    RaceHooks::resetCameraLastPos = [](const Vector3& p) {
+        if (LevelController::instance && LevelController::instance->camera3rd)
+            LevelController::instance->camera3rd->ResetLastPos(p);
+    };
+    RaceHooks::levelIsDark = []() -> std::optional<bool> {
+        if (!LevelController::instance) return std::nullopt;
+        return LevelController::instance->isDark;
+    };
+    RaceHooks::levelDayShadow = []() -> std::optional<bool> {
+        if (!LevelController::instance) return std::nullopt;
+        return LevelController::instance->dayShadow;
+    };
 }
 
 void RaceScenes::Register() {

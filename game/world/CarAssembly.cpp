@@ -19,6 +19,7 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/data/Security.h"
 #include "game/world/CarDriveTrain.h"
+#include "game/world/CarDriveTrainView.h"
 #include "game/world/CarDynamic.h"
 #include "game/core/CarStatic.h"
 #include "game/world/OpponentLightController.h"
@@ -247,6 +248,7 @@ void CarAssembly::AddNeededComponents(Car& car) {
         engine::Object::DestroyImmediate(bodyDrive);
         copy->setEnabled(true);
     }
+    root->AddComponent<CarDriveTrainView>();
     if (auto* bodyDyn = root->GetComponentInChildren<CarDynamic>(true)) {
         auto* copy = engine::CopyComponent(bodyDyn, root);
         engine::Object::DestroyImmediate(bodyDyn);
