@@ -3,10 +3,12 @@
 // walls and start volumes, and every behaviour's FixedUpdate. Each iteration is one frame that
 // runs exactly one physics step. Counters: step_us, the physics step itself (every FixedUpdate
 // and the world's step; target under 40 microseconds); physics_us, the world's step alone;
-// bullet_us, the time inside Bullet (contacts and queries); rays and queries per step.
+// bullet_us, the time inside Bullet (contacts and queries); rays and queries per step. The
+// counters are the thread's processor time, so that a busy machine does not inflate them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "engine/app/Debug.h"
@@ -30,10 +32,16 @@
 namespace {
 
 // Notes when the physics step begins: its FixedUpdate runs before every other behaviour's.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 class StepClock : public engine::Behaviour {
     ENGINE_COMPONENT(StepClock)
-    static inline std::chrono::steady_clock::time_point begun;
-    void FixedUpdate() override { begun = std::chrono::steady_clock::now(); }
+    static inline double begun = 0;
+    void FixedUpdate() override { begun = ThreadSeconds(); }
 };
 
 struct Road {
@@ -118,11 +126,11 @@ void BM_PhysicsStepFullTwoWayRoad(benchmark::State& state) {
     Road road = Build();
     double physicsSeconds = 0, stepSeconds = 0;
     engine::Engine::SetPhysicsStep([&](double dt) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = ThreadSeconds();
         engine::PhysicsWorld::Get().Step(dt);
-        auto t1 = std::chrono::steady_clock::now();
-        physicsSeconds += std::chrono::duration<double>(t1 - t0).count();
-        stepSeconds += std::chrono::duration<double>(t1 - StepClock::begun).count();
+        double t1 = ThreadSeconds();
+        physicsSeconds += t1 - t0;
+        stepSeconds += t1 - StepClock::begun;
     });
     for (int i = 0; i < 50; ++i) {
         clock->Advance(0.02);

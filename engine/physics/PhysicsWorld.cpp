@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,6 @@ struct ColliderProxy {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 
 btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 Vec(const btVector3& v) {
@@ -512,14 +512,20 @@ struct PhysicsWorld::Impl {
 
 namespace {
 // Adds the time spent inside Bullet to the world's count while the bench asks for it.
+// The thread's own processor time: on a busy machine the wall clock counts other programs too.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 struct Timer {
     PhysicsWorld::Impl& w;
-    SteadyClock::time_point t0;
+    double t0 = 0;
     explicit Timer(PhysicsWorld::Impl& impl) : w(impl) {
-        if (w.measure) t0 = SteadyClock::now();
+        if (w.measure) t0 = ThreadSeconds();
     }
     ~Timer() {
-        if (w.measure) w.bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+        if (w.measure) w.bulletSeconds += ThreadSeconds() - t0;
     }
 };
 }  // namespace
