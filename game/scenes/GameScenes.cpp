@@ -8,6 +8,7 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
@@ -49,6 +50,7 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
     ArtScenes::Register();
