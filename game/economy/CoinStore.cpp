@@ -47,9 +47,15 @@ void CoinStore::Start() {
     }
     MenuServices::SetActive(OfferTimePanel, false);
     switch (PurchaseManager::lastBuyType) {
-        case PurchaseManager::BuyType::key: selectedTab = "KeyStore"; break;
-        case PurchaseManager::BuyType::goldCoin: selectedTab = "CoinStore"; break;
-        default: selectedTab = "SilverCoinStore"; break;
+        case PurchaseManager::BuyType::key:
+            selectedTab = "KeyStore";
+            break;
+        case PurchaseManager::BuyType::goldCoin:
+            selectedTab = "CoinStore";
+            break;
+        default:
+            selectedTab = "SilverCoinStore";
+            break;
     }
     if (engine::Animator* a = TabAnimator(selectedTab)) a->SetTrigger("Pressed");
     SetCoins();
@@ -191,8 +197,10 @@ void CoinStore::BuyBtn_Clicked(StoreItem* package) {
     MenuServices::BlockClicks(0.3f);
     currentStoreItem = package;
     goToPurchase = true;
-    if (InAppStore* store = InAppStore::instance.get()) store->purchaseProduct(package->id);
-    else engine::Debug::LogError("store: there is no billing listener");
+    if (InAppStore* store = InAppStore::instance.get())
+        store->purchaseProduct(package->id);
+    else
+        engine::Debug::LogError("store: there is no billing listener");
 }
 
 void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,
@@ -218,7 +226,8 @@ void CoinStore::SetPurchaseOKMenu() {
     popUpMenuName = "PurchaseOKWindow";
     MenuServices::SetText(txtCurrentCoinNumber, CoinManager::FormatN0(StaticValues::silverCoinNo));
     MenuServices::SetText(txtCurrentKeyNumber, CoinManager::FormatN0(StaticValues::goldCoinNo));
-    MenuServices::SetText(txtCurrentPrimaryKeyNumber, CoinManager::FormatN0(StaticValues::keyNumber));
+    MenuServices::SetText(txtCurrentPrimaryKeyNumber,
+                          CoinManager::FormatN0(StaticValues::keyNumber));
 }
 
 void CoinStore::btnOK_PurchaseComplete() {
@@ -240,8 +249,8 @@ void CoinStore::GiveFreePrize(bool& given, const char* key) {
     StaticValues::LoadEssensialData();
     if (setGoldCoinNumber) {
         const long long gold = static_cast<long long>(StaticValues::goldCoinNo) + 2;
-        setGoldCoinNumber(static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())),
-                          false);
+        setGoldCoinNumber(
+            static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())), false);
     }
     given = true;
     StaticValues::UpdateData(key, "true");
