@@ -147,7 +147,7 @@ void CoinManager::InitDelegates() {
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;
-    // Each later consumer (the spending facade, the key power-up, the
-    // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
-    // balances bar) binds its delegates here, in that order, when it joins the game.
+    // The other holders of wallet delegates (the key power-up, the finish board, the gift,
+    // event-prize, level-up and prize windows and the balances bar) are bound here too, in
+    // that order.
 }

@@ -8,6 +8,7 @@
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/StoredKeys.h"
 #include "game/data/ValueText.h"
 #include "game/economy/ItemUnlockedWindow.h"
 
@@ -173,7 +174,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
     if (StaticValues::lastCarUnlockNotif < c) {
         if (auto name = GetUnlockedItemName(LockType::car, c)) {
             StaticValues::lastCarUnlockNotif = c;
-            StaticValues::UpdateData("m6", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastCarUnlockNotif, ValueText::FormatInt(c));
             Car* car = FindUnlockedCar(*name);
             if (car != nullptr && !car->unlocked) OpenWindow(0, *name);
         }
@@ -185,7 +186,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
         if (auto name = GetUnlockedItemName(LockType::gameMode, c)) {
             while (openUnlockWindow) co_await engine::NextFrame{};
             StaticValues::lastGameModeUnlockNotif = c;
-            StaticValues::UpdateData("m7", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastGameModeUnlockNotif, ValueText::FormatInt(c));
             auto [modeText, directionText] = SplitAtBlank(*name);
             auto mode = ParseGameMode(modeText);
             if (!mode) {
@@ -219,7 +220,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
         if (auto name = GetUnlockedItemName(LockType::map, c)) {
             while (openUnlockWindow) co_await engine::NextFrame{};
             StaticValues::lastMapUnlockNotif = c;
-            StaticValues::UpdateData("m8", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastMapUnlockNotif, ValueText::FormatInt(c));
             auto [mapText, lightText] = SplitAtBlank(*name);
             auto map = ParseMap(mapText);
             auto light = ParseLight(lightText);
