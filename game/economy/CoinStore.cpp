@@ -8,6 +8,7 @@
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/InAppStore.h"
 #include "game/economy/MenuServices.h"
@@ -260,7 +261,7 @@ void CoinStore::GiveFreePrize(bool& given, const char* key) {
 void CoinStore::RegisterTelegram() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
-    GiveFreePrize(StaticValues::telegramPrize, "m13");
+    GiveFreePrize(StaticValues::telegramPrize, StoredKeys::telegramPrize);
     platform::DesktopOpener::OpenURL(IsAppInstalled(URLManager::telegramPackageName())
                                          ? URLManager::inAppTelegramChanelUrl()
                                          : URLManager::generalTelegramChanelUrl());
@@ -270,7 +271,7 @@ void CoinStore::RegisterTelegram() {
 void CoinStore::RegisterInsta() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
-    GiveFreePrize(StaticValues::instagramPrize, "m14");
+    GiveFreePrize(StaticValues::instagramPrize, StoredKeys::instagramPrize);
     platform::DesktopOpener::OpenURL(IsAppInstalled(URLManager::instagramPackageName())
                                          ? URLManager::inAppInstagramChanelUrl()
                                          : URLManager::generalInstagramChanelUrl());
@@ -281,7 +282,7 @@ void CoinStore::InstallKorvand() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
     if (IsAppInstalled(URLManager::korvandPackageName())) {
-        GiveFreePrize(StaticValues::korvandPrize, "m15");
+        GiveFreePrize(StaticValues::korvandPrize, StoredKeys::korvandPrize);
         SetFreePrizePanel();
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/MenuServices.h"
 #include "game/net/InternetTaskExecuter.h"
 
@@ -90,7 +91,7 @@ void GiftController::ApplyGift() {
                       std::chrono::duration_cast<std::chrono::system_clock::duration>(
                           std::chrono::duration<double>(timeBeforeNextGift));
     StaticValues::giftTime = DateTime::FromTimePoint(next);
-    StaticValues::UpdateData("m4", StaticValues::giftTime.ToIso());
+    StaticValues::UpdateData(StoredKeys::giftTime, StaticValues::giftTime.ToIso());
     Tick();
     lastTime = static_cast<float>(engine::Time::time());
     if (giftWindow) {
