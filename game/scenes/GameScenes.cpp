@@ -10,6 +10,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ void GameScenes::RegisterAll() {
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
     AppWindowScenes::Register();
+    InterfaceScenes::Register();
 }

@@ -15,6 +15,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void GameState::Reset() {
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -49,6 +51,8 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Unlocks, the daily race and the car purchase.
