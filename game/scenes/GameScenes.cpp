@@ -26,6 +26,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
