@@ -33,6 +33,10 @@
 #include "game/world/SnowManager.h"
 #include "game/world/TeleCabinAnimController.h"
 #include "game/world/TrainController.h"
+#include "game/scenes/art/CarModelBuilder.h"
+#include "game/scenes/art/RoadPartBuilder.h"
+#include "game/scenes/art/SceneryBuilder.h"
+#include "game/scenes/art/TrafficCarBuilder.h"
 #include "game/race/LevelController.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/PlayerStrikeDetection.h"
@@ -41,6 +45,9 @@
 #include "game/world/AIController.h"
 #include "game/world/BasePowerUp.h"
 #include "game/world/CarAssembly.h"
+#include "game/world/CarDynamic.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Texture2D.h"
 #include "game/world/AsphaltTiler.h"
 #include "game/world/CarAcceleration.h"
 #include "game/world/CrashedCarController.h"
@@ -146,33 +153,31 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     body->tag = "Opponent";
     body->layer = car->layer;
     auto* box = Box(body, {1.9f, 1.2f, 4.5f}, {0, 0.8f, 0});
-    static const auto carMesh = BoxMesh("traffic car", {0, 0.8f, 0}, {1.9f, 1.2f, 4.5f});
-    static const engine::Color paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.3f, 0.7f, 1},
-                                           {0.2f, 0.2f, 0.2f, 1}, {0.9f, 0.7f, 0.1f, 1}, {0.3f, 0.6f, 0.3f, 1}};
-    auto* look = Look(body, carMesh, paints[number % 6]);
+    // The art's car, varied by the pool number, with its lamps and shadows.
+    TrafficCarBuilder::Parts art = TrafficCarBuilder::BuildVaried(number, car);
     GameObject* lights = Child("Lights", car);
     auto* lc = lights->AddComponent<OpponentLightController>();
-    lc->headLight = Child("HeadLight", lights, {0, 0.7f, 2.3f});
-    lc->brakeLight = Child("BrakeLight", lights, {0, 0.8f, -2.3f});
-    lc->leftSignalLight = Child("LeftSignal", lights, {-0.85f, 0.8f, -2.3f});
-    lc->rightSignalLight = Child("RightSignal", lights, {0.85f, 0.8f, -2.3f});
-    lc->frontLights = Child("FrontLights", lights, {0, 0.7f, 2.3f});
-    lc->rearLights = Child("RearLights", lights, {0, 0.8f, -2.3f});
-    for (GameObject* l : {lc->headLight.get(), lc->brakeLight.get(), lc->leftSignalLight.get(),
-                          lc->rightSignalLight.get()})
-        l->SetActive(false);
+    lc->headLight = art.headLight;
+    lc->brakeLight = art.brakeLight;
+    lc->leftSignalLight = art.leftSignal;
+    lc->rightSignalLight = art.rightSignal;
+    lc->frontLights = art.frontLights;
+    lc->rearLights = art.rearLights;
+    for (GameObject* l : {art.headLight, art.brakeLight, art.leftSignal, art.rightSignal})
+        if (l) l->SetActive(false);
     GameObject* shadows = Child("Shadows", car);
     auto* sc = shadows->AddComponent<OpponentShadowController>();
-    sc->dayShadow = Child("DayShadow", shadows, {0.4f, 0.02f, 0});
-    sc->dayShadowReverse = Child("DayShadowReverse", shadows, {-0.4f, 0.02f, 0});
-    sc->nightShadow = Child("NightShadow", shadows, {0, 0.02f, 0});
+    sc->dayShadow = art.dayShadow;
+    sc->dayShadowReverse = art.dayShadowReverse;
+    sc->nightShadow = art.nightShadow;
     auto* crash = car->AddComponent<CrashedCarController>();
     crash->objectToBeCrashedCar = {car, body};
     auto* ai = car->AddComponent<AIController>();
     ai->driveTrain = drive;
     ai->lightController = lc;
     ai->boxCollider = box;
-    ai->meshRenderers = {look};
+    if (art.model)
+        for (auto* r : art.model->GetComponentsInChildren<engine::MeshRenderer>(true)) ai->meshRenderers.push_back(r);
     ai->crashController = crash;
     ai->raycastlayerMask = LayerMask::GetMask({"car", "Opponent", "CrashedCar"});
     ai->sideColliderSize = 4.5f;
@@ -190,23 +195,18 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     GameObject* ground = Child("Ground", part);
     ground->layer = LayerMask::NameToLayer("Ground");
     Box(ground, {40, 1, 600}, {7, -0.5f, 300});
-    static const std::shared_ptr<engine::Mesh> road = [] {
-        engine::MeshBuilder b;
-        b.AddGround(-13, 0, 27, 600, -0.01f, {0.35f, 0.45f, 0.25f, 1});
-        b.AddGround(0.8f, 0, 13.2f, 600, 0, {0.25f, 0.25f, 0.27f, 1});
-        for (float x : {3.8f, 7.0f, 10.2f})  // lane lines
-            for (float z = 0; z < 600; z += 12) b.AddGround(x - 0.08f, z, x + 0.08f, z + 6, 0.005f, engine::Color::white());
-        return b.Build("road part");
-    }();
-    Look(ground, road, engine::Color::white());
-    static const auto wallMesh = BoxMesh("wall", {0, 0.6f, 300}, {0.6f, 1.2f, 600});
+    // The art of the part: the road with its lane markings, walls and verge, and the map's
+    // roadside (the colliders above stay the game's).
+    bool twoWay = StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
+    RoadPartBuilder::Build(static_cast<SceneLoading::Map>(map), twoWay, part);
+    SceneryBuilder::Build(static_cast<SceneLoading::Map>(map),
+                          night ? SceneLoading::Light::night : SceneLoading::Light::day, part);
     // Barriers along both sides of the four lanes (x 0.8 .. 13.2).
     for (auto [name, x] : {std::pair{"WallLeft", 0.3f}, std::pair{"WallRight", 13.7f}}) {
         GameObject* wall = Child(name, part, {x, 0, 0});
         wall->tag = "Wall";
         wall->layer = LayerMask::NameToLayer("Wall");
         Box(wall, {1, 3, 600}, {0, 1.5f, 300});
-        Look(wall, wallMesh, {0.7f, 0.7f, 0.72f, 1});
     }
     GameObject* start = Child("StartMapTrigger", part);
     Box(start, {14, 6, 2}, {7, 3, 1}, true);
@@ -350,6 +350,8 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
     GameObject* camera = GameObject::Create("CameraRig");
     camera->transform().localPosition = {7, 3, 0};
 
+    SceneryBuilder::ApplyLighting(static_cast<SceneLoading::Map>(map),
+                                  night ? SceneLoading::Light::night : SceneLoading::Light::day);
     // The scene's lighting for paints and scenery, and the level-dependent effects.
     GameObject* light = GameObject::Create("LightSource");
     light->tag = "LightSource";
@@ -387,7 +389,69 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
     changer->cameraPos = &camera->transform();
 }
 
+namespace {
+// "<company> <name> ..." split at the first space.
+std::pair<std::string, std::string> CompanyAndName(const std::string& carName) {
+    auto sp = carName.find(' ');
+    if (sp == std::string::npos) return {carName, ""};
+    return {carName.substr(0, sp), carName.substr(sp + 1)};
+}
+
+// A body asset as the scene editor would have set it up: the art's body with the game's
+// parts on it (the body collider, the drive model with its wheels, the body animation).
+void DressBody(GameObject& root, const std::string& bodyName) {
+    std::string carName = bodyName.size() > 5 ? bodyName.substr(0, bodyName.size() - 5) : bodyName;
+    auto [company, name] = CompanyAndName(carName);
+    CarBodySpec spec = CarModelBuilder::SpecFor(company, name, "");
+    CarModelBuilder::BuildBody(bodyName, spec, &root);
+    root.layer = LayerMask::NameToLayer("car");
+    Box(&root, {spec.width, 1.2f, spec.length}, {0, 0.1f, 0});
+    auto* drive = root.AddComponent<CarDriveTrain>();
+    std::vector<engine::Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        engine::Transform* t = stack.back();
+        stack.pop_back();
+        const std::string& tag = t->gameObject()->tag;
+        if (tag == "LF" || tag == "RF" || tag == "LR" || tag == "RR") {
+            auto* wc = t->gameObject()->AddComponent<engine::WheelCollider>();
+            drive->wheels.push_back({wc, t, tag[1] == 'F'});
+        }
+        if (tag == "CarModel" && !root.GetComponent<CarDynamic>())
+            root.AddComponent<CarDynamic>()->modelTransform = t;
+        for (auto* c : t->children()) stack.push_back(c);
+    }
+}
+
+GameObject* ArtAsset(const std::string& name, std::function<void(GameObject&)> build) {
+    if (!engine::Prefabs::Has(name)) engine::Prefabs::Register(name, std::move(build));
+    return engine::Prefabs::Get(name);
+}
+}  // namespace
+
 void RaceScenes::ConnectLayers() {
+    // The car model assembly's assets come from the art.
+    CarAssembly::findBodyAsset = [](const std::string& bodyName) {
+        return ArtAsset(bodyName, [bodyName](GameObject& root) { DressBody(root, bodyName); });
+    };
+    CarAssembly::findRimAsset = [](const std::string& rimName) {
+        return ArtAsset(rimName, [rimName](GameObject& root) {
+            auto [company, rest] = CompanyAndName(rimName);
+            auto sp = rest.rfind(' ');
+            std::string name = sp == std::string::npos ? rest : rest.substr(0, sp);
+            CarModelBuilder::BuildRim(rimName, CarModelBuilder::SpecFor(company, name, ""), &root);
+        });
+    };
+    CarAssembly::findSpoilerAsset = [](const std::string& spoilerName) {
+        return ArtAsset(spoilerName, [spoilerName](GameObject& root) {
+            auto [company, rest] = CompanyAndName(spoilerName);
+            auto sp = rest.rfind(' ');
+            std::string name = sp == std::string::npos ? rest : rest.substr(0, sp);
+            CarModelBuilder::BuildSpoiler(spoilerName, CarModelBuilder::SpecFor(company, name, ""), &root);
+        });
+    };
+    CarAssembly::findDecalTexture = [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
+        return CarModelBuilder::BuildDecal(decalName);
+    };
     SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
         return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
     };

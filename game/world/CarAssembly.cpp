@@ -180,7 +180,7 @@ void CarAssembly::MakeCarPrefab(Car& car, Car::CarQuality) {
     root->transform().localPosition = {0, -1000, 0};
     GameObject* asset = findBodyAsset ? findBodyAsset(car.GetCarName() + " Body") : nullptr;
     GameObject* body = asset ? engine::Instantiate(asset, &root->transform()) : BuildPlainBody(car, root);
-    car.carStatic = body->GetComponent<CarStatic>();
+    car.carStatic = body->GetComponentInChildren<CarStatic>(true);
     if (car.carStatic) car.rearWheelScale = car.carStatic->rearWheelScale;
     GameObject* visual = Tagged("VisualWheel", "visualWheel", nullptr);
     for (const char* n : {"LF", "LR", "RF", "RR"}) GameObject::Create(n, visual);
@@ -269,6 +269,10 @@ GameObject* CarAssembly::InstanciateRaceCar(Car& car, Transform* playerPos, cons
     DisablePrefab(car);
     if (Transform* t = FirstTagged(copy, "GarageCheragh")) engine::Object::DestroyImmediate(t->gameObject());
     copy->layer = engine::LayerMask::NameToLayer("car");
+    // An asset's art (below the body) stands on the ground at its origin: down onto the road.
+    for (Transform* t : Descendants(copy))
+        if (t->gameObject()->name == car.GetCarName() + " Body" && t->parent() != &copy->transform())
+            t->localPosition.y -= kRaceBodyDrop;
     copy->SetActive(true);
     if (playerPos) playerPos->SetParent(&copy->transform(), true);
     RefreshColor(car, copy, true);

@@ -40,6 +40,9 @@ public:
 
     static constexpr const char* kOpaquePaint = "CarPaint/Opaque";
     static constexpr const char* kTransparentPaint = "CarPaint/Transparent";
+    // A body asset stands on the ground at its origin; the race build lowers it by the height
+    // the drive model holds the car at, so that its wheels stand on the road.
+    static constexpr float kRaceBodyDrop = 0.7f;
     static constexpr float kGarageWindowAlpha = 0.43137255f;
     static constexpr float kRaceWindowAlpha = 0.7647059f;
 
