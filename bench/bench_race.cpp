@@ -115,6 +115,6 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
     state.counters["score"] = score;
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_EndlessTwoWayRace3Minutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EndlessTwoWayRace3Minutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

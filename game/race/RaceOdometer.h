@@ -1,11 +1,20 @@
 #pragma once
 
-// The race's odometer saves: when the app goes to the background, when the pause menu leaves
-// the race and at the finish, each time with the race distance so far. Every save stores the
-// odometer the car had when the race began plus that distance (the state's rule), so however
-// many saves a race makes the stored odometer comes out once. A save that fails is logged and
-// leaves the stored odometer as it was.
+// The race's odometer saves. A race saves the car's odometer when the app goes to the
+// background, when the pause menu leaves the race and at the finish, each time with the
+// distance so far; every save stores the odometer the car had when the race began plus that
+// distance (StaticValues::UpdateCarODO), so however many saves there are, the last one
+// stands and a repeated one changes nothing.
 class RaceOdometer {
 public:
+    // A new race: the car's record in memory takes the odometer the last race stored, and
+    // this race's saves start from it.
+    static void BeginRace();
+    // Brings the stored odometer to the race's start value plus `raceDistance` (km).
     static void Save(float raceDistance);
+    // The distance of the last save that was stored.
+    static float written() { return written_; }
+
+private:
+    static inline float written_ = 0;
 };

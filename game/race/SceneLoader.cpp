@@ -21,6 +21,7 @@ using engine::Vector3;
 void SceneLoader::Awake() {
     instance = this;
     StaticValues::isGameRunning = true;
+    RaceOdometer::BeginRace();
 }
 
 void SceneLoader::OnDestroy() {

@@ -9,10 +9,11 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
-#include "game/scenes/RaceScenes.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -50,8 +52,9 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
-    RaceScenes::Register();
+    ArtScenes::Register();
     RaceMenuScenes::Register();
 }

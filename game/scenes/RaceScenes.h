@@ -8,6 +8,8 @@
 class RaceScenes {
 public:
     static void Register();
+    // Joins the driving world's hooks to the race (GameState::ConnectLayers calls it).
+    static void ConnectLayers();
 
     // Number of traffic cars in a race scene's pool: more than both caps of a two-way road
     // (12 right, at most 10 left) and of a one-way road (12 and 12) can keep active.

@@ -26,7 +26,10 @@ CarStatic* StaticOf(engine::Transform* root) {
 }
 }  // namespace
 
-engine::Ref<engine::Rigidbody> AIController::Body() { return GetComponent<engine::Rigidbody>(); }
+engine::Ref<engine::Rigidbody> AIController::Body() {
+    if (!body_) body_ = GetComponent<engine::Rigidbody>();
+    return body_;
+}
 
 void AIController::OnEnable() {
     using RC = engine::RigidbodyConstraints;

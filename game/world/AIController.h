@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "game/world/CrashedCarController.h"
 #include "game/world/MasevaDriveTrain.h"
 #include "game/world/OpponentLightController.h"
@@ -31,8 +32,7 @@ class AIController : public engine::Behaviour {
     float maxPossibleSpeed = 110;
     engine::Ref<engine::Transform> leftFrontSensor, centerFrontSensor, rightFrontSensor;
     engine::Ref<engine::Transform> leftSideSensor, rightSideSensor;
-    // What blinks after a crash: any switchable component (a renderer where there is one).
-    std::vector<engine::Ref<engine::Behaviour>> meshRenderers;
+    std::vector<engine::Ref<engine::Renderer>> meshRenderers;
     engine::Ref<engine::BoxCollider> boxCollider;
     engine::Ref<CrashedCarController> crashController;
     int raycastlayerMask = 0;
@@ -135,4 +135,5 @@ private:
     engine::Routine CollidersOffRoutine();
 
     engine::Ref<engine::Collider> lastHit_;
+    engine::Ref<engine::Rigidbody> body_;
 };

@@ -18,11 +18,6 @@ void CarAcceleration::Show(engine::Ref<engine::Text>& t, float value, int decima
 
 void CarAcceleration::CreateNewCar() {
     if (carId < 0 || !playerPos) return;
-    if (car) {
-        car->transform().SetParent(nullptr, true);
-        engine::Object::Destroy(car.get());
-        car = nullptr;
-    }
     Car record(carId);
     record.isTestCar = true;
     try {
@@ -31,7 +26,18 @@ void CarAcceleration::CreateNewCar() {
         engine::Debug::LogError(std::string("acceleration bench: ") + e.what());
         return;
     }
-    SharedMenuData::ingameCar = record;
+    BuildBenchCar(record);
+}
+
+void CarAcceleration::BuildBenchCar(const Car& loaded) {
+    if (!playerPos) return;
+    if (car) {
+        car->transform().SetParent(nullptr, true);
+        engine::Object::Destroy(car.get());
+        car = nullptr;
+    }
+    SharedMenuData::ingameCar = loaded;
+    SharedMenuData::ingameCar.isTestCar = true;
     engine::Transform& at = playerPos->transform();
     engine::GameObject* built = CarAssembly::InstanciateRaceCar(SharedMenuData::ingameCar, nullptr,
                                                                 at.position(), at.rotation());

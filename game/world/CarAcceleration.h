@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/Car.h"
 #include "game/world/CarDriveTrain.h"
 
 // The test bench of "AccelerationScene": builds one car as a race car without touch controls
@@ -26,6 +27,8 @@ class CarAcceleration : public engine::Behaviour {
     float zeroTo100Time = -1;
 
     void CreateNewCar();
+    // Builds the bench car from a loaded record (CreateNewCar's second half).
+    void BuildBenchCar(const Car& record);
     void StartTest();
     void ForceStop();
     void btn_Garage_Click();

@@ -6,12 +6,20 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/data/Security.h"
 #include "game/world/CarDriveTrain.h"
+#include "game/world/CarDriveTrainView.h"
 #include "game/world/CarDynamic.h"
 #include "game/core/CarStatic.h"
 #include "game/world/OpponentLightController.h"
@@ -126,8 +134,23 @@ GameObject* CarAssembly::BuildPlainBody(const Car& car, GameObject* parent) {
     auto* box = body->AddComponent<engine::BoxCollider>();
     box->size = {cs->carWidth, 1.2f, cs->carLength};
     box->center = {0, 0.1f, 0};
-    Tagged("Body", "CarBody", body);
-    Tagged("Window", "Window", body);
+    // The plain body's look: a shell and its glass, each with its own paint to take colours.
+    static const std::shared_ptr<engine::Mesh> shell = [] {
+        engine::MeshBuilder b;
+        b.AddTaperedBox({0, 0.1f, 0}, {1.9f, 0.8f, 4.5f}, 0.1f, 0.4f, 0.3f, engine::Color::white());
+        return b.Build("car shell");
+    }();
+    static const std::shared_ptr<engine::Mesh> glass = [] {
+        engine::MeshBuilder b;
+        b.AddTaperedBox({0, 0.72f, -0.25f}, {1.6f, 0.45f, 2.2f}, 0.15f, 0.5f, 0.3f, engine::Color::white());
+        return b.Build("car glass");
+    }();
+    for (auto [name, tag, mesh, shader] :
+         {std::tuple{"Body", "CarBody", shell, kOpaquePaint}, std::tuple{"Window", "Window", glass, kTransparentPaint}}) {
+        GameObject* part = Tagged(name, tag, body);
+        part->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+        part->AddComponent<engine::MeshRenderer>()->sharedMaterials = {std::make_shared<engine::Material>(shader)};
+    }
     GameObject* model = Tagged("CarModel", "CarModel", body);
     GameObject* wheels = Tagged("Wheels", "Wheels", model);
     auto* drive = body->AddComponent<CarDriveTrain>();
@@ -157,7 +180,7 @@ void CarAssembly::MakeCarPrefab(Car& car, Car::CarQuality) {
     root->transform().localPosition = {0, -1000, 0};
     GameObject* asset = findBodyAsset ? findBodyAsset(car.GetCarName() + " Body") : nullptr;
     GameObject* body = asset ? engine::Instantiate(asset, &root->transform()) : BuildPlainBody(car, root);
-    car.carStatic = body->GetComponent<CarStatic>();
+    car.carStatic = body->GetComponentInChildren<CarStatic>(true);
     if (car.carStatic) car.rearWheelScale = car.carStatic->rearWheelScale;
     GameObject* visual = Tagged("VisualWheel", "visualWheel", nullptr);
     for (const char* n : {"LF", "LR", "RF", "RR"}) GameObject::Create(n, visual);
@@ -196,6 +219,7 @@ GameObject* CarAssembly::InstanciateGarageCar(Car& car, const Vector3& position,
     if (quality == Car::CarQuality::high)
         if (Transform* t = FirstTagged(copy, "RaceCheragh")) t->gameObject()->SetActive(false);
     DisablePrefab(car);
+    RefreshColor(car, copy, false);
     // Garage builds do not drive.
     for (auto* d : copy->GetComponentsInChildren<CarDriveTrain>(true)) d->setEnabled(false);
     copy->SetActive(true);
@@ -224,6 +248,7 @@ void CarAssembly::AddNeededComponents(Car& car) {
         engine::Object::DestroyImmediate(bodyDrive);
         copy->setEnabled(true);
     }
+    root->AddComponent<CarDriveTrainView>();
     if (auto* bodyDyn = root->GetComponentInChildren<CarDynamic>(true)) {
         auto* copy = engine::CopyComponent(bodyDyn, root);
         engine::Object::DestroyImmediate(bodyDyn);
@@ -244,8 +269,13 @@ GameObject* CarAssembly::InstanciateRaceCar(Car& car, Transform* playerPos, cons
     DisablePrefab(car);
     if (Transform* t = FirstTagged(copy, "GarageCheragh")) engine::Object::DestroyImmediate(t->gameObject());
     copy->layer = engine::LayerMask::NameToLayer("car");
+    // An asset's art (below the body) stands on the ground at its origin: down onto the road.
+    for (Transform* t : Descendants(copy))
+        if (t->gameObject()->name == car.GetCarName() + " Body" && t->parent() != &copy->transform())
+            t->localPosition.y -= kRaceBodyDrop;
     copy->SetActive(true);
     if (playerPos) playerPos->SetParent(&copy->transform(), true);
+    RefreshColor(car, copy, true);
     return copy;
 }
 
@@ -280,4 +310,97 @@ void CarAssembly::ChangeCarHeight(Car& car, float value, bool submit) {
 void CarAssembly::Connect() {
     Car::buildCarHook = [](Car& car, Transform* carCenter, GameObject* carsParent,
                            Car::CarQuality quality) { BuildCar(car, carCenter, carsParent, quality); };
+}
+
+engine::Color CarAssembly::ColorOf(int colorId) {
+    try {
+        DbRows rows = ExecDbQuery::SetCarColor(colorId);
+        if (rows.empty() || rows[0].size() < 4) return engine::Color::white();
+        // The colour cells are stored scrambled.
+        auto cell = [&](size_t i) { return std::stof(Security::Decrypt(rows[0][i].ToString())) / 255.0f; };
+        return {cell(1), cell(2), cell(3), 1};
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("car paint: colour ") + std::to_string(colorId) + ": " + e.what());
+        return engine::Color::white();
+    }
+}
+
+std::shared_ptr<engine::Material> CarAssembly::GetMaterial(GameObject* root, const std::string& tag) {
+    Transform* t = FirstTagged(root, tag);
+    if (!t) return nullptr;
+    auto* r = t->gameObject()->GetComponent<engine::Renderer>();
+    return r ? r->sharedMaterial() : nullptr;
+}
+
+void CarAssembly::SetColor(engine::Material& material, const std::string& shader, int colorId, float alpha) {
+    material.setShader(engine::Shader::Find(shader));
+    engine::Color c = ColorOf(colorId);
+    c.a = alpha;
+    material.SetColor("_Color", c);
+    material.SetFloat("_MatCapLookupIntensity", 1);
+    bool transparent = shader.size() >= 11 && shader.compare(shader.size() - 11, 11, "Transparent") == 0;
+    material.SetFloat("_ReflectionStrength", transparent ? (StaticValues::isGameRunning ? 0.1f : 0.3f) : 0.2f);
+}
+
+void CarAssembly::SetDecal(engine::Material& material, const std::string& decalName, int colorId) {
+    std::shared_ptr<engine::Texture> texture;
+    if (decalName != "none" && findDecalTexture) texture = findDecalTexture(decalName);
+    material.SetTexture("_DiffuseMap", texture);
+    if (texture)
+        SetDecalColor(material, colorId);
+    else
+        material.SetColor("_DiffuseColor", engine::Color::clear());
+}
+
+void CarAssembly::SetDecalColor(engine::Material& material, int colorId) {
+    engine::Color c = colorId == -1 ? engine::Color{0.9764706f, 0.9764706f, 0.96862745f, 1} : ColorOf(colorId);
+    c.a = 1;
+    material.SetColor("_DiffuseColor", c);
+}
+
+void CarAssembly::SetMaterial(engine::Renderer& renderer, const Car& car, int colorId, float alpha,
+                              const std::string& decalName, const std::string& shader) {
+    auto m = renderer.sharedMaterial();
+    if (!m) return;
+    SetColor(*m, shader, colorId, alpha);
+    int decalColor = -1;
+    if (decalName != "none") {
+        try {
+            decalColor = ExecDbQuery::GetDecalColorId(car.id, decalName);
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("car paint: decal colour: ") + e.what());
+        }
+    }
+    SetDecal(*m, decalName, decalColor);
+}
+
+void CarAssembly::RefreshColor(Car& car, GameObject* carObject, bool isRaceCar) {
+    if (refreshRimColor) refreshRimColor(car);
+    if (refreshSpoilerColor) refreshSpoilerColor(car);
+    for (Transform* t : Descendants(carObject)) {
+        auto* r = t->gameObject()->GetComponent<engine::Renderer>();
+        if (!r) continue;
+        if (t->gameObject()->CompareTag("CarBody"))
+            SetMaterial(*r, car, car.colorId, 1, car.decalName, kOpaquePaint);
+        else if (t->gameObject()->CompareTag("Window"))
+            SetMaterial(*r, car, car.windowColorId, isRaceCar ? kRaceWindowAlpha : kGarageWindowAlpha, "none",
+                        kTransparentPaint);
+    }
+}
+
+void CarAssembly::ChangeColor(Car& car, int colorId, const std::string& shader) {
+    auto m = GetMaterial(SharedMenuData::selectedCar.get(), "CarBody");
+    if (!m) return;
+    SetColor(*m, shader, colorId, 1);
+    ExecDbQuery::UpdateCarColor(colorId, car.id);
+    car.colorId = colorId;
+}
+
+void CarAssembly::ChangeWindowColor(Car& car, int colorId, const std::string& shader) {
+    Transform* t = FirstTagged(SharedMenuData::selectedCar.get(), "Window");
+    auto* r = t ? t->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+    if (!r) return;
+    SetMaterial(*r, car, colorId, kGarageWindowAlpha, "none", shader);
+    ExecDbQuery::UpdateWindowColor(colorId, car.id);
+    car.windowColorId = colorId;
 }

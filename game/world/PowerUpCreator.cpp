@@ -10,7 +10,6 @@
 
 void PowerUpCreator::Start() {
     instance = this;
-    nextPlacement_ = placementDistance;
 }
 
 engine::GameObject* PowerUpCreator::CreatePowerUpObject(engine::GameObject* trafficCar,
@@ -60,7 +59,7 @@ void PowerUpCreator::Update() {
     }
     lastZ_ = z;
     hasLastZ_ = true;
-    if (travelled >= nextPlacement_) TryPlacement();
+    if (travelled - lastPlacement_ >= placementDistance) TryPlacement();
 }
 
 void PowerUpCreator::TryPlacement() {
@@ -105,5 +104,5 @@ void PowerUpCreator::TryPlacement() {
     if (!best) return;
     CreatePowerUpObject(best, record.gameObject.get());
     activePowerUpNo = pick;
-    nextPlacement_ = travelled + placementDistance;
+    lastPlacement_ = travelled;
 }

@@ -51,6 +51,6 @@ private:
     void TryPlacement();
     float lastZ_ = 0;
     bool hasLastZ_ = false;
-    float nextPlacement_ = 0;
+    float lastPlacement_ = 0;
     engine::Ref<BasePowerUp> running_;
 };

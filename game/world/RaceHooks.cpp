@@ -1,11 +1,8 @@
 #include "game/world/RaceHooks.h"
 
-#include "engine/app/Engine.h"
-
-namespace {
-// A new run of the engine starts with no race connected.
-const int clearAtBoot = engine::Engine::AddResetHandler([] { RaceHooks::Clear(); });
-}  // namespace
+#include "game/world/CarAssembly.h"
+#include "game/world/Key_PowerUp.h"
+#include "game/world/SceneryAnimation.h"
 
 void RaceHooks::Clear() {
     player = nullptr;
@@ -28,4 +25,13 @@ void RaceHooks::Clear() {
     addRaceComponents = nullptr;
     dashboardGearIndex = nullptr;
     playClick2 = nullptr;
+    // The driving world's other connections.
+    Key_PowerUp::setKeyNumber = nullptr;
+    SceneryAnimation::Clear();
+    CarAssembly::findBodyAsset = nullptr;
+    CarAssembly::findRimAsset = nullptr;
+    CarAssembly::findSpoilerAsset = nullptr;
+    CarAssembly::findDecalTexture = nullptr;
+    CarAssembly::refreshRimColor = nullptr;
+    CarAssembly::refreshSpoilerColor = nullptr;
 }

@@ -74,6 +74,7 @@ public:
         return levelDayShadow ? levelDayShadow() : std::nullopt;
     }
 
-    // Empties every hook (the engine's boot and shutdown).
+    // Empties every hook, and the driving world's other connections (the engine's boot and
+    // shutdown).
     static void Clear();
 };
