@@ -320,6 +320,20 @@ void BuildSettingMenu(engine::Scene&) {
 
 }  // namespace
 
+void AppWindowScenes::DressMessageBox(GameObject* box, bool signedIn, SplashScreen* splash) {
+    Place(box, {0, 0}, {1, 1});
+    box->AddComponent<engine::Canvas>()->sortingOrder = 80;
+    GameObject* panel = Box(box, "Panel", kPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 280});
+    panel->AddComponent<engine::CanvasGroup>();
+    WindowAnimator(box, true);
+    Label(panel, "Text",
+          signedIn ? "ورود به سرویس بازی انجام شد؛ بازی شما در فضای ابری نگه داشته می‌شود."
+                   : "ورود به سرویس بازی انجام نشد؛ ذخیره ابری در دسترس نیست.",
+          24, {0.05f, 0.4f}, {0.95f, 0.95f}, 30);
+    MakeButton(panel, "OK", "باشه", {200, 64}, {0, 55}, {0.5f, 0})
+        ->onClick.AddListener([splash] { splash->MessageBoxOk(); });
+}
+
 void AppWindowScenes::Register() {
     engine::Prefabs::Register("NotificationWindow", BuildNotificationWindow);
     engine::Prefabs::Register("ExitGame", BuildExitGame);
@@ -341,6 +355,13 @@ void AppWindowScenes::ResetState() {
 void AppWindowScenes::ConnectLayers() {
     // Start-up step 2 initialises the analytics service.
     SplashScreen::initAnalytics = [] { platform::Analytics::Initialize(); };
+    // The first scene's message boxes: click blocking, the click sound, their animators.
+    SplashScreen::blockClicks = [](double seconds) { MenuSounds::BlockClicks(static_cast<float>(seconds)); };
+    SplashScreen::playClick1 = [] { MenuSounds::PlayClick1(); };
+    SplashScreen::animatorTrigger = [](GameObject* go, const std::string& trigger) {
+        if (go == nullptr) return;
+        if (auto* anim = go->GetComponent<engine::Animator>()) anim->SetTrigger(trigger);
+    };
     // The start-up notice task queues the notice window.
     InternetTaskExecuter::showNotificationWindow = [] {
         WindowManager* windows = GameManager::windowManager.get();

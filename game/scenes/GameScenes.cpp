@@ -36,6 +36,7 @@ void BuildSplashScreen(engine::Scene&) {
         (signedIn ? start->messageBoxAuthenticated : start->messageBoxNotAuthenticated) = box;
         (signedIn ? start->messageBoxAnimAuthenticated : start->messageBoxNotAnimAuthenticated) =
             box;
+        AppWindowScenes::DressMessageBox(box, signedIn, start);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
@@ -48,12 +49,20 @@ protected:
     }
     bool RunToGarage() {
         engine::SceneManager::LoadScene("SplashScreen");
+        engine::Ref<SplashScreen> splash;
         for (int i = 0; i < 1800; ++i) {
             Step();
+            if (!splash)
+                if (auto* go = engine::GameObject::Find("SplashScreen")) splash = go->GetComponent<SplashScreen>();
+            if (splash) {
+                sawSignedInBox |= splash->messageBoxAuthenticated->activeSelf();
+                sawNotSignedInBox |= splash->messageBoxNotAuthenticated->activeSelf();
+            }
             if (engine::SceneManager::GetActiveScene().name() == "CarGarage") return true;
         }
         return false;
     }
+    bool sawSignedInBox = false, sawNotSignedInBox = false;
     // Leaves a copy of the packaged database named `name` in the stand-in cloud, played for
     // `played` seconds, as another device would have.
     void LeaveCloudCopy(const std::string& name, double played) {
@@ -95,6 +104,8 @@ TEST_F(CloudSaveStartUpTest, FirstRunSignsInOnceTheStateIsRead) {
     EXPECT_TRUE(CloudSave::instance->authenticated);
     EXPECT_FALSE(CloudSave::instance->reading);
     EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_TRUE(sawSignedInBox);
+    EXPECT_FALSE(sawNotSignedInBox);
 }
 
 TEST_F(CloudSaveStartUpTest, ALongerPlayedCloudCopyIsRestoredBeforeTheCarsAreRead) {
@@ -110,6 +121,8 @@ TEST_F(CloudSaveStartUpTest, ARefusedSignInLeavesTheStartUpGoing) {
     ASSERT_TRUE(RunToGarage());
     EXPECT_TRUE(CloudSave::instance->canNotConnect);
     EXPECT_NE(StaticValues::username, "from the cloud");
+    EXPECT_TRUE(sawNotSignedInBox);
+    EXPECT_FALSE(sawSignedInBox);
 }
 
 }  // namespace
