@@ -18,6 +18,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/CloudSave.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/scenes/GameScenes.h"
@@ -144,6 +145,12 @@ int main(int argc, char** argv) {
                 engine::SceneManager::GetActiveScene().name().c_str(),
                 StaticValues::IOcompleted ? "done" : "not done", SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
                 StaticValues::keyNumber);
+    const CloudSave* cloud = CloudSave::instance.get();
+    std::printf("korvand: games service %s\n",
+                cloud == nullptr          ? "not started"
+                : cloud->authenticated    ? "signed in"
+                : cloud->canNotConnect    ? "sign-in refused"
+                                          : "not signed in yet");
     engine::Engine::Shutdown();
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
     std::printf("korvand: ran %lld frames in %.1f s\n", frame, elapsed);
