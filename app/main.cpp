@@ -1,11 +1,19 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
+// Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
+// already running on it, a headless run whose start-up did not finish); 2 a wrong command line
+// or settings file.
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,7 +28,11 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
 #include "game/core/SharedMenuData.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
+#include "game/data/AndroidDataPath.h"
+#include "game/data/DataFolderLock.h"
+#include "game/data/Security.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameState.h"
 
@@ -34,10 +46,77 @@ void Usage() {
                  "[--settings FILE]\n");
 }
 
-bool ParseNumber(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && out >= 0;
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string data;
+    std::string settings = engine::Settings::DefaultPath();
+};
+
+// A count of frames: decimal digits only (no sign, point, exponent or base prefix).
+std::optional<long long> ParseFrames(const std::string& text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoll(text);
+}
+
+// Seconds: decimal digits with an optional fraction ("5", "2.5"); nothing else, so no
+// infinity, exponent or base prefix.
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    bool point = false, digit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit || text.front() == '.' || text.back() == '.') return std::nullopt;
+    return std::stod(text);
+}
+
+// Reads the command line; on a mistake says what is wrong and answers the exit code.
+std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
+    auto refuse = [](const std::string& what) {
+        std::fprintf(stderr, "korvand: %s\n", what.c_str());
+        Usage();
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool takesValue = a == "--frames" || a == "--seconds" || a == "--data" || a == "--settings";
+        if (takesValue && i + 1 >= argc) return refuse(a + " needs a value");
+        const std::string v = takesValue ? argv[++i] : "";
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            o.frames = ParseFrames(v);
+            if (!o.frames)
+                return refuse("--frames " + v + ": the number of frames must be a whole number, 0 or more");
+        } else if (a == "--seconds") {
+            o.seconds = ParseSeconds(v);
+            if (!o.seconds)
+                return refuse("--seconds " + v + ": the seconds must be a plain number, 0 or more (such as 5 or 2.5)");
+        } else if (a == "--data") {
+            if (v.empty()) return refuse("--data needs a folder name, not an empty one");
+            o.data = v;
+        } else if (a == "--settings") {
+            if (v.empty()) return refuse("--settings needs a file name, not an empty one");
+            o.settings = v;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            return refuse("unknown option " + a);
+        }
+    }
+    if (o.frames && o.seconds) return refuse("give --frames or --seconds, not both");
+    return std::nullopt;
 }
 
 // The game's window, sized and placed by the settings; null without a display (or when it
@@ -54,56 +133,71 @@ std::unique_ptr<engine::Window> OpenGameWindow(bool headless) {
     return engine::Window::Open("Korvand Traffic", o);
 }
 
+// SDL falls back to drawing off-screen when the display named cannot be reached; that is no
+// window for the player, so it is said and the run goes on without one.
+std::unique_ptr<engine::Window> CheckWindow(std::unique_ptr<engine::Window> window, bool headless) {
+    if (headless || !engine::Window::DisplayAvailable()) return window;
+    const char* driver = window ? SDL_GetCurrentVideoDriver() : nullptr;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool offScreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+                           !(asked && std::strcmp(asked, driver) == 0);
+    if (window && !offScreen) return window;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "korvand: no window could be opened on the display %s; running headless\n",
+                 display ? display : "");
+    return nullptr;
+}
+
+// The data folder exists, can be written and is this copy's alone; false with the reason said.
+bool PrepareDataFolder(const std::string& folder, DataFolderLock& lock) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "korvand: the data folder %s cannot be made\n", folder.c_str());
+        return false;
+    }
+    if (!AndroidDataPath::IsDirectoryWritable(folder)) {
+        std::fprintf(stderr, "korvand: the data folder %s cannot be written\n", folder.c_str());
+        return false;
+    }
+    std::string problem;
+    if (lock.Take(folder, problem) != DataFolderLock::Result::taken) {
+        std::fprintf(stderr, "korvand: %s\n", problem.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    double frames = -1, seconds = -1;
-    std::string data, settings = engine::Settings::DefaultPath();
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames" || a == "--seconds") {
-            const char* v = value();
-            double n = 0;
-            if (!v || !ParseNumber(v, n)) {
-                Usage();
-                return 2;
-            }
-            (a == "--frames" ? frames : seconds) = n;
-        } else if (a == "--data") {
-            const char* v = value();
-            if (!v) return Usage(), 2;
-            data = v;
-        } else if (a == "--settings") {
-            const char* v = value();
-            if (!v) return Usage(), 2;
-            settings = v;
-        } else if (a == "--help" || a == "-h") {
-            Usage();
-            return 0;
-        } else {
-            std::fprintf(stderr, "korvand: unknown option %s\n", a.c_str());
-            Usage();
-            return 2;
-        }
-    }
+    Options options;
+    if (auto code = ParseArguments(argc, argv, options)) return *code;
 
-    if (!engine::Settings::Load(settings)) {
-        std::fprintf(stderr, "korvand: cannot read the settings file %s\n", settings.c_str());
+    if (!engine::Settings::Load(options.settings)) {
+        std::fprintf(stderr, "korvand: cannot read the settings file %s\n", options.settings.c_str());
         return 2;
     }
-    engine::Application::SetPersistentDataPath(
-        data.empty() ? engine::Application::DefaultPersistentDataPath() : data);
+    if (std::string problem = Security::KeyProblem(); !problem.empty()) {
+        std::fprintf(stderr, "korvand: settings %s: %s\n", options.settings.c_str(), problem.c_str());
+        return 2;
+    }
+    const std::string folder =
+        options.data.empty() ? engine::Application::DefaultPersistentDataPath() : options.data;
+    DataFolderLock lock;
+    if (!PrepareDataFolder(folder, lock)) return 1;
+    engine::Application::SetPersistentDataPath(folder);
+    // Errors and warnings also go to this file, whatever the log switch says.
+    engine::Debug::SetLogFile(folder + "/korvand.log");
     engine::SystemInfo::DetectDevice();
     engine::Random::InitState(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::unique_ptr<engine::Window> window = OpenGameWindow(headless);
+    std::unique_ptr<engine::Window> window = CheckWindow(OpenGameWindow(options.headless), options.headless);
+    const bool headless = window == nullptr;
     std::printf("korvand: %s run, data in %s\n", window ? "window" : "headless",
                 engine::Application::persistentDataPath().c_str());
 
@@ -125,9 +219,9 @@ int main(int argc, char** argv) {
     const auto start = clock::now();
     long long frame = 0;
     while (!engine::Application::quitRequested()) {
-        if (frames >= 0 && frame >= frames) break;
+        if (options.frames && frame >= *options.frames) break;
         double elapsed = std::chrono::duration<double>(clock::now() - start).count();
-        if (seconds >= 0 && elapsed >= seconds) break;
+        if (options.seconds && elapsed >= *options.seconds) break;
         auto frameStart = clock::now();
         if (window) window->PollEvents();
         engine::Engine::Step();
@@ -140,10 +234,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
     }
     // The game's own log is switched off at start-up; this says where the run got to.
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
     std::printf("korvand: in scene %s, data work %s, %zu cars loaded, wallet %d silver / %d gold / "
                 "%d keys\n",
-                engine::SceneManager::GetActiveScene().name().c_str(),
-                StaticValues::IOcompleted ? "done" : "not done", SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
+                scene.empty() ? "(none open yet)" : scene.c_str(), StaticValues::IOcompleted ? "done" : "not done",
+                SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
                 StaticValues::keyNumber);
     const CloudSave* cloud = CloudSave::instance.get();
     std::printf("korvand: games service %s\n",
@@ -151,8 +246,19 @@ int main(int argc, char** argv) {
                 : cloud->authenticated    ? "signed in"
                 : cloud->canNotConnect    ? "sign-in refused"
                                           : "not signed in yet");
+    const bool started = SplashScreen::startupDone;
+    const std::string stopped = SplashScreen::startupStopped;
     engine::Engine::Shutdown();
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
     std::printf("korvand: ran %lld frames in %.1f s\n", frame, elapsed);
+    std::fflush(stdout);
+    if (!started) {
+        std::fprintf(stderr, "korvand: start-up did not finish: %s\n",
+                     !stopped.empty() ? stopped.c_str()
+                                      : ("the run ended after " + std::to_string(frame) +
+                                         " frames, before it was done")
+                                            .c_str());
+        if (headless) return 1;
+    }
     return 0;
 }

@@ -6,6 +6,11 @@ namespace engine {
 namespace {
 bool g_enabled = true;
 Debug::Sink g_sink;
+std::string g_file;
+
+const char* Tag(Debug::Level level) {
+    return level == Debug::Level::Error ? "error" : level == Debug::Level::Warning ? "warning" : "log";
+}
 }  // namespace
 
 void Debug::Log(const std::string& message) { Write(Level::Log, message); }
@@ -16,14 +21,34 @@ bool Debug::logEnabled() { return g_enabled; }
 void Debug::setLogEnabled(bool on) { g_enabled = on; }
 void Debug::SetSink(Sink sink) { g_sink = std::move(sink); }
 
+bool Debug::SetLogFile(const std::string& path) {
+    g_file.clear();
+    if (path.empty()) return true;
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (f == nullptr) {
+        std::fprintf(stderr, "[error] the log file %s cannot be written\n", path.c_str());
+        return false;
+    }
+    std::fclose(f);
+    g_file = path;
+    return true;
+}
+
+const std::string& Debug::logFile() { return g_file; }
+
 void Debug::Write(Level level, const std::string& message) {
-    if (!g_enabled) return;
+    if (!g_enabled && level == Level::Log) return;
+    if (!g_file.empty()) {
+        if (std::FILE* f = std::fopen(g_file.c_str(), "a")) {
+            std::fprintf(f, "[%s] %s\n", Tag(level), message.c_str());
+            std::fclose(f);
+        }
+    }
     if (g_sink) {
         g_sink(level, message);
         return;
     }
-    const char* tag = level == Level::Error ? "error" : level == Level::Warning ? "warning" : "log";
-    std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
+    std::fprintf(stderr, "[%s] %s\n", Tag(level), message.c_str());
 }
 
 }  // namespace engine

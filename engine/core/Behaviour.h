@@ -68,6 +68,7 @@ private:
 
     bool enabled_ = true;
     bool awoken_ = false;
+    bool wakeHeld_ = false;
     bool started_ = false;
     bool queuedForStart_ = false;
     int liveIndex_ = -1;

@@ -273,28 +273,61 @@ detail::Cloner::Result detail::Cloner::Clone(const GameObject* original, Transfo
     return result;
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent) {
+namespace {
+// The copy's wakes are held until it stands where it belongs.
+GameObject* Copy(const GameObject* original, Transform* parent, bool worldSpace,
+                 const Vector3* position, const Quaternion* rotation,
+                 std::unordered_map<const Object*, Object*>* map) {
     if (!original || original->IsDestroyed()) {
         Debug::LogError("Instantiate: the object to copy is missing or destroyed");
         return nullptr;
     }
-    return detail::Cloner::Clone(original, parent).root;
+    if (parent && parent->gameObject()->IsBeingDestroyed()) {
+        Debug::LogError("Instantiate: the parent is being destroyed");
+        return nullptr;
+    }
+    World::WakeHold hold;
+    const Transform& from = original->transform();
+    const Vector3 worldPosition = from.position();
+    const Quaternion worldRotation = from.rotation();
+    const Vector3 worldScale = from.lossyScale();
+    auto result = detail::Cloner::Clone(original, parent);
+    GameObject* go = result.root;
+    Transform& t = go->transform();
+    if (parent && worldSpace) {
+        t.setPosition(worldPosition);
+        t.setRotation(worldRotation);
+        Vector3 ps = parent->lossyScale();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        t.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    if (position) t.setPosition(*position);
+    if (rotation) t.setRotation(*rotation);
+    if (map) *map = std::move(result.map);
+    return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    return Copy(original, parent, false, nullptr, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
+    return Copy(original, parent, instantiateInWorldSpace, nullptr, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
-    GameObject* go = Instantiate(original, parent);
-    if (go) {
-        go->transform().setPosition(position);
-        go->transform().setRotation(rotation);
-    }
-    return go;
+    return Copy(original, parent, false, &position, &rotation, nullptr);
 }
 
-Component* InstantiateComponent(const Component* original, Transform* parent) {
+Component* InstantiateComponent(const Component* original, Transform* parent,
+                                bool instantiateInWorldSpace) {
     if (!original || original->IsDestroyed()) return nullptr;
-    auto r = detail::Cloner::Clone(original->gameObject(), parent);
-    return static_cast<Component*>(r.map[original]);
+    std::unordered_map<const Object*, Object*> map;
+    if (!Copy(original->gameObject(), parent, instantiateInWorldSpace, nullptr, nullptr, &map))
+        return nullptr;
+    return static_cast<Component*>(map[original]);
 }
 
 Component* CopyComponentTo(const Component* original, GameObject* destination) {

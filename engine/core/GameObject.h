@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+class SceneManager;
 namespace detail {
 struct SceneData;
 class World;
@@ -111,6 +112,7 @@ private:
     friend class detail::CloneContext;
     friend struct detail::Cloner;
     friend class Object;
+    friend class SceneManager;
     explicit GameObject(std::string n);
 
     void Attach(std::unique_ptr<Component> c);
@@ -137,17 +139,29 @@ private:
 // Copies an object with its children and components. References among the copied objects
 // point at their copies; references to anything outside stay. The copy is named after the
 // original followed by "(Clone)" and placed under `parent`, or at the root of the active scene.
+// Under a parent the copy keeps its local pose (position, rotation, scale relative to the
+// parent), or, with `instantiateInWorldSpace`, the original's pose in the world. The copy's
+// behaviours get Awake and OnEnable once it stands at its final pose and parent.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace);
+// The copy at a pose in the world (under `parent` when given).
 GameObject* Instantiate(const GameObject* original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);
 // The copy of a component: its whole object is copied and the copy's matching component is
 // returned.
-Component* InstantiateComponent(const Component* original, Transform* parent);
+Component* InstantiateComponent(const Component* original, Transform* parent,
+                                bool instantiateInWorldSpace = false);
 template <class T>
 T* Instantiate(const T* original, Transform* parent = nullptr)
     requires(std::is_base_of_v<Component, T>)
 {
     return static_cast<T*>(InstantiateComponent(original, parent));
+}
+template <class T>
+T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace)
+    requires(std::is_base_of_v<Component, T>)
+{
+    return static_cast<T*>(InstantiateComponent(original, parent, instantiateInWorldSpace));
 }
 // Copies one component, field by field, onto another object. References keep their targets.
 Component* CopyComponentTo(const Component* original, GameObject* destination);

@@ -19,11 +19,16 @@ public:
     static double realtimeSinceStartup();
     static long long frameCount();
     static bool inFixedTimeStep();
+    // Game time since the last single-mode scene load finished (its builder ran).
+    static double timeSinceLevelLoad();
+    // Engine: a single-mode scene load has just finished.
+    static void MarkLevelLoaded() { levelLoadTime_ = time_; }
 
 private:
     friend class Engine;
     static void Reset();
     static double deltaTime_, unscaledDeltaTime_, time_, unscaledTime_, fixedTime_, realtime_;
+    static double levelLoadTime_;
     static long long frameCount_;
     static bool inFixed_;
 };

@@ -50,6 +50,7 @@ void World::Reset() {
     routines_.clear();
     live_.clear();
     pendingStart_.clear();
+    heldWakes_.clear();
     timedDestroys_.clear();
     endOfFrameDestroys_.clear();
     objects_.clear();
@@ -92,8 +93,35 @@ void World::QueueStart(Behaviour* b) {
     pendingStart_.push_back(b);
 }
 
+World::WakeHold::WakeHold() { ++World::Get().wakeHolds_; }
+World::WakeHold::~WakeHold() {
+    auto& w = World::Get();
+    if (--w.wakeHolds_ == 0) w.ReleaseWakes();
+}
+
+void World::ReleaseWakes() {
+    // Awake may make more objects: those wake at once (no hold is left), or are held again
+    // by an Instantiate and released with it.
+    auto held = std::move(heldWakes_);
+    heldWakes_.clear();
+    for (auto& h : held) {
+        auto* b = dynamic_cast<Behaviour*>(h->object);
+        if (!b) continue;
+        b->wakeHeld_ = false;
+        GameObject* go = b->gameObject();
+        if (go && go->activeInHierarchy() && go->scene_ && !go->scene_->assets) Wake(b);
+    }
+}
+
 void World::Wake(Behaviour* b) {
     if (b->awoken_ || b->IsBeingDestroyed()) return;
+    if (wakeHolds_ > 0) {
+        if (!b->wakeHeld_) {
+            b->wakeHeld_ = true;
+            heldWakes_.push_back(b->handle());
+        }
+        return;
+    }
     b->awoken_ = true;
     Register(b);
     Call(b, &Behaviour::Awake, "Awake");
@@ -246,7 +274,14 @@ void World::Resume(RoutineEntry& e) {
     e.wait = WaitState{};
     e.handle.resume();
     e.running = false;
-    if (e.handle.done()) e.done = true;
+    if (!e.handle.done()) return;
+    e.done = true;
+    // Routines awaiting this one go on now, in the same frame.
+    auto waiters = std::move(e.waiters);
+    e.waiters.clear();
+    for (auto& w : waiters)
+        if (auto p = w.lock())
+            if (p->wait.kind == WaitKind::Other && p->wait.other.get() == &e) Resume(*p);
 }
 
 bool World::Condition(RoutineEntry& e, bool until) {

@@ -58,8 +58,18 @@ public:
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
     void QueueStart(Behaviour* b);
-    // Sends Awake, then OnEnable when enabled, to a behaviour whose object is alive and active.
+    // Sends Awake, then OnEnable when enabled, to a behaviour whose object is alive and active;
+    // while wakes are held, at the end of the hold instead.
     void Wake(Behaviour* b);
+    // Holds back Awake and OnEnable while a scene builder or an Instantiate is still setting
+    // up the objects; the outermost hold's end sends them in the order the behaviours came.
+    class WakeHold {
+    public:
+        WakeHold();
+        ~WakeHold();
+        WakeHold(const WakeHold&) = delete;
+        WakeHold& operator=(const WakeHold&) = delete;
+    };
 
     // Routines.
     void AddRoutine(std::shared_ptr<RoutineEntry> e) { routines_.push_back(std::move(e)); }
@@ -119,6 +129,9 @@ private:
     int lastSceneHandle_ = 0;
     long long phase_ = 0;
     bool liveDirty_ = false;
+    int wakeHolds_ = 0;
+    std::vector<std::shared_ptr<Handle>> heldWakes_;
+    void ReleaseWakes();
 };
 
 }  // namespace engine::detail

@@ -4,7 +4,7 @@
 namespace engine {
 
 // The engine's key-value preference store, kept in "prefs.txt" in the persistent folder and
-// written atomically (a whole new file renamed over the old one). A damaged file is logged,
+// written atomically (a whole new file, synced to the disk, renamed over the old one). A damaged file is logged,
 // set aside as "prefs.txt.damaged" and read as empty.
 class PlayerPrefs {
 public:

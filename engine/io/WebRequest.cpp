@@ -42,13 +42,21 @@ struct WebRequestPump {
     }
 };
 
-namespace {
+// Takes the downloaded bytes up to the request's limit; past it the transfer stops.
+struct WebRequestBody {
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* request = static_cast<WebRequest*>(user);
+        const size_t n = size * count;
+        if (static_cast<long long>(request->body_.size() + n) > request->maxReplyBytes_) {
+            request->replyTooLarge_ = true;
+            return 0;  // libcurl ends the transfer with a write error
+        }
+        request->body_.append(data, n);
+        return n;
+    }
+};
 
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
-}
+namespace {
 
 long ToMilliseconds(double seconds) {
     if (!(seconds > 0)) return 0;
@@ -112,6 +120,12 @@ void WebRequest::Send() {
     }
     if (timeout_ == 0) timeout_ = Settings::GetDouble("web.timeout", 30.0);
     if (connectTimeout_ == 0) connectTimeout_ = Settings::GetDouble("web.connectTimeout", 15.0);
+    if (maxReplyBytes_ <= 0) {
+        const double setting = Settings::GetDouble("web.maxReplyBytes",
+                                                   static_cast<double>(kDefaultMaxReplyBytes));
+        maxReplyBytes_ = setting >= 1 && setting < 9.0e15 ? static_cast<long long>(setting)
+                                                           : kDefaultMaxReplyBytes;
+    }
 
     auto& pump = WebRequestPump::Get();
     CURLM* multi = pump.Multi();
@@ -128,8 +142,10 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestBody::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // A reply that announces its length is refused before any of it is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -215,6 +231,14 @@ void WebRequest::PumpAll() {
         finished.emplace_back(raw->self_, message->data.result);
     }
     for (auto& [request, code] : finished) {
+        if (request->replyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            request->body_.clear();
+            request->body_.shrink_to_fit();
+            request->Complete(Result::ConnectionError, "Reply larger than " +
+                                                           std::to_string(request->maxReplyBytes_) +
+                                                           " bytes");
+            continue;
+        }
         if (code != CURLE_OK) {
             std::string text = request->errorBuffer_[0] ? request->errorBuffer_ : curl_easy_strerror(code);
             request->Complete(Result::ConnectionError, text);

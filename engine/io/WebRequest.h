@@ -15,7 +15,8 @@ namespace engine {
 //
 // Certificates are verified (peer and host). Only http and https are allowed, also for
 // redirects. The time-outs come from the settings "web.timeout" and "web.connectTimeout"
-// (seconds) unless set on the request.
+// (seconds) unless set on the request. A reply longer than the setting "web.maxReplyBytes"
+// (1 MB by default) is cut off as soon as it passes the limit, and the request fails.
 class WebRequest {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, Aborted };
@@ -33,6 +34,9 @@ public:
     // Time-outs in seconds; 0 means none. Must be set before Send.
     void SetTimeout(double seconds) { timeout_ = seconds; }
     void SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
+    // The largest reply taken, in bytes; 0 means the setting. Must be set before Send.
+    void SetMaxReplySize(long long bytes) { maxReplyBytes_ = bytes; }
+    static constexpr long long kDefaultMaxReplyBytes = 1024 * 1024;
     // Starts the transfer. The request stays alive until it completes, even when the caller
     // drops its pointer. Sending twice does nothing.
     void Send();
@@ -77,6 +81,8 @@ private:
     long responseCode_ = 0;
     double timeout_ = 0;
     double connectTimeout_ = 0;
+    long long maxReplyBytes_ = 0;
+    bool replyTooLarge_ = false;
     bool sent_ = false;
     bool done_ = false;
     Result result_ = Result::InProgress;
@@ -86,6 +92,7 @@ private:
     std::weak_ptr<WebRequest> weakSelf_;
 
     friend struct WebRequestPump;
+    friend struct WebRequestBody;
 };
 
 }  // namespace engine

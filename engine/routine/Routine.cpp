@@ -58,7 +58,11 @@ using detail::WaitKind;
 void Routine::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {
     state.frame = Time::frameCount();
     state.phase = detail::World::Get().phase();
-    if (promise->entry) promise->entry->wait = std::move(state);
+    detail::RoutineEntry* self = promise->entry;
+    if (!self) return;
+    if (state.kind == WaitKind::Other && state.other)
+        state.other->waiters.push_back(self->weak_from_this());
+    self->wait = std::move(state);
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -100,25 +104,43 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitForFixedUpdate) {
 Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
     return {MakeWait(WaitKind::EndOfFrame), this};
 }
-Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
-    auto s = MakeWait(WaitKind::Until);
-    s.predicate = std::move(w.predicate);
-    return {std::move(s), this};
+// The wait object lives in the routine's frame until the routine goes on past the co_await
+// (or is destroyed), so the scheduler asks the condition where it is.
+namespace {
+Routine::Awaiter ConditionWait(WaitKind kind, detail::WaitCondition& c, Routine::promise_type* p) {
+    auto s = MakeWait(kind);
+    s.predicate = [cond = &c] { return (*cond)(); };
+    return {std::move(s), p};
 }
-Routine::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
-    auto s = MakeWait(WaitKind::While);
-    s.predicate = std::move(w.predicate);
-    return {std::move(s), this};
+Routine::Awaiter OtherWait(std::shared_ptr<detail::RoutineEntry> other, Routine::promise_type* p) {
+    auto s = MakeWait(WaitKind::Other);
+    bool over = !other || other->finished();
+    s.other = std::move(other);
+    Routine::Awaiter a{std::move(s), p};
+    a.ready = over;  // a routine that has already ended holds nothing up
+    return a;
+}
+}  // namespace
+
+Routine::Awaiter Routine::promise_type::await_transform(WaitUntil&& w) {
+    w.condition.AwaitedInline();
+    return ConditionWait(WaitKind::Until, w.condition, this);
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitUntil& w) {
+    return ConditionWait(WaitKind::Until, w.condition, this);
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitWhile&& w) {
+    w.condition.AwaitedInline();
+    return ConditionWait(WaitKind::While, w.condition, this);
+}
+Routine::Awaiter Routine::promise_type::await_transform(WaitWhile& w) {
+    return ConditionWait(WaitKind::While, w.condition, this);
 }
 Routine::Awaiter Routine::promise_type::await_transform(const Coroutine& c) {
-    auto s = MakeWait(WaitKind::Other);
-    s.other = c.entry();
-    return {std::move(s), this};
+    return OtherWait(c.entry(), this);
 }
 Routine::Awaiter Routine::promise_type::await_transform(Routine&& r) {
-    auto s = MakeWait(WaitKind::Other);
-    s.other = detail::StartOn(entry ? entry->host : nullptr, std::move(r));
-    return {std::move(s), this};
+    return OtherWait(detail::StartOn(entry ? entry->host : nullptr, std::move(r)), this);
 }
 
 }  // namespace engine

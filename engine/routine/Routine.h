@@ -3,6 +3,11 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,11 +27,80 @@ struct WaitForFrames {
 };
 struct WaitForFixedUpdate {};  // after the next physics step
 struct WaitForEndOfFrame {};   // after every LateUpdate of this frame
-struct WaitUntil {
-    std::function<bool()> predicate;
+namespace detail {
+
+// True for the type of a lambda expression.
+template <class T>
+consteval bool IsClosureType() {
+    return std::string_view(__PRETTY_FUNCTION__).find("<lambda") != std::string_view::npos;
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+// g++ 12 keeps two copies of a lambda written inside a co_await expression and destroys both,
+// so a lambda with owning captures (`[name = std::string(...)]`, a shared_ptr) would release
+// what it holds twice. The engine then leaves the copy it took alone: the compiler's own
+// copy releases the captures, exactly once.
+inline constexpr bool kCompilerDestroysInlineLambdasTwice = true;
+#else
+inline constexpr bool kCompilerDestroysInlineLambdasTwice = false;
+#endif
+
+// The condition of a WaitUntil or WaitWhile, owned by the wait itself.
+class WaitCondition {
+public:
+    template <class F>
+    explicit WaitCondition(F&& f) {
+        using T = std::decay_t<F>;
+        void* mem = ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+        try {
+            object_ = ::new (mem) T(std::forward<F>(f));
+        } catch (...) {
+            ::operator delete(mem, std::align_val_t(alignof(T)));
+            throw;
+        }
+        call_ = [](void* o) -> bool { return static_cast<bool>((*static_cast<T*>(o))()); };
+        destroy_ = [](void* o, bool run) {
+            if (run) static_cast<T*>(o)->~T();
+            ::operator delete(o, std::align_val_t(alignof(T)));
+        };
+        inlineLambda_ = !std::is_lvalue_reference_v<F> && IsClosureType<T>();
+    }
+    WaitCondition(const WaitCondition&) = delete;
+    WaitCondition& operator=(const WaitCondition&) = delete;
+    ~WaitCondition() {
+        if (object_) destroy_(object_, !leaveCaptures_);
+    }
+    bool operator()() const { return call_(object_); }
+    // Called when the wait is awaited as a temporary, as in `co_await WaitUntil{[..] {..}}`.
+    void AwaitedInline() {
+        if (kCompilerDestroysInlineLambdasTwice && inlineLambda_) leaveCaptures_ = true;
+    }
+
+private:
+    void* object_ = nullptr;
+    bool (*call_)(void*) = nullptr;
+    void (*destroy_)(void*, bool) = nullptr;
+    bool inlineLambda_ = false;
+    bool leaveCaptures_ = false;
 };
+
+template <class F>
+concept Condition = std::is_invocable_r_v<bool, std::decay_t<F>&>;
+
+}  // namespace detail
+
+// Waits until the condition is true, asking it once a frame after Update. Write the condition
+// inline: `co_await WaitUntil{[this] { return ready; }};` (the wait owns it until it is over).
+struct WaitUntil {
+    template <detail::Condition F>
+    WaitUntil(F&& f) : condition(std::forward<F>(f)) {}
+    detail::WaitCondition condition;
+};
+// Waits while the condition is true.
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <detail::Condition F>
+    WaitWhile(F&& f) : condition(std::forward<F>(f)) {}
+    detail::WaitCondition condition;
 };
 
 namespace detail {
@@ -46,10 +120,12 @@ struct WaitState {
 };
 
 // One started routine, owned by the scheduler and by its host behaviour.
-struct RoutineEntry {
+struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
     std::coroutine_handle<> handle;
     Behaviour* host = nullptr;
     WaitState wait;
+    // Routines awaiting this one: they resume as soon as it ends, in the same frame.
+    std::vector<std::weak_ptr<RoutineEntry>> waiters;
     bool stopped = false;
     bool done = false;
     bool running = false;
@@ -96,7 +172,8 @@ public:
     struct Awaiter {
         detail::WaitState state;
         promise_type* promise;
-        bool await_ready() const noexcept { return false; }
+        bool ready = false;  // nothing to wait for: go on at once
+        bool await_ready() const noexcept { return ready; }
         void await_suspend(std::coroutine_handle<>) noexcept;
         void await_resume() const noexcept {}
     };
@@ -118,8 +195,11 @@ public:
         Awaiter await_transform(WaitForFrames w);
         Awaiter await_transform(WaitForFixedUpdate);
         Awaiter await_transform(WaitForEndOfFrame);
-        Awaiter await_transform(WaitUntil w);
-        Awaiter await_transform(WaitWhile w);
+        // A wait written inline (`co_await WaitUntil{...}`) or kept in a variable.
+        Awaiter await_transform(WaitUntil&& w);
+        Awaiter await_transform(WaitUntil& w);
+        Awaiter await_transform(WaitWhile&& w);
+        Awaiter await_transform(WaitWhile& w);
         // Waits for another started routine to end.
         Awaiter await_transform(const Coroutine& c);
         // Starts a routine on the same host and waits for it to end.

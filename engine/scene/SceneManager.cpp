@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneCatalog.h"
 
@@ -85,12 +87,19 @@ void OpenScene(const LoadOp& l) {
     s->loaded = true;
     if (l.mode == LoadSceneMode::Single || !world.activeScene || !IsOpen(world.activeScene))
         world.activeScene = s;
+    if (l.mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
     Scene scene(s->handle);
     if (const auto* b = SceneCatalog::BuilderOf(l.name); b && *b) {
         SceneCatalog::Builder build = *b;  // the builder may register scenes itself
         SceneData* previous = world.buildTarget;
         world.buildTarget = s;
-        Guard::Call("the builder of scene", l.name, [&] { build(scene); });
+        {
+            // The scene's objects wake once the builder has set their fields and made the
+            // rest of the scene (their Awake may look for each other by tag); what Awake makes
+            // still goes to this scene.
+            World::WakeHold hold;
+            Guard::Call("the builder of scene", l.name, [&] { build(scene); });
+        }
         world.buildTarget = previous;
     }
     auto listeners = S().loaded;
@@ -138,6 +147,66 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
     return UnloadSceneAsync(GetSceneByName(name));
+}
+
+bool SceneManager::UnloadScene(const Scene& scene) {
+    SceneData* s = World::Get().FindScene(scene.handle());
+    if (!s || !IsOpen(s) || s->closing) {
+        Debug::LogWarning("cannot unload a scene that is not open");
+        return false;
+    }
+    // An unload already asked for is done by this one.
+    int handle = s->handle;
+    CloseScene(s);
+    auto& unloads = S().unloads;
+    for (auto it = unloads.begin(); it != unloads.end();) {
+        if (it->handle == handle) {
+            it->op->progress_ = 1;
+            it->op->done_ = true;
+            it = unloads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
+}
+bool SceneManager::UnloadScene(const std::string& name) { return UnloadScene(GetSceneByName(name)); }
+
+bool SceneManager::MoveGameObjectToScene(GameObject* go, const Scene& scene) {
+    auto& world = World::Get();
+    SceneData* s = world.FindScene(scene.handle());
+    if (!go || go->IsBeingDestroyed()) {
+        Debug::LogWarning("MoveGameObjectToScene: the object is missing or destroyed");
+        return false;
+    }
+    if (go->transform().parent()) {
+        Debug::LogWarning("MoveGameObjectToScene: only a root object can move (" + go->name + ")");
+        return false;
+    }
+    if (!s || !s->loaded || s->assets || s->closing) {
+        Debug::LogWarning("MoveGameObjectToScene: the scene is not open");
+        return false;
+    }
+    go->SetSceneRecursive(s);
+    return true;
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject* go, const std::string& sceneName) {
+    auto& world = World::Get();
+    if (sceneName == "DontDestroyOnLoad") {
+        if (!go || go->IsBeingDestroyed() || go->transform().parent()) {
+            Debug::LogWarning("MoveGameObjectToScene: only a live root object can move");
+            return false;
+        }
+        go->SetSceneRecursive(world.dontDestroyScene());
+        return true;
+    }
+    Scene scene = GetSceneByName(sceneName);
+    if (!scene.IsValid()) {
+        Debug::LogWarning("MoveGameObjectToScene: scene '" + sceneName + "' is not open");
+        return false;
+    }
+    return MoveGameObjectToScene(go, scene);
 }
 
 void SceneManager::ProcessFrame() {

@@ -7,6 +7,10 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class GameObject;
+}
+
+namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -26,6 +30,16 @@ public:
     // Null when the scene is not open.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
+    // Closes an open scene now: its objects are destroyed (with their callbacks) and the
+    // unloaded listeners called before this returns. False (and a log line) when not open.
+    static bool UnloadScene(const std::string& name);
+    static bool UnloadScene(const Scene& scene);
+
+    // Moves a root object (with its children) into an open scene, or into the persistent
+    // scene by its name "DontDestroyOnLoad". False (and a log line) for a child object or a
+    // scene that is not open.
+    static bool MoveGameObjectToScene(GameObject* go, const Scene& scene);
+    static bool MoveGameObjectToScene(GameObject* go, const std::string& sceneName);
 
     static Scene GetActiveScene();
     static bool SetActiveScene(const Scene& scene);

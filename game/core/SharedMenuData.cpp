@@ -135,6 +135,11 @@ void SharedMenuData::ConnectSelectedCarHook() {
         if (car == nullptr) throw DbException("no car is on show in the garage");
         return car->GetId();
     };
+    ExecDbQuery::selectedCarOdometerHook = [] {
+        Car* car = GetSelectedCar();
+        if (car == nullptr) throw DbException("no car is on show in the garage");
+        return car->odoMeter;
+    };
 }
 
 void SharedMenuData::ResetState() {

@@ -48,7 +48,7 @@ public:
     static inline float freeRideTraphicSpeed = 0;
     static inline bool inited = false;
 
-    // ---- hooks to code that joins the game later ------------------------------------------
+    // ---- hooks the career stages and the garage camera fill in -----------------------------
     // The active career stage's states, as the record to beat reads them (0 not completed,
     // 1 failed, 2 completed, 3 completed with bonus), or nothing while `activeCareer` is
     // empty. Until the career stages connect it no stage counts as active.

@@ -17,6 +17,8 @@
 #include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
+#include "game/data/Security.h"
+#include "game/data/ValueText.h"
 #include "game/data/StoredKeys.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +27,14 @@ using engine::Debug;
 namespace {
 constexpr const char* kDatabaseName = "/dornak.dnk";
 
-bool CopyFile(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) Debug::LogError("cannot copy " + from + " to " + to + ": " + ec.message());
-    return !ec;
-}
 }  // namespace
 
 void SplashScreen::Start() { StartCoroutine(StartRoutine()); }
 
 void SplashScreen::ResetState() {
+    startupDone = false;
+    startupStopped.clear();
+    tellPlayer = nullptr;
     handOutWallet = nullptr;
     issueServerTasks = nullptr;
     initAnalytics = nullptr;
@@ -67,27 +66,85 @@ engine::Routine SplashScreen::CloseMessageBox() {
     if (messageBoxNotAuthenticated) messageBoxNotAuthenticated->SetActive(false);
 }
 
+void SplashScreen::Stop(const std::string& reason) {
+    installFailed = true;
+    if (startupStopped.empty()) startupStopped = reason;
+    Debug::LogError("start-up stopped: " + reason);
+}
+
+bool SplashScreen::Run(const char* what, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        Stop(std::string(what) + ": " + e.what());
+    } catch (...) {
+        Stop(what);
+    }
+    return false;
+}
+
+std::string SplashScreen::CheckBeforeWriting() const {
+    const std::string folder = fs::path(path).parent_path().string();
+    if (!AndroidDataPath::IsDirectoryWritable(folder))
+        return "the data folder " + folder + " cannot be written";
+    if (std::string problem = Security::KeyProblem(); !problem.empty()) return problem;
+    std::error_code ec;
+    if (fs::exists(filePath, ec) && !ExecDbQuery::KeyOpensData(filePath))
+        return "the key text (security.key) does not open the game's data";
+    return "";
+}
+
+bool SplashScreen::SetAside(const std::string& problem) {
+    // Kept beside the game's file under a name of its own, never deleted: the player's saved
+    // game may still be mended by hand.
+    const std::string stamp = StaticValues::Now().ToIso();
+    std::string aside = path + ".unreadable-" + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Stop("the saved game " + path + " cannot be read (" + problem + ") and cannot be set aside: " +
+             ec.message());
+        return false;
+    }
+    Debug::LogError("the saved game could not be read (" + problem + "); it was set aside as " + aside +
+                    " and a new game begins");
+    if (tellPlayer) tellPlayer(kSavedGameUnreadable);
+    return true;
+}
+
 engine::Routine SplashScreen::StartRoutine() {
-    // 1. The engine.
+    // The engine first: the screen stays on, 60 frames a second, and only errors and warnings
+    // are logged from here on.
     engine::Screen::sleepTimeout = engine::Screen::NeverSleep;
     engine::Application::targetFrameRate = 60;
     Debug::setLogEnabled(false);
     co_await engine::WaitForSeconds{0.2};
 
-    // 2. The database access and analytics.
+    // The database access (it connects only to a file that is already usable) and analytics.
     ExecDbQuery::Init();
     if (initAnalytics) initAnalytics();
     co_await engine::WaitForSeconds{0.1};
 
-    // 3. Garage indexes and the service objects.
+    // The garage's car index and the service objects.
     SharedMenuData::InitIndex();
     GameManager::Init();
     co_await engine::WaitForSeconds{0.1};
 
-    // 4. Where the database lives; the garage starts loading; an external copy moves in.
     filePath = engine::Application::streamingAssetsPath() + kDatabaseName;
     path = AndroidDataPath::GetInternalPath().value_or(engine::Application::persistentDataPath()) +
            kDatabaseName;
+    // Nothing may be written with a folder that refuses writes or with a key that does not
+    // read the game's data: each would hang start-up half-way or store cells no later run
+    // reads.
+    if (std::string problem = CheckBeforeWriting(); !problem.empty()) {
+        Stop(problem);
+        co_return;
+    }
+
+    // The garage loads in the background meanwhile; a copy left on external storage moves in.
     StartCoroutine(LoadNextScene());
     auto external = AndroidDataPath::GetExternalPath();
     std::error_code ec;
@@ -98,40 +155,48 @@ engine::Routine SplashScreen::StartRoutine() {
         Debug::Log("external file not detected");
     }
 
-    // 5. A usable private copy, installing the packaged one when needed.
-    if (DBAccess::IsUsableFile(path)) {
-        StaticValues::LoadData();
+    // A usable private copy, judged as the connection judges it. A damaged one is set aside
+    // and the packaged copy installed in its place; a read-only one is refused as it is.
+    const DBAccess::FileCheck check = DBAccess::CheckFile(path);
+    if (check.state == DBAccess::FileState::readOnly) {
+        Stop(check.problem);
+        co_return;
+    }
+    if (check.state == DBAccess::FileState::damaged && !SetAside(check.problem)) co_return;
+    if (check.state == DBAccess::FileState::usable) {
+        if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     } else {
         for (int tries = 0; !DBAccess::IsUsableFile(path); ++tries) {
             if (tries >= kInstallTries) {
                 // Without a usable database the game cannot go on; it stays on this scene.
-                installFailed = true;
-                Debug::LogError("the packaged database could not be installed at " + path);
+                Stop("the packaged database could not be installed at " + path);
                 co_return;
             }
             Debug::Log("try copy database");
-            fs::remove(path, ec);
             co_await CopyData();
             // A copy that did not come out usable cannot be read; the next try installs anew.
             if (!DBAccess::IsUsableFile(path)) continue;
             Debug::Log("loading static data");
-            StaticValues::LoadData();
+            if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
             Debug::Log("data loaded");
         }
     }
 
-    // 6. The wallet's operations, then the data migrations.
+    // The wallet's operations, then the migrations of older stored data.
     if (handOutWallet) handOutWallet();
-    if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
+    if (!Run("the stored data cannot be brought up to date", [] {
+            if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
+        }))
+        co_return;
 
-    // 7. The parent of every car model.
     Debug::Log("create car parents");
     engine::Object::DontDestroyOnLoad(engine::GameObject::Create("CarsParent"));
 
-    // 8. Server tasks and the graphic level.
+    // The server tasks and the graphic level.
     co_await DangerTasks();
+    if (!startupStopped.empty()) co_return;
 
-    // 9. The player's cars.
+    // The player's cars, one a frame; the garage switch waits for them.
     StaticValues::IOcompleted = true;
     Debug::Log("io completed");
     // The games-service sign-in, which the cloud save and the account deletion need, and a
@@ -142,8 +207,8 @@ engine::Routine SplashScreen::StartRoutine() {
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 
-    // 10.
     carsLoaded = true;
+    startupDone = true;
 }
 
 engine::Routine SplashScreen::LoadNextScene() {
@@ -175,15 +240,23 @@ engine::Routine SplashScreen::ForceInternal() {
         }
     }
     co_await engine::NextFrame{};  // the read of the external copy completes on a later frame
-    if (CopyFile(externalFile, path)) fs::remove(externalFile, ec);
+    std::string problem;
+    if (DBAccess::InstallFile(externalFile, path, problem))
+        fs::remove(externalFile, ec);
+    else
+        Debug::LogError("the external copy could not be moved in: " + problem);
     if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
 }
 
 engine::Routine SplashScreen::CopyData() {
-    // On this desktop the packaged copy is a plain file in the streaming-assets folder.
-    if (CopyFile(filePath, path)) {
+    // On this desktop the packaged copy is a plain file in the streaming-assets folder. It
+    // comes in whole or not at all: a full disk leaves the old file, never a part of the new.
+    std::string problem;
+    if (DBAccess::InstallFile(filePath, path, problem)) {
         Debug::Log("database copied to data path");
         engine::PlayerPrefs::SetString("cdb", "true");
+    } else {
+        Debug::LogError("the packaged database could not be copied: " + problem);
     }
     co_await engine::WaitForSeconds{0.1};
 }
@@ -196,13 +269,17 @@ int SplashScreen::GraphicLevelForMemory(int memoryMb) {
 
 engine::Routine SplashScreen::DangerTasks() {
     co_await engine::WaitForSeconds{0.1};
-    StaticValues::LoadData();
+    // Read again after the migrations.
+    if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     if (!issueServerTasks || !issueServerTasks())
         Debug::LogWarning("no server gateway: start-up server tasks not sent");
     if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
         int level = GraphicLevelForMemory(engine::SystemInfo::systemMemorySize);
         StaticValues::graphicLevel = static_cast<Setting::GraphicLevel>(level);
-        ExecDbQuery::UpdateData2(StoredKeys::graphicLevel, std::to_string(level));
+        if (!Run("the graphic level cannot be stored", [level] {
+                ExecDbQuery::UpdateData2(StoredKeys::graphicLevel, ValueText::FormatInt(level));
+            }))
+            co_return;
     }
     engine::QualitySettings::SetQualityLevel(static_cast<int>(StaticValues::graphicLevel) + 6, true);
     co_await engine::NextFrame{};

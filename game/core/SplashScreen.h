@@ -62,8 +62,8 @@ class SplashScreen : public engine::Behaviour {
     // Clears every hook, as the app starts.
     static void ResetState();
 
-    // Services of other parts of the game that have no code here yet; each does nothing (or
-    // answers "not available") while empty.
+    // Analytics, the click blocker, the click sound, the animators and the cloud save, reached
+    // through hooks; each does nothing (or answers "not available") while empty.
     static inline std::function<void()> initAnalytics;
     static inline std::function<void(double)> blockClicks;  // real seconds
     static inline std::function<void()> playClick1;
@@ -77,6 +77,34 @@ class SplashScreen : public engine::Behaviour {
     };
     static inline CloudSaveHooks cloudSave;
 
-    // Set when installing the packaged copy failed every try; start-up stops there.
+    // Set when start-up stopped on this scene (see startupStopped).
     bool installFailed = false;
+
+    // ---- how start-up went, for the app's report ------------------------------------------
+    // Set once the cars are loaded: every step ran.
+    static inline bool startupDone = false;
+    // Why start-up stopped on the first scene ("" while it has not): a data folder that cannot
+    // be written, a key setting that does not open the game's data, a read-only database file,
+    // a packaged copy that cannot be installed, a database error.
+    static inline std::string startupStopped;
+    // Tells the player a text in Persian (a message window of the interface); nothing until
+    // the interface connects it. The same goes to the log, in English, always.
+    static inline std::function<void(const std::string&)> tellPlayer;
+    // "The saved game could not be read; a new game begins."
+    static constexpr const char* kSavedGameUnreadable =
+        "\u0628\u0627\u0632\u06cc \u0630\u062e\u06cc\u0631\u0647 \u0634\u062f\u0647 "
+        "\u062e\u0648\u0627\u0646\u062f\u0647 \u0646\u0634\u062f\u061b \u0628\u0627\u0632\u06cc "
+        "\u062a\u0627\u0632\u0647 \u0622\u063a\u0627\u0632 \u0645\u06cc \u0634\u0648\u062f";
+
+private:
+    // Ends start-up on this scene with a logged reason.
+    void Stop(const std::string& reason);
+    // Runs one step that may raise; a raised error stops start-up with `what` and its text.
+    bool Run(const char* what, const std::function<void()>& work);
+    // What forbids writing anything: the data folder, the key's form, the key on the
+    // packaged data. "" when nothing does.
+    std::string CheckBeforeWriting() const;
+    // Renames the damaged private copy out of the way and tells the player; false (start-up
+    // stopped) when it cannot be renamed.
+    bool SetAside(const std::string& problem);
 };

@@ -650,7 +650,7 @@ void StaticValues::SetTotalSpendedKeyNumber2(int totalSpendedKeyAmount) {
 // Race end
 
 void StaticValues::UpdatePlayerProfile(const RaceResult& ps) {
-    // Step 1 reads the state and clears the day's bests on a new day (its own writes).
+    // The stored state first; on a new day that clears the day's bests (writes of its own).
     LoadData();
 
     // Every key of the race is stored in one transaction, the singles first, then the rest:

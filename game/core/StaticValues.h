@@ -238,6 +238,9 @@ public:
     // ---- saving ---------------------------------------------------------------------------
     static void UpdateData(const std::string& key, const std::string& value);
     static void SetVersion(int version);
+    // The race's distance so far (km): the car on show gets its odometer from the race's start
+    // plus that distance, however often a race saves; the record in memory keeps the start
+    // value until the car list is read again after the race.
     static void UpdateCarODO(float totalDistance);
     static void SetLevelNumber(int levelVal);
     static bool IncreaseXpNumber(int changeXpVal);

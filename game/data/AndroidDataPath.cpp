@@ -39,6 +39,12 @@ std::optional<std::string> AndroidDataPath::GetExternalPath() {
 bool AndroidDataPath::IsDirectoryWritable(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;
+    // A folder marked read-only (no write permission for anyone) counts as read-only even for
+    // a user who could write in it anyway.
+    const auto perms = fs::status(folder, ec).permissions();
+    if (ec || (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                  fs::perms::none)
+        return false;
     std::string name = folder + "/probe_";
     for (int i = 0; i < 16; ++i) name.push_back("0123456789abcdef"[engine::Random::Range(0, 16)]);
     std::FILE* f = std::fopen(name.c_str(), "wbx");

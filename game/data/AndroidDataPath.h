@@ -17,7 +17,8 @@ class AndroidDataPath {
 public:
     static std::optional<std::string> GetInternalPath();
     static std::optional<std::string> GetExternalPath();
-    // Whether a file can be created and deleted in the folder.
+    // Whether a file can be created and deleted in the folder, and the folder is not marked
+    // read-only.
     static bool IsDirectoryWritable(const std::string& folder);
 
 private:

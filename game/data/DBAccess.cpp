@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -49,15 +55,20 @@ bool IsGameTable(const char* table) {
 
 // The guard for statements from outside the game: reading and changing rows of the tables
 // A to I of the main database, with ordinary functions; nothing else.
-int OutsideStatementGuard(void*, int action, const char* arg1, const char* arg2,
+// The tables written are noted in `written` (a std::set<std::string>), upper-case.
+int OutsideStatementGuard(void* written, int action, const char* arg1, const char* arg2,
                           const char* database, const char*) {
     const bool mainDb = database == nullptr || std::string(database) == "main";
     switch (action) {
         case SQLITE_SELECT: return SQLITE_OK;
-        case SQLITE_READ:
+        case SQLITE_READ: return mainDb && IsGameTable(arg1) ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
-        case SQLITE_DELETE: return mainDb && IsGameTable(arg1) ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_DELETE:
+            if (!mainDb || !IsGameTable(arg1)) return SQLITE_DENY;
+            static_cast<std::set<std::string>*>(written)->insert(
+                std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(arg1[0])))));
+            return SQLITE_OK;
         case SQLITE_FUNCTION:
             return AllowedFunctions().count(Lower(arg2)) ? SQLITE_OK : SQLITE_DENY;
         default: return SQLITE_DENY;
@@ -73,35 +84,23 @@ DBAccess::DBAccess() {
 
 DBAccess::~DBAccess() { Close(); }
 
-bool DBAccess::IsUsableFile(const std::string& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || ec) return false;
-    const auto size = std::filesystem::file_size(file, ec);
-    return !ec && static_cast<std::int64_t>(size) >= kMinimumFileSize;
-}
+namespace {
 
-void DBAccess::Connect() {
-    if (connection_) Close();
-    auto folder = AndroidDataPath::GetInternalPath();
-    path_ = folder ? *folder + "/dornak.dnk" : std::string();
-    engine::Debug::Log("some one try connecting2");
+// A name SQLite opens as the file itself: one beginning with "file:" would be read as a URI
+// (another file, options after "?"), so a relative name becomes "./name".
+std::string OpenName(const std::string& file) { return file.front() == '/' ? file : "./" + file; }
 
-    if (path_.empty() || !IsUsableFile(path_)) {
-        engine::Debug::Log("connecting not allowed");
-        return;
-    }
-
-    // SQLite reads a name that begins with "file:" as a URI (another file, options after "?");
-    // a relative name is therefore opened as "./name", which is the file tested above.
-    const std::string openName = path_.front() == '/' ? path_ : "./" + path_;
+// Opens the file with `flags` and reads it through (quick_check), so that a damaged file or one
+// that is not a database is found now rather than half-way through the game's statements.
+// The connection, or null with the reason in `problem`.
+sqlite3* OpenChecked(const std::string& file, int flags, std::string& problem) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(openName.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(OpenName(file).c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, DBAccess::kBusyTimeoutMs);
         sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        // A damaged file or one that is not a database opens lazily; read it through now so
-        // it is refused here rather than half-way through the game's first statements.
         sqlite3_stmt* raw = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
         StatementPtr check(raw);
@@ -115,14 +114,146 @@ void DBAccess::Connect() {
             }
         }
     }
-    if (rc != SQLITE_OK) {
-        engine::Debug::LogError("database refused: " + path_ + ": " +
-                                (rc == SQLITE_CORRUPT ? std::string("damaged file")
-                                                      : ErrorText(db)));
-        sqlite3_close_v2(db);
+    if (rc == SQLITE_OK) return db;
+    const int primary = rc & 0xFF;
+    problem = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB
+                  ? std::string("damaged file (") + sqlite3_errstr(rc) + ")"
+                  : ErrorText(db);
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+// This process may write it, and it is not marked read-only (no write permission for anyone):
+// a file or folder the player protected is left alone even by a user who could override that.
+bool Writable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return ::access(path.c_str(), W_OK) == 0 && (st.st_mode & 0222) != 0;
+}
+
+}  // namespace
+
+DBAccess::FileCheck DBAccess::CheckFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec) || ec) return {FileState::missing, file + ": no such file"};
+    const auto size = fs::file_size(file, ec);
+    if (ec || static_cast<std::int64_t>(size) < kMinimumFileSize)
+        return {FileState::tooSmall, file + ": " + std::to_string(ec ? 0 : size) + " bytes, under " +
+                                         std::to_string(kMinimumFileSize)};
+    std::string folder = fs::path(file).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (!Writable(file)) return {FileState::readOnly, file + " cannot be written (read-only)"};
+    if (!AndroidDataPath::IsDirectoryWritable(folder))
+        return {FileState::readOnly, "the folder " + folder + " of " + file + " cannot be written"};
+    std::string problem;
+    sqlite3* db = OpenChecked(file, SQLITE_OPEN_READONLY, problem);
+    if (db == nullptr) return {FileState::damaged, file + ": " + problem};
+    sqlite3_close_v2(db);
+    return {FileState::usable, ""};
+}
+
+bool DBAccess::InstallFile(const std::string& from, const std::string& to, std::string& problem) {
+    const std::string temp = to + ".installing";
+    auto fail = [&](const std::string& what) {
+        problem = what + ": " + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail("cannot read " + from);
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int saved = errno;
+        ::close(in);
+        errno = saved;
+        return fail("cannot write " + temp);
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    std::string what;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            what = "cannot read " + from;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                what = "cannot write " + temp;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    const int saved = errno;
+    if (ok && ::fsync(out) != 0) {
+        ok = false;
+        what = "cannot sync " + temp;
+    }
+    const int savedSync = errno;
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        what = "cannot write " + temp;
+    }
+    if (!ok) {
+        errno = what.rfind("cannot sync", 0) == 0 ? savedSync : saved;
+        return fail(what);
+    }
+    if (::rename(temp.c_str(), to.c_str()) != 0) return fail("cannot put " + temp + " in place of " + to);
+    // The rename itself lasts once the folder's entry is on disk.
+    std::string folder = std::filesystem::path(to).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<DbRows> DBAccess::ReadFile(const std::string& file, const DbStatement& query) {
+    std::string problem;
+    if (CheckFile(file).state == FileState::missing) return std::nullopt;
+    sqlite3* db = OpenChecked(file, SQLITE_OPEN_READONLY, problem);
+    if (db == nullptr) return std::nullopt;
+    DBAccess reader(db);
+    try {
+        return reader.ExecQuery(query, true);
+    } catch (const DbException&) {
+        return std::nullopt;
+    }
+}
+
+DBAccess::DBAccess(sqlite3* open) : connection_(open), readOnlyFile_(true) {}
+
+void DBAccess::Connect() {
+    if (readOnlyFile_) return;
+    if (connection_) Close();
+    auto folder = AndroidDataPath::GetInternalPath();
+    path_ = folder ? *folder + "/dornak.dnk" : std::string();
+    engine::Debug::Log("some one try connecting2");
+
+    const FileCheck check = CheckFile(path_);
+    if (check.state == FileState::missing || check.state == FileState::tooSmall) {
+        engine::Debug::Log("connecting not allowed");
         return;
     }
-    connection_ = db;
+    if (check.state != FileState::usable) {
+        engine::Debug::LogError("database refused: " + check.problem);
+        return;
+    }
+    std::string problem;
+    connection_ = OpenChecked(path_, SQLITE_OPEN_READWRITE, problem);
+    if (!connection_) engine::Debug::LogError("database refused: " + path_ + ": " + problem);
 }
 
 void DBAccess::EnsureConnected() {
@@ -130,7 +261,7 @@ void DBAccess::EnsureConnected() {
     if (!connection_)
         throw DbException("database: " + (path_.empty() ? std::string("no private folder")
                                                         : path_) +
-                          " is missing, too small or damaged");
+                          " is missing, too small, damaged or read-only");
 }
 
 void DBAccess::Run(const DbStatement& query, DbRows* rows) {
@@ -236,17 +367,19 @@ void DBAccess::Transaction(const std::vector<DbStatement>& queries) {
     });
 }
 
-void DBAccess::GuardedTransaction(const std::vector<DbStatement>& queries) {
+std::set<std::string> DBAccess::GuardedTransaction(const std::vector<DbStatement>& queries) {
+    std::set<std::string> written;
     Atomically([&] {
         struct Guard {
             sqlite3* db;
-            explicit Guard(sqlite3* d) : db(d) {
-                sqlite3_set_authorizer(db, OutsideStatementGuard, nullptr);
+            Guard(sqlite3* d, std::set<std::string>* w) : db(d) {
+                sqlite3_set_authorizer(db, OutsideStatementGuard, w);
             }
             ~Guard() { sqlite3_set_authorizer(db, nullptr, nullptr); }
-        } guard(connection_);
+        } guard(connection_, &written);
         for (const auto& q : queries) Run(q, nullptr);
     });
+    return written;
 }
 
 void DBAccess::Atomically(const std::function<void()>& work) {

@@ -10,6 +10,7 @@
 
 std::unique_ptr<DBAccess> ExecDbQuery::dbAccess;
 std::function<int()> ExecDbQuery::selectedCarIdHook;
+std::function<float()> ExecDbQuery::selectedCarOdometerHook;
 
 namespace {
 
@@ -43,19 +44,24 @@ std::string WholeMatch(const std::string& column, const Scrambled& s,
            " AS BLOB))=?";
 }
 
-// Flag match: the middle of the flag word, in either form of its first letter ("true" and
-// "True"), with no length test.
+// Flag match: the middle of the flag word as written, with no length test. A search finds the
+// one form its flag is stored in ("true" for selected and owned, "False" for an upgrade not
+// done, "True" for a colourable decal); the owned counts (`eitherCase`) also take the form
+// with the other first letter.
 std::string FlagMatch(const std::string& column, const std::string& word,
-                      std::vector<DbValue>& params) {
-    std::string lower = word, upper = word;
-    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+                      std::vector<DbValue>& params, bool eitherCase = false) {
     const std::string piece = "substr(CAST(" + column + " AS BLOB),9,?)=?";
-    for (const auto& w : {lower, upper}) {
+    auto add = [&](const std::string& w) {
         Scrambled s = Scramble(w);
         params.push_back(Int(static_cast<long long>(s.middle.size())));
         params.push_back(DbValue::Blob(s.middle));
-    }
+    };
+    add(word);
+    if (!eitherCase) return piece;
+    std::string other = word;
+    const unsigned char first = static_cast<unsigned char>(word[0]);
+    other[0] = static_cast<char>(std::islower(first) ? std::toupper(first) : std::tolower(first));
+    add(other);
     return "(" + piece + " or " + piece + ")";
 }
 
@@ -82,9 +88,33 @@ std::string ExecDbQuery::CheckedTable(const std::string& table) {
 
 void ExecDbQuery::Init() { dbAccess = std::make_unique<DBAccess>(); }
 
+bool ExecDbQuery::KeyOpensData(const std::string& file) {
+    // The data version's key and value are short, so they test only the key's first units;
+    // the rim each car wears is named "<maker> <model> Tire<n>", a text long enough to test
+    // every unit of the key, and it must begin with the car's own maker and model.
+    auto state = DBAccess::ReadFile(file, "select b, c from G");
+    auto cars = DBAccess::ReadFile(file, "select d, e, i from A");
+    if (!state || !cars || cars->empty()) return false;
+    bool version = false;
+    for (const DbRow& row : *state) {
+        if (row.size() < 2 || Security::Decrypt(row[0].ToString()) != StoredKeys::dataVersion) continue;
+        version = ValueText::ParseInt(Security::Decrypt(row[1].ToString())).has_value();
+        break;
+    }
+    if (!version) return false;
+    for (const DbRow& car : *cars) {
+        if (car.size() < 3) return false;
+        const std::string prefix =
+            Security::Decrypt(car[0].ToString()) + " " + Security::Decrypt(car[1].ToString()) + " ";
+        if (Security::Decrypt(car[2].ToString()).rfind(prefix, 0) != 0) return false;
+    }
+    return true;
+}
+
 void ExecDbQuery::ResetState() {
     dbAccess.reset();
     selectedCarIdHook = nullptr;
+    selectedCarOdometerHook = nullptr;
 }
 
 void ExecDbQuery::RunInTransaction(const std::function<void()>& work) { Db().Atomically(work); }
@@ -199,14 +229,14 @@ int ExecDbQuery::GetSelectedCarId() {
 
 bool ExecDbQuery::IsCarBought(int carId) {
     std::vector<DbValue> p;
-    const std::string match = FlagMatch("s", "true", p);
+    const std::string match = FlagMatch("s", "true", p, true);
     p.push_back(Int(carId));
     return Db().ExecuteNonQuery({"Select count(a) from A where " + match + " and a=?", p}) > 0;
 }
 
 int ExecDbQuery::GetOwnedCarNumber() {
     std::vector<DbValue> p;
-    const std::string match = FlagMatch("s", "true", p);
+    const std::string match = FlagMatch("s", "true", p, true);
     return Db().ExecuteNonQuery({"Select count(a) from A where " + match, p});
 }
 
@@ -239,15 +269,12 @@ void ExecDbQuery::ApplyUnlockCarNow(int carId) {
 
 void ExecDbQuery::UpdateCarODO(float distance) {
     const int carId = MenuCarId();
-    DBAccess& db = Db();
-    db.Atomically([&] {
-        // Adds to the stored odometer, not to a copy read earlier.
-        DbRows rows = Rows(db, {"select v from A where a=?", {Int(carId)}});
-        if (rows.empty()) return;
-        const float stored = ValueText::StoredFloat(Security::Decrypt(rows.front().at(0).ToString()));
-        Change(db, {"Update A set v=? where a=?",
-                    {S(ValueText::FormatFloat(stored + distance)), Int(carId)}});
-    });
+    if (!selectedCarOdometerHook) throw DbException("database: no car on show in the garage yet");
+    // The odometer the car had when the race began (the record in memory, which the race does
+    // not change) plus the distance so far: every save of one race writes the same sum, so a
+    // second save changes nothing.
+    const float odometer = selectedCarOdometerHook() + distance;
+    Change(Db(), {"Update A set v=? where a=?", {S(ValueText::FormatFloat(odometer)), Int(carId)}});
 }
 
 void ExecDbQuery::UpdateCarColor(int colorId, int carId) {
@@ -418,10 +445,10 @@ void ExecDbQuery::UpdateSpoilerColor(int colorId, int carId, int spoilerId) {
 
 // ---------------------------------------------------------------- outside statements, fixes
 
-void ExecDbQuery::ExecuteServerQueries(const std::vector<std::string>& queries) {
+std::set<std::string> ExecDbQuery::ExecuteServerQueries(const std::vector<std::string>& queries) {
     std::vector<DbStatement> statements(queries.begin(), queries.end());
     try {
-        Db().GuardedTransaction(statements);
+        return Db().GuardedTransaction(statements);
     } catch (const DbException& e) {
         engine::Debug::LogWarning(std::string("server statements refused, none applied: ") +
                                   e.what());

@@ -17,8 +17,9 @@
 // key-value pairs), H (mission progress), I (career progress). Every cell but the row ids, car
 // ids, colour ids and the colour order is stored scrambled (Security); rows are found by a
 // scrambled cell through its middle, which is the same for every scrambling of one text.
-// Keys and names are matched on the middle and the whole length, flags on the middle, in
-// either letter case of the flag word. Every value goes in as a bound parameter.
+// Keys and names are matched on the middle and the whole length, flags on the middle of the
+// one form each flag is stored in (the owned counts take either first letter). Every value
+// goes in as a bound parameter.
 //
 // Errors: every database error reaches the caller as DbException (DbException.h), and so do a
 // single-row lookup that finds no row and a stored number that does not parse.
@@ -31,8 +32,15 @@ public:
     // (SharedMenuData.GetSelectedCar().GetId()). Until then the operations that need it
     // (LoadDecal, LoadCarUpgrade with 0 or less, UpdateCarODO) raise DbException.
     static std::function<int()> selectedCarIdHook;
+    // The same car's odometer in memory (its odoMeter, as the car list last read it).
+    static std::function<float()> selectedCarOdometerHook;
 
     static void Init();
+    // Whether the key setting unscrambles the game's data in the database file `file` (the
+    // packaged copy): its data-version row reads as a number, and every car's rim in use
+    // begins with the car's maker and model. A wrong key fails this, so it is asked before
+    // anything is written.
+    static bool KeyOpensData(const std::string& file);
     // Closes the shared connection and clears the hook, as the app starts.
     static void ResetState();
 
@@ -105,7 +113,8 @@ public:
     // ---- statements from outside the game, one-off fixes ----
     // Runs the statements, in order, in one transaction under the outside-statement guard
     // (DBAccess::GuardedTransaction): all take effect or none; empty texts run nothing.
-    static void ExecuteServerQueries(const std::vector<std::string>& queries);
+    // Answers the tables they write to.
+    static std::set<std::string> ExecuteServerQueries(const std::vector<std::string>& queries);
     static void ExecuteGameUpdate2();
     static void ExecuteGameUpdate7();
     static void LockCarWithId(int carId, int unlockPrice);

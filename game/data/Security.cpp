@@ -30,6 +30,18 @@ char16_t RandomEndUnit() { return static_cast<char16_t>(engine::Random::Range(48
 
 std::string Security::KeyText() { return engine::Settings::Get("security.key"); }
 
+std::string Security::KeyProblem() {
+    const std::string key = KeyText();
+    if (key.empty()) return "the settings hold no key text (security.key)";
+    for (char c : key)
+        if (c < 0x21 || c > 0x7E)
+            return "the key text (security.key) holds a character that is not printable ASCII";
+    if (key.size() != kKeyCycle)
+        return "the key text (security.key) has " + std::to_string(key.size()) +
+               " characters, not 13";
+    return "";
+}
+
 std::string Security::Encrypt(const std::string& clearText) {
     const std::u16string clear = engine::ToUtf16(clearText);
     const std::u16string key = KeyUnits();

@@ -24,4 +24,9 @@ public:
 
     // The key text as read from the settings (empty when missing). For the clubs cipher.
     static std::string KeyText();
+
+    // What is wrong with the key setting's form, or "" when it is 13 printable ASCII
+    // characters: a missing key or one of another length would scramble every stored cell
+    // differently (and misread the longer ones). The text never holds the key.
+    static std::string KeyProblem();
 };

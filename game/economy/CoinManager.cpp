@@ -7,6 +7,9 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/economy/CoinStore.h"
+#include "game/economy/GiftWindow.h"
+#include "game/economy/LevelUp.h"
+#include "game/economy/PrizeWindow.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/data/StoredKeys.h"
@@ -128,10 +131,19 @@ void CoinManager::InitDelegates() {
     CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The gift, level-up and prize windows.
+    GiftWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    GiftWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    GiftWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    LevelUp::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    PrizeWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The coin store's balance texts.
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;
-    // Each later consumer (the spending facade, the key power-up, the
-    // coin store, the finish board, the gift, event-prize, level-up and prize windows and the
-    // balances bar) binds its delegates here, in that order, when it joins the game.
+    // The other holders of wallet delegates (the key power-up, the finish board, the gift,
+    // event-prize, level-up and prize windows and the balances bar) are bound here too, in
+    // that order.
 }

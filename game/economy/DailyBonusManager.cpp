@@ -34,6 +34,7 @@ DailyBonusMission* DailyBonusManager::GetActiveDailyBonusMission() {
     const DailyBonusMissionDef& def = dailyBonusMissions[static_cast<std::size_t>(index)];
 
     auto mission = std::make_shared<DailyBonusMission>();
+    mission->def = def;
     const DailyBonusCarData look = def.car.GetCarData();
     mission->car = Car(look.carId);
     try {

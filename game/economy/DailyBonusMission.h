@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/Car.h"
+#include "game/economy/DailyBonusMissionDef.h"
 
 class CareerBase;
 
@@ -11,4 +12,6 @@ public:
     engine::Ref<engine::GameObject> careerObject;
     engine::Ref<CareerBase> career;
     Car car;
+    // The packaged stage it was made from (its description, map, light and direction).
+    DailyBonusMissionDef def;
 };

@@ -1,27 +1,35 @@
 #include "game/economy/ItemUnlockedWindow.h"
 
 #include "game/core/SharedMenuData.h"
+#include "game/economy/MenuServices.h"
+#include "game/ui/DestroyPro.h"
 
-void ItemUnlockedWindow::Start() { SharedMenuData::menuName = "ItemUnlockedMenu"; }
+void ItemUnlockedWindow::Start() { SetMenuName("ItemUnlockedMenu", false); }
 
 void ItemUnlockedWindow::SetItemData(const ItemUnlockData& data) {
     const bool car = data.lockType == LockManager::LockType::car;
-    if (carUnlocked) carUnlocked->SetActive(car);
-    if (itemUnlocked) itemUnlocked->SetActive(!car);
+    MenuServices::SetActive(carUnlocked, car);
+    MenuServices::SetActive(itemUnlocked, !car);
     if (car) {
-        if (txtCarName) txtCarName->SetPersianText(data.description);
-    } else if (txtItemDescription) {
-        txtItemDescription->SetPersianText(
-            data.lockType == LockManager::LockType::gameMode
-                ? "حالت بازی " + data.description + " آزاد شد"
-                : data.description + " آزاد شد");
+        MenuServices::SetText(txtCarName, data.description);
+    } else {
+        MenuServices::SetText(txtItemDescription,
+                              data.lockType == LockManager::LockType::gameMode
+                                  ? "حالت بازی " + data.description + " آزاد شد"
+                                  : data.description + " آزاد شد");
     }
 }
 
-void ItemUnlockedWindow::CloseWindow() { StartCoroutine(CloseWindowHandler()); }
+void ItemUnlockedWindow::CloseWindow() {
+    MenuServices::BlockClicks(0.2f);
+    StartCoroutine(CloseWindowHandler());
+}
 
 engine::Routine ItemUnlockedWindow::CloseWindowHandler() {
+    MenuServices::BlockClicks(0.2f);
+    MenuServices::PlayClick1();
     SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
-    co_await engine::WaitForSecondsRealtime{0.25};
-    engine::Object::Destroy(gameObject());
+    MenuServices::Trigger(panelAnim, "deactive");
+    DestroyPro::Destroy(gameObject(), 0.25f);
+    co_return;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -37,6 +38,15 @@ bool TryParseInt(const std::string& text, int& out) {
     if (value < -2147483648LL || value > 2147483647LL) return false;
     out = static_cast<int>(value);
     return true;
+}
+
+// A user id as the server hands it out: decimal digits only, no sign or blanks, above 0 and
+// within the range of a whole number.
+bool IsPlainPositiveNumber(const std::string& text) {
+    if (text.empty() || text.size() > 10 || text[0] == '0') return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return std::stoll(text) <= 2147483647LL;
 }
 
 // "True" or "False" in any letter case.
@@ -136,7 +146,7 @@ void InternetTaskExecuter::OnDestroy() {
 void InternetTaskExecuter::RegisterNewUser(NetCallback callback) {
     MainEndless(Join("RegisterNewUser", {engine::SystemInfo::deviceUniqueIdentifier(), engine::SystemInfo::deviceModel,
                                          std::to_string(engine::SystemInfo::systemMemorySize)}),
-                60, std::move(callback));
+                kRegisterRetryDelay, std::move(callback));
 }
 
 void InternetTaskExecuter::UpdateRecords() {
@@ -311,15 +321,22 @@ void InternetTaskExecuter::RegisterUser() {
 void InternetTaskExecuter::RegisterUserHandler(const NetResponse<std::string>& response) {
     if (!response.Successful) return;
     auto fields = SplitText(response.Body, ',');
-    int id = 0;
-    if (fields.size() >= 2 && TryParseInt(fields[0], id)) {
+    if (fields.size() >= 2 && IsPlainPositiveNumber(fields[0]) && !fields[1].empty()) {
         StaticValues::userId = fields[0];
         StaticValues::UpdateData(StoredKeys::userId, StaticValues::userId);
         StaticValues::userStringId = fields[1];
         StaticValues::UpdateData(StoredKeys::userStringId, StaticValues::userStringId);
         return;
     }
-    engine::Debug::LogWarning("Registration reply refused (no user id and code); registering again");
+    // A reply the server should not give: asking again at once would ask without end, so
+    // the next try waits as a failed request does.
+    engine::Debug::LogWarning("Registration reply refused (no user id and code); registering again in " +
+                              ValueText::FormatFloat(kRegisterRetryDelay) + " s");
+    StartCoroutine(RegisterAgainRoutine());
+}
+
+engine::Routine InternetTaskExecuter::RegisterAgainRoutine() {
+    co_await engine::WaitForSeconds{kRegisterRetryDelay};
     RegisterUser();
 }
 
@@ -450,12 +467,13 @@ void InternetTaskExecuter::PrizeHandler(const NetResponse<std::string>& response
     if (!response.Successful) return;
     auto f = SplitText(response.Body, ',');
     int coins = 0, gold = 0, keys = 0;
-    bool offer = false;
-    if (f.size() < 4 || !TryParseInt(f[0], coins) || !TryParseInt(f[1], gold) || !TryParseInt(f[3], keys) ||
-        !TryParseBool(f[2], offer)) {
+    if (f.size() < 4 || !TryParseInt(f[0], coins) || !TryParseInt(f[1], gold) || !TryParseInt(f[3], keys)) {
         engine::Debug::LogWarning("Prize reply refused: not silver, gold, offer and keys");
         return;
     }
+    // The offer field decides the offer alone; one that is not a truth value offers nothing.
+    bool offer = false;
+    if (!TryParseBool(f[2], offer)) offer = false;
     StaticValues::coinPrize = coins;
     StaticValues::keyPrize = gold;
     StaticValues::primaryKeyPrize = keys;
@@ -484,10 +502,20 @@ void InternetTaskExecuter::QueryHandler(const NetResponse<std::string>& response
     for (auto& piece : SplitText(response.Body, '#'))
         if (!InternetManager::Trim(piece).empty()) statements.push_back(piece);  // "a#" has no second statement
     if (statements.empty()) return;
+    std::set<std::string> written;
     try {
-        ExecDbQuery::ExecuteServerQueries(statements);
+        written = ExecDbQuery::ExecuteServerQueries(statements);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Server statements not applied: ") + e.what());
+        return;
+    }
+    // The state in memory mirrors table G: read it again after the statements changed the
+    // table, or its next save would write the old values back.
+    if (!written.count("G")) return;
+    try {
+        StaticValues::LoadData();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Game state not read again after server statements: ") + e.what());
     }
 }
 

@@ -47,7 +47,7 @@ public:
     static inline std::function<void(int)> setTotalGoldCoin;
     static inline std::function<void(int)> setTotalKey;
 
-    // ---- hooks to windows and routines that join the game later ---------------------------
+    // ---- hooks to the windows the server's answers open -------------------------------------
     // Each does nothing until the screen it stands for connects it.
     // Queues the notice window (ResourceManager.notificationWindow) with WindowManager.
     static inline std::function<void()> showNotificationWindow;
@@ -85,6 +85,10 @@ public:
     void PrizeHandler(const NetResponse<std::string>& response);
     void QueryHandler(const NetResponse<std::string>& response);
     engine::Routine OfferRoutine();
+    // Registers again after the retry delay (a malformed registration reply).
+    engine::Routine RegisterAgainRoutine();
+    // Seconds of game time between registration tries.
+    static constexpr float kRegisterRetryDelay = 60;
 
     // ---- commands of the main channel -----------------------------------------------------
     void RegisterNewUser(NetCallback callback);

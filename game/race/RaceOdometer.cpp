@@ -6,13 +6,12 @@
 #include "game/core/StaticValues.h"
 
 void RaceOdometer::Save(float raceDistance) {
-    const float delta = raceDistance - written_;
-    if (!(delta > 0)) return;
+    if (!(raceDistance > 0)) return;
     try {
-        StaticValues::UpdateCarODO(delta);
+        StaticValues::UpdateCarODO(raceDistance);
         written_ = raceDistance;
     } catch (const std::exception& e) {
-        // Nothing was written: the next save carries this distance too.
+        // Nothing was written: the next save carries the whole distance again.
         engine::Debug::LogWarning(std::string("Odometer not saved: ") + e.what());
     }
 }

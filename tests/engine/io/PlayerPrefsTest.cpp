@@ -55,3 +55,19 @@ TEST_F(PlayerPrefsTest, GarbageAndEmptyFilesDoNotCrash) {
         EXPECT_EQ(PlayerPrefs::GetInt("anything", 5), 5);
     }
 }
+
+TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheStoredFileAndTriesAgain) {
+    PlayerPrefs::SetInt("CarView", 1);
+    PlayerPrefs::Save();
+    // Something in the way of the temporary file: the write fails before any rename.
+    std::string tmp = PlayerPrefs::FilePath() + ".tmp";
+    std::filesystem::create_directory(tmp);
+    PlayerPrefs::SetInt("CarView", 2);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(Logged("cannot write preferences"));
+    std::filesystem::remove(tmp);
+    Step();  // still changed: saved at the end of the frame
+    EXPECT_FALSE(std::filesystem::exists(tmp));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("CarView"), 2);
+}

@@ -31,6 +31,22 @@ protected:
         server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("a\0b", 3), "application/octet-stream");
         });
+        server.Get("/big", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t n = std::stoul(req.get_param_value("n"));
+            res.set_content(std::string(n, 'x'), "text/plain");
+        });
+        // The same without a length given beforehand: sent in chunks.
+        server.Get("/stream", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t n = std::stoul(req.get_param_value("n"));
+            res.set_chunked_content_provider("text/plain", [n](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= n) {
+                    sink.done();
+                    return true;
+                }
+                const std::string piece(std::min<std::size_t>(64 * 1024, n - offset), 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no", "text/plain");
@@ -161,6 +177,34 @@ TEST_F(WebRequestTest, CompletesOnceOnThePumpingThreadAndOutlivesItsCaller) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(where, std::this_thread::get_id());
     EXPECT_EQ(body, "got:x");
+}
+
+// A reply past the limit fails the request and keeps nothing of it, whether or not its length
+// was announced; one at the limit is taken whole.
+TEST_F(WebRequestTest, RepliesPastTheSizeLimitAreRefused) {
+    const long long limit = 100000;
+    struct Case {
+        const char* path;
+        long long size;
+        bool taken;
+    };
+    const Case cases[] = {{"/big", limit, true},      {"/big", limit + 1, false},
+                          {"/stream", limit, true},   {"/stream", 10 * limit, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.size));
+        auto r = WebRequest::Get(Url(std::string(c.path) + "?n=" + std::to_string(c.size)));
+        r->SetMaxReplySize(limit);
+        r->Send();
+        ASSERT_TRUE(Finish(r));
+        if (c.taken) {
+            EXPECT_EQ(r->result(), WebRequest::Result::Success);
+            EXPECT_EQ(static_cast<long long>(r->text().size()), c.size);
+        } else {
+            EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
+            EXPECT_EQ(r->error(), "Reply larger than 100000 bytes");
+            EXPECT_TRUE(r->text().empty());
+        }
+    }
 }
 
 TEST_F(WebRequestTest, AbortCompletesAtOnce) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -136,10 +140,96 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItsEnd) {
     host->StartCoroutine(Parent(&outer, &inner));
     Step(2);
     EXPECT_FALSE(inner.done);
+    EXPECT_FALSE(outer.done);
     Step(1);
     EXPECT_TRUE(inner.done);
-    Step(1);
-    EXPECT_TRUE(outer.done);
+    EXPECT_TRUE(outer.done) << "the awaiting routine goes on in the frame its child ends";
+}
+
+namespace {
+// A child that ends after one kind of wait; the frame it ended in, and the frame its parent
+// went on in.
+struct Ends {
+    long long child = -1, parent = -1;
+    bool parentInFixed = false;
+};
+enum class ChildWait { Nothing, Frames, Seconds, Fixed, EndOfFrame, Grandchild };
+Routine Ending(ChildWait w, Ends* e);
+Routine Grandchild(Ends* e) {
+    co_await WaitForFrames{2};
+    e->child = Time::frameCount();
+}
+Routine Ending(ChildWait w, Ends* e) {
+    switch (w) {
+        case ChildWait::Nothing: break;
+        case ChildWait::Frames: co_await WaitForFrames{2}; break;
+        case ChildWait::Seconds: co_await WaitForSeconds{0.1}; break;
+        case ChildWait::Fixed: co_await WaitForFixedUpdate{}; break;
+        case ChildWait::EndOfFrame: co_await WaitForEndOfFrame{}; break;
+        case ChildWait::Grandchild: co_await Grandchild(e); co_return;
+    }
+    e->child = Time::frameCount();
+}
+Routine Awaiting(ChildWait w, Ends* e) {
+    co_await Ending(w, e);
+    e->parent = Time::frameCount();
+    e->parentInFixed = Time::inFixedTimeStep();
+}
+}  // namespace
+
+TEST_F(RoutineTest, ANestedRoutineHandsBackInTheSameFrame) {
+    for (ChildWait w : {ChildWait::Nothing, ChildWait::Frames, ChildWait::Seconds,
+                        ChildWait::Fixed, ChildWait::EndOfFrame, ChildWait::Grandchild}) {
+        Ends e;
+        host->StartCoroutine(Awaiting(w, &e));
+        Step(12, 0.02);
+        ASSERT_GE(e.child, 0) << static_cast<int>(w);
+        EXPECT_EQ(e.parent, e.child) << "wait kind " << static_cast<int>(w);
+        EXPECT_EQ(e.parentInFixed, w == ChildWait::Fixed) << static_cast<int>(w);
+    }
+}
+
+namespace {
+// Owning captures of every kind, written inside the co_await as the game writes them.
+Routine InlineConditions(std::shared_ptr<std::string> shared, int* passed) {
+    co_await WaitUntil{[shared] { return !shared->empty(); }};
+    ++*passed;
+    co_await WaitUntil{[name = std::string("a name long enough to live on the heap")] {
+        return name.size() > 10;
+    }};
+    ++*passed;
+    co_await WaitWhile{[copy = *shared, shared] { return copy != *shared; }};
+    ++*passed;
+    auto moved = shared;
+    co_await WaitUntil{[m = std::move(moved)] { return m.use_count() > 1; }};
+    ++*passed;
+    std::function<bool()> kept = [shared] { return true; };
+    co_await WaitUntil{kept};
+    ++*passed;
+    WaitWhile named{[shared] { return false; }};
+    co_await named;
+    ++*passed;
+}
+Routine StoppedWhileWaiting(std::shared_ptr<std::string> shared) {
+    co_await WaitUntil{[shared, name = std::string("another name long enough for the heap")] {
+        return false;
+    }};
+}
+}  // namespace
+
+TEST_F(RoutineTest, ConditionsWrittenInlineOwnTheirCapturesOnce) {
+    auto shared = std::make_shared<std::string>("held by every condition below, on the heap");
+    int passed = 0;
+    host->StartCoroutine(InlineConditions(shared, &passed));
+    Step(10);
+    EXPECT_EQ(passed, 6);
+    auto* other = GameObject::Create("other")->AddComponent<Host>();
+    other->StartCoroutine(StoppedWhileWaiting(shared));
+    Step(2);
+    Object::Destroy(other->gameObject());
+    Step(2);
+    EXPECT_EQ(shared.use_count(), 1) << "every capture released, and only once";
+    EXPECT_EQ(*shared, "held by every condition below, on the heap");
 }
 
 TEST_F(RoutineTest, RoutineHostedOnALongLivedObjectOutlivesTheAsker) {

@@ -125,3 +125,45 @@ TEST_F(SceneManagerTest, PrefabsAreCopiedFromATemplateThatStaysQuiet) {
     EXPECT_EQ(GameObject::Find("Window"), nullptr);
     Prefabs::Clear();
 }
+
+TEST_F(SceneManagerTest, UnloadSceneClosesItAtOnce) {
+    SceneManager::LoadScene("CarGarage");
+    SceneManager::LoadScene("TopMenu", LoadSceneMode::Additive);
+    Step();
+    std::string closed;
+    SceneManager::AddSceneUnloaded([&closed](Scene s) { closed = s.name(); });
+    Ref<GameObject> top = GameObject::Find("TopMenuRoot");
+    ASSERT_TRUE(top);
+    auto pending = SceneManager::UnloadSceneAsync("TopMenu");
+    EXPECT_TRUE(SceneManager::UnloadScene("TopMenu"));
+    EXPECT_FALSE(top) << "its objects are gone before the call returns";
+    EXPECT_EQ(closed, "TopMenu");
+    EXPECT_FALSE(SceneManager::GetSceneByName("TopMenu").IsValid());
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->isDone()) << "an unload already asked for is done by it";
+    EXPECT_FALSE(SceneManager::UnloadScene("TopMenu"));
+    EXPECT_FALSE(SceneManager::UnloadScene("Nowhere"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "CarGarage");
+}
+
+TEST_F(SceneManagerTest, MovedObjectsGoWithTheirNewScene) {
+    SceneManager::LoadScene("CarGarage");
+    SceneManager::LoadScene("TopMenu", LoadSceneMode::Additive);
+    Step();
+    Ref<GameObject> car = GameObject::Create("Car");  // made in the active scene
+    Ref<GameObject> wheel = GameObject::Create("Wheel", car.get());
+    Ref<GameObject> manager = GameObject::Create("Manager");
+    EXPECT_FALSE(SceneManager::MoveGameObjectToScene(wheel.get(), "TopMenu")) << "only roots move";
+    EXPECT_FALSE(SceneManager::MoveGameObjectToScene(car.get(), "Nowhere"));
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(car.get(), "TopMenu"));
+    EXPECT_EQ(car->scene().name(), "TopMenu");
+    EXPECT_EQ(wheel->scene().name(), "TopMenu");
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(manager.get(), "DontDestroyOnLoad"));
+    SceneManager::UnloadScene("TopMenu");
+    EXPECT_FALSE(car);
+    EXPECT_FALSE(wheel);
+    SceneManager::LoadScene("First");
+    Step();
+    EXPECT_TRUE(manager) << "moved into the persistent scene, it outlives single loads";
+}

@@ -193,8 +193,12 @@ TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     engine::GameObject* model = engine::GameObject::Create("Pride Hatch");
     SharedMenuData::SetSelectedCar(model);
     EXPECT_EQ(ExecDbQuery::selectedCarIdHook(), 4);
+    // Two saves of one race: the odometer from the race's start plus the distance so far.
+    SharedMenuData::GetSelectedCar()->odoMeter = 100;
     StaticValues::UpdateCarODO(2.5f);
-    EXPECT_EQ(db_->Clear("select v from A where a=4"), "2.5");
+    StaticValues::UpdateCarODO(4.0f);
+    EXPECT_EQ(db_->Clear("select v from A where a=4"), "104");
+    EXPECT_EQ(SharedMenuData::GetSelectedCar()->odoMeter, 100);
 }
 
 }  // namespace

@@ -264,4 +264,80 @@ TEST_F(SplashScreenTest, ThePackagedCopyMissingLeavesStartUpOnTheFirstScene) {
     EXPECT_TRUE(Logged("the packaged database could not be installed"));
 }
 
+// A damaged private copy of any size is judged as the connection judges it: set aside under a
+// new name (its bytes kept), the packaged copy installed, the player told, and the garage up.
+TEST_F(SplashScreenTest, ADamagedPrivateCopyIsSetAsideAndANewGameBegins) {
+    for (const char* kind : {"x", "zeros", "damaged page"}) {
+        SCOPED_TRACE(kind);
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk", 0) == 0) fs::remove(e.path());
+        if (std::string(kind) == "damaged page") {
+            MakeCopy(privateFile_, "99");
+            std::fstream f(privateFile_, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(8192);
+            f << std::string(4096, '\x7f');
+        } else {
+            std::ofstream(privateFile_, std::ios::binary)
+                << std::string(250000, std::string(kind) == "x" ? 'x' : '\0');
+        }
+        const auto damagedSize = fs::file_size(privateFile_);
+        std::vector<std::string> told;
+        SplashScreen::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+        ASSERT_TRUE(RunToGarage());
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk.unreadable-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::file_size(aside[0]), damagedSize);
+        EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
+        EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
+        EXPECT_TRUE(Logged("the saved game could not be read"));
+        EXPECT_TRUE(SplashScreen::startupDone);
+        Restart();
+    }
+}
+
+// What forbids writing is found before anything is written: start-up stops on the first scene
+// with the reason, and the private copy keeps every byte.
+TEST_F(SplashScreenTest, ARefusedFolderFileOrKeyStopsStartUpBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        const char* key;  // nullptr: the shipped one
+        bool readOnlyFile, readOnlyFolder;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no key", "", false, false, "no key text"},
+        {"12 characters", "K7rv4nd0Tr4f", false, false, "12 characters, not 13"},
+        {"14 characters", "K7rv4nd0Tr4fXY", false, false, "14 characters, not 13"},
+        {"a wrong key", "K7rv4nd0Tr4fY", false, false, "does not open the game's data"},
+        {"a read-only file", nullptr, true, false, "cannot be written"},
+        {"a read-only folder", nullptr, false, true, "cannot be written"},
+    };
+    const std::string shipped = engine::Settings::Get("security.key");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Settings::Set("security.key", shipped);
+        MakeCopy(privateFile_, "99");
+        const auto before = fs::last_write_time(privateFile_);
+        const auto size = fs::file_size(privateFile_);
+        if (c.key) engine::Settings::Set("security.key", c.key);
+        if (c.readOnlyFile) fs::permissions(privateFile_, fs::perms::owner_read | fs::perms::group_read);
+        if (c.readOnlyFolder)
+            fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(RunToGarage(false));
+        fs::permissions(dataDir, fs::perms::owner_all);
+        fs::permissions(privateFile_, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_NE(SplashScreen::startupStopped.find(c.reason), std::string::npos)
+            << SplashScreen::startupStopped;
+        EXPECT_FALSE(StaticValues::IOcompleted);
+        EXPECT_FALSE(SplashScreen::startupDone);
+        EXPECT_EQ(fs::last_write_time(privateFile_), before);
+        EXPECT_EQ(fs::file_size(privateFile_), size);
+        EXPECT_FALSE(fs::exists(dataDir + "/dornak.dnk-journal"));
+        EXPECT_TRUE(Logged("start-up stopped"));
+        Restart();
+    }
+}
+
 }  // namespace

@@ -1,6 +1,13 @@
 #include "game/data/DBAccess.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -244,4 +251,122 @@ TEST(DBAccessTest, GuardRefusesEverythingButRowsOfTheGameTables) {
     // The guard is gone once the list has run.
     db.ExecQuery("delete from Filler", false);
     EXPECT_EQ(tmp.Count("Filler"), 0);
+}
+
+namespace {
+
+// The kinds of file start-up meets, as the connection judges them.
+void WriteKind(const std::string& kind, const std::string& file) {
+    if (kind == "x") {
+        std::ofstream(file, std::ios::binary) << std::string(250000, 'x');
+    } else if (kind == "zeros") {
+        std::ofstream(file, std::ios::binary) << std::string(250000, '\0');
+    } else if (kind == "damaged page") {
+        TempDatabase::CreateAt(file);
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        f << std::string(4096, '\x7f');
+    } else if (kind == "small") {
+        std::ofstream(file, std::ios::binary) << std::string(199999, 'x');
+    } else if (kind == "good") {
+        TempDatabase::CreateAt(file);
+    }
+}
+
+}  // namespace
+
+// Start-up asks the same check the connection makes: a file of 200,000 bytes or more that is
+// not a database (or a damaged one) is unusable, not just a small one.
+TEST(DBAccessTest, TheFileCheckIsTheConnectionsCheck) {
+    using State = DBAccess::FileState;
+    const std::pair<const char*, State> cases[] = {{"x", State::damaged},
+                                                  {"zeros", State::damaged},
+                                                  {"damaged page", State::damaged},
+                                                  {"small", State::tooSmall},
+                                                  {"none", State::missing},
+                                                  {"good", State::usable}};
+    for (auto [kind, state] : cases) {
+        SCOPED_TRACE(kind);
+        TempDatabase tmp(false);
+        WriteKind(kind, tmp.path);
+        EXPECT_EQ(DBAccess::CheckFile(tmp.path).state, state);
+        LogCapture log;
+        DBAccess db;
+        EXPECT_EQ(db.IsConnected(), state == State::usable);
+    }
+}
+
+// A file or folder marked read-only is refused before a statement can fail half-way.
+TEST(DBAccessTest, AReadOnlyFileOrFolderIsRefused) {
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "file");
+        TempDatabase tmp;
+        fs::permissions(folder ? fs::path(tmp.folder) : fs::path(tmp.path),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const auto check = DBAccess::CheckFile(tmp.path);
+        EXPECT_EQ(check.state, DBAccess::FileState::readOnly);
+        EXPECT_NE(check.problem.find("cannot be written"), std::string::npos) << check.problem;
+        {
+            LogCapture log;
+            DBAccess db;
+            EXPECT_FALSE(db.IsConnected());
+            EXPECT_TRUE(log.Has("database refused"));
+        }
+        fs::permissions(tmp.folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(tmp.path, fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+// Installing leaves the old file or the whole new one: with the disk full part-way (here a
+// limit on file size at 204,800 bytes) the target is as it was and no partial file is left.
+TEST(DBAccessTest, InstallingGoesThroughASyncedTemporaryFile) {
+    TempDatabase tmp(false);
+    const std::string source = tmp.folder + "/packaged.dnk";
+    TempDatabase::CreateAt(source);
+    std::ofstream(tmp.path, std::ios::binary) << "old";
+    std::string problem;
+    ASSERT_TRUE(DBAccess::InstallFile(source, tmp.path, problem)) << problem;
+    EXPECT_EQ(fs::file_size(tmp.path), fs::file_size(source));
+    EXPECT_TRUE(DBAccess::IsUsableFile(tmp.path));
+
+    std::ofstream(tmp.path, std::ios::binary) << "old";
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit full = saved;
+    full.rlim_cur = 204800;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool installed = DBAccess::InstallFile(source, tmp.path, problem);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(installed);
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+    EXPECT_EQ(fs::file_size(tmp.path), 3u);
+    EXPECT_FALSE(fs::exists(tmp.path + ".installing"));
+
+    EXPECT_FALSE(DBAccess::InstallFile(tmp.folder + "/none.dnk", tmp.path, problem));
+    EXPECT_EQ(fs::file_size(tmp.path), 3u);
+}
+
+// Another copy of the game holding the file for a moment: a statement waits for it instead of
+// failing at once.
+TEST(DBAccessTest, AStatementWaitsForAnotherConnectionThatHoldsTheFile) {
+    TempDatabase tmp;
+    DBAccess db;
+    ASSERT_TRUE(db.IsConnected());
+    std::atomic<bool> holding{false};
+    std::thread other([&] {
+        sqlite3* h = nullptr;
+        sqlite3_open(tmp.path.c_str(), &h);
+        sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO G VALUES (1, 'other', '')", nullptr, nullptr, nullptr);
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    });
+    while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NO_THROW(db.ExecQuery("insert into G (a, b, c) values (2, 'mine', '')", false));
+    other.join();
+    EXPECT_EQ(tmp.Count("G"), 2);
 }

@@ -160,11 +160,11 @@ TEST(ExecDbQueryRefused, StatementsOnAMissingDatabaseRaise) {
 TEST_F(ExecDbQueryTest, EquipCarSelectsOneCarAndAMissingIdChangesNothing) {
     db().InsertCar(1, "Maker", "One", "true", "true");
     db().InsertCar(2, "Maker", "Two", "false", "false");
-    db().InsertCar(3, "Maker", "Three", "True", "True");  // a capitalised flag counts too
+    db().InsertCar(3, "Maker", "Three", "True", "True");  // not the stored form: not selected
     ExecDbQuery::EquipCar(2);
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 2);
     EXPECT_EQ(db().Clear("select t from A where a=1"), "false");
-    EXPECT_EQ(db().Clear("select t from A where a=3"), "false");
+    EXPECT_EQ(db().Clear("select t from A where a=3"), "True");
     EXPECT_EQ(db().Clear("select s from A where a=2"), "true");
     ExecDbQuery::EquipCar(2);
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 2);
@@ -194,13 +194,19 @@ TEST_F(ExecDbQueryTest, OwnedCountsTakeEitherCaseOfTheFlag) {
     EXPECT_TRUE(ExecDbQuery::LoadCar(50).empty());
 }
 
-TEST_F(ExecDbQueryTest, OdometerAddsToTheStoredValue) {
-    db().InsertCar(1, "M", "A", "true", "true", "10.5");
+// A race saves its odometer at each pause, replay, garage and finish with the distance so far:
+// each save writes the odometer from the race's start plus that distance (stored 10, saves of
+// 3 then 5 store 15), so saving twice changes nothing.
+TEST_F(ExecDbQueryTest, EverySaveOfARaceWritesTheStartOdometerPlusTheDistance) {
+    db().InsertCar(1, "M", "A", "true", "true", "10");
+    float inMemory = 10;
     ExecDbQuery::selectedCarIdHook = [] { return 1; };
-    ExecDbQuery::UpdateCarODO(2.0f);
-    EXPECT_EQ(db().Clear("select v from A where a=1"), "12.5");
+    ExecDbQuery::selectedCarOdometerHook = [&] { return inMemory; };
+    for (float soFar : {3.0f, 5.0f, 5.0f}) ExecDbQuery::UpdateCarODO(soFar);
+    EXPECT_EQ(db().Clear("select v from A where a=1"), "15");
     ExecDbQuery::UpdateCarODO(0.25f);
-    EXPECT_EQ(db().Clear("select v from A where a=1"), "12.75");
+    EXPECT_EQ(db().Clear("select v from A where a=1"), "10.25");
+    EXPECT_EQ(inMemory, 10);
     ExecDbQuery::selectedCarIdHook = nullptr;
     EXPECT_THROW(ExecDbQuery::UpdateCarODO(1.0f), DbException);
 }
@@ -250,9 +256,9 @@ TEST_F(ExecDbQueryTest, UpgradeRowsAndRunningUpgrades) {
     EXPECT_EQ(Security::Decrypt(row[0][7].ToString()), "2024-05-06 07:08:09");
     EXPECT_EQ(Security::Decrypt(row[0][8].ToString()), "False");
     auto running = ExecDbQuery::GetUnsettedUpgradesId();
-    ASSERT_EQ(running.size(), 2u);  // the one just set and the one stored as "false"
+    // The one just set; "false" is not the form an upgrade under way is stored in.
+    ASSERT_EQ(running.size(), 1u);
     EXPECT_EQ(running[0][0].ToInt32(), 2);
-    EXPECT_EQ(running[1][0].ToInt32(), 3);
     EXPECT_TRUE(ExecDbQuery::LoadUpgradeById(40).empty());
 
     EXPECT_EQ(ExecDbQuery::GetCarUpgrades(2).size(), 2u);
@@ -322,6 +328,30 @@ TEST_F(ExecDbQueryTest, SubmitRimSelectsOneRimOfTheCarOnly) {
     ExecDbQuery::SubmitSpoiler(1, 2);
     EXPECT_EQ(db().Clear("select g from F where a=1"), "false");
     EXPECT_EQ(db().Clear("select f from F where a=2"), "true");
+}
+
+// Each flag search finds the one form its flag is stored in; the other first letter is not
+// that flag (only the owned counts take both).
+TEST_F(ExecDbQueryTest, FlagSearchesAreExact) {
+    for (const char* form : {"true", "True", "TRUE"}) {
+        SCOPED_TRACE(form);
+        db().Exec("delete from A; delete from B; delete from D");
+        db().InsertCar(1, "M", "A", form, form);
+        const bool stored = std::string(form) == "true";
+        if (stored) EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 1);
+        else EXPECT_THROW(ExecDbQuery::GetSelectedCarId(), DbException);
+        EXPECT_EQ(ExecDbQuery::GetOwnedCarNumber(), std::string(form) == "TRUE" ? 0 : 1);
+
+        db().Insert("B", {1LL, 1LL, Plain("0"), Plain("0"), Plain("1"), Plain("1"), Plain("5"),
+                          Plain(""), Plain(std::string(form) == "True" ? "False" : "false"),
+                          Plain("0")});
+        EXPECT_EQ(ExecDbQuery::GetUnsettedUpgradesId().size(), std::string(form) == "True" ? 1u : 0u);
+
+        db().Insert("D", {1LL, 1LL, 2LL, Plain("x"), Plain(""), Plain("false"), Plain("false"),
+                          Plain(form), Plain("0")});
+        ExecDbQuery::UpdateDecalColor(9, 1, 5);
+        EXPECT_EQ(db().Query("select c from D")[0][0], std::string(form) == "True" ? "9" : "2");
+    }
 }
 
 TEST_F(ExecDbQueryTest, PaintingLeavesOutTheNamedRowOtherCarsAndUncolourableDecals) {

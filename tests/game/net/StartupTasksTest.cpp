@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/data/Security.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/CoinManager.h"
 #include "tests/game/net/NetFixture.h"
 
@@ -129,15 +131,30 @@ TEST_F(StartupTasksTest, StoredIdsThatAreNotANumberRegisterAgain) {
     engine::WebRequest::AbortAll();
 }
 
-TEST_F(StartupTasksTest, ARegistrationReplyThatIsNotANumberRegistersAgain) {
+// A reply without a plain positive user id and a code is refused, and the next registration
+// waits the task's retry delay instead of going out at once.
+TEST_F(StartupTasksTest, AMalformedRegistrationReplyIsAskedAgainAfterTheRetryDelay) {
     StaticValues::userId = "none";
-    server.Script("RegisterNewUser",
-                  {GameServer::Framed("abc,XYZ"), GameServer::Framed("15"), GameServer::Framed("12,CODE")});
+    const std::vector<std::string> malformed = {"abc,XYZ", "4242", "-5,C", "0042,C", "+7,C", "12,"};
+    std::vector<GameServer::Reply> replies;
+    for (const auto& r : malformed) replies.push_back(GameServer::Framed(r));
+    replies.push_back(GameServer::Framed("12,CODE"));
+    server.Script("RegisterNewUser", replies);
     gateway->RegisterUser();
+    for (std::size_t i = 1; i <= malformed.size(); ++i) {
+        SCOPED_TRACE(malformed[i - 1]);
+        ASSERT_TRUE(RunUntil([&] { return server.count("RegisterNewUser") == static_cast<int>(i); }));
+        Settle(1);
+        Step(57 * 4, 0.25);  // under the delay: nothing more goes out
+        Settle(0.5);
+        EXPECT_EQ(server.count("RegisterNewUser"), static_cast<int>(i));
+        EXPECT_EQ(StaticValues::userId, "0");
+        EXPECT_EQ(Stored(StoredKeys::userId), "0");
+    }
     ASSERT_TRUE(RunUntil([] { return StaticValues::userId == "12"; }));
-    EXPECT_EQ(server.count("RegisterNewUser"), 3);
-    EXPECT_EQ(Stored("b2"), "12");
-    EXPECT_EQ(Stored("b9"), "CODE");
+    EXPECT_EQ(server.count("RegisterNewUser"), static_cast<int>(malformed.size()) + 1);
+    EXPECT_EQ(Stored(StoredKeys::userId), "12");
+    EXPECT_EQ(Stored(StoredKeys::userStringId), "CODE");
 }
 
 TEST_F(StartupTasksTest, ProfileRepliesThatAreShortOrDamagedChangeNothing) {
@@ -189,6 +206,10 @@ TEST_F(StartupTasksTest, PrizeReplies) {
         {"0,0,True,0", 0, 1, 0},
         {"500,0,false,0", 1, 0, 500},
         {"0,0,False,2", 1, 0, 0},
+        // The offer field decides only the offer: the prize stands whatever it holds.
+        {"500,0,,0", 1, 0, 500},
+        {"500,0,0,0", 1, 0, 500},
+        {"0,0,yes,3", 1, 0, 0},
         {"700,0", 0, 0, -1},        // too short: refused
         {"x,0,False,0", 0, 0, -1},  // not a number: refused
     };
@@ -234,6 +255,23 @@ TEST_F(StartupTasksTest, ServerStatementsRunInOneTransaction) {
     gateway->QueryHandler(Ok("INSERT INTO H (b) VALUES(3)#INSERT INTO Nowhere VALUES(4)"));
     EXPECT_EQ(db_->Count("H"), 2);  // the good statement was rolled back with the bad one
     EXPECT_TRUE(Logged("Server statements not applied"));
+}
+
+// A statement that changes the state's table: the state in memory follows, so a later save of
+// it does not write the old value back.
+TEST_F(StartupTasksTest, ServerStatementsOnTheStateTableAreReadBack) {
+    CoinManager::SetSilverCoinNumber(0, false);
+    ASSERT_EQ(db_->Count("G"), 1);  // the silver balance's row alone
+    const std::string l1 = db_->Query("select a from G")[0][0];
+    CoinManager::SetGoldCoinNumber(3, false);
+    gateway->QueryHandler(Ok("UPDATE G SET c='" + Security::Encrypt("777") + "' WHERE a=" + l1));
+    EXPECT_EQ(StaticValues::silverCoinNo, 777);
+    CoinManager::SetGoldCoinNumber(4, false);
+    EXPECT_EQ(Stored(StoredKeys::silverCoinNo), "777");
+    // Statements on other tables leave the state as it is.
+    StaticValues::goldCoinNo = 99;
+    gateway->QueryHandler(Ok("INSERT INTO H (b) VALUES(1)"));
+    EXPECT_EQ(StaticValues::goldCoinNo, 99);
 }
 
 TEST_F(StartupTasksTest, NoticeReplies) {

@@ -21,7 +21,9 @@ protected:
         StaticValues::gameMode = Mode::endless;
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
         db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
+        // Car 1 is on show, and the list in memory holds its odometer from the race's start.
         ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
         engine::GameObject* level = engine::GameObject::Create("LevelController");
         level->tag = "LevelController";
@@ -30,7 +32,6 @@ protected:
     }
     void TearDown() override {
         FinishGameMenu::updateRecords = nullptr;
-        ExecDbQuery::selectedCarIdHook = nullptr;
         RaceFixture::TearDown();
     }
     FinishGameMenu* Finish() {

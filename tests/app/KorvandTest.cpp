@@ -1,0 +1,148 @@
+// The app's command line and start-up report, run as the player runs it: the built korvand
+// beside the test program.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/data/DataFolderLock.h"
+#include "tests/support/TempDatabase.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Korvand() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / "korvand").string();
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs korvand with `args` (and `env` added to this process's environment), its output in
+// files of `folder`.
+Outcome RunKorvand(const std::vector<std::string>& args, const std::string& folder,
+            const std::vector<std::string>& env = {}) {
+    std::vector<std::string> all = {Korvand()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envText = env;
+    for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const std::string out = folder + "/out.txt", err = folder + "/err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    Outcome o;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    o.out = ReadAll(out);
+    o.err = ReadAll(err);
+    return o;
+}
+
+class KorvandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Korvand())) GTEST_SKIP() << "korvand is not built beside the tests";
+    }
+    testdb::TempDatabase output{false};  // a folder for the run's output
+    testdb::TempDatabase data{false};    // the run's data folder
+};
+
+// Every argument mistake is said plainly, with the usage line after it.
+TEST_F(KorvandTest, ArgumentMistakesAreSaid) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--frames", "-1"}, "--frames -1: the number of frames must be a whole number"},
+        {{"--frames", "abc"}, "--frames abc: the number"},
+        {{"--frames", "10abc"}, "--frames 10abc: the number"},
+        {{"--frames", "1.5"}, "--frames 1.5: the number"},
+        {{"--frames", "1e400"}, "--frames 1e400: the number"},
+        {{"--frames", "0x10"}, "--frames 0x10: the number"},
+        {{"--seconds", "inf"}, "--seconds inf: the seconds must be a plain number"},
+        {{"--seconds", "1e400"}, "--seconds 1e400: the seconds"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "3", "--seconds", "2"}, "give --frames or --seconds, not both"},
+        {{"--data", ""}, "--data needs a folder name"},
+        {{"--loud"}, "unknown option --loud"},
+    };
+    for (const auto& [args, said] : cases) {
+        SCOPED_TRACE(said);
+        const Outcome o = RunKorvand(args, output.folder);
+        EXPECT_EQ(o.code, 2);
+        EXPECT_NE(o.err.find(std::string("korvand: ") + said), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("usage: korvand"), std::string::npos);
+    }
+}
+
+// A second copy on a data folder in use says so and stops; so does a data folder that cannot
+// be written.
+TEST_F(KorvandTest, AFolderInUseOrReadOnlyIsRefused) {
+    DataFolderLock running;
+    std::string problem;
+    ASSERT_EQ(running.Take(data.folder, problem), DataFolderLock::Result::taken);
+    Outcome o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder}, output.folder);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("the game is already running on the data folder " + data.folder), std::string::npos)
+        << o.err;
+    running.Release();
+
+    fs::permissions(data.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder}, output.folder);
+    fs::permissions(data.folder, fs::perms::owner_all);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("the data folder " + data.folder + " cannot be written"), std::string::npos) << o.err;
+}
+
+// A headless run whose start-up did not finish says why and fails; the settings' key form is
+// checked as the settings are read. A display named without a server to open it is said.
+TEST_F(KorvandTest, AnUnfinishedStartUpIsReported) {
+    Outcome o = RunKorvand({"--headless", "--frames", "0", "--data", data.folder}, output.folder);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.out.find("in scene (none open yet)"), std::string::npos) << o.out;
+    EXPECT_NE(o.err.find("start-up did not finish: the run ended after 0 frames"), std::string::npos) << o.err;
+
+    const std::string settings = output.folder + "/short-key.ini";
+    std::ofstream(settings) << "security.key = K7rv4nd0Tr4f\n";
+    o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder, "--settings", settings}, output.folder);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("12 characters, not 13"), std::string::npos) << o.err;
+
+    o = RunKorvand({"--frames", "0", "--data", data.folder}, output.folder,
+            {"DISPLAY=:97", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=/tmp"});
+    EXPECT_NE(o.err.find("no window could be opened on the display :97"), std::string::npos) << o.err;
+    EXPECT_NE(o.out.find("headless run"), std::string::npos) << o.out;
+}
+
+}  // namespace
