@@ -29,7 +29,8 @@ struct Canvas {
 
 engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
     auto m = [t](std::uint8_t p, std::uint8_t q) {
-        return static_cast<std::uint8_t>(static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t);
+        return static_cast<std::uint8_t>(static_cast<float>(p) +
+                                         (static_cast<float>(q) - static_cast<float>(p)) * t);
     };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
 }
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     Canvas c;
     const int horizon = 430;
     const engine::Color32 skyTop{32, 40, 84, 255}, skyLow{242, 146, 74, 255};
-    const engine::Color32 ground{46, 84, 52, 255}, asphalt{58, 60, 66, 255}, mark{236, 236, 228, 255};
+    const engine::Color32 ground{46, 84, 52, 255}, asphalt{58, 60, 66, 255},
+        mark{236, 236, 228, 255};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             if (y < horizon) {
@@ -55,10 +57,13 @@ int main(int argc, char** argv) {
                 continue;
             }
             // The road narrows towards the vanishing point in the middle of the horizon.
-            const float depth = static_cast<float>(y - horizon) / static_cast<float>(kHeight - horizon);
+            const float depth =
+                static_cast<float>(y - horizon) / static_cast<float>(kHeight - horizon);
             const float half = 30 + depth * 620;
             const float dx = static_cast<float>(x - kWidth / 2);
-            engine::Color32 col = std::fabs(dx) < half ? asphalt : Mix(ground, engine::Color32{20, 40, 24, 255}, depth);
+            engine::Color32 col = std::fabs(dx) < half
+                                      ? asphalt
+                                      : Mix(ground, engine::Color32{20, 40, 24, 255}, depth);
             // Two lane marks, dashed by distance.
             const float dash = std::fmod(std::log(depth + 0.02f) * 9.0f + 100.0f, 2.0f);
             for (float lane : {-1.0f / 3, 1.0f / 3})

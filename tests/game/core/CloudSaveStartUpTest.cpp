@@ -13,8 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
-#include "game/core/SplashScreen.h"
 #include "game/core/SharedMenuData.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/net/InternetTaskExecuter.h"
@@ -53,7 +53,8 @@ protected:
         for (int i = 0; i < 1800; ++i) {
             Step();
             if (!splash)
-                if (auto* go = engine::GameObject::Find("SplashScreen")) splash = go->GetComponent<SplashScreen>();
+                if (auto* go = engine::GameObject::Find("SplashScreen"))
+                    splash = go->GetComponent<SplashScreen>();
             if (splash) {
                 sawSignedInBox |= splash->messageBoxAuthenticated->activeSelf();
                 sawNotSignedInBox |= splash->messageBoxNotAuthenticated->activeSelf();
@@ -79,8 +80,9 @@ protected:
         GS::Activate();
         GS::Authenticate({});
         std::optional<GS::Metadata> opened;
-        GS::OpenWithManualConflictResolution(CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork,
-                                             true, {}, [&](GS::Status, const GS::Metadata& m) { opened = m; });
+        GS::OpenWithManualConflictResolution(
+            CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork, true, {},
+            [&](GS::Status, const GS::Metadata& m) { opened = m; });
         Step(2);
         ASSERT_TRUE(opened);
         bool written = false;

@@ -1,6 +1,4 @@
 // The settings panel as the scene "SettingMenu" builds it, over a real database.
-#include "game/core/Setting.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,10 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/SceneManagerPro.h"
+#include "game/core/Setting.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/scenes/AppWindowScenes.h"
-#include "game/ui/PersianText.h"
 #include "game/ui/MenuSounds.h"
+#include "game/ui/PersianText.h"
 #include "game/ui/SettingMenu.h"
 #include "platform/LocalNotifications.h"
 #include "tests/support/InterfaceFixture.h"
@@ -53,7 +52,9 @@ protected:
         engine::GameObject::Find("SettingMenu")->GetComponent<SettingMenu>()->CloseWindow(false);
         Advance(0.5);
     }
-    std::string Stored(const std::string& key) { return ExecDbQuery::GetString("G", key, "<none>"); }
+    std::string Stored(const std::string& key) {
+        return ExecDbQuery::GetString("G", key, "<none>");
+    }
 
     std::unique_ptr<testdb::TempDatabase> db_;
     int clicks = 0;
@@ -89,7 +90,8 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
     s->btnNoficationSystem->Press();
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "True");
-    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty()) << "scheduled again";
+    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty())
+        << "scheduled again";
     s->btnNoficationSystem->Press();
     Close();  // leaving stores the slider
     EXPECT_EQ(Stored("a2"), "1");
