@@ -14,6 +14,10 @@ std::string& Root() {
     static std::string r = std::string(KORVAND_ASSETS_DIR) + "/Resources";
     return r;
 }
+std::string& Generated() {
+    static std::string r = std::string(KORVAND_GENERATED_DIR);
+    return r;
+}
 }  // namespace
 
 const std::string& Resources::root() { return Root(); }
@@ -21,10 +25,14 @@ void Resources::SetRoot(const std::string& dir) { Root() = dir; }
 
 std::string Resources::Locate(const std::string& path) {
     if (path.find("..") != std::string::npos) return {};  // resources never leave their folder
-    for (const char* ext : {"", ".txt", ".bytes", ".json", ".png", ".jpg", ".wav", ".ogg"}) {
-        fs::path p = fs::path(Root()) / (path + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
+    // The packaged resources first, then those the build made (the sounds).
+    for (const std::string* root : {&Root(), &Generated()}) {
+        if (root->empty()) continue;
+        for (const char* ext : {"", ".txt", ".bytes", ".json", ".png", ".jpg", ".wav", ".ogg"}) {
+            fs::path p = fs::path(*root) / (path + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
     }
     return {};
 }

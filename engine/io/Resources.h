@@ -7,7 +7,8 @@
 namespace engine {
 
 // Packaged resources under assets/Resources, found by path without extension
-// ("TextFiles/Tarvel1" reads assets/Resources/TextFiles/Tarvel1.txt).
+// ("TextFiles/Tarvel1" reads assets/Resources/TextFiles/Tarvel1.txt), and after them the
+// resources the build makes (the sounds, "Sounds/click1").
 class Resources {
 public:
     static std::optional<TextAsset> LoadText(const std::string& path);

@@ -29,10 +29,14 @@ struct WaitForFixedUpdate {};  // after the next physics step
 struct WaitForEndOfFrame {};   // after every LateUpdate of this frame
 namespace detail {
 
-// True for the type of a lambda expression.
+// True for the type of a lambda expression ("...::<lambda()>"), not for a template that
+// merely has one among its arguments.
 template <class T>
 consteval bool IsClosureType() {
-    return std::string_view(__PRETTY_FUNCTION__).find("<lambda") != std::string_view::npos;
+    std::string_view name = __PRETTY_FUNCTION__;  // "... [with T = f()::<lambda()>]"
+    auto last = name.rfind("<lambda");
+    return last != std::string_view::npos && name.ends_with(")>]") &&
+           name.find('<', last + 1) == std::string_view::npos;
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13

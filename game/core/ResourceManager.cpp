@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/Car.h"
 #include "game/core/DateTime.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
@@ -181,7 +182,9 @@ void ResourceManager::ManageNotifications() {
         const auto remaining = *finish - now;
         std::optional<std::string> carName;
         try {
-            if (carNameOf) carName = carNameOf(u->carId);
+            Car car(u->carId);
+            car.LoadCar(false);
+            carName = car.GetCarName();
         } catch (const std::exception& e) {
             engine::Debug::LogError("car " + std::to_string(u->carId) + " could not be read: " + e.what());
         }

@@ -73,8 +73,6 @@ public:
     static inline std::function<std::optional<UpgradeInfo>(int upId)> loadUpgrade;
     // UpgradeDelay.DoUpgrade: completes a finished upgrade.
     static inline std::function<void(UpgradeDelay&)> doUpgrade;
-    // The car name (maker, one blank, model) of a car, read without its upgrades.
-    static inline std::function<std::optional<std::string>(int carId)> carNameOf;
 
     // The finish time of a pending upgrade, or none when its text does not parse.
     static std::optional<std::chrono::system_clock::time_point> ParseFinishTime(

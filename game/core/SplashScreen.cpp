@@ -26,7 +26,6 @@ using engine::Debug;
 
 namespace {
 constexpr const char* kDatabaseName = "/dornak.dnk";
-
 }  // namespace
 
 void SplashScreen::Start() { StartCoroutine(StartRoutine()); }

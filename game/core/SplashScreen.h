@@ -9,10 +9,13 @@
 #include "engine/scene/AsyncOperation.h"
 
 // The first scene's start-up: prepares the engine, opens the database, binds the services,
-// makes the private database file ready (moving in an external copy or installing the packaged
-// one), reads the game state, hands out the wallet, migrates old data, issues the start-up
-// server tasks, chooses the graphic level and loads the player's cars, while the garage scene
-// loads in the background. The garage replaces this scene once all of that is done.
+// makes the private database file ready (moving in an external copy, setting a damaged copy
+// aside, installing the packaged one), reads the game state, hands out the wallet, migrates
+// old data, issues the start-up server tasks, chooses the graphic level and loads the player's
+// cars, while the garage scene loads in the background. The garage replaces this scene once
+// all of that is done. Start-up stops on this scene, with its reason in `startupStopped`, when
+// it cannot go on without damaging data: a data folder or database file that cannot be
+// written, a key setting that does not open the game's data, no usable database.
 class SplashScreen : public engine::Behaviour {
     ENGINE_COMPONENT(SplashScreen)
 

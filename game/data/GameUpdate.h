@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// Brings the stored data of an older install up to the current data version (key "a7"). Each
+// Brings the stored data of an older install up to the current data version (StoredKeys::dataVersion). Each
 // of the thirteen updates adds or changes rows of the car, upgrade, decal, rim and spoiler
 // tables from a packaged update text ("TextFiles/Tarvel1" to "Tarvel10"), fixes single values,
 // or moves the legacy balances into the wallet. An update's work and its new data version are

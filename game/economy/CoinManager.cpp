@@ -12,6 +12,7 @@
 #include "game/economy/PrizeWindow.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameBoard.h"
 #include "game/data/StoredKeys.h"
 
 void CoinManager::TotalSpendedSilverCoinNumberHandler(int coinAmount, bool setTotal) {
@@ -131,6 +132,9 @@ void CoinManager::InitDelegates() {
     CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    // The finish board.
+    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     // The gift, level-up and prize windows.
     GiftWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     GiftWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;

@@ -2,7 +2,7 @@
 #include <string>
 
 // The wallet: every change of the silver-coin, gold-coin and key balances and of their spent
-// totals goes through here and is saved at once under its key ("l1" to "l6"). Other classes
+// totals goes through here and is saved at once under its key (StoredKeys). Other classes
 // hold delegates of their own, which InitDelegates binds once at start-up. Main thread only.
 class CoinManager {
 public:

@@ -5,6 +5,7 @@
 #include "engine/core/TextSplit.h"
 #include "engine/core/Time.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/data/ValueText.h"
 #include "game/net/InternetTaskExecuter.h"
 
@@ -125,14 +126,14 @@ void DailyBonusTimeManager::OnGiftReceived(const NetResponse<std::string>& respo
     // A failed report stays as it is: the transport has retried it already.
     if (!response.Successful) return;
     StaticValues::serverGetGiftTime = true;
-    StaticValues::UpdateData("m1", ValueText::FormatBool(true));
+    StaticValues::UpdateData(StoredKeys::serverGetGiftTime, ValueText::FormatBool(true));
     isWorking = false;
     giftState = GiftState::GetGiftData;
 }
 
 void DailyBonusTimeManager::ApplyGift() {
     StaticValues::serverGetGiftTime = false;
-    StaticValues::UpdateData("m1", ValueText::FormatBool(false));
+    StaticValues::UpdateData(StoredKeys::serverGetGiftTime, ValueText::FormatBool(false));
     giftState = GiftState::SendGiftReceived;
 }
 

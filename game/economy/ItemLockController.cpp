@@ -7,7 +7,7 @@ void ItemLockController::CheckItemLockState(const std::string& itemName) {
     const int level = locks != nullptr ? locks->GetUnlockLevel(lockType, itemName) : 0;
     isLocked = StaticValues::careerNumber < level;
     gameObject()->SetActive(isLocked);
-    SetTileInteractable(!isLocked);
+    if (button) button->setInteractable(!isLocked);
     if (isLocked && txtLockDesc) {
         std::string text = locks->GetLockText(lockType);
         const std::string number = std::to_string(level);

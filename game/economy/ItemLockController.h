@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/core/SceneLoading.h"
 #include "game/core/StaticValues.h"
 #include "game/economy/LockManager.h"
@@ -14,6 +15,7 @@ class ItemLockController : public engine::Behaviour {
     ENGINE_COMPONENT(ItemLockController)
 public:
     LockManager::LockType lockType = LockManager::LockType::car;
+    engine::Ref<engine::Button> button;
     engine::Ref<PersianText> txtLockDesc;
     bool isLocked = false;
 
@@ -21,8 +23,4 @@ public:
     virtual void CheckMapLockState(SceneLoading::Map map) {}
 
     void CheckItemLockState(const std::string& itemName);
-
-protected:
-    // Makes the tile's button usable or not.
-    virtual void SetTileInteractable(bool interactable) {}
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Prefabs.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/StoredKeys.h"
 #include "game/data/ValueText.h"
 #include "game/economy/ItemUnlockedWindow.h"
 #include "game/core/Car.h"
@@ -157,7 +158,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
     if (StaticValues::lastCarUnlockNotif < c) {
         if (auto name = GetUnlockedItemName(LockType::car, c)) {
             StaticValues::lastCarUnlockNotif = c;
-            StaticValues::UpdateData("m6", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastCarUnlockNotif, ValueText::FormatInt(c));
             Car* car = FindUnlockedCar(*name);
             if (car != nullptr && !car->unlocked) OpenWindow(0, *name);
         }
@@ -169,7 +170,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
         if (auto name = GetUnlockedItemName(LockType::gameMode, c)) {
             while (openUnlockWindow) co_await engine::NextFrame{};
             StaticValues::lastGameModeUnlockNotif = c;
-            StaticValues::UpdateData("m7", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastGameModeUnlockNotif, ValueText::FormatInt(c));
             auto [modeText, directionText] = SplitAtBlank(*name);
             auto mode = ParseGameMode(modeText);
             if (!mode) {
@@ -202,7 +203,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
         if (auto name = GetUnlockedItemName(LockType::map, c)) {
             while (openUnlockWindow) co_await engine::NextFrame{};
             StaticValues::lastMapUnlockNotif = c;
-            StaticValues::UpdateData("m8", ValueText::FormatInt(c));
+            StaticValues::UpdateData(StoredKeys::lastMapUnlockNotif, ValueText::FormatInt(c));
             auto [mapText, lightText] = SplitAtBlank(*name);
             auto map = ParseMap(mapText);
             auto light = ParseLight(lightText);

@@ -21,7 +21,6 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/Setting.h"
 #include "game/core/SplashScreen.h"
-#include "game/net/InternetTaskExecuter.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
 #include "game/ui/GraphicLevelNotifWindow.h"
@@ -30,7 +29,6 @@
 #include "game/ui/PersianText.h"
 #include "game/ui/ScreenShot.h"
 #include "game/ui/SettingMenu.h"
-#include "game/ui/WindowManager.h"
 #include "platform/Analytics.h"
 
 namespace {
@@ -359,6 +357,7 @@ void BuildSettingMenu(engine::Scene&) {
 }  // namespace
 
 void AppWindowScenes::DressMessageBox(GameObject* box, bool signedIn, SplashScreen* splash) {
+    if (box == nullptr || splash == nullptr) return;
     Place(box, {0, 0}, {1, 1});
     box->AddComponent<engine::Canvas>()->sortingOrder = 80;
     GameObject* panel = Box(box, "Panel", kPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 280});
@@ -379,14 +378,36 @@ void AppWindowScenes::Register() {
     engine::Prefabs::Register("ExitGame", BuildExitGame);
     engine::Prefabs::Register("Credit", BuildCredit);
     engine::SceneCatalog::Register("SettingMenu", BuildSettingMenu);
+    // The first scene gets the cloud save among the persistent services, the notice template
+    // and its message boxes' look.
+    using engine::SceneCatalog;
+    if (const SceneCatalog::Builder* first = SceneCatalog::BuilderOf("SplashScreen");
+        first != nullptr && *first) {
+        SceneCatalog::Builder previous = *first;
+        SceneCatalog::Register("SplashScreen", [previous](engine::Scene& scene) {
+            previous(scene);
+            AddServices(GameObject::FindWithTag("GameManager"));
+            if (GameObject* go = GameObject::Find("SplashScreen"))
+                if (auto* splash = go->GetComponent<SplashScreen>()) {
+                    DressMessageBox(splash->messageBoxAuthenticated.get(), true, splash);
+                    DressMessageBox(splash->messageBoxNotAuthenticated.get(), false, splash);
+                }
+        });
+    }
+}
+
+void AppWindowScenes::AddServices(GameObject* manager) {
+    if (manager == nullptr) return;
+    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    if (auto* rm = manager->GetComponentInChildren<ResourceManager>(true))
+        if (!rm->notificationWindow)
+            rm->notificationWindow = engine::Prefabs::Get("NotificationWindow");
 }
 
 void AppWindowScenes::ResetState() {
     CloudSave::instance = nullptr;
     CloudSave::onAccountDeleted = nullptr;
     CloudSave::onDeleteFailed = nullptr;
-    MenuSounds::playClick1 = nullptr;
-    MenuSounds::playClick2 = nullptr;
     Setting::topMenuButtonsRegistered = nullptr;
     SettingMenu::pressSettingTab = nullptr;
     ScreenShot::captureScreenshot = nullptr;
@@ -395,21 +416,4 @@ void AppWindowScenes::ResetState() {
 void AppWindowScenes::ConnectLayers() {
     // Start-up step 2 initialises the analytics service.
     SplashScreen::initAnalytics = [] { platform::Analytics::Initialize(); };
-    // The first scene's message boxes: click blocking, the click sound, their animators.
-    SplashScreen::blockClicks = [](double seconds) {
-        MenuSounds::BlockClicks(static_cast<float>(seconds));
-    };
-    SplashScreen::playClick1 = [] { MenuSounds::PlayClick1(); };
-    SplashScreen::animatorTrigger = [](GameObject* go, const std::string& trigger) {
-        if (go == nullptr) return;
-        if (auto* anim = go->GetComponent<engine::Animator>()) anim->SetTrigger(trigger);
-    };
-    // The start-up notice task queues the notice window.
-    InternetTaskExecuter::showNotificationWindow = [] {
-        WindowManager* windows = GameManager::windowManager.get();
-        ResourceManager* resources = GameManager::resourceManager.get();
-        if (windows == nullptr) return;
-        GameObject* notice = resources != nullptr ? resources->notificationWindow.get() : nullptr;
-        windows->ShowWindow(notice ? notice : engine::Prefabs::Get("NotificationWindow"));
-    };
 }

@@ -13,6 +13,8 @@ public:
     // Gives one of the first scene's two message boxes (signed in to the games service, or
     // not) its panel, text, OK button and animator.
     static void DressMessageBox(engine::GameObject* box, bool signedIn, SplashScreen* splash);
+    // The persistent services these windows need: the cloud save, the notice template.
+    static void AddServices(engine::GameObject* manager);
     // The state of these windows' classes as the app starts, and their hooks into the other
     // layers; called at every boot.
     static void ResetState();

@@ -38,6 +38,9 @@
 #include "game/economy/ReagentPanel.h"
 #include "game/economy/StorePacks.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/FinishGameBoard.h"
+#include "game/race/SceneLoader.h"
 #include "game/ui/PersianText.h"
 #include "game/ui/WindowManager.h"
 
@@ -410,8 +413,9 @@ void BuildLevelUpWindow(GameObject& root) {
     // The level count: the bar fills, then the message shows the prize.
     auto levelBar = engine::AnimatorController::Create("LevelUpBar");
     levelBar->State("Fill", 1.2f).Event(1.2f, "LevelBarCompleted");
-    GameObject* bar = Ui("LevelBar", panel, {400, 40}, {0, 60});
-    w->levelUPAnimator = Animated(bar, levelBar);
+    Ui("LevelBar", panel, {400, 40}, {0, 60});
+    // Both animators run on the window's root, where the window takes their events.
+    w->levelUPAnimator = Animated(&root, levelBar);
     auto message = engine::AnimatorController::Create("LevelUpMessage");
     message->State("Show", 2.0f).Event(2.0f, "AnimationCompleted").Event(2.0f, "DisableSkipAnimButton")
         .State("Prize", 0.3f)
@@ -559,6 +563,37 @@ void EconomyScenes::ConnectLayers() {
             Template(rm != nullptr ? rm->prizeWindow : engine::Ref<GameObject>(), "PrizeWindow");
         if (templ != nullptr) windows->ShowWindow(templ);
     };
+
+    // The race: the daily race's lent car and taken gift, its prize on the finish board, the
+    // unlocks, level-up and doubled-coins windows after the race, and the paid continue.
+    SceneLoader::dailyBonusCar = []() -> Car* {
+        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+        DailyBonusMission* mission = daily != nullptr ? daily->GetActiveDailyBonusMission() : nullptr;
+        return mission != nullptr ? &mission->car : nullptr;
+    };
+    SceneLoader::applyDailyBonusGift = [] {
+        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+        if (daily != nullptr && daily->timeManager) daily->timeManager->ApplyGift();
+    };
+    FinishGameBoard::dailyBonusPrize = []() -> std::optional<FinishGameBoard::DailyPrize> {
+        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+        if (daily == nullptr) return std::nullopt;
+        const DailyBonusPrize p = daily->GetDailyBonusPrize(0);
+        return FinishGameBoard::DailyPrize{p.prizeType == DailyBonusPrize::PrizeType::Key, p.prize};
+    };
+    FinishGameBoard::showUnlockedItems = [] {
+        if (LockManager* locks = GameManager::lockManager.get()) locks->ShowUnlockedItems();
+    };
+    FinishGameBoard::openLevelUpWindow = [] { return engine::Prefabs::Instantiate("LevelUpWindow"); };
+    FinishGameBoard::giftWindow = [](int prize) {
+        engine::GameObject* w = engine::Prefabs::Instantiate("GiftWindow");
+        if (auto* gift = w != nullptr ? w->GetComponent<GiftWindow>() : nullptr) {
+            gift->prizeType = GiftWindow::PrizeType::SilverCoin;  // the doubled race coins
+            gift->SetGiftMenu(prize);
+        }
+    };
+    ContinueGameAfterCrash::applyContinueGameAfterCrash = &PurchaseManager::ApplyContinueGameAfterCrash;
+    ContinueGameAfterCrash::openNoCoinWindow = [] { engine::Prefabs::Instantiate("NoCoinsWindow"); };
 }
 
 void EconomyScenes::Register() {

@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
-#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ void BuildSplashScreen(engine::Scene&) {
     manager->AddComponent<GameManager>();
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
-    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -36,7 +35,6 @@ void BuildSplashScreen(engine::Scene&) {
         (signedIn ? start->messageBoxAuthenticated : start->messageBoxNotAuthenticated) = box;
         (signedIn ? start->messageBoxAnimAuthenticated : start->messageBoxNotAnimAuthenticated) =
             box;
-        AppWindowScenes::DressMessageBox(box, signedIn, start);
     }
 }
 
@@ -48,5 +46,6 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    InterfaceScenes::Register();
     AppWindowScenes::Register();
 }

@@ -1,6 +1,8 @@
 #include "game/scenes/GameState.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
@@ -13,6 +15,19 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
+
+namespace {
+
+// Waits until the garage's menus are up (a menu has set the previous-menu name), then shows
+// the text in the notice window, as the server's notices are shown.
+engine::Routine TellWhenTheMenusAreUp(std::string text) {
+    while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
+    StaticValues::notificationString = text;
+    if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+}
+
+}  // namespace
 
 void GameState::Install() {
     static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
@@ -24,6 +39,7 @@ void GameState::Reset() {
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
     GameManager::ResetState();
@@ -35,13 +51,20 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The interface framework: service binders, window and sound hooks, the trusted clock.
+    InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
-    // Start-up: the wallet's delegates and the server tasks.
+    // Start-up: what the player is told, the wallet's delegates and the server tasks.
+    SplashScreen::tellPlayer = [](const std::string& text) {
+        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
+    };
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
         InternetTaskExecuter* net = InternetTaskExecuter::instance.get();

@@ -139,6 +139,18 @@ TEST_F(KorvandTest, AnUnfinishedStartUpIsReported) {
     EXPECT_EQ(o.code, 2);
     EXPECT_NE(o.err.find("12 characters, not 13"), std::string::npos) << o.err;
 
+    // A start-up that stops says why on standard error and in the log file of the data folder,
+    // though the game's log is switched off.
+    const std::string wrongKey = output.folder + "/wrong-key.ini";
+    std::ofstream(wrongKey) << "security.key = K7rv4nd0Tr4fY\n";
+    o = RunKorvand({"--headless", "--seconds", "1", "--data", data.folder, "--settings", wrongKey}, output.folder);
+    EXPECT_EQ(o.code, 1);
+    const char* reason = "the key text (security.key) does not open the game's data";
+    EXPECT_NE(o.err.find(std::string("start-up did not finish: ") + reason), std::string::npos) << o.err;
+    EXPECT_NE(ReadAll(data.folder + "/korvand.log").find(std::string("[error] start-up stopped: ") + reason),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(data.folder + "/dornak.dnk"));
+
     o = RunKorvand({"--frames", "0", "--data", data.folder}, output.folder,
             {"DISPLAY=:97", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=/tmp"});
     EXPECT_NE(o.err.find("no window could be opened on the display :97"), std::string::npos) << o.err;

@@ -60,6 +60,16 @@ bool GameServer::Start() {
     };
     route("QES", kMainPath);
     route("AES", kClubPath);
+    server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        ++gets_[req.path];
+        auto it = files_.find(req.path);
+        if (it == files_.end()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(it->second, "application/octet-stream");
+    });
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) {
@@ -70,6 +80,17 @@ bool GameServer::Start() {
     // stop() does nothing before the accept loop runs, so wait for it.
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
+}
+
+void GameServer::ServeFile(const std::string& path, std::string bytes) {
+    std::lock_guard lock(mutex_);
+    files_[path] = std::move(bytes);
+}
+
+int GameServer::gets(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = gets_.find(path);
+    return it == gets_.end() ? 0 : it->second;
 }
 
 void GameServer::Stop() {

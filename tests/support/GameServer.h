@@ -72,6 +72,11 @@ public:
     // The reply for commands without a script (initially Framed("FAIL")).
     void SetDefault(Reply reply);
 
+    // Answers GET requests for `path` with these bytes (asset bundles, for example).
+    void ServeFile(const std::string& path, std::string bytes);
+    // GET requests received for a path.
+    int gets(const std::string& path) const;
+
     std::vector<Received> received() const;
     std::vector<Received> received(const std::string& command) const;
     int count(const std::string& command) const;
@@ -92,5 +97,7 @@ private:
     std::map<std::string, std::vector<Reply>> scripts_;
     Reply default_;
     std::vector<Received> received_;
+    std::map<std::string, std::string> files_;
+    std::map<std::string, int> gets_;
     bool stopping_ = false;
 };

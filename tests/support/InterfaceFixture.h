@@ -44,22 +44,13 @@ protected:
         GameManager::windowManager = windows;
         GameManager::blockClickManager = blocker;
         SharedMenuData::rm = resources;
-        SharedMenuData::topMenuName = "";
-        SharedMenuData::previousMenuName = "";
-        StaticValues::aspectRatio = "";
-        StaticValues::appReviewed = false;
-        StaticValues::lastReviewCheck = 0;
         BaseMenu::isTutorialActived = [this] { return tutorial; };
     }
 
     void TearDown() override {
         BaseMenu::isTutorialActived = nullptr;
         WindowManager::setMissionWindowData = nullptr;
-        GameManager::resourceManager = nullptr;
-        GameManager::windowManager = nullptr;
-        GameManager::blockClickManager = nullptr;
-        SharedMenuData::rm = nullptr;
-        StaticValues::aspectRatio = "";
+        // The engine's shutdown puts the game state back (GameState).
         EngineFixture::TearDown();
     }
 

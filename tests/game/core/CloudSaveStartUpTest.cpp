@@ -9,10 +9,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
@@ -108,6 +110,10 @@ TEST_F(CloudSaveStartUpTest, FirstRunSignsInOnceTheStateIsRead) {
     EXPECT_FALSE(SharedMenuData::cars.empty());
     EXPECT_TRUE(sawSignedInBox);
     EXPECT_FALSE(sawNotSignedInBox);
+    // The server notice's template is the one the start-up task queues.
+    ASSERT_TRUE(GameManager::resourceManager);
+    EXPECT_EQ(GameManager::resourceManager->notificationWindow.get(),
+              engine::Prefabs::Get("NotificationWindow"));
 }
 
 TEST_F(CloudSaveStartUpTest, ALongerPlayedCloudCopyIsRestoredBeforeTheCarsAreRead) {

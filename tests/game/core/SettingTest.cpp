@@ -10,7 +10,6 @@
 #include "game/core/Setting.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/scenes/AppWindowScenes.h"
-#include "game/ui/MenuSounds.h"
 #include "game/ui/PersianText.h"
 #include "game/ui/SettingMenu.h"
 #include "platform/LocalNotifications.h"
@@ -28,19 +27,13 @@ protected:
         ExecDbQuery::Init();
         StaticValues::LoadData();
         AppWindowScenes::Register();
-        clicks = 0;
-        MenuSoundsHook();
     }
     void TearDown() override {
         Setting::topMenuButtonsRegistered = nullptr;
         SettingMenu::pressSettingTab = nullptr;
-        MenuSounds::playClick2 = nullptr;
         engine::SystemInfo::systemMemorySize = savedMemory_;
         InterfaceFixture::TearDown();
         db_.reset();
-    }
-    void MenuSoundsHook() {
-        MenuSounds::playClick2 = [this] { ++clicks; };
     }
     Setting* Open() {
         engine::SceneManager::LoadScene("SettingMenu", engine::LoadSceneMode::Additive);
@@ -57,7 +50,6 @@ protected:
     }
 
     std::unique_ptr<testdb::TempDatabase> db_;
-    int clicks = 0;
 
 private:
     int savedMemory_ = 0;
@@ -70,7 +62,6 @@ TEST_F(SettingTest, OpeningStoresNothingButReschedulesTheNotifications) {
     for (const char* key : {"a1", "a2", "a3", "a4", "m3"}) EXPECT_EQ(Stored(key), "<none>") << key;
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("notification"));
     EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty());
-    EXPECT_EQ(clicks, 0);
     EXPECT_EQ(s->txtMusicValue->persianText, "فعال");
     EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
 }
@@ -85,7 +76,6 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     s->sliderSensivity->setValue(1.25f);
     s->btnNoficationSystem->Press();
     EXPECT_EQ(s->txtMusicValue->persianText, "غیرفعال");
-    EXPECT_EQ(clicks, 6);
     EXPECT_TRUE(platform::LocalNotifications::ScheduledNotifications().empty()) << "switched off";
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
     s->btnNoficationSystem->Press();

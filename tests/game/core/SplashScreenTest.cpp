@@ -340,4 +340,18 @@ TEST_F(SplashScreenTest, ARefusedFolderFileOrKeyStopsStartUpBeforeAnyWrite) {
     }
 }
 
+// Told in the notice window once the garage's menus are up.
+TEST_F(SplashScreenTest, ThePlayerIsToldOfASavedGameThatCouldNotBeRead) {
+    std::ofstream(privateFile_, std::ios::binary) << std::string(250000, 'x');
+    int shown = 0;
+    ASSERT_TRUE(RunToGarage());
+    InternetTaskExecuter::showNotificationWindow = [&] { ++shown; };
+    Step(5);
+    EXPECT_EQ(shown, 0);  // no menu yet
+    SharedMenuData::previousMenuName = "MainMenu";
+    Step(2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(StaticValues::notificationString, SplashScreen::kSavedGameUnreadable);
+}
+
 }  // namespace

@@ -90,11 +90,7 @@ protected:
         server.Script("GetTimeToNextGift", {GameServer::Framed("120,2,100,150,3,30")});
         server.Script("GiftRecieved", {GameServer::Framed("OK")});
     }
-    void TearDown() override {
-        DailyBonusTimeManager::deviceNow = nullptr;
-        StaticValues::IOcompleted = false;
-        NetFixture::TearDown();
-    }
+    void TearDown() override { NetFixture::TearDown(); }
     DailyBonusTimeManager* Start() {
         auto* go = engine::GameObject::Create("DailyBonusManager");
         return go->AddComponent<DailyBonusTimeManager>();

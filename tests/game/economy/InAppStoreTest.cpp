@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/io/Resources.h"
 #include "platform/Analytics.h"
 
 #include "game/economy/PurchaseCredits.h"
@@ -96,6 +98,28 @@ TEST_F(InAppStoreTest, APurchaseIsCreditedOnlyToItsOwnPackAndOnlyOnce) {
     EXPECT_EQ(PurchaseCredits::Credit("", "korvand.gold.2"), nullptr);
     ExpectBalances("100", "65", "1");
     EXPECT_TRUE(PurchaseCredits::IsCredited("tok-2"));
+}
+
+TEST_F(InAppStoreTest, APurchaseOfAnItemNoPackSellsStaysPendingUncredited) {
+    // A market that still sells a pack this build no longer has.
+    namespace fs = std::filesystem;
+    const std::string savedRoot = engine::Resources::root();
+    const fs::path root = fs::path(dataDir) / "resources";
+    fs::create_directories(root / "Billing");
+    fs::create_directories(root / "Economy");
+    std::ofstream(root / "Billing" / "Products.txt") << "korvand.gold.1\t10\tgold\nold.pack\t10\told\n";
+    std::ofstream(root / "Economy" / "StorePacks.txt")
+        << "CoinStore\tkorvand.gold.1\t0\t20\t0\t10000\t1\t1\t0\n";
+    engine::Resources::SetRoot(root.string());
+    StorePacks::Reset();
+    Buy("old.pack");
+    EXPECT_TRUE(Logged("matches no pack"));
+    ExpectBalances("100", "5", "1");
+    // Still owned at the market: the next start finds it again and leaves it again.
+    Restart();
+    StartListener();
+    ExpectBalances("100", "5", "1");
+    engine::Resources::SetRoot(savedRoot);
 }
 
 }  // namespace

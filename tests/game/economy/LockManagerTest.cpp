@@ -70,13 +70,16 @@ TEST_F(LockManagerTest, TileOverlaysShowTheLevelWhileLocked) {
     auto* map = overlay->AddComponent<MapLockController>();
     map->light = SceneLoading::Light::day;
     map->txtLockDesc = engine::GameObject::Create("Text", overlay)->AddComponent<PersianText>();
+    map->button = engine::GameObject::Create("Tile")->AddComponent<engine::Button>();
     map->CheckMapLockState(SceneLoading::Map::map3);
     EXPECT_TRUE(map->isLocked);
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_EQ(map->txtLockDesc->persianText, "نقشه در مرحله 7");
+    EXPECT_FALSE(map->button->interactable());
     map->CheckMapLockState(SceneLoading::Map::map2);  // "map2 day" is not listed: free
     EXPECT_FALSE(map->isLocked);
     EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_TRUE(map->button->interactable());
 
     // The daily race tile looks up "dailyBonus oneWay", which the list does not hold.
     auto* tile = engine::GameObject::Create("DailyLock")->AddComponent<GameModeLockController>();

@@ -22,7 +22,6 @@ protected:
         InternetTaskExecuter::showOfferWindow = [this] { ++offers; };
         InternetTaskExecuter::createBlockWindow = [this] { ++blockWindows; };
         InternetTaskExecuter::closeBlockWindow = [this](engine::GameObject*) { ++blockCloses; };
-        StaticValues::IOcompleted = false;
     }
     // The five tasks of the first scene's start routine, in order, without waiting.
     void StartUpTasks() {

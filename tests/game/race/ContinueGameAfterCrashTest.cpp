@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         ContinueGameAfterCrash::applyContinueGameAfterCrash = nullptr;
         ContinueGameAfterCrash::openNoCoinWindow = nullptr;
-        StaticValues::goldCoinNo = 0;
         EngineFixture::TearDown();
     }
     engine::GameObject* car = nullptr;
