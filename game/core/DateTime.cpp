@@ -60,7 +60,16 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    // The clock counts in nanoseconds and reaches only about 292 years either side of 1970:
+    // an unset date (year 1) or a far one is held within half of that range, so that the
+    // difference of any two such times (the wait for the next gift) cannot overflow either.
+    using Clock = std::chrono::system_clock;
+    constexpr auto limit =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+    long long t = static_cast<long long>(std::mktime(&tm));
+    if (t > limit) t = limit;
+    if (t < -limit) t = -limit;
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(t)));
 }
 
 std::string DateTime::ToIso() const {

@@ -12,6 +12,7 @@
 #include "game/economy/PrizeWindow.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/world/Key_PowerUp.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/data/StoredKeys.h"
 
@@ -143,6 +144,7 @@ void CoinManager::InitDelegates() {
     PrizeWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     PrizeWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     PrizeWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    Key_PowerUp::setKeyNumber = &CoinManager::SetKeyNumber;
     // The coin store's balance texts.
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;

@@ -21,6 +21,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/Setting.h"
 #include "game/core/SplashScreen.h"
+#include "game/net/InternetTaskExecuter.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
 #include "game/ui/GraphicLevelNotifWindow.h"
@@ -29,6 +30,7 @@
 #include "game/ui/PersianText.h"
 #include "game/ui/ScreenShot.h"
 #include "game/ui/SettingMenu.h"
+#include "game/ui/WindowManager.h"
 #include "platform/Analytics.h"
 
 namespace {
@@ -398,7 +400,6 @@ void AppWindowScenes::Register() {
 
 void AppWindowScenes::AddServices(GameObject* manager) {
     if (manager == nullptr) return;
-    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     if (auto* rm = manager->GetComponentInChildren<ResourceManager>(true))
         if (!rm->notificationWindow)
             rm->notificationWindow = engine::Prefabs::Get("NotificationWindow");
@@ -416,4 +417,11 @@ void AppWindowScenes::ResetState() {
 void AppWindowScenes::ConnectLayers() {
     // Start-up step 2 initialises the analytics service.
     SplashScreen::initAnalytics = [] { platform::Analytics::Initialize(); };
+    // The start-up notice task queues the notice window.
+    InternetTaskExecuter::showNotificationWindow = [] {
+        WindowManager* windows = GameManager::windowManager.get();
+        ResourceManager* resources = GameManager::resourceManager.get();
+        if (windows == nullptr || resources == nullptr) return;
+        windows->ShowWindow(resources->notificationWindow.get());
+    };
 }

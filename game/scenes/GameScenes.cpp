@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 
@@ -22,6 +25,8 @@ void BuildSplashScreen(engine::Scene&) {
     manager->AddComponent<GameManager>();
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
+    GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -46,6 +51,8 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
-    InterfaceScenes::Register();
+    RaceScenes::Register();
     AppWindowScenes::Register();
+    InterfaceScenes::Register();
+    ArtScenes::Register();
 }

@@ -13,6 +13,9 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
+#include "game/world/CarAssembly.h"
+#include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
@@ -39,6 +42,7 @@ void GameState::Reset() {
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    RaceHooks::Clear();
     InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
@@ -55,6 +59,10 @@ void GameState::ConnectLayers() {
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
+    // The car record's garage build: the model assembly.
+    CarAssembly::Connect();
+    // The driving world and the race.
+    RaceScenes::ConnectLayers();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
