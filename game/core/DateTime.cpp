@@ -1,5 +1,6 @@
 #include "game/core/DateTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -60,7 +61,14 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    // The clock counts nanoseconds, about 292 years each way from 1970. Dates are held within
+    // 146 years of 1970, so that the time between any two of them can be taken too: one
+    // outside (MinValue, year 1) stands at that edge, still before or after every real date.
+    using std::chrono::system_clock;
+    using Seconds = std::chrono::seconds;
+    constexpr long long kEdge = 146LL * 365 * 24 * 3600;
+    const long long seconds = std::clamp<long long>(static_cast<long long>(std::mktime(&tm)), -kEdge, kEdge);
+    return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(Seconds(seconds)));
 }
 
 std::string DateTime::ToIso() const {
