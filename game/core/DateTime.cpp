@@ -1,6 +1,5 @@
 #include "game/core/DateTime.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -61,14 +60,16 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    // The clock counts nanoseconds, about 292 years each way from 1970. Dates are held within
-    // 146 years of 1970, so that the time between any two of them can be taken too: one
-    // outside (MinValue, year 1) stands at that edge, still before or after every real date.
-    using std::chrono::system_clock;
-    using Seconds = std::chrono::seconds;
-    constexpr long long kEdge = 146LL * 365 * 24 * 3600;
-    const long long seconds = std::clamp<long long>(static_cast<long long>(std::mktime(&tm)), -kEdge, kEdge);
-    return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(Seconds(seconds)));
+    // The clock counts in nanoseconds and reaches only about 292 years either side of 1970:
+    // an unset date (year 1) or a far one is held within half of that range, so that the
+    // difference of any two such times (the wait for the next gift) cannot overflow either.
+    using Clock = std::chrono::system_clock;
+    constexpr auto limit =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+    long long t = static_cast<long long>(std::mktime(&tm));
+    if (t > limit) t = limit;
+    if (t < -limit) t = -limit;
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(t)));
 }
 
 std::string DateTime::ToIso() const {
