@@ -22,6 +22,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/app/Window.h"
+#include "engine/audio/SdlAudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneCatalog.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Window> window = CheckWindow(OpenGameWindow(options.headless), options.headless);
     const bool headless = window == nullptr;
+    // Sound goes to the sound card in a window; a headless run keeps the null mixer.
+    if (window) engine::SdlAudioMixer::TryInstall();
     std::printf("korvand: %s run, data in %s\n", window ? "window" : "headless",
                 engine::Application::persistentDataPath().c_str());
 

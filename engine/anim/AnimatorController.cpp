@@ -165,6 +165,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Window(float seconds) {
         .Transition("", "Close").OnTrigger("deactive")
         .Transition("", "Close").OnTrigger("close")
         .Transition("Close", "Hidden").ExitTime(1)
+        .Transition("Hidden", "Open").OnTrigger("showWindow")
+        .Transition("", "Close").OnTrigger("hideWindow")
         .Transition("", "FadeIn").OnTrigger("FadeIn")
         .Transition("", "FadeOut").OnTrigger("FadeOut");
     return c;

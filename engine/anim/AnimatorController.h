@@ -113,7 +113,8 @@ public:
 
     // The usual pop-up window: it opens as it appears ("Open": grows and fades in over
     // `seconds`, then "Shown"), closes from any state on "deactive" or "close" ("Close", then
-    // "Hidden"), opens again on "active", and fades on "FadeIn" and "FadeOut".
+    // "Hidden"), opens again on "active", and fades on "FadeIn" and "FadeOut"; a notice's
+    // "showWindow" and "hideWindow" open and close it the same way.
     static std::shared_ptr<AnimatorController> Window(float seconds = 0.25f);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void Slider::setValue(float v) { Set(v, true); }

@@ -123,8 +123,7 @@ void SceneManagerPro::UnloadScene(const std::string& sceneName) {
 
 engine::Routine SceneManagerPro::UnloadSceneRoutine(std::string name) {
     co_await engine::WaitForSeconds{0.01 * engine::Time::timeScale};
-    if (engine::SceneManager::GetSceneByName(name).IsValid())
-        engine::SceneManager::UnloadSceneAsync(name);
+    if (engine::SceneManager::GetSceneByName(name).IsValid()) engine::SceneManager::UnloadScene(name);
     co_await engine::WaitForSeconds{0.01 * engine::Time::timeScale};
 }
 

@@ -16,6 +16,6 @@ void UnloadSceneManager::UnloadScene(const std::string& name) {
 
 engine::Routine UnloadSceneManager::UnloadSceneRoutine(std::string name) {
     co_await engine::WaitForSeconds{0.01};
-    engine::SceneManager::UnloadSceneAsync(name);
+    engine::SceneManager::UnloadScene(name);
     co_await engine::WaitForSeconds{0.01};
 }

@@ -1,5 +1,7 @@
 #include "game/economy/CoinManager.h"
 
+#include "game/race/FinishGameBoard.h"
+
 #include <cstdlib>
 
 #include "game/core/StaticValues.h"
@@ -149,7 +151,9 @@ void CoinManager::InitDelegates() {
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;
-    // The other holders of wallet delegates (the key power-up, the finish board, the gift,
-    // event-prize, level-up and prize windows and the balances bar) are bound here too, in
-    // that order.
+    // The finish board.
+    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    // The other holders of wallet delegates (the key power-up, the gift, event-prize,
+    // level-up and prize windows and the balances bar) are bound here too, in that order.
 }

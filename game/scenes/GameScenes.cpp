@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CostManager", manager)->AddComponent<CostManager>();
     GameObject::Create("InternetTaskExecuter", manager)->AddComponent<InternetTaskExecuter>();
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
+    InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -54,4 +56,5 @@ void GameScenes::RegisterAll() {
     AppWindowScenes::Register();
     InterfaceScenes::Register();
     ArtScenes::Register();
+    RaceMenuScenes::Register();
 }

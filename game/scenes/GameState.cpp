@@ -1,5 +1,7 @@
 #include "game/scenes/GameState.h"
 
+#include "game/scenes/RaceMenuScenes.h"
+
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
@@ -39,6 +41,7 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    RaceMenuScenes::ResetState();
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
@@ -55,6 +58,8 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The race: the driving world's hooks and the services the race screens use.
+    RaceMenuScenes::Connect();
     // The interface framework: service binders, window and sound hooks, the trusted clock.
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.

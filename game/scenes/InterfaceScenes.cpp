@@ -23,6 +23,7 @@
 #include "game/core/StaticValues.h"
 #include "game/economy/LockManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/IngameMenu.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
 #include "game/ui/BaseMenu.h"
@@ -144,17 +145,7 @@ void InterfaceScenes::AddServices(GameObject* manager) {
 }
 
 void InterfaceScenes::Register() {
-    using engine::SceneCatalog;
-    // The services join the first scene's persistent object.
-    if (const SceneCatalog::Builder* first = SceneCatalog::BuilderOf("SplashScreen");
-        first != nullptr && *first) {
-        SceneCatalog::Builder previous = *first;
-        SceneCatalog::Register("SplashScreen", [previous](engine::Scene& scene) {
-            previous(scene);
-            AddServices(GameObject::FindWithTag("GameManager"));
-        });
-    }
-    SceneCatalog::Register("BackgroundMenu", BuildBackgroundMenu);
+    engine::SceneCatalog::Register("BackgroundMenu", BuildBackgroundMenu);
 }
 
 void InterfaceScenes::ConnectLayers() {
@@ -167,11 +158,8 @@ void InterfaceScenes::ConnectLayers() {
         BindTo(GameManager::blockClickManager, root);
     };
 
-    // The server client's windows go through the window queue.
-    InternetTaskExecuter::showNotificationWindow = [] {
-        QueueTemplate(&ResourceManager::notificationWindow);
-    };
-    InternetTaskExecuter::showPrizeWindow = [] { QueueTemplate(&ResourceManager::prizeWindow); };
+    // The server client's windows go through the window queue (the notice and prize windows
+    // are connected by the parts that build them).
     InternetTaskExecuter::showOfferWindow = [] { QueueTemplate(&ResourceManager::offerWindow); };
     InternetTaskExecuter::createBlockWindow = [] {
         ResourceManager* rm = GameManager::resourceManager.get();
@@ -200,6 +188,8 @@ void InterfaceScenes::ConnectLayers() {
     };
     StaticValues::trustedClockNow = [] { return platform::TrustedClock::Now(); };
     AssetBundleManager::billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
+    // The billboard picture changes only while no race display is up.
+    AssetBundleManager::raceDisplayUp = [] { return static_cast<bool>(IngameMenu::instance); };
     // A car's body data comes from its body model in the resource manager's list.
     Car::findCarBody = [](const std::string& bodyName) -> CarStatic* {
         ResourceManager* rm = GameManager::resourceManager.get();
@@ -218,7 +208,6 @@ void InterfaceScenes::ResetState() {
     ResourceManager::loadUpgrade = nullptr;
     ResourceManager::doUpgrade = nullptr;
     UISoundPlayer::getUnlockLevel = nullptr;
-    AssetBundleManager::raceDisplayUp = nullptr;
     AssetBundleManager::setMaterialTexture = nullptr;
     engine::AudioListener::volume = 1;
     engine::AudioListener::pause = false;

@@ -11,10 +11,10 @@ class GameSoundController;
 // "BackgroundMenu", and the connections of its hooks to the other layers.
 class InterfaceScenes {
 public:
-    // Registers the interface's scenes; run after the first scene is registered, since it
-    // adds the services to that scene's persistent object.
+    // Registers the interface's scenes.
     static void Register();
-    // The services, as children of the persistent object.
+    // The services, as children of the persistent object (the first scene's builder calls it
+    // before the other parts add theirs, which may fill in the resource manager's templates).
     static void AddServices(engine::GameObject* manager);
     // The sound service's clips: the packaged sounds the build makes ("Sounds/...").
     static void SetSoundAssets(GameSoundController& sound);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/app/Debug.h"
+#include "engine/core/GameObject.h"
 #include "game/ui/BaseBoardItem.h"
 
 namespace {

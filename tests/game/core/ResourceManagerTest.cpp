@@ -128,12 +128,12 @@ TEST_F(ResourceManagerTest, GoingToTheBackgroundRebuildsTheWatchOnlyOnceTheState
     Pending(11, 0, 90);
     engine::Engine::SendApplicationPause(true);
     engine::Engine::SendApplicationPause(false);
-    EXPECT_TRUE(rm->upgradeDelays.empty());
+    EXPECT_TRUE(rm->upgradeDelays.empty());  // before the state is read: nothing
     StaticValues::IOcompleted = true;
     engine::Engine::SendApplicationPause(true);
     ASSERT_EQ(rm->upgradeDelays.size(), 1u);
     Pending(12, 1, 200);
-    engine::Engine::SendApplicationPause(false);
+    engine::Engine::SendApplicationPause(false);  // and again on the way back
     EXPECT_EQ(rm->upgradeDelays.size(), 2u);
     EXPECT_EQ(rm->unsettedUpgrades.size(), 2u);
 }
