@@ -3,8 +3,9 @@
 // walls and start volumes, and every behaviour's FixedUpdate. Each iteration is one frame that
 // runs exactly one physics step. Counters: step_us, the physics step itself (every FixedUpdate
 // and the world's step; target under 40 microseconds); physics_us, the world's step alone;
-// bullet_us, the time inside Bullet (contacts and queries); rays and queries per step. The
-// counters are the thread's processor time, so that a busy machine does not inflate them.
+// bullet_us, the time inside Bullet (contacts and queries, on the monotonic clock); rays and
+// queries per step. step_us and physics_us are the thread's processor time, so that a busy
+// machine does not inflate them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

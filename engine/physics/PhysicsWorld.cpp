@@ -512,20 +512,16 @@ struct PhysicsWorld::Impl {
 
 namespace {
 // Adds the time spent inside Bullet to the world's count while the bench asks for it.
-// The thread's own processor time: on a busy machine the wall clock counts other programs too.
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+// The monotonic clock: cheap enough to read around every query.
 struct Timer {
     PhysicsWorld::Impl& w;
-    double t0 = 0;
+    std::chrono::steady_clock::time_point t0;
     explicit Timer(PhysicsWorld::Impl& impl) : w(impl) {
-        if (w.measure) t0 = ThreadSeconds();
+        if (w.measure) t0 = std::chrono::steady_clock::now();
     }
     ~Timer() {
-        if (w.measure) w.bulletSeconds += ThreadSeconds() - t0;
+        if (w.measure)
+            w.bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
 };
 }  // namespace

@@ -46,6 +46,7 @@
 #include "game/world/BasePowerUp.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/CarDynamic.h"
+#include "game/world/PlayerHornController.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Texture2D.h"
 #include "game/world/AsphaltTiler.h"
@@ -451,6 +452,11 @@ void RaceScenes::ConnectLayers() {
     };
     CarAssembly::findDecalTexture = [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
         return CarModelBuilder::BuildDecal(decalName);
+    };
+    // The race build's own components on the race car (the crash rules and the horn).
+    RaceHooks::addRaceComponents = [](GameObject* car) {
+        car->AddComponent<PlayerStrikeDetection>();
+        car->AddComponent<PlayerHornController>();
     };
     SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
         return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);

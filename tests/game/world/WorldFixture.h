@@ -29,6 +29,7 @@ protected:
         StaticValues::gameMode = StaticValues::GameMode::random;
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
         StaticValues::isGameRunning = false;
+        // The driving world on its own: no race connected (no crash rules on the car).
         RaceHooks::Clear();
     }
     void TearDown() override {
