@@ -1,5 +1,5 @@
-// A race frame drawn in a window under the (virtual) display: road, traffic, the player's car
-// the display's labels are filled in (they are not drawn yet: the display has no canvas).
+// A race frame drawn in a window under the (virtual) display: road, traffic and the player's
+// car. The display's labels are filled in but not drawn yet: the display has no canvas.
 #include <gtest/gtest.h>
 
 #include <set>
