@@ -27,6 +27,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/CloudSave.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
@@ -242,6 +243,12 @@ int main(int argc, char** argv) {
                 scene.empty() ? "(none open yet)" : scene.c_str(), StaticValues::IOcompleted ? "done" : "not done",
                 SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
                 StaticValues::keyNumber);
+    const CloudSave* cloud = CloudSave::instance.get();
+    std::printf("korvand: games service %s\n",
+                cloud == nullptr          ? "not started"
+                : cloud->authenticated    ? "signed in"
+                : cloud->canNotConnect    ? "sign-in refused"
+                                          : "not signed in yet");
     const bool started = SplashScreen::startupDone;
     const std::string stopped = SplashScreen::startupStopped;
     engine::Engine::Shutdown();

@@ -25,7 +25,8 @@ std::string Field(std::string s) {
 
 void Write(const char* kind, std::initializer_list<std::string> fields) {
     if (!g_initialized) {
-        engine::Debug::LogWarning(std::string("analytics: ") + kind + " event before initialisation dropped");
+        engine::Debug::LogWarning(std::string("analytics: ") + kind +
+                                  " event before initialisation dropped");
         return;
     }
     std::string line = ServiceFolder::UtcNow() + "\t" + kind;
@@ -35,9 +36,12 @@ void Write(const char* kind, std::initializer_list<std::string> fields) {
 
 const char* Name(Analytics::ProgressionStatus s) {
     switch (s) {
-        case Analytics::ProgressionStatus::Start: return "Start";
-        case Analytics::ProgressionStatus::Complete: return "Complete";
-        case Analytics::ProgressionStatus::Fail: return "Fail";
+        case Analytics::ProgressionStatus::Start:
+            return "Start";
+        case Analytics::ProgressionStatus::Complete:
+            return "Complete";
+        case Analytics::ProgressionStatus::Fail:
+            return "Fail";
     }
     return "Start";
 }
@@ -60,8 +64,9 @@ void Analytics::NewProgressionEvent(ProgressionStatus status, const std::string&
     Write("progression", {Name(status), p1, p2, p3, std::to_string(score)});
 }
 
-void Analytics::NewBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                 const std::string& itemId, const std::string& cartType) {
+void Analytics::NewBusinessEvent(const std::string& currency, int amount,
+                                 const std::string& itemType, const std::string& itemId,
+                                 const std::string& cartType) {
     Write("business", {currency, std::to_string(amount), itemType, itemId, cartType});
 }
 

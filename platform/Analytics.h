@@ -16,8 +16,9 @@ public:
     static void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
                                     const std::string& progression02 = "",
                                     const std::string& progression03 = "", int score = 0);
-    static void NewBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                 const std::string& itemId, const std::string& cartType);
+    static void NewBusinessEvent(const std::string& currency, int amount,
+                                 const std::string& itemType, const std::string& itemId,
+                                 const std::string& cartType);
     static void NewDesignEvent(const std::string& eventId, double value = 0);
     static std::string LogPath();
 };

@@ -50,8 +50,8 @@ BillingLedger& Ledger() {
 
 void Later(std::function<void()> fn) {
     Market& m = market();
-    m.queue.push_back({Now() + engine::Settings::GetDouble("billing.delay", 0.5), m.nextOrder++,
-                       std::move(fn)});
+    m.queue.push_back(
+        {Now() + engine::Settings::GetDouble("billing.delay", 0.5), m.nextOrder++, std::move(fn)});
 }
 
 void Error(int code, const std::string& message) {
@@ -188,7 +188,8 @@ void BillingService::ConsumePurchase(const std::string& productId,
         const BillingLedger::Entry* e = Ledger().Find(purchaseToken);
         if (e == nullptr || e->state != BillingLedger::State::owned ||
             e->purchase.productId != productId) {
-            if (market().listener.onError) market().listener.onError(ITEM_NOT_OWNED, "item not owned");
+            if (market().listener.onError)
+                market().listener.onError(ITEM_NOT_OWNED, "item not owned");
             return;
         }
         if (!Ledger().Consume(purchaseToken)) {
@@ -222,7 +223,8 @@ void BillingService::Pump() {
         try {
             s.fn();
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("billing: a listener callback failed: ") + e.what());
+            engine::Debug::LogError(std::string("billing: a listener callback failed: ") +
+                                    e.what());
         }
     }
 }

@@ -120,7 +120,8 @@ std::vector<GamesService::Metadata> ListHeads(const std::string& name) {
 GamesService::Bytes ReadData(const std::string& name, int head) {
     std::ifstream in(HeadFile(name, head, ".data"), std::ios::binary);
     if (!in) return {};
-    return GamesService::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return GamesService::Bytes(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
 }
 
 void RemoveHead(const std::string& name, int head) {
@@ -132,10 +133,12 @@ void RemoveHead(const std::string& name, int head) {
 // Whether a saved-game request may go ahead; otherwise the status it fails with.
 GamesService::Status Gate() {
     const State& s = S();
-    if (!s.initialized || !s.activated || !s.authenticated) return GamesService::Status::AuthenticationError;
+    if (!s.initialized || !s.activated || !s.authenticated)
+        return GamesService::Status::AuthenticationError;
     if (!s.savedGames) return GamesService::Status::BadInputError;
     // The phone is offline: the service cannot reach its servers.
-    if (!engine::Settings::GetBool("games.available", true)) return GamesService::Status::TimeoutError;
+    if (!engine::Settings::GetBool("games.available", true))
+        return GamesService::Status::TimeoutError;
     return GamesService::Status::Success;
 }
 
@@ -200,11 +203,16 @@ void ContinueOpen(std::shared_ptr<GamesService::ConflictResolver::Pending> p) {
 
 std::string GamesService::StatusName(Status status) {
     switch (status) {
-        case Status::Success: return "Success";
-        case Status::AuthenticationError: return "AuthenticationError";
-        case Status::BadInputError: return "BadInputError";
-        case Status::InternalError: return "InternalError";
-        case Status::TimeoutError: return "TimeoutError";
+        case Status::Success:
+            return "Success";
+        case Status::AuthenticationError:
+            return "AuthenticationError";
+        case Status::BadInputError:
+            return "BadInputError";
+        case Status::InternalError:
+            return "InternalError";
+        case Status::TimeoutError:
+            return "TimeoutError";
     }
     return "InternalError";
 }
@@ -241,8 +249,8 @@ std::string GamesService::PlayerName() {
     return engine::Settings::Get("games.playerName", "Player");
 }
 
-void GamesService::OpenWithManualConflictResolution(const std::string& filename, DataSource,
-                                                    bool, ConflictCallback onConflict,
+void GamesService::OpenWithManualConflictResolution(const std::string& filename, DataSource, bool,
+                                                    ConflictCallback onConflict,
                                                     OpenCallback onCompleted) {
     auto p = std::make_shared<ConflictResolver::Pending>();
     p->filename = filename;
@@ -285,7 +293,8 @@ void GamesService::CommitUpdate(const Metadata& metadata, const MetadataUpdate& 
         m.description = OneLine(update.description);
         m.lastModified = ServiceFolder::UtcNow();
         std::string meta = "playedTime=" + FormatSeconds(m.totalTimePlayed) + "\n" +
-                           "description=" + m.description + "\n" + "modified=" + m.lastModified + "\n";
+                           "description=" + m.description + "\n" + "modified=" + m.lastModified +
+                           "\n";
         std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
         if (!ServiceFolder::WriteAtomically(HeadFile(name, next, ".data"), bytes) ||
             !ServiceFolder::WriteAtomically(HeadFile(name, next, ".meta"), meta)) {
@@ -308,7 +317,8 @@ void GamesService::ReadBinaryData(const Metadata& metadata, ReadCallback onRead)
         };
         Status gate = Gate();
         if (gate != Status::Success) return done(gate, {});
-        if (!metadata.isOpen || !ValidName(metadata.filename)) return done(Status::BadInputError, {});
+        if (!metadata.isOpen || !ValidName(metadata.filename))
+            return done(Status::BadInputError, {});
         if (metadata.head == 0) return done(Status::Success, {});  // a new saved game holds nothing
         std::error_code ec;
         if (!fs::exists(HeadFile(metadata.filename, metadata.head, ".meta"), ec))
@@ -335,7 +345,9 @@ void GamesService::Delete(const Metadata& metadata, DeleteCallback onDeleted) {
     });
 }
 
-std::string GamesService::CloudFolder() { return ServiceFolder::Resolve("games.cloudFolder", "cloud"); }
+std::string GamesService::CloudFolder() {
+    return ServiceFolder::Resolve("games.cloudFolder", "cloud");
+}
 
 void GamesService::Pump() {
     // Only what was asked before this frame; what the callbacks ask for runs next frame.

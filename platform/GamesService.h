@@ -50,7 +50,8 @@ public:
     class ConflictResolver {
     public:
         struct Pending;  // the open that waits for the choice
-        explicit ConflictResolver(std::shared_ptr<Pending> pending) : pending_(std::move(pending)) {}
+        explicit ConflictResolver(std::shared_ptr<Pending> pending)
+            : pending_(std::move(pending)) {}
         void ChooseMetadata(const Metadata& chosen);
 
     private:

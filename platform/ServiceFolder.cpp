@@ -25,7 +25,8 @@ std::string ServiceFolder::Resolve(const std::string& setting, const std::string
     if (folder.is_relative()) folder = fs::path(engine::Application::persistentDataPath()) / folder;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) engine::Debug::LogError("cannot make the folder " + folder.string() + ": " + ec.message());
+    if (ec)
+        engine::Debug::LogError("cannot make the folder " + folder.string() + ": " + ec.message());
     return folder.string();
 }
 

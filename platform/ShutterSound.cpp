@@ -23,7 +23,8 @@ std::vector<float> Click(int rate) {
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
     for (double start : {0.0, 0.06}) {
         auto from = static_cast<std::size_t>(start * rate);
-        for (std::size_t i = 0; from + i < s.size() && i < static_cast<std::size_t>(rate * 0.04); ++i) {
+        for (std::size_t i = 0; from + i < s.size() && i < static_cast<std::size_t>(rate * 0.04);
+             ++i) {
             float t = static_cast<float>(i) / static_cast<float>(rate);
             s[from + i] += 0.6f * u(noise) * std::exp(-t * 120.0f);
         }

@@ -11,7 +11,8 @@ namespace engine {
 class Collider;
 
 // The queries and settings of the physics world. Queries see the colliders where the last
-// physics step (or SyncTransforms) left them and ignore triggers unless asked.
+// physics step (or SyncTransforms) left them, colliders added since then as they stand now,
+// and ignore triggers unless asked.
 class Physics {
 public:
     static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,6 @@ struct ColliderProxy {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 
 btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 Vec(const btVector3& v) {
@@ -107,17 +107,6 @@ bool QuerySees(const detail::ColliderProxy* p, int layerMask, QueryTriggerIntera
     return (layerMask & (1 << p->layer)) != 0;
 }
 
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    int mask;
-    QueryTriggerInteraction q;
-    RayCallback(const btVector3& a, const btVector3& b, int m, QueryTriggerInteraction qi)
-        : ClosestRayResultCallback(a, b), mask(m), q(qi) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        return QuerySees(static_cast<detail::ColliderProxy*>(o->getUserPointer()), mask, q);
-    }
-};
-
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     int mask;
     QueryTriggerInteraction q;
@@ -166,11 +155,16 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;
     std::array<unsigned, 32> matrix{};  // bit j of row i: layers i and j meet
     bool attachDirty = false;
+    // Colliders added since the last step or query: their builders may still be setting them up.
+    std::vector<Ref<Collider>> fresh;
     double bulletSeconds = 0;
+    bool measure = false;
+    long long rays = 0, sweeps = 0, overlaps = 0;
 
     // One touching pair found in a step.
     struct Pair {
         Ref<Collider> a, b;
+        Ref<Rigidbody> bodyA, bodyB;
         bool trigger = false;
         ContactPoint contact;  // seen from a
         Vector3 velocityA, velocityB;
@@ -179,6 +173,10 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         world.setForceUpdateAllAabbs(false);
+        // Moving bounds are widened along their motion, so that a car's leaf is not rebuilt
+        // every step, and new pairs are found once per step rather than at every move.
+        broadphase.setVelocityPrediction(0.5f);
+        broadphase.m_deferedcollide = true;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     }
 
@@ -371,6 +369,8 @@ struct PhysicsWorld::Impl {
             pair.a = pa->collider;
             pair.b = pb->collider;
             pair.trigger = trigger;
+            pair.bodyA = pa->body;
+            pair.bodyB = pb->body;
             pair.contact = {point, n, static_cast<float>(cp.getDistance()), pa->collider,
                             pb->collider};
             pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
@@ -445,7 +445,7 @@ struct PhysicsWorld::Impl {
                         bool selfIsA) {
         if (!Alive(self) || !Alive(other)) return;
         GameObject* own = self->gameObject();
-        Rigidbody* ownBody = self->attachedRigidbody();
+        Rigidbody* ownBody = (selfIsA ? pair.bodyA : pair.bodyB).get();
         GameObject* bodyObject = ownBody ? ownBody->gameObject() : nullptr;
         if (pair.trigger) {
             static const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
@@ -465,7 +465,7 @@ struct PhysicsWorld::Impl {
         const char* what = names[static_cast<int>(phase)];
         Collision c;
         c.collider = other;
-        c.rigidbody = other->attachedRigidbody();
+        c.rigidbody = (selfIsA ? pair.bodyB : pair.bodyA).get();
         c.gameObject = c.rigidbody ? c.rigidbody->gameObject() : other->gameObject();
         c.transform = &c.gameObject->transform();
         Vector3 selfV = selfIsA ? pair.velocityA : pair.velocityB;
@@ -509,6 +509,24 @@ struct PhysicsWorld::Impl {
         }
     }
 };
+
+namespace {
+// Adds the time spent inside Bullet to the world's count while the bench asks for it.
+// The monotonic clock: cheap enough to read around every query.
+struct Timer {
+    PhysicsWorld::Impl& w;
+    std::chrono::steady_clock::time_point t0;
+    explicit Timer(PhysicsWorld::Impl& impl) : w(impl) {
+        if (w.measure) t0 = std::chrono::steady_clock::now();
+    }
+    ~Timer() {
+        if (w.measure)
+            w.bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+};
+}  // namespace
+
+void PhysicsWorld::MeasureBullet(bool on) { impl_->measure = on; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld world;
@@ -588,6 +606,7 @@ void PhysicsWorld::Add(Collider* c) {
     ref.parentSeen = c->transform().parent();
     ref.object.forceActivationState(ref.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     impl_->Sync(ref);  // builds the shape and puts the collider in the world
+    impl_->fresh.push_back(c);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -631,36 +650,128 @@ void PhysicsWorld::SyncTransforms() {
         for (auto& p : impl_->proxies) impl_->Attach(*p);
     }
     for (size_t i = 0; i < impl_->proxies.size(); ++i) impl_->Sync(*impl_->proxies[i]);
+    impl_->fresh.clear();
 }
 
 void PhysicsWorld::Step(double dt) {
     impl_->Integrate(dt);
     SyncTransforms();
-    auto t0 = SteadyClock::now();
-    impl_->world.performDiscreteCollisionDetection();
-    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    {
+        Timer timer(*impl_);
+        impl_->world.performDiscreteCollisionDetection();
+    }
     impl_->Gather();
     impl_->Dispatch();
 }
 
+namespace {
+// The nearest hit of a ray: Bullet's broadphase finds the candidates; a box (the game's usual
+// collider) is hit by an exact slab test, every other shape by Bullet's own ray test.
+struct NearestRay : btBroadphaseRayCallback {
+    btVector3 from, to, dir;
+    float length = 0;
+    int mask = -1;
+    QueryTriggerInteraction q = QueryTriggerInteraction::Ignore;
+    float best = 2;  // fraction of the length
+    btVector3 normal;
+    detail::ColliderProxy* hit = nullptr;
+
+    NearestRay(const btVector3& a, const btVector3& b) : from(a), to(b) {
+        dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        length = static_cast<float>((b - a).length());
+        m_lambda_max = dir.dot(b - a);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        auto* p = static_cast<detail::ColliderProxy*>(obj->getUserPointer());
+        if (!QuerySees(p, mask, q)) return true;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            btVector3 half = box->getHalfExtentsWithMargin();
+            const btTransform& t = obj->getWorldTransform();
+            btVector3 o = t.invXform(from);
+            btVector3 d = t.getBasis().transpose() * (to - from);
+            float enter = 0, leave = 1;
+            int axis = -1;
+            float sign = 0;
+            for (int i = 0; i < 3; ++i) {
+                if (std::fabs(d[i]) < 1e-12f) {
+                    if (o[i] < -half[i] || o[i] > half[i]) return true;
+                    continue;
+                }
+                float t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+                float s = -1;
+                if (t0 > t1) {
+                    std::swap(t0, t1);
+                    s = 1;
+                }
+                if (t0 > enter) {
+                    enter = t0;
+                    axis = i;
+                    sign = s;
+                }
+                leave = std::min(leave, t1);
+                if (enter > leave) return true;
+            }
+            // A ray that starts inside a box does not hit it (its surface faces away).
+            if (axis < 0 || enter >= best) return true;
+            btVector3 n(0, 0, 0);
+            n[axis] = sign;
+            best = enter;
+            normal = t.getBasis() * n;
+            hit = p;
+            return true;
+        }
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        btTransform a, b;
+        a.setIdentity();
+        a.setOrigin(from);
+        b.setIdentity();
+        b.setOrigin(to);
+        btCollisionWorld::rayTestSingle(a, b, obj, shape, obj->getWorldTransform(), cb);
+        if (cb.hasHit() && cb.m_closestHitFraction < best) {
+            best = static_cast<float>(cb.m_closestHitFraction);
+            normal = cb.m_hitNormalWorld;
+            hit = p;
+        }
+        return true;
+    }
+};
+}  // namespace
+
+void PhysicsWorld::SyncFresh() {
+    if (impl_->fresh.empty()) return;
+    for (auto& c : impl_->fresh)
+        if (c && c->proxy_) impl_->Sync(*c->proxy_);
+    impl_->fresh.clear();
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    SyncFresh();
     Vector3 d = direction.normalized();
     if (d == Vector3::zero() || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, 1e5f);
     btVector3 from = Bt(origin), to = Bt(origin + d * len);
-    RayCallback cb(from, to, layerMask, q);
-    auto t0 = SteadyClock::now();
-    impl_->world.rayTest(from, to, cb);
-    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
-    if (!cb.hasHit()) return false;
-    auto* p = static_cast<detail::ColliderProxy*>(cb.m_collisionObject->getUserPointer());
-    hit.point = Vec(cb.m_hitPointWorld);
-    hit.normal = Vec(cb.m_hitNormalWorld);
-    hit.distance = static_cast<float>(cb.m_closestHitFraction) * len;
-    hit.collider = p->collider;
-    hit.rigidbody = p->body;
-    hit.transform = &p->collider->transform();
+    NearestRay cb(from, to);
+    cb.mask = layerMask;
+    cb.q = q;
+    ++impl_->rays;
+    Timer timer(*impl_);
+    impl_->broadphase.rayTest(from, to, cb);
+    if (!cb.hit) return false;
+    hit.point = origin + d * (cb.best * len);
+    hit.normal = Vec(cb.normal);
+    hit.distance = cb.best * len;
+    hit.collider = cb.hit->collider;
+    hit.rigidbody = cb.hit->body;
+    hit.transform = &cb.hit->collider->transform();
     return true;
 }
 
@@ -668,6 +779,7 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
                            const Vector3& direction, RaycastHit& hit,
                            const Quaternion& orientation, float maxDistance, int layerMask,
                            QueryTriggerInteraction q) {
+    SyncFresh();
     Vector3 d = direction.normalized();
     if (d == Vector3::zero() || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, 1e5f);
@@ -675,9 +787,9 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
                              std::max(0.001f, halfExtents.z)));
     btTransform from(Bt(orientation), Bt(center)), to(Bt(orientation), Bt(center + d * len));
     SweepCallback cb(from.getOrigin(), to.getOrigin(), layerMask, q);
-    auto t0 = SteadyClock::now();
+    ++impl_->sweeps;
+    Timer timer(*impl_);
     impl_->world.convexSweepTest(&box, from, to, cb);
-    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
     if (!cb.hasHit()) return false;
     auto* p = static_cast<detail::ColliderProxy*>(cb.m_hitCollisionObject->getUserPointer());
     hit.point = Vec(cb.m_hitPointWorld);
@@ -689,26 +801,90 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
     return true;
 }
 
+namespace {
+// Separating-axis test of two boxes (centres, axes as matrix columns, half sizes).
+bool BoxesOverlap(const btVector3& ca, const btMatrix3x3& ra, const btVector3& ha, const btVector3& cb,
+                  const btMatrix3x3& rb, const btVector3& hb) {
+    btMatrix3x3 r = ra.transposeTimes(rb);  // b's axes in a's frame
+    btVector3 t = ra.transpose() * (cb - ca);
+    btMatrix3x3 absR;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) absR[i][j] = std::fabs(r[i][j]) + btScalar(1e-6);
+    for (int i = 0; i < 3; ++i) {
+        btScalar rb_ = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+        if (std::fabs(t[i]) > ha[i] + rb_) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        btScalar ra_ = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+        btScalar d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(d) > ra_ + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            btScalar ra_ = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+            btScalar rb_ = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            btScalar d = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::fabs(d) > ra_ + rb_) return false;
+        }
+    return true;
+}
+
+// Colliders whose bounds meet the probe's, from Bullet's broadphase; boxes are tested exactly
+// here, other shapes by Bullet's contact test.
+struct OverlapCandidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+}  // namespace
+
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction q) {
+    SyncFresh();
     std::vector<Collider*> out;
-    btBoxShape box(btVector3(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
-                             std::max(0.001f, halfExtents.z)));
+    btVector3 half(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
+                   std::max(0.001f, halfExtents.z));
+    btBoxShape box(half);
+    btTransform pose(Bt(orientation), Bt(center));
     btCollisionObject probe;
     probe.setCollisionShape(&box);
-    probe.setWorldTransform(btTransform(Bt(orientation), Bt(center)));
-    OverlapCallback cb;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.out = &out;
-    auto t0 = SteadyClock::now();
-    impl_->world.contactTest(&probe, cb);
-    impl_->bulletSeconds += std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    probe.setWorldTransform(pose);
+    btVector3 lo, hi;
+    box.getAabb(pose, lo, hi);
+    ++impl_->overlaps;
+    Timer timer(*impl_);
+    OverlapCandidates candidates;
+    impl_->broadphase.aabbTest(lo, hi, candidates);
+    for (btCollisionObject* obj : candidates.found) {
+        auto* p = static_cast<detail::ColliderProxy*>(obj->getUserPointer());
+        if (!QuerySees(p, layerMask, q)) continue;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        bool overlaps;
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btTransform& t = obj->getWorldTransform();
+            overlaps = BoxesOverlap(pose.getOrigin(), pose.getBasis(), half, t.getOrigin(), t.getBasis(),
+                                    static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+        } else {
+            std::vector<Collider*> one;
+            OverlapCallback cb;
+            cb.mask = layerMask;
+            cb.q = q;
+            cb.out = &one;
+            impl_->world.contactPairTest(&probe, obj, cb);
+            overlaps = !one.empty();
+        }
+        if (overlaps && std::find(out.begin(), out.end(), p->collider) == out.end()) out.push_back(p->collider);
+    }
     return out;
 }
 
 double PhysicsWorld::bulletSeconds() const { return impl_->bulletSeconds; }
+long long PhysicsWorld::queryCount() const { return impl_->rays + impl_->sweeps + impl_->overlaps; }
+long long PhysicsWorld::rayCount() const { return impl_->rays; }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->proxies.size()); }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
 
     void Step(double dt);
     void SyncTransforms();
+    // Brings the colliders added since the last step up to date (a builder sets a collider's
+    // size and place after adding it); queries call it first.
+    void SyncFresh();
 
     void Add(Collider* c);
     void Remove(Collider* c);
@@ -48,9 +51,13 @@ public:
     // The game's collision matrix: every pair meets except those the game keeps apart.
     void ResetLayerMatrix();
 
-    // Seconds spent inside Bullet (contact finding and queries) since the start; for the bench.
+    // Seconds spent inside Bullet (contact finding and queries) while measuring; for the bench.
+    void MeasureBullet(bool on);
     double bulletSeconds() const;
     int colliderCount() const;
+    // Queries asked since the start (rays alone, and all kinds); for the bench.
+    long long rayCount() const;
+    long long queryCount() const;
 
     struct Impl;
 

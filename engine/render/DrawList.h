@@ -59,6 +59,7 @@ struct CameraDraw {
     Color background;
     const RenderTexture* target = nullptr;
     RenderSettings settings;
+    float motionBlur = 0;  // share of the earlier frames kept (MotionBlur)
 };
 
 // Interface drawing: quads in screen pixels (origin bottom-left) with a texture (null: plain

@@ -19,6 +19,27 @@ namespace engine {
 namespace {
 
 constexpr int kMaxLights = 12;
+constexpr int kSkyBands = 24;
+
+// Light from the sun (directional lights) and the ambient, and the fog, are worked out at
+// the vertices: the art is flat-shaded, so this is exact on each face and it spares a software
+// renderer most of the per-pixel work. Point and spot lights (street lights at night) are
+// added per pixel, so their pools of light show on large faces.
+const char* kCommon = R"(
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uLightCount;
+uniform int uLocalStart;
+uniform int uLightType[12];
+uniform vec3 uLightPos[12];
+uniform vec3 uLightDir[12];
+uniform vec3 uLightColor[12];
+uniform float uLightRange[12];
+uniform float uLightSpot[12];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+)";
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -34,6 +55,8 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec2 vUV2;
 out vec4 vColor;
+out vec3 vLight;
+out float vFog;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
@@ -41,6 +64,21 @@ void main() {
     vUV = aUV * uMainST.zw + uMainST.xy;
     vUV2 = aUV;
     vColor = aColor;
+    vec3 sum = uAmbient;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    for (int i = 0; i < uLocalStart; ++i)
+        sum += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+#endif
+    vLight = sum;
+    float f = 1.0;
+    if (uFogMode != 0) {
+        float dist = length(vWorld - uCamPos);
+        if (uFogMode == 1) f = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.z * dist);
+        else f = exp(-pow(uFogParams.z * dist, 2.0));
+    }
+    vFog = f;
     gl_Position = uViewProj * w;
 }
 )";
@@ -51,22 +89,12 @@ in vec3 vNormal;
 in vec2 vUV;
 in vec2 vUV2;
 in vec4 vColor;
+in vec3 vLight;
+in float vFog;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uCamPos;
-uniform int uLightCount;
-uniform int uLightType[12];
-uniform vec3 uLightPos[12];
-uniform vec3 uLightDir[12];
-uniform vec3 uLightColor[12];
-uniform float uLightRange[12];
-uniform float uLightSpot[12];
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
 #ifdef CARPAINT
 uniform sampler2D uDecal;
 uniform vec4 uDecalColor;
@@ -76,37 +104,46 @@ uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 #endif
 
-vec3 Lighting(vec3 n, vec3 p) {
-    vec3 sum = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        if (uLightType[i] == 0) {
-            sum += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-        } else {
-            vec3 d = uLightPos[i] - p;
-            float dist = length(d);
-            vec3 l = d / max(dist, 1e-4);
-            float fall = clamp(1.0 - dist / uLightRange[i], 0.0, 1.0);
-            fall *= fall;
-            if (uLightType[i] == 2) {
-                float c = dot(-l, uLightDir[i]);
-                fall *= smoothstep(uLightSpot[i], mix(uLightSpot[i], 1.0, 0.25), c);
-            }
-            sum += uLightColor[i] * max(dot(n, l), 0.0) * fall;
+#ifdef LOCAL_LIGHTS
+vec3 LocalLights(vec3 n, vec3 p) {
+    vec3 sum = vec3(0.0);
+    for (int i = uLocalStart; i < uLightCount; ++i) {
+        vec3 d = uLightPos[i] - p;
+        float dist = length(d);
+        if (dist >= uLightRange[i]) continue;
+        vec3 l = d / max(dist, 1e-4);
+        float fall = 1.0 - dist / uLightRange[i];
+        fall *= fall;
+        if (uLightType[i] == 2) {
+            float c = dot(-l, uLightDir[i]);
+            fall *= smoothstep(uLightSpot[i], mix(uLightSpot[i], 1.0, 0.25), c);
         }
+        sum += uLightColor[i] * max(dot(n, l), 0.0) * fall;
     }
     return sum;
 }
+#endif
 
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uMainTex, vUV) * uColor * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
 #ifdef CARPAINT
     vec4 decal = texture(uDecal, vUV2) * uDecalColor;
     base.rgb = mix(base.rgb, decal.rgb, decal.a);
 #endif
     vec3 col = base.rgb;
-#ifdef LIT
+#if defined(CARPAINT) || defined(LOCAL_LIGHTS)
     vec3 n = normalize(vNormal);
-    col = base.rgb * Lighting(n, vWorld);
+#endif
+#ifdef LIT
+    vec3 light = vLight;
+#ifdef LOCAL_LIGHTS
+    light += LocalLights(n, vWorld);
+#endif
+    col = base.rgb * light;
 #endif
 #ifdef CARPAINT
     col *= uMatCap;
@@ -115,41 +152,49 @@ void main() {
     vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(r.y, 0.0, 1.0));
     float fres = 0.35 + 0.65 * pow(1.0 - max(dot(-v, n), 0.0), 3.0);
     col += sky * uReflection * fres;
-    for (int i = 0; i < uLightCount; ++i)
-        if (uLightType[i] == 0)
-            col += uLightColor[i] * uReflection * pow(max(dot(r, -uLightDir[i]), 0.0), 40.0);
+    for (int i = 0; i < uLocalStart; ++i)
+        col += uLightColor[i] * uReflection * pow(max(dot(r, -uLightDir[i]), 0.0), 40.0);
 #endif
     col += uEmission;
-    if (uFogMode != 0) {
-        float dist = length(vWorld - uCamPos);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.z * dist);
-        else f = exp(-pow(uFogParams.z * dist, 2.0));
-        col = mix(uFogColor, col, f);
-    }
+    col = mix(uFogColor, col, vFog);
     fragColor = vec4(col, base.a);
 }
 )";
 
+// The sky's colour is worked out at the corners of horizontal bands across the screen and
+// blended between them: cheap for a software renderer, and smooth enough for a gradient.
 const char* kSkyVertex = R"(
 layout(location = 0) in vec2 aPos;
-out vec2 vNdc;
-void main() { vNdc = aPos; gl_Position = vec4(aPos, 0.999, 1.0); }
-)";
-const char* kSkyFragment = R"(
-in vec2 vNdc;
-out vec4 fragColor;
 uniform mat4 uInvViewProj;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uCamPos;
+out vec3 vColor;
 void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 p = uInvViewProj * vec4(aPos, 1.0, 1.0);
     vec3 dir = normalize(p.xyz / p.w - uCamPos);
     float t = clamp(dir.y * 2.5, 0.0, 1.0);
-    fragColor = vec4(mix(uSkyHorizon, uSkyTop, sqrt(t)), 1.0);
+    vColor = mix(uSkyHorizon, uSkyTop, sqrt(t));
+    gl_Position = vec4(aPos, 1.0, 1.0);
 }
+)";
+const char* kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* kBlurFragment = R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform float uAlpha;
+void main() { fragColor = vec4(texture(uTex, vNdc * 0.5 + 0.5).rgb, uAlpha); }
+)";
+const char* kBlurVertex = R"(
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() { vNdc = aPos; gl_Position = vec4(aPos, 0.0, 1.0); }
 )";
 
 const char* kUiVertex = R"(
@@ -200,7 +245,7 @@ struct GpuTexture {
 struct Program {
     GLuint id = 0;
     GLint model = -1, viewProj = -1, normalMat = -1, mainST = -1, color = -1, emission = -1,
-          ambient = -1, camPos = -1, lightCount = -1, lightType = -1, lightPos = -1,
+          ambient = -1, camPos = -1, lightCount = -1, localStart = -1, lightType = -1, lightPos = -1,
           lightDir = -1, lightColor = -1, lightRange = -1, lightSpot = -1, fogMode = -1,
           fogColor = -1, fogParams = -1, mainTex = -1, decal = -1, decalColor = -1,
           reflection = -1, matCap = -1, skyTop = -1, skyHorizon = -1;
@@ -240,7 +285,7 @@ GLuint Link(const std::string& vs, const std::string& fs) {
 }
 
 Program MakeProgram(const std::string& defines) {
-    std::string head = "#version 330 core\n" + defines;
+    std::string head = "#version 330 core\n" + defines + kCommon;
     Program p;
     p.id = Link(head + kVertex, head + kFragment);
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
@@ -253,6 +298,7 @@ Program MakeProgram(const std::string& defines) {
     p.ambient = u("uAmbient");
     p.camPos = u("uCamPos");
     p.lightCount = u("uLightCount");
+    p.localStart = u("uLocalStart");
     p.lightType = u("uLightType");
     p.lightPos = u("uLightPos");
     p.lightDir = u("uLightDir");
@@ -297,11 +343,31 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
 }  // namespace
 
 struct GLBackend::Impl {
-    Program lit, carPaint, unlit;
+    // Programs by feature: lit, car paint, with point and spot lights, with a texture.
+    enum : int { kLit = 1, kCarPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
+    Program programs[kVariants];
+    bool made[kVariants] = {};
+    Program& ProgramFor(int flags) {
+        if (!made[flags]) {
+            std::string d;
+            if (flags & (kLit | kCarPaint)) d += "#define LIT\n";
+            if (flags & kCarPaint) d += "#define CARPAINT\n";
+            if (flags & kLocal) d += "#define LOCAL_LIGHTS\n";
+            if (flags & kTextured) d += "#define TEXTURED\n";
+            programs[flags] = MakeProgram(d);
+            made[flags] = true;
+        }
+        return programs[flags];
+    }
     GLuint skyProgram = 0, uiProgram = 0;
     GLint skyInv = -1, skyTop = -1, skyHorizon = -1, skyCam = -1, uiScreen = -1, uiTex = -1;
     GLuint skyVao = 0, skyVbo = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
     GLuint white = 0;
+    // The frames before this one, for motion blur.
+    GLuint blurTex = 0, blurProgram = 0;
+    GLint blurAlpha = -1;
+    int blurW = 0, blurH = 0;
+    bool blurValid = false;
     std::unordered_map<int, GpuMesh> meshes;
     std::unordered_map<int, GpuTexture> textures;
     long long frame = 0;
@@ -309,7 +375,7 @@ struct GLBackend::Impl {
     int drawCalls = 0, materialChanges = 0;
     int lastDrawCalls = 0, lastMaterialChanges = 0;
     // Light uniforms of the current camera, kept for each program as it is first used.
-    int lightCount = 0;
+    int lightCount = 0, localStart = 0;
     int lightType[kMaxLights];
     float lightPos[kMaxLights * 3], lightDir[kMaxLights * 3], lightColor[kMaxLights * 3],
         lightRange[kMaxLights], lightSpot[kMaxLights];
@@ -471,9 +537,6 @@ std::unique_ptr<GLBackend> GLBackend::Create() {
 
 GLBackend::GLBackend() : impl_(std::make_unique<Impl>()) {
     auto& s = *impl_;
-    s.lit = MakeProgram("#define LIT\n");
-    s.carPaint = MakeProgram("#define LIT\n#define CARPAINT\n");
-    s.unlit = MakeProgram("");
     std::string head = "#version 330 core\n";
     s.skyProgram = Link(head + kSkyVertex, head + kSkyFragment);
     s.skyInv = glGetUniformLocation(s.skyProgram, "uInvViewProj");
@@ -481,15 +544,24 @@ GLBackend::GLBackend() : impl_(std::make_unique<Impl>()) {
     s.skyHorizon = glGetUniformLocation(s.skyProgram, "uSkyHorizon");
     s.skyCam = glGetUniformLocation(s.skyProgram, "uCamPos");
     s.uiProgram = Link(head + kUiVertex, head + kUiFragment);
+    s.blurProgram = Link(head + kBlurVertex, head + kBlurFragment);
+    s.blurAlpha = glGetUniformLocation(s.blurProgram, "uAlpha");
+    glUseProgram(s.blurProgram);
+    glUniform1i(glGetUniformLocation(s.blurProgram, "uTex"), 0);
     s.uiScreen = glGetUniformLocation(s.uiProgram, "uScreen");
     s.uiTex = glGetUniformLocation(s.uiProgram, "uTex");
 
-    const float tri[] = {-1, -1, 3, -1, -1, 3};
+    // A strip of bands from the bottom of the screen to the top.
+    float strip[2 * 2 * (kSkyBands + 1)];
+    for (int i = 0; i <= kSkyBands; ++i) {
+        float y = -1 + 2.0f * i / kSkyBands;
+        strip[i * 4 + 0] = -1, strip[i * 4 + 1] = y, strip[i * 4 + 2] = 1, strip[i * 4 + 3] = y;
+    }
     glGenVertexArrays(1, &s.skyVao);
     glGenBuffers(1, &s.skyVbo);
     glBindVertexArray(s.skyVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.skyVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof strip, strip, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
@@ -530,14 +602,53 @@ GLBackend::~GLBackend() {
         if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
         if (g.depth) glDeleteRenderbuffers(1, &g.depth);
     }
-    for (GLuint p : {s.lit.id, s.carPaint.id, s.unlit.id, s.skyProgram, s.uiProgram})
-        glDeleteProgram(p);
+    for (int i = 0; i < Impl::kVariants; ++i)
+        if (s.made[i]) glDeleteProgram(s.programs[i].id);
+    for (GLuint p : {s.skyProgram, s.uiProgram, s.blurProgram}) glDeleteProgram(p);
+    if (s.blurTex) glDeleteTextures(1, &s.blurTex);
     glDeleteVertexArrays(1, &s.skyVao);
     glDeleteBuffers(1, &s.skyVbo);
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
     glDeleteBuffers(1, &s.uiEbo);
     glDeleteTextures(1, &s.white);
+}
+
+void GLBackend::ApplyMotionBlur(float amount, int x, int y, int w, int h) {
+    auto& s = *impl_;
+    if (amount <= 0) {
+        s.blurValid = false;
+        return;
+    }
+    if (!s.blurTex || s.blurW != w || s.blurH != h) {
+        if (!s.blurTex) glGenTextures(1, &s.blurTex);
+        glBindTexture(GL_TEXTURE_2D, s.blurTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        s.blurW = w;
+        s.blurH = h;
+        s.blurValid = false;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.blurTex);
+    if (s.blurValid) {
+        // The earlier frames over this one, then the mix becomes the earlier frames.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(s.blurProgram);
+        glUniform1f(s.blurAlpha, 0.85f * amount);
+        glBindVertexArray(s.skyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyBands + 1));
+        ++s.drawCalls;
+        glDisable(GL_BLEND);
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+    s.blurValid = true;
 }
 
 int GLBackend::drawCalls() const { return impl_->lastDrawCalls; }
@@ -582,23 +693,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
     const RenderSettings& rs = cam.settings;
 
     switch (cam.clearFlags) {
-        case 0: {  // sky
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glUseProgram(s.skyProgram);
-            Matrix4x4 inv = viewProj.inverse();
-            glUniformMatrix4fv(s.skyInv, 1, GL_FALSE, inv.m);
-            glUniform3f(s.skyTop, rs.skyTopColor.r, rs.skyTopColor.g, rs.skyTopColor.b);
-            glUniform3f(s.skyHorizon, rs.skyHorizonColor.r, rs.skyHorizonColor.g,
-                        rs.skyHorizonColor.b);
-            glUniform3f(s.skyCam, cam.position.x, cam.position.y, cam.position.z);
-            glBindVertexArray(s.skyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++s.drawCalls;
-            break;
-        }
+        case 0: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky is drawn after the opaque objects
         case 1:
             glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -608,6 +703,9 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
     }
 
     s.lightCount = std::min<int>(kMaxLights, static_cast<int>(list.lights.size()));
+    // Directional lights come first in the list.
+    s.localStart = 0;
+    while (s.localStart < s.lightCount && list.lights[s.localStart].type == 0) ++s.localStart;
     for (int i = 0; i < s.lightCount; ++i) {
         const FrameLight& l = list.lights[i];
         s.lightType[i] = l.type;
@@ -637,6 +735,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
         glUniform3f(p.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
         glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
         glUniform1i(p.lightCount, s.lightCount);
+        glUniform1i(p.localStart, s.localStart);
         if (s.lightCount > 0) {
             glUniform1iv(p.lightType, s.lightCount, s.lightType);
             glUniform3fv(p.lightPos, s.lightCount, s.lightPos);
@@ -651,22 +750,31 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                         rs.skyHorizonColor.b);
         }
     };
-    bool setFor[3] = {false, false, false};
+    bool setFor[Impl::kVariants] = {};
+    const bool local = s.localStart < s.lightCount;
 
     auto drawItems = [&](const std::vector<DrawItem>& items) {
         for (const DrawItem& item : items) {
             const Material& mat = *item.material;
             Shader::Kind kind = mat.shader()->kind();
             if (&mat != lastMat) {
-                const Program* p;
-                int slot;
+                const Texture* main = nullptr;
+                Vector2 off{0, 0}, scale{1, 1};
+                for (auto& t : mat.textures())
+                    if (t.name == "_MainTex") {
+                        main = t.texture.get();
+                        off = t.offset;
+                        scale = t.scale;
+                    }
+                int slot = main ? Impl::kTextured : 0;
                 switch (kind) {
                     case Shader::Kind::Lit:
-                    case Shader::Kind::Transparent: p = &s.lit, slot = 0; break;
+                    case Shader::Kind::Transparent: slot |= Impl::kLit | (local ? Impl::kLocal : 0); break;
                     case Shader::Kind::CarPaint:
-                    case Shader::Kind::CarGlass: p = &s.carPaint, slot = 1; break;
-                    default: p = &s.unlit, slot = 2; break;
+                    case Shader::Kind::CarGlass: slot |= Impl::kCarPaint | (local ? Impl::kLocal : 0); break;
+                    default: break;
                 }
+                const Program* p = &s.ProgramFor(slot);
                 if (p != current) {
                     glUseProgram(p->id);
                     current = p;
@@ -700,18 +808,10 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                 glUniform4f(current->color, c.r, c.g, c.b, c.a);
                 Color e = mat.GetColor("_EmissionColor");
                 glUniform3f(current->emission, e.r, e.g, e.b);
-                const Texture* main = nullptr;
-                Vector2 off{0, 0}, scale{1, 1};
-                for (auto& t : mat.textures())
-                    if (t.name == "_MainTex") {
-                        main = t.texture.get();
-                        off = t.offset;
-                        scale = t.scale;
-                    }
                 glUniform4f(current->mainST, off.x, off.y, scale.x, scale.y);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, s.TextureOf(main));
-                if (current == &s.carPaint) {
+                if (slot & Impl::kCarPaint) {
                     glActiveTexture(GL_TEXTURE1);
                     glBindTexture(GL_TEXTURE_2D, s.TextureOf(mat.GetTexture("_DiffuseMap").get()));
                     glActiveTexture(GL_TEXTURE0);
@@ -745,7 +845,27 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
         }
     };
     drawItems(list.opaque);
+    if (cam.clearFlags == 0) {
+        // The sky fills only what no opaque object covers (at the far plane's depth).
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(s.skyProgram);
+        Matrix4x4 inv = viewProj.inverse();
+        glUniformMatrix4fv(s.skyInv, 1, GL_FALSE, inv.m);
+        glUniform3f(s.skyTop, rs.skyTopColor.r, rs.skyTopColor.g, rs.skyTopColor.b);
+        glUniform3f(s.skyHorizon, rs.skyHorizonColor.r, rs.skyHorizonColor.g, rs.skyHorizonColor.b);
+        glUniform3f(s.skyCam, cam.position.x, cam.position.y, cam.position.z);
+        glBindVertexArray(s.skyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyBands + 1));
+        ++s.drawCalls;
+        current = nullptr;
+        lastMat = nullptr;
+        lastVao = 0;
+    }
     drawItems(list.blended);
+    if (!cam.target) ApplyMotionBlur(cam.motionBlur, vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

@@ -29,6 +29,7 @@ public:
 
 private:
     GLBackend();
+    void ApplyMotionBlur(float amount, int x, int y, int w, int h);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

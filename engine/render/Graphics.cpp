@@ -10,9 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
@@ -135,6 +137,8 @@ CameraDraw Graphics::DescribeCamera(const Camera& cam) {
     d.background = cam.backgroundColor;
     d.target = cam.targetTexture.get();
     d.settings = RenderSettings::Active();
+    if (auto* blur = cam.GetComponent<MotionBlur>(); blur && blur->isActiveAndEnabled())
+        d.motionBlur = std::clamp(blur->blurAmount, 0.0f, 1.0f);
     return d;
 }
 
@@ -191,7 +195,8 @@ void Graphics::BuildDrawList(const Camera& cam, DrawList& list) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.order != b.order) return a.order < b.order;
         if (a.material != b.material) return a.material->id() < b.material->id();
-        return a.mesh->id() < b.mesh->id();
+        // Near first, so hidden pixels fail the depth test before they are shaded.
+        return a.distance < b.distance;
     });
     std::sort(list.blended.begin(), list.blended.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -230,6 +235,11 @@ void Graphics::RenderFrame() {
     for (Camera* c : s.cameras) RenderCamera(*c);
 
     s.ui.Clear();
+    try {
+        CanvasDrawer::Draw(s.ui);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("uncaught error while drawing the interface: ") + e.what());
+    }
     auto drawers = s.drawers.size();
     for (std::size_t i = 0; i < drawers; ++i) {
         try {

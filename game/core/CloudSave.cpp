@@ -12,9 +12,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
-#include "game/data/AndroidDataPath.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
+#include "game/data/AndroidDataPath.h"
 #include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
 #include "platform/ServiceFolder.h"
@@ -135,7 +135,8 @@ void CloudSave::OnSavedGameOpenedForWrite(GS::Status status, const GS::Metadata&
     SaveGame(game, data, StaticValues::GetTotalGamingTime());
 }
 
-void CloudSave::SaveGame(const GS::Metadata& game, const GS::Bytes& savedData, double totalPlaytime) {
+void CloudSave::SaveGame(const GS::Metadata& game, const GS::Bytes& savedData,
+                         double totalPlaytime) {
     GS::MetadataUpdate update{totalPlaytime, "Saved game at " + LocalDateTime()};
     engine::Ref<CloudSave> self = this;
     GS::CommitUpdate(game, update, savedData, [self](GS::Status s, const GS::Metadata& g) {
@@ -200,14 +201,16 @@ bool CloudSave::RestoreDatabase(const GS::Bytes& data) {
         return false;
     };
     std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    if (!platform::ServiceFolder::WriteAtomically(incoming, bytes)) return refuse("cannot write the copy");
+    if (!platform::ServiceFolder::WriteAtomically(incoming, bytes))
+        return refuse("cannot write the copy");
     if (!IsSoundDatabase(incoming)) return refuse("the copy is not a sound database of this game");
     // The connection lets go of the old file; the next statement opens the restored one.
     CloseDatabase();
     // A journal left beside the old file would be played back into the new one.
     if (fs::exists(path + "-journal", ec) || fs::exists(path + "-wal", ec))
         return refuse("the database has a journal in use");
-    if (std::rename(incoming.c_str(), path.c_str()) != 0) return refuse("cannot replace the database");
+    if (std::rename(incoming.c_str(), path.c_str()) != 0)
+        return refuse("cannot replace the database");
     return true;
 }
 
@@ -224,14 +227,15 @@ bool CloudSave::IsSoundDatabase(const std::string& file) {
         sqlite3_finalize(st);
         st = nullptr;
         std::set<std::string> tables;
-        if (sound && sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
-                                        &st, nullptr) == SQLITE_OK) {
+        if (sound && sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'",
+                                        -1, &st, nullptr) == SQLITE_OK) {
             while (sqlite3_step(st) == SQLITE_ROW)
                 if (const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
                     tables.insert(n);
         }
         sqlite3_finalize(st);
-        for (const char* t : {"A", "B", "C", "D", "E", "F", "G", "H", "I"}) sound = sound && tables.count(t);
+        for (const char* t : {"A", "B", "C", "D", "E", "F", "G", "H", "I"})
+            sound = sound && tables.count(t);
     }
     sqlite3_close(db);
     return sound;

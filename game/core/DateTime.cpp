@@ -1,6 +1,5 @@
 #include "game/core/DateTime.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -61,11 +60,16 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
-    // The clock counts nanoseconds: dates far from now (the minimum date, year 1) are held at
-    // about 140 years either side of 1970, so the difference of any two still fits.
-    constexpr long long kLimit = 4'500'000'000LL;
-    const long long t = std::clamp<long long>(static_cast<long long>(std::mktime(&tm)), -kLimit, kLimit);
-    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(t));
+    // The clock counts in nanoseconds and reaches only about 292 years either side of 1970:
+    // an unset date (year 1) or a far one is held within half of that range, so that the
+    // difference of any two such times (the wait for the next gift) cannot overflow either.
+    using Clock = std::chrono::system_clock;
+    constexpr auto limit =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+    long long t = static_cast<long long>(std::mktime(&tm));
+    if (t > limit) t = limit;
+    if (t < -limit) t = -limit;
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(t)));
 }
 
 std::string DateTime::ToIso() const {

@@ -24,10 +24,14 @@ namespace {
 
 const char* LevelName(Setting::GraphicLevel l) {
     switch (l) {
-        case Setting::GraphicLevel::low: return "low";
-        case Setting::GraphicLevel::medium: return "medium";
-        case Setting::GraphicLevel::high: return "high";
-        case Setting::GraphicLevel::unknown: return "unknown";
+        case Setting::GraphicLevel::low:
+            return "low";
+        case Setting::GraphicLevel::medium:
+            return "medium";
+        case Setting::GraphicLevel::high:
+            return "high";
+        case Setting::GraphicLevel::unknown:
+            return "unknown";
     }
     return "unknown";
 }
@@ -73,7 +77,8 @@ void Setting::Awake() {
     SetMusic(true, StaticValues::musicOn);
     SetCarSound(true, StaticValues::carSound);
     SetEnviromentSound(true, StaticValues::enviromentSound);
-    SetNotificationSystem(true, ReadBool(engine::PlayerPrefs::GetString("notification", "true"), true));
+    SetNotificationSystem(true,
+                          ReadBool(engine::PlayerPrefs::GetString("notification", "true"), true));
     if (sliderSensivity) sliderSensivity->setValue(StaticValues::sensivity);
 }
 
@@ -90,9 +95,11 @@ void Setting::SetGraphicLevel(bool isInit, GraphicLevel graphicLevel) {
         return;
     }
     const int level = static_cast<int>(graphicLevel);
-    engine::Debug::Log(std::string("Graphic Level: ") + LevelName(graphicLevel) + " " + std::to_string(level));
+    engine::Debug::Log(std::string("Graphic Level: ") + LevelName(graphicLevel) + " " +
+                       std::to_string(level));
     StaticValues::graphicLevel = graphicLevel;
-    if (level >= 0 && level < 3) SetLabel(txtGraphicValue, persianGraphicLevel[static_cast<std::size_t>(level)]);
+    if (level >= 0 && level < 3)
+        SetLabel(txtGraphicValue, persianGraphicLevel[static_cast<std::size_t>(level)]);
     if (!isInit) {
         MenuSounds::PlayClick2();
         StaticValues::UpdateData("a1", std::to_string(level));
@@ -111,7 +118,9 @@ void Setting::SetControlType(bool isInit, ControlType controlType) {
 }
 
 namespace {
-Setting::onOrOff Next(Setting::onOrOff v) { return static_cast<Setting::onOrOff>((static_cast<int>(v) + 1) % 2); }
+Setting::onOrOff Next(Setting::onOrOff v) {
+    return static_cast<Setting::onOrOff>((static_cast<int>(v) + 1) % 2);
+}
 }  // namespace
 
 void Setting::SetMusic(bool isInit, onOrOff activeState) {
@@ -164,11 +173,20 @@ void Setting::SetSelectedControlTypeBorder(ControlType controlType) {
     engine::GameObject* frame = nullptr;
     bool tilt = false;
     switch (controlType) {
-        case ControlType::tilt: frame = tiltBorder.get(), tilt = true; break;
-        case ControlType::auto_tilt: frame = auto_tiltBorder.get(), tilt = true; break;
-        case ControlType::touch: frame = touchBorder.get(); break;
-        case ControlType::auto_touch: frame = auto_touchBorder.get(); break;
-        default: return;
+        case ControlType::tilt:
+            frame = tiltBorder.get(), tilt = true;
+            break;
+        case ControlType::auto_tilt:
+            frame = auto_tiltBorder.get(), tilt = true;
+            break;
+        case ControlType::touch:
+            frame = touchBorder.get();
+            break;
+        case ControlType::auto_touch:
+            frame = auto_touchBorder.get();
+            break;
+        default:
+            return;
     }
     if (frame) frame->SetActive(true);
     if (sensivityPanel) sensivityPanel->SetActive(tilt);
@@ -185,7 +203,8 @@ void Setting::About_Clicked() {
 }
 
 void Setting::Email_Clicked() {
-    platform::DesktopOpener::OpenMail(engine::Settings::Get("setting.feedbackMail"), "انتقاد و پیشنهاد", "");
+    platform::DesktopOpener::OpenMail(engine::Settings::Get("setting.feedbackMail"),
+                                      "انتقاد و پیشنهاد", "");
 }
 
 namespace {

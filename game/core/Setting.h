@@ -68,5 +68,7 @@ public:
     // Whether the garage's tab bar is registered (SharedMenuData.topMenu_Buttons); the garage
     // menus connect it. Without it the panel counts as opened from a race's pause menu.
     static inline std::function<bool()> topMenuButtonsRegistered;
-    static bool TabBarRegistered() { return topMenuButtonsRegistered && topMenuButtonsRegistered(); }
+    static bool TabBarRegistered() {
+        return topMenuButtonsRegistered && topMenuButtonsRegistered();
+    }
 };

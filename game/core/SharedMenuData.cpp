@@ -129,6 +129,10 @@ void SharedMenuData::SetCamera(const engine::Vector3& position) {
     if (setCameraRotate && camRotate) setCameraRotate(camRotate, position);
 }
 
+void SharedMenuData::FollowSelectedCarODO() {
+    if (Car* car = GetSelectedCar()) car->odoMeter = ExecDbQuery::GetCarODO(car->id);
+}
+
 void SharedMenuData::ConnectSelectedCarHook() {
     ExecDbQuery::selectedCarIdHook = [] {
         Car* car = GetSelectedCar();

@@ -86,6 +86,11 @@ public:
     static void SetOwnedCar_ById(int carId);
     static void SetCamera(const engine::Vector3& position);
 
+    // The record of the car on show takes its stored odometer: a race's saves leave the record
+    // at the race's start value, and it follows once the race is over (the next race starts
+    // from there). Raises DbException when the odometer cannot be read; nothing without a car.
+    static void FollowSelectedCarODO();
+
     // Points the database's "car on show" at GetSelectedCar.
     static void ConnectSelectedCarHook();
 

@@ -293,7 +293,12 @@ engine::Routine SplashScreen::TryConnectGamesService() {
     auto refused = [] { return !cloudSave.canNotConnect || cloudSave.canNotConnect(); };
     while (!authenticated() && !refused() && engine::Time::time() - t0 < 30)
         co_await engine::NextFrame{};
-    if (!authenticated() || refused()) {
+    // A message box tells whether the cloud copy of the game is kept; the garage replaces it,
+    // or its OK button lets the garage up at once.
+    const bool signedIn = authenticated() && !refused();
+    if (engine::GameObject* box = (signedIn ? messageBoxAuthenticated : messageBoxNotAuthenticated).get())
+        box->SetActive(true);
+    if (!signedIn) {
         co_await engine::NextFrame{};
         co_return;
     }

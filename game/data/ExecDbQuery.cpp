@@ -277,6 +277,13 @@ void ExecDbQuery::UpdateCarODO(float distance) {
     Change(Db(), {"Update A set v=? where a=?", {S(ValueText::FormatFloat(odometer)), Int(carId)}});
 }
 
+float ExecDbQuery::GetCarODO(int carId) {
+    DbRows rows = Rows(Db(), {"select v from A where a=?", {Int(carId)}});
+    if (rows.empty() || rows.front().empty())
+        throw DbException("database: there is no car " + std::to_string(carId));
+    return ValueText::StoredFloat(Security::Decrypt(rows.front().front().ToString()));
+}
+
 void ExecDbQuery::UpdateCarColor(int colorId, int carId) {
     Change(Db(), {"update A set b=? where a=?", {Int(colorId), Int(carId)}});
 }

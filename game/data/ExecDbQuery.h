@@ -74,6 +74,8 @@ public:
     static void UpdateCarUnlockData(int carId, int unlockPrice);
     static void ApplyUnlockCarNow(int carId);
     static void UpdateCarODO(float distance);
+    // The stored odometer of a car; raises DbException for a missing row or a bad cell.
+    static float GetCarODO(int carId);
     static void UpdateCarColor(int colorId, int carId);
     static void UpdateWindowColor(int colorId, int carId);
     static void ChangeDecal(const std::string& decalName, int carId);

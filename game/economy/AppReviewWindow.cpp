@@ -2,6 +2,7 @@
 
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/MenuServices.h"
 #include "game/net/URLManager.h"
 #include "game/ui/DestroyPro.h"
@@ -14,7 +15,7 @@ void AppReviewWindow::Start() {
 
 void AppReviewWindow::Answered() {
     StaticValues::appReviewed = true;
-    StaticValues::UpdateData("a5", "true");
+    StaticValues::UpdateData(StoredKeys::appReviewed, "true");
 }
 
 void AppReviewWindow::Ok() {

@@ -1,5 +1,7 @@
 #include "game/economy/CoinManager.h"
 
+#include "game/race/FinishGameBoard.h"
+
 #include <cstdlib>
 
 #include "game/core/StaticValues.h"
@@ -12,6 +14,7 @@
 #include "game/economy/PrizeWindow.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/world/Key_PowerUp.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/data/StoredKeys.h"
 
@@ -143,11 +146,14 @@ void CoinManager::InitDelegates() {
     PrizeWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
     PrizeWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     PrizeWindow::setKeyNumber = &CoinManager::SetKeyNumber;
+    Key_PowerUp::setKeyNumber = &CoinManager::SetKeyNumber;
     // The coin store's balance texts.
     CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
     CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
     CoinStore::getKey = &CoinManager::GetKey;
-    // The other holders of wallet delegates (the key power-up, the finish board, the gift,
-    // event-prize, level-up and prize windows and the balances bar) are bound here too, in
-    // that order.
+    // The finish board.
+    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    // The other holders of wallet delegates (the key power-up, the gift, event-prize,
+    // level-up and prize windows and the balances bar) are bound here too, in that order.
 }

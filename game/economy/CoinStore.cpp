@@ -8,6 +8,7 @@
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/InAppStore.h"
 #include "game/economy/MenuServices.h"
@@ -47,9 +48,15 @@ void CoinStore::Start() {
     }
     MenuServices::SetActive(OfferTimePanel, false);
     switch (PurchaseManager::lastBuyType) {
-        case PurchaseManager::BuyType::key: selectedTab = "KeyStore"; break;
-        case PurchaseManager::BuyType::goldCoin: selectedTab = "CoinStore"; break;
-        default: selectedTab = "SilverCoinStore"; break;
+        case PurchaseManager::BuyType::key:
+            selectedTab = "KeyStore";
+            break;
+        case PurchaseManager::BuyType::goldCoin:
+            selectedTab = "CoinStore";
+            break;
+        default:
+            selectedTab = "SilverCoinStore";
+            break;
     }
     if (engine::Animator* a = TabAnimator(selectedTab)) a->SetTrigger("Pressed");
     SetCoins();
@@ -191,8 +198,10 @@ void CoinStore::BuyBtn_Clicked(StoreItem* package) {
     MenuServices::BlockClicks(0.3f);
     currentStoreItem = package;
     goToPurchase = true;
-    if (InAppStore* store = InAppStore::instance.get()) store->purchaseProduct(package->id);
-    else engine::Debug::LogError("store: there is no billing listener");
+    if (InAppStore* store = InAppStore::instance.get())
+        store->purchaseProduct(package->id);
+    else
+        engine::Debug::LogError("store: there is no billing listener");
 }
 
 void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::string& itemId,
@@ -218,7 +227,8 @@ void CoinStore::SetPurchaseOKMenu() {
     popUpMenuName = "PurchaseOKWindow";
     MenuServices::SetText(txtCurrentCoinNumber, CoinManager::FormatN0(StaticValues::silverCoinNo));
     MenuServices::SetText(txtCurrentKeyNumber, CoinManager::FormatN0(StaticValues::goldCoinNo));
-    MenuServices::SetText(txtCurrentPrimaryKeyNumber, CoinManager::FormatN0(StaticValues::keyNumber));
+    MenuServices::SetText(txtCurrentPrimaryKeyNumber,
+                          CoinManager::FormatN0(StaticValues::keyNumber));
 }
 
 void CoinStore::btnOK_PurchaseComplete() {
@@ -240,8 +250,8 @@ void CoinStore::GiveFreePrize(bool& given, const char* key) {
     StaticValues::LoadEssensialData();
     if (setGoldCoinNumber) {
         const long long gold = static_cast<long long>(StaticValues::goldCoinNo) + 2;
-        setGoldCoinNumber(static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())),
-                          false);
+        setGoldCoinNumber(
+            static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())), false);
     }
     given = true;
     StaticValues::UpdateData(key, "true");
@@ -251,7 +261,7 @@ void CoinStore::GiveFreePrize(bool& given, const char* key) {
 void CoinStore::RegisterTelegram() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
-    GiveFreePrize(StaticValues::telegramPrize, "m13");
+    GiveFreePrize(StaticValues::telegramPrize, StoredKeys::telegramPrize);
     platform::DesktopOpener::OpenURL(IsAppInstalled(URLManager::telegramPackageName())
                                          ? URLManager::inAppTelegramChanelUrl()
                                          : URLManager::generalTelegramChanelUrl());
@@ -261,7 +271,7 @@ void CoinStore::RegisterTelegram() {
 void CoinStore::RegisterInsta() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
-    GiveFreePrize(StaticValues::instagramPrize, "m14");
+    GiveFreePrize(StaticValues::instagramPrize, StoredKeys::instagramPrize);
     platform::DesktopOpener::OpenURL(IsAppInstalled(URLManager::instagramPackageName())
                                          ? URLManager::inAppInstagramChanelUrl()
                                          : URLManager::generalInstagramChanelUrl());
@@ -272,7 +282,7 @@ void CoinStore::InstallKorvand() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
     if (IsAppInstalled(URLManager::korvandPackageName())) {
-        GiveFreePrize(StaticValues::korvandPrize, "m15");
+        GiveFreePrize(StaticValues::korvandPrize, StoredKeys::korvandPrize);
         SetFreePrizePanel();
         return;
     }

@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::Animator> menuAnim, topMenuAnim;
     engine::Ref<engine::Animator> silverCoinStoreAnim, coinStoreAnim, keyStoreAnim, freePrizeAnim;
     engine::Ref<engine::Button> btnSilverCoinStore, btnCoinStore, btnKeyStore, btnFreePrize;
-    engine::Ref<engine::GameObject> silverCoinStorePanel, CoinStorePanel, KeyStorePanel, freePrizePanel;
+    engine::Ref<engine::GameObject> silverCoinStorePanel, CoinStorePanel, KeyStorePanel,
+        freePrizePanel;
     engine::Ref<engine::GameObject> OfferTimePanel;
     engine::Ref<PersianText> txtOfferTime;
     engine::Ref<engine::Text> txtCoinAmount, txtKeyAmount, txtPrimaryKeyAmount;

@@ -8,7 +8,8 @@ void DailyBonusItem::SetItemData(const DailyBonusItemData& data) {
     const bool key = data.prize.prizeType == DailyBonusPrize::PrizeType::Key;
     MenuServices::SetActive(keyPrizeObject, key);
     MenuServices::SetActive(coinPrizeObject, !key);
-    MenuServices::SetText(key ? txtKeyPrize : txtCoinPrize, CoinManager::FormatN0(data.prize.prize));
+    MenuServices::SetText(key ? txtKeyPrize : txtCoinPrize,
+                          CoinManager::FormatN0(data.prize.prize));
     if (itemImageSize) itemImageSize->sizeDelta = data.iconSize;
     if (itemImage) itemImage->sprite = data.iconSprite;
 }

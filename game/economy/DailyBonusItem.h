@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -40,7 +40,8 @@ DailyBonusMission* DailyBonusManager::GetActiveDailyBonusMission() {
     try {
         mission->car.LoadDailyBunosCar(look);
     } catch (const DbException& e) {
-        engine::Debug::LogError(std::string("daily race: the lent car cannot be read: ") + e.what());
+        engine::Debug::LogError(std::string("daily race: the lent car cannot be read: ") +
+                                e.what());
     }
 
     engine::GameObject* stage = engine::Prefabs::Has(def.mission)

@@ -45,5 +45,6 @@ public:
     int GetIndexFromToday(int dayNumber) const { return dayNumber - GetDailyBonusIndex(); }
 
     // The prize rule on given figures.
-    static DailyBonusPrize PrizeOfDay(const DailyBonusTimeManager::GiftData& data, int indexFromToday);
+    static DailyBonusPrize PrizeOfDay(const DailyBonusTimeManager::GiftData& data,
+                                      int indexFromToday);
 };

@@ -72,11 +72,13 @@ void DailyBonusMenu::SetRightMenuData(DailyBonusManager& manager) {
         if (carLogo) {
             ResourceManager* rm = GameManager::resourceManager.get();
             const AssetLoader* logo =
-                rm != nullptr ? ResourceManager::Find(rm->companyLogos, car.GetCompanyName()) : nullptr;
+                rm != nullptr ? ResourceManager::Find(rm->companyLogos, car.GetCompanyName())
+                              : nullptr;
             if (logo != nullptr) carLogo->sprite = logo->GetAsset<engine::Sprite>();
         }
         MenuServices::SetText(carName, car.GetCarName());
-        MenuServices::SetText(txtCarPower, std::to_string(static_cast<long long>(std::lround(car.GetCarPower()))));
+        MenuServices::SetText(
+            txtCarPower, std::to_string(static_cast<long long>(std::lround(car.GetCarPower()))));
     }
 
     const DailyBonusPrize today = manager.GetDailyBonusPrize(0);
@@ -92,7 +94,8 @@ void DailyBonusMenu::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (now - lastCheckTime <= 1.0f) return;
     DailyBonusTimeManager* t = timeManager.get();
-    const bool available = t != nullptr && t->giftState == DailyBonusTimeManager::GiftState::GiftAvailable;
+    const bool available =
+        t != nullptr && t->giftState == DailyBonusTimeManager::GiftState::GiftAvailable;
     MenuServices::SetActive(btnStartRace, available);
     MenuServices::SetActive(dailyBonusGlow, available);
     MenuServices::SetActive(btnCannotStart, !available);

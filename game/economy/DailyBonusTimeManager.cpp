@@ -39,7 +39,8 @@ void DailyBonusTimeManager::Start() { StartCoroutine(StartRoutine()); }
 engine::Routine DailyBonusTimeManager::StartRoutine() {
     co_await engine::WaitUntil{[] { return StaticValues::IOcompleted; }};
     co_await engine::WaitForSeconds{1.0};
-    giftState = StaticValues::serverGetGiftTime ? GiftState::GetGiftData : GiftState::SendGiftReceived;
+    giftState =
+        StaticValues::serverGetGiftTime ? GiftState::GetGiftData : GiftState::SendGiftReceived;
     inited = true;
 }
 

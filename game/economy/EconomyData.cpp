@@ -60,14 +60,22 @@ void EconomyData::ParsePrices(const std::string& text, CostManager& costs) {
         auto g = ValueText::ParseInt(f[3]);
         if (!s || !g || *s < 0 || *g < 0) return false;
         CostManager::ItemCost item{f[1], *s, *g};
-        if (f[0] == "car") costs.carCost.push_back(item);
-        else if (f[0] == "rim") costs.rimCost.push_back(item);
-        else if (f[0] == "decal") costs.decalCost.push_back(item);
-        else if (f[0] == "spoiler") costs.spoilerCost.push_back(item);
-        else if (f[0] == "interior") costs.IntriorCost.push_back(item);
-        else if (f[0] == "suspension") costs.suspentionCost.push_back(item);
-        else if (f[0] == "plate") costs.plateCost.push_back(item);
-        else return false;
+        if (f[0] == "car")
+            costs.carCost.push_back(item);
+        else if (f[0] == "rim")
+            costs.rimCost.push_back(item);
+        else if (f[0] == "decal")
+            costs.decalCost.push_back(item);
+        else if (f[0] == "spoiler")
+            costs.spoilerCost.push_back(item);
+        else if (f[0] == "interior")
+            costs.IntriorCost.push_back(item);
+        else if (f[0] == "suspension")
+            costs.suspentionCost.push_back(item);
+        else if (f[0] == "plate")
+            costs.plateCost.push_back(item);
+        else
+            return false;
         return true;
     });
 }
@@ -78,19 +86,27 @@ void EconomyData::ParseUnlocks(const std::string& text, LockManager& locks) {
     EachLine(text, "unlock", [&](const std::vector<std::string>& f) {
         if (f.size() != 3 || f[1].empty()) return false;
         if (f[0] == "text") {
-            if (f[1] == "car") locks.carLockText = f[2];
-            else if (f[1] == "gameMode") locks.gameModeLockText = f[2];
-            else if (f[1] == "map") locks.mapLockText = f[2];
-            else return false;
+            if (f[1] == "car")
+                locks.carLockText = f[2];
+            else if (f[1] == "gameMode")
+                locks.gameModeLockText = f[2];
+            else if (f[1] == "map")
+                locks.mapLockText = f[2];
+            else
+                return false;
             return true;
         }
         auto level = ValueText::ParseInt(f[2]);
         if (!level) return false;
         LockManager::ItemUnlockData d{f[1], *level};
-        if (f[0] == "car") locks.carsUnlockData.push_back(d);
-        else if (f[0] == "gameMode") locks.gameModesUnlockData.push_back(d);
-        else if (f[0] == "map") locks.mapsUnlockData.push_back(d);
-        else return false;
+        if (f[0] == "car")
+            locks.carsUnlockData.push_back(d);
+        else if (f[0] == "gameMode")
+            locks.gameModesUnlockData.push_back(d);
+        else if (f[0] == "map")
+            locks.mapsUnlockData.push_back(d);
+        else
+            return false;
         return true;
     });
 }

@@ -6,13 +6,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/StaticValues.h"
+#include "game/data/StoredKeys.h"
 #include "game/economy/MenuServices.h"
 #include "game/net/InternetTaskExecuter.h"
 
+namespace {
+
+// Seconds of a local date-time from 1970-01-01 00:00 (days from the civil calendar), for any
+// year: the stored gift time starts at the first day of year 1, which a clock's time point
+// cannot hold.
+long long LocalSeconds(const DateTime& t) {
+    long long y = t.year - (t.month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long mp = (t.month + 9) % 12;
+    const long long doy = (153 * mp + 2) / 5 + t.day - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097 + doe - 719468;
+    return days * 86400 + t.hour * 3600LL + t.minute * 60LL + t.second;
+}
+
+}  // namespace
+
 double GiftController::SecondsToGift() {
-    return std::chrono::duration<double>(StaticValues::giftTime.ToTimePoint() -
-                                         StaticValues::Now().ToTimePoint())
-        .count();
+    return static_cast<double>(LocalSeconds(StaticValues::giftTime) -
+                               LocalSeconds(StaticValues::Now()));
 }
 
 void GiftController::Start() {
@@ -47,7 +65,8 @@ void GiftController::Tick() {
     if (remaining > 0) {
         const long long s = static_cast<long long>(remaining);
         char text[32];
-        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600 % 24, s / 60 % 60, s % 60);
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600 % 24, s / 60 % 60,
+                      s % 60);
         if (txtTimer) txtTimer->setText(text);
         wanted = "deactive";
     }
@@ -72,7 +91,7 @@ void GiftController::ApplyGift() {
                       std::chrono::duration_cast<std::chrono::system_clock::duration>(
                           std::chrono::duration<double>(timeBeforeNextGift));
     StaticValues::giftTime = DateTime::FromTimePoint(next);
-    StaticValues::UpdateData("m4", StaticValues::giftTime.ToIso());
+    StaticValues::UpdateData(StoredKeys::giftTime, StaticValues::giftTime.ToIso());
     Tick();
     lastTime = static_cast<float>(engine::Time::time());
     if (giftWindow) {

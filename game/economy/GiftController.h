@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/Animator.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/economy/GiftWindow.h"
 

@@ -10,8 +10,8 @@
 namespace {
 int Plus(int balance, int prize) {
     long long v = static_cast<long long>(balance) + prize;
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -24,7 +24,8 @@ void GiftWindow::SetGiftMenu(int prizeValue) {
     std::string amount = std::to_string(prize);
     switch (prizeType) {
         case PrizeType::SilverCoin:
-            if (setSilverCoinNumber) setSilverCoinNumber(Plus(StaticValues::silverCoinNo, prize), false);
+            if (setSilverCoinNumber)
+                setSilverCoinNumber(Plus(StaticValues::silverCoinNo, prize), false);
             amount += " سکه نقره";
             break;
         case PrizeType::GoldCoin:

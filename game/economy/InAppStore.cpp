@@ -64,7 +64,8 @@ void InAppStore::ConsumeOwned(const BillingService::Purchase& purchase) {
         return;
     }
     // Consumed, a purchase can only be credited: wait until the wallet can take it.
-    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber || !CoinStore::setKeyNumber) {
+    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
+        !CoinStore::setKeyNumber) {
         engine::Debug::LogError("store: the wallet is not bound; the purchase stays pending");
         return;
     }
@@ -77,8 +78,7 @@ void InAppStore::OnPurchaseFinished(const BillingService::Purchase& purchase) {
     ConsumeOwned(purchase);
 }
 
-void InAppStore::OnConsumeFinished(const std::string& productId,
-                                   const std::string& purchaseToken) {
+void InAppStore::OnConsumeFinished(const std::string& productId, const std::string& purchaseToken) {
     if (CoinStore::instance)
         CoinStore::instance->OnPurchaseComplete(purchaseToken, productId,
                                                 BillingService::developerPayload());
@@ -89,7 +89,12 @@ void InAppStore::OnConsumeFinished(const std::string& productId,
 void InAppStore::OnError(int errorCode, const std::string& errorMessage) {
     engine::Debug::Log("store: billing error " + std::to_string(errorCode));
     switch (errorCode) {
-        case 1: case 2: case 4: case 5: case 6: case 7:
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
             TellStoreFailed();
             break;
         default:

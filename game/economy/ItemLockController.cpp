@@ -11,7 +11,8 @@ void ItemLockController::CheckItemLockState(const std::string& itemName) {
     if (isLocked && txtLockDesc) {
         std::string text = locks->GetLockText(lockType);
         const std::string number = std::to_string(level);
-        for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + number.size()))
+        for (auto at = text.find('X'); at != std::string::npos;
+             at = text.find('X', at + number.size()))
             text.replace(at, 1, number);
         txtLockDesc->SetPersianText(text);
     }

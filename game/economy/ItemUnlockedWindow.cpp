@@ -13,10 +13,9 @@ void ItemUnlockedWindow::SetItemData(const ItemUnlockData& data) {
     if (car) {
         MenuServices::SetText(txtCarName, data.description);
     } else {
-        MenuServices::SetText(txtItemDescription,
-                              data.lockType == LockManager::LockType::gameMode
-                                  ? "حالت بازی " + data.description + " آزاد شد"
-                                  : data.description + " آزاد شد");
+        MenuServices::SetText(txtItemDescription, data.lockType == LockManager::LockType::gameMode
+                                                      ? "حالت بازی " + data.description + " آزاد شد"
+                                                      : data.description + " آزاد شد");
     }
 }
 

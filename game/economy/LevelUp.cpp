@@ -17,8 +17,8 @@ void LevelUp::Start() {
     prize = level + 1;
     if (setGoldCoinNumber) {
         const long long gold = static_cast<long long>(StaticValues::goldCoinNo) + prize;
-        setGoldCoinNumber(static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())),
-                          false);
+        setGoldCoinNumber(
+            static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())), false);
     }
     MenuServices::SetText(levelText, std::to_string(level));
     if (messageAnimator) messageAnimator->speed = 3.5f;
@@ -36,9 +36,12 @@ void LevelUp::AnimationCompleted() {
 }
 
 bool LevelUp::OnAnimationEvent(const std::string& functionName) {
-    if (functionName == "LevelBarCompleted") LevelBarCompleted();
-    else if (functionName == "AnimationCompleted") AnimationCompleted();
-    else return false;
+    if (functionName == "LevelBarCompleted")
+        LevelBarCompleted();
+    else if (functionName == "AnimationCompleted")
+        AnimationCompleted();
+    else
+        return false;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 // Lets the player speed the level-up animation up.
 class LevelUp_SkipAnim : public engine::Behaviour, public engine::AnimationEventReceiver {

@@ -5,12 +5,12 @@
 
 #include "engine/app/Debug.h"
 #include "engine/scene/Prefabs.h"
+#include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/data/StoredKeys.h"
 #include "game/data/ValueText.h"
 #include "game/economy/ItemUnlockedWindow.h"
-#include "game/core/Car.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-const char* const kModeNames[] = {"random",    "career",     "endless",        "timeTrail", "freeRide",
-                                  "dailyBonus", "clubEvent", "clubLocalEvent", "tutorial"};
+const char* const kModeNames[] = {"random",    "career",         "endless",
+                                  "timeTrail", "freeRide",       "dailyBonus",
+                                  "clubEvent", "clubLocalEvent", "tutorial"};
 const char* const kDirectionNames[] = {"oneWay", "twoWay"};
 const char* const kMapNames[] = {"random", "map1", "map2", "map3", "map4"};
 const char* const kLightNames[] = {"random", "day", "night"};
@@ -46,7 +47,8 @@ std::optional<StaticValues::GameMode> LockManager::ParseGameMode(const std::stri
     if (auto i = IndexOf(kModeNames, name)) return static_cast<StaticValues::GameMode>(*i);
     return std::nullopt;
 }
-std::optional<StaticValues::GameModeDirection> LockManager::ParseDirection(const std::string& name) {
+std::optional<StaticValues::GameModeDirection> LockManager::ParseDirection(
+    const std::string& name) {
     if (auto i = IndexOf(kDirectionNames, name))
         return static_cast<StaticValues::GameModeDirection>(*i);
     return std::nullopt;
@@ -72,27 +74,38 @@ std::string LockManager::LightName(SceneLoading::Light light) {
 
 std::string LockManager::PersianMapName(SceneLoading::Map map) {
     switch (map) {
-        case SceneLoading::Map::map1: return "جنگلی";
-        case SceneLoading::Map::map2: return "شهری";
-        case SceneLoading::Map::map3: return "کوهستانی";
-        case SceneLoading::Map::map4: return "بیابانی";
-        default: return "";
+        case SceneLoading::Map::map1:
+            return "جنگلی";
+        case SceneLoading::Map::map2:
+            return "شهری";
+        case SceneLoading::Map::map3:
+            return "کوهستانی";
+        case SceneLoading::Map::map4:
+            return "بیابانی";
+        default:
+            return "";
     }
 }
 
 std::string LockManager::PersianLightName(SceneLoading::Light light) {
     switch (light) {
-        case SceneLoading::Light::day: return "روز";
-        case SceneLoading::Light::night: return "شب";
-        default: return "";
+        case SceneLoading::Light::day:
+            return "روز";
+        case SceneLoading::Light::night:
+            return "شب";
+        default:
+            return "";
     }
 }
 
 const std::vector<LockManager::ItemUnlockData>* LockManager::List(LockType type) const {
     switch (type) {
-        case LockType::car: return &carsUnlockData;
-        case LockType::gameMode: return &gameModesUnlockData;
-        case LockType::map: return &mapsUnlockData;
+        case LockType::car:
+            return &carsUnlockData;
+        case LockType::gameMode:
+            return &gameModesUnlockData;
+        case LockType::map:
+            return &mapsUnlockData;
     }
     return nullptr;
 }
@@ -120,9 +133,12 @@ std::optional<std::string> LockManager::GetUnlockedItemName(LockType type, int u
 
 std::string LockManager::GetLockText(LockType type) const {
     switch (type) {
-        case LockType::car: return carLockText;
-        case LockType::gameMode: return gameModeLockText;
-        case LockType::map: return mapLockText;
+        case LockType::car:
+            return carLockText;
+        case LockType::gameMode:
+            return gameModeLockText;
+        case LockType::map:
+            return mapLockText;
     }
     return "";
 }
@@ -188,7 +204,8 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
                 } else {
                     gameModeUnlocked = gameMode == StaticValues::GameMode::dailyBonus ||
                                        gameModeDirection == StaticValues::GameModeDirection::oneWay;
-                    std::string description = StaticValues::GetGameModeName(static_cast<int>(gameMode));
+                    std::string description =
+                        StaticValues::GetGameModeName(static_cast<int>(gameMode));
                     if (gameMode != StaticValues::GameMode::dailyBonus)
                         description += " " + StaticValues::GetGameModeDirectionName(
                                                  static_cast<int>(gameModeDirection));

@@ -13,7 +13,8 @@ void MenuServices::RefreshTopMenu() {
     if (SharedMenuData::topMenu && refreshTopMenu) refreshTopMenu();
 }
 
-void MenuServices::Trigger(const engine::Ref<engine::Animator>& animator, const std::string& trigger) {
+void MenuServices::Trigger(const engine::Ref<engine::Animator>& animator,
+                           const std::string& trigger) {
     if (animator) animator->SetTrigger(trigger);
 }
 
@@ -29,8 +30,10 @@ void MenuServices::SetActive(const engine::Ref<engine::GameObject>& object, bool
     if (object) object->SetActive(active);
 }
 
-std::string MenuServices::Replace(std::string text, const std::string& mark, const std::string& value) {
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+std::string MenuServices::Replace(std::string text, const std::string& mark,
+                                  const std::string& value) {
+    for (auto at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);
     return text;
 }

@@ -27,9 +27,15 @@ public:
     static inline std::function<void()> checkForLevelBasedTutorial;
 
     static void BlockClicks(float seconds);
-    static void PlayClick1() { if (playClick1) playClick1(); }
-    static void PlayClick2() { if (playClick2) playClick2(); }
-    static void PlayLevelUp() { if (playLevelUp) playLevelUp(); }
+    static void PlayClick1() {
+        if (playClick1) playClick1();
+    }
+    static void PlayClick2() {
+        if (playClick2) playClick2();
+    }
+    static void PlayLevelUp() {
+        if (playLevelUp) playLevelUp();
+    }
     // The balances bar, when one is registered.
     static void RefreshTopMenu();
     static bool IsPlayerFromIran() { return !isPlayerFromIran || isPlayerFromIran(); }

@@ -11,8 +11,8 @@
 namespace {
 int Plus(int balance, int prize) {
     long long v = static_cast<long long>(balance) + prize;
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -22,9 +22,12 @@ void PrizeWindow::Awake() {
     MenuServices::SetText(coinPrize, std::to_string(StaticValues::coinPrize) + "×");
     MenuServices::SetText(keyPrize, std::to_string(StaticValues::keyPrize) + "×");
     MenuServices::SetText(primaryKeyPrize, std::to_string(StaticValues::primaryKeyPrize) + "×");
-    if (setSilverCoinNumber) setSilverCoinNumber(Plus(StaticValues::silverCoinNo, StaticValues::coinPrize), false);
-    if (setGoldCoinNumber) setGoldCoinNumber(Plus(StaticValues::goldCoinNo, StaticValues::keyPrize), false);
-    if (setKeyNumber) setKeyNumber(Plus(StaticValues::keyNumber, StaticValues::primaryKeyPrize), false);
+    if (setSilverCoinNumber)
+        setSilverCoinNumber(Plus(StaticValues::silverCoinNo, StaticValues::coinPrize), false);
+    if (setGoldCoinNumber)
+        setGoldCoinNumber(Plus(StaticValues::goldCoinNo, StaticValues::keyPrize), false);
+    if (setKeyNumber)
+        setKeyNumber(Plus(StaticValues::keyNumber, StaticValues::primaryKeyPrize), false);
     StaticValues::coinPrize = 0;
     StaticValues::keyPrize = 0;
     StaticValues::primaryKeyPrize = 0;

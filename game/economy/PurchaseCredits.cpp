@@ -54,7 +54,8 @@ const StorePack* PurchaseCredits::Credit(const std::string& purchaseToken,
         });
     } catch (const std::exception& e) {
         // Rolled back: the balances in memory follow the stored ones again.
-        engine::Debug::LogError(std::string("store: a purchase could not be credited: ") + e.what());
+        engine::Debug::LogError(std::string("store: a purchase could not be credited: ") +
+                                e.what());
         StaticValues::LoadEssensialData();
         return nullptr;
     }

@@ -18,7 +18,8 @@ void AddGoldBuyCar(int v) {
     StaticValues::SetTotalGoldCoinForBuyCar(StaticValues::totalGoldCoinForBuyCar + v);
 }
 void AddSilverCustomize(int v) {
-    StaticValues::SetTotalSilverCoinForCustomizeCar(StaticValues::totalSilverCoinForCustomizeCar + v);
+    StaticValues::SetTotalSilverCoinForCustomizeCar(StaticValues::totalSilverCoinForCustomizeCar +
+                                                    v);
 }
 void AddGoldCustomize(int v) {
     StaticValues::SetTotalGoldCoinForCustomizeCar(StaticValues::totalGoldCoinForCustomizeCar + v);
@@ -79,7 +80,8 @@ bool PurchaseManager::BuyCar(const Car& car, BuyType buyType) {
     if (!LoadFresh(car, fresh)) return false;
     LockManager* locks = GameManager::lockManager.get();
     const int unlockLevel =
-        locks != nullptr ? locks->GetUnlockLevel(LockManager::LockType::car, fresh.GetCarName()) : 0;
+        locks != nullptr ? locks->GetUnlockLevel(LockManager::LockType::car, fresh.GetCarName())
+                         : 0;
     if (StaticValues::careerNumber < unlockLevel && !fresh.unlocked) return false;
     if (Prices() == nullptr) return false;
     const std::string name = car.GetCarName();
@@ -102,7 +104,9 @@ bool PurchaseManager::BuyUpgradeCost(int silverCost, BuyType buyType) {
     return true;
 }
 
-bool PurchaseManager::ApplyUpgradeNow(int neededGoldCoin) { return SpendGoldCoinHandler(neededGoldCoin); }
+bool PurchaseManager::ApplyUpgradeNow(int neededGoldCoin) {
+    return SpendGoldCoinHandler(neededGoldCoin);
+}
 
 bool PurchaseManager::BuyPlate(int coinAmount, BuyType buyType) {
     CostManager::Cost given;
@@ -132,9 +136,12 @@ bool PurchaseManager::BuyIntriorColor(const std::string& carClass) {
 
 bool PurchaseManager::SkipMission(int skipAmount, BuyType buyType) {
     switch (buyType) {
-        case BuyType::silverCoin: return SpendSilverCoinHandler(skipAmount);
-        case BuyType::goldCoin: return SpendGoldCoinHandler(skipAmount);
-        case BuyType::key: return SpendKeyHandler(skipAmount);
+        case BuyType::silverCoin:
+            return SpendSilverCoinHandler(skipAmount);
+        case BuyType::goldCoin:
+            return SpendGoldCoinHandler(skipAmount);
+        case BuyType::key:
+            return SpendKeyHandler(skipAmount);
     }
     return false;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/app/Debug.h"
+#include "game/core/Car.h"
 #include "game/core/SharedMenuData.h"
 #include "game/economy/CostManager.h"
-#include "game/core/Car.h"
 
 // The one place through which the game spends coins and keys: one operation per thing that can
 // be bought or paid for. Each works out the price, spends it through the wallet's spenders and,

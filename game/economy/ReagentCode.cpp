@@ -14,8 +14,17 @@ bool Accepted(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
     if (c >= '!' && c <= '+') return true;
     switch (c) {
-        case '_': case '.': case '{': case '}': case '<': case '>': case '(': case ')':
-        case '?': case '[': case '`':
+        case '_':
+        case '.':
+        case '{':
+        case '}':
+        case '<':
+        case '>':
+        case '(':
+        case ')':
+        case '?':
+        case '[':
+        case '`':
             return true;
         default:
             return false;

@@ -53,8 +53,9 @@ void ReagentPanel::OnReply(const NetResponse<std::string>& response) {
                                             : ReagentCode::Answer::malformed;
     if (!response.Successful || answer == ReagentCode::Answer::malformed) {
         if (response.Successful) engine::Debug::LogWarning("referral: the reply is not a prize");
-        ShowMessage("مشکل در ارتباط با سرور",
-                    "در حال حاضر امکان اتصال به سرور وجود ندارد.  \n لطفا کمي بعد مجددا تلاش نماييد.");
+        ShowMessage(
+            "مشکل در ارتباط با سرور",
+            "در حال حاضر امکان اتصال به سرور وجود ندارد.  \n لطفا کمي بعد مجددا تلاش نماييد.");
         return;
     }
     if (answer == ReagentCode::Answer::notRegistered) {

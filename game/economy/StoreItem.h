@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/economy/StorePack.h"
 

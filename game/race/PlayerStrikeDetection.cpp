@@ -5,8 +5,13 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/race/AIControllerLink.h"
 #include "game/race/CameraMoveStrike.h"
 #include "game/race/CarViewController.h"
 #include "game/race/ContinueGameAfterCrash.h"
@@ -64,10 +69,40 @@ PlayerStrikeDetection::AfterStrike PlayerStrikeDetection::NextAfterStrike(Mode m
 
 int PlayerStrikeDetection::LayerOf(const std::string& name) {
     if (nameToLayer) return nameToLayer(name);
-    if (name == "car") return 8;
-    if (name == "CrashedCar") return 9;
-    if (name == "Opponent") return 10;
-    return 0;
+    return engine::LayerMask::NameToLayer(name);
+}
+
+namespace {
+
+engine::Vector3 BoxSizeOf(engine::Component& c, const engine::Vector3& fallback) {
+    if (PlayerStrikeDetection::boxSize) return PlayerStrikeDetection::boxSize(c);
+    if (auto* box = dynamic_cast<engine::BoxCollider*>(&c)) {
+        const engine::Vector3 s = box->transform().lossyScale();
+        return {box->size.x * s.x, box->size.y * s.y, box->size.z * s.z};
+    }
+    return fallback;
+}
+
+bool OpponentInBox(const engine::Vector3& at, const engine::Vector3& half, const engine::Vector3& dir) {
+    if (PlayerStrikeDetection::opponentInBox) return PlayerStrikeDetection::opponentInBox(at, half, dir);
+    // A cast of length 0 is an overlap test.
+    return !engine::Physics::OverlapBox(at, half, engine::Quaternion::identity(),
+                                        engine::LayerMask::GetMask({"Opponent"}))
+                .empty();
+}
+
+}  // namespace
+
+void PlayerStrikeDetection::OnCollisionEnter(const engine::Collision& collision) {
+    if (!collision.gameObject) return;
+    HandleCollisionEnter(*collision.gameObject,
+                         collision.contacts.empty() ? transform().position() : collision.contacts.front().point);
+}
+
+void PlayerStrikeDetection::OnCollisionStay(const engine::Collision& collision) {
+    if (!collision.gameObject) return;
+    HandleCollisionStay(*collision.gameObject,
+                        collision.contacts.empty() ? transform().position() : collision.contacts.front().point);
 }
 
 // ---- life ---------------------------------------------------------------------------------
@@ -138,6 +173,12 @@ engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> 
     GameObject* oppRoot = other->transform().root()->gameObject();
     OpponentView* opp = FindOn<OpponentView>(oppRoot);
     if (!opp) opp = FindOn<OpponentView>(other.get());
+    if (!opp)
+        if (auto* ai = oppRoot->GetComponent<AIController>()) {
+            auto* link = oppRoot->AddComponent<AIControllerLink>();
+            link->ai = ai;
+            opp = link;
+        }
     if (!opp) co_return;
     oppController = dynamic_cast<engine::Component*>(opp);
     if (opp->getHittedByPlayer()) co_return;
@@ -154,7 +195,7 @@ engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> 
         const bool third = !levelController ||
                            levelController->carView == CarViewController::CarView::thirdPerson;
         engine::Component* box = third ? collider3rd.get() : collider1st.get();
-        if (box && boxSize) size = boxSize(*box);
+        if (box) size = BoxSizeOf(*box, defaultBoxSize);
         co_await NextFrame{};
         OpponentView* o = Opponent();
         if (!o) co_return;
@@ -281,9 +322,9 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
         const Vector3 at = (box ? box->transform().position() : transform().position()) + Vector3{0, 5, 0};
         Vector3 size = defaultBoxSize;
         if (CarViewController* view = CarViewController::instance.get())
-            if (view->collider3rd && boxSize) size = boxSize(*view->collider3rd);
+            if (view->collider3rd) size = BoxSizeOf(*view->collider3rd, defaultBoxSize);
         const Vector3 half{size.x / 2, 10, size.z / 2};
-        if (!(opponentInBox && opponentInBox(at, half, transform().forward()))) break;
+        if (!OpponentInBox(at, half, transform().forward())) break;
         finded = true;
         // 0.1 s of real time at any time scale.
         co_await engine::WaitForSeconds{0.1 * engine::Time::timeScale};

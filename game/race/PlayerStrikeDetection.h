@@ -60,14 +60,15 @@ class PlayerStrikeDetection : public engine::Behaviour {
     // Sounds of the sound service; nothing until it connects them.
     static inline std::function<void(const engine::Vector3&)> playCollision, playKnockOut;
     static inline std::function<void()> playAfterCrash, playAfterCrashResume;
-    // The engine layer of a layer name; until the physics connects it, the race's own numbers.
+    // Overrides of the physics queries, for a race without the physics world: the layer of a
+    // layer name,
     static inline std::function<int(const std::string&)> nameToLayer;
-    // Whether a traffic car overlaps a box (centre, half extents) cast along a direction over
-    // length 0; none until the physics connects it.
+    // whether a traffic car overlaps a box (centre, half extents) cast along a direction over
+    // length 0,
     static inline std::function<bool(const engine::Vector3&, const engine::Vector3&,
                                      const engine::Vector3&)>
         opponentInBox;
-    // The size of a collision box; until the physics connects it, defaultBoxSize.
+    // and the size of a collision box. Unset, the physics world answers.
     static inline std::function<engine::Vector3(engine::Component&)> boxSize;
     // Loads and unloads the race's scenes; until the scene service connects them, the engine's
     // scene manager.
@@ -82,6 +83,8 @@ class PlayerStrikeDetection : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
     // The contact steps, with the other object and the first contact point.
     void HandleCollisionEnter(engine::GameObject& other, const engine::Vector3& contact);

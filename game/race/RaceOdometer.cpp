@@ -3,7 +3,17 @@
 #include <exception>
 
 #include "engine/app/Debug.h"
+#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+
+void RaceOdometer::BeginRace() {
+    written_ = 0;
+    try {
+        SharedMenuData::FollowSelectedCarODO();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Odometer not read at the race's start: ") + e.what());
+    }
+}
 
 void RaceOdometer::Save(float raceDistance) {
     if (!(raceDistance > 0)) return;

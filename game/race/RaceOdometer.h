@@ -7,7 +7,9 @@
 // stands and a repeated one changes nothing.
 class RaceOdometer {
 public:
-    static void BeginRace() { written_ = 0; }
+    // A new race: the car's record in memory takes the odometer the last race stored, and
+    // this race's saves start from it.
+    static void BeginRace();
     // Brings the stored odometer to the race's start value plus `raceDistance` (km).
     static void Save(float raceDistance);
     // The distance of the last save that was stored.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/app/Debug.h"
 #include "engine/core/Time.h"
+#include "game/data/ExecDbQuery.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/race/CarViewController.h"
@@ -38,8 +40,7 @@ int SceneLoader::RaceCarId(StaticValues::GameMode mode) {
     }
     if (mode == Mode::tutorial) return 21;
     if (selectedCarId) return selectedCarId();
-    const Car* shown = SharedMenuData::GetSelectedCar();
-    return shown ? shown->id : 0;
+    return ExecDbQuery::GetSelectedCarId();
 }
 
 void SceneLoader::Start() {
@@ -68,15 +69,23 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
     if (mode == StaticValues::GameMode::dailyBonus && dailyBonusCar && dailyBonusCar()) {
         playerCar = *dailyBonusCar();  // the daily mission's record, as it is
     } else if (reloadCar) {
-        Car c(RaceCarId(mode));
-        c.LoadCar(true);
-        playerCar = c;
+        try {
+            Car c(RaceCarId(mode));
+            c.LoadCar(true);
+            playerCar = c;
+        } catch (const std::exception& e) {
+            // No record for the race car: the race cannot start.
+            engine::Debug::LogError(std::string("race car not built: ") + e.what());
+            return;
+        }
     }
     SharedMenuData::ingameCar = playerCar;
     player = instanciateRaceCar ? instanciateRaceCar(playerCar, carPos, position, rotation) : nullptr;
     if (!player) return;
-    player->tag = "PlayerCar";
     player->transform().SetParent(nullptr);
+    engine::SceneManager::MoveGameObjectToScene(
+        player.get(), engine::SceneManager::GetSceneByName(StaticValues::GetSceneName()));
+    player->tag = "PlayerCar";
     for (auto& c : player->components())
         if (dynamic_cast<DriveTrainView*>(c.get())) {
             playerDriveTrain = c.get();

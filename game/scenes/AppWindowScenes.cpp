@@ -106,13 +106,25 @@ GameObject* WindowRoot(GameObject& root, int sortingOrder, Vector2 panelSize) {
 // lasts 0.25 s, within what the windows wait before they go.
 engine::Animator* WindowAnimator(GameObject* panel, bool unscaled) {
     auto c = engine::AnimatorController::Create("Window");
-    c->State("Open", 0.2f).Scale(0, {0.85f, 0.85f, 1}).Scale(0.2f, {1, 1, 1}).Alpha(0, 0).Alpha(0.2f, 1)
+    c->State("Open", 0.2f)
+        .Scale(0, {0.85f, 0.85f, 1})
+        .Scale(0.2f, {1, 1, 1})
+        .Alpha(0, 0)
+        .Alpha(0.2f, 1)
         .State("Idle")
-        .State("Close", 0.25f).Scale(0, {1, 1, 1}).Scale(0.25f, {0.85f, 0.85f, 1}).Alpha(0, 1).Alpha(0.25f, 0)
-        .Transition("Open", "Idle").ExitTime(1)
-        .Transition("", "Close", "deactive").OnTrigger("deactive")
-        .Transition("", "Close", "close").OnTrigger("close")
-        .Transition("Close", "Open", "open").OnTrigger("open");
+        .State("Close", 0.25f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.25f, {0.85f, 0.85f, 1})
+        .Alpha(0, 1)
+        .Alpha(0.25f, 0)
+        .Transition("Open", "Idle")
+        .ExitTime(1)
+        .Transition("", "Close", "deactive")
+        .OnTrigger("deactive")
+        .Transition("", "Close", "close")
+        .OnTrigger("close")
+        .Transition("Close", "Open", "open")
+        .OnTrigger("open");
     auto* anim = panel->AddComponent<engine::Animator>();
     anim->controller = c;
     if (unscaled) anim->updateMode = engine::Animator::UpdateMode::UnscaledTime;
@@ -133,18 +145,21 @@ void BuildNotificationWindow(GameObject& root) {
     };
     const Layout layouts[] = {
         {"NotificationWithoutUrl", &window->notificationWithoutUrl, nullptr, nullptr},
-        {"NotificationWithUrl", &window->notificationWithUrl, &window->btnInfo, &window->infoButtonTXT},
+        {"NotificationWithUrl", &window->notificationWithUrl, &window->btnInfo,
+         &window->infoButtonTXT},
         {"NotificationWithUrlForce", &window->notificationWithUrlForce, &window->btnForceInfo,
          &window->forceInfoButtonTXT},
     };
     // One label shows the text in every layout; each layout holds its own button.
-    window->notificationTXT = Label(panel, "NotificationText", "", 24, {0.06f, 0.28f}, {0.94f, 0.9f}, 36);
+    window->notificationTXT =
+        Label(panel, "NotificationText", "", 24, {0.06f, 0.28f}, {0.94f, 0.9f}, 36);
     for (const Layout& l : layouts) {
         GameObject* layout = GameObject::Create(l.name, panel);
         Place(layout, {0, 0}, {1, 1});
         if (l.button) {
             PersianText* label = nullptr;
-            *l.button = MakeButton(layout, "InfoButton", "مشاهده", {240, 70}, {0, 60}, {0.5f, 0}, &label);
+            *l.button =
+                MakeButton(layout, "InfoButton", "مشاهده", {240, 70}, {0, 60}, {0.5f, 0}, &label);
             *l.buttonLabel = label;
         }
         layout->SetActive(false);
@@ -163,7 +178,8 @@ void BuildExitGame(GameObject& root) {
     GameObject* panel = WindowRoot(root, 60, {620, 320});
     auto* window = root.AddComponent<ExitGame>();
     window->panelAnim = WindowAnimator(panel, false);
-    Label(panel, "Question", "می‌خواهید از بازی خارج شوید؟", 26, {0.05f, 0.45f}, {0.95f, 0.95f});
+    Label(panel, "Question", "می‌خواهید از بازی خارج شوید؟", 26,
+          {0.05f, 0.45f}, {0.95f, 0.95f});
     window->btnYes = MakeButton(panel, "Yes", "بله", {200, 70}, {-120, 60}, {0.5f, 0});
     window->btnNo = MakeButton(panel, "No", "خیر", {200, 70}, {120, 60}, {0.5f, 0});
 }
@@ -180,12 +196,27 @@ void BuildCredit(GameObject& root) {
     auto* contentRect = Place(content, {0, 1}, {1, 1}, {0, 2400});
     contentRect->pivot = {0.5f, 1};
     const std::vector<std::string> lines = {
-        "Korvand : ترافیک", "", "طراحی بازی", "تیم Korvand", "", "برنامه‌نویسی", "تیم Korvand", "",
-        "گرافیک", "تیم Korvand", "", "صدا", "تیم Korvand", "", "با سپاس از بازیکنان", "",
+        "Korvand : ترافیک",
+        "",
+        "طراحی بازی",
+        "تیم Korvand",
+        "",
+        "برنامه‌نویسی",
+        "تیم Korvand",
+        "",
+        "گرافیک",
+        "تیم Korvand",
+        "",
+        "صدا",
+        "تیم Korvand",
+        "",
+        "با سپاس از بازیکنان",
+        "",
     };
     const float lineHeight = 2400.0f / static_cast<float>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        PersianText* line = Label(content, "Line" + std::to_string(i), lines[i], 26, {0, 1}, {1, 1});
+        PersianText* line =
+            Label(content, "Line" + std::to_string(i), lines[i], 26, {0, 1}, {1, 1});
         auto* rt = RectTransform::Of(line->gameObject());
         rt->pivot = {0.5f, 1};
         rt->sizeDelta = {0, lineHeight};
@@ -232,17 +263,21 @@ void BuildSettingMenu(engine::Scene&) {
         {"Graphic", "کیفیت گرافیک", &setting->btnGraphicLevel, &setting->txtGraphicValue},
         {"Music", "موسیقی", &setting->btnMusic, &setting->txtMusicValue},
         {"CarSound", "صدای ماشین", &setting->btnCarSound, &setting->txtCarSoundValue},
-        {"EnviromentSound", "صدای محیط", &setting->btnEnviromentSound, &setting->txtEnviromentSoundValue},
-        {"NoficationSystem", "اعلان‌ها", &setting->btnNoficationSystem, &setting->txtNoficationSystemValue},
+        {"EnviromentSound", "صدای محیط", &setting->btnEnviromentSound,
+         &setting->txtEnviromentSoundValue},
+        {"NoficationSystem", "اعلان‌ها", &setting->btnNoficationSystem,
+         &setting->txtNoficationSystemValue},
     };
     float y = -70;
     for (const Row& r : rows) {
         auto* caption = RectTransform::Of(
-            Label(holder, std::string(r.name) + "Caption", r.caption, 24, {0.55f, 1}, {0.95f, 1})->gameObject());
+            Label(holder, std::string(r.name) + "Caption", r.caption, 24, {0.55f, 1}, {0.95f, 1})
+                ->gameObject());
         caption->sizeDelta = {0, 60};
         caption->anchoredPosition = {0, y};
         PersianText* value = nullptr;
-        *r.button = MakeButton(holder, std::string("btn") + r.name, "", {220, 56}, {200, y}, {0, 1}, &value);
+        *r.button = MakeButton(holder, std::string("btn") + r.name, "", {220, 56}, {200, y}, {0, 1},
+                               &value);
         *r.value = value;
         y -= 72;
     }
@@ -255,7 +290,7 @@ void BuildSettingMenu(engine::Scene&) {
         {Setting::ControlType::auto_touch, "لمسی خودکار"},
     };
     engine::Ref<GameObject>* frames[] = {&setting->tiltBorder, &setting->auto_tiltBorder,
-                                          &setting->touchBorder, &setting->auto_touchBorder};
+                                         &setting->touchBorder, &setting->auto_touchBorder};
     for (int i = 0; i < 4; ++i) {
         const Vector2 at{-300.0f + 200.0f * static_cast<float>(i), 170};
         GameObject* frame = Box(holder, std::string("Frame") + std::to_string(i), kFrame, {0.5f, 0},
@@ -271,7 +306,8 @@ void BuildSettingMenu(engine::Scene&) {
     GameObject* sensitivity = GameObject::Create("SensivityPanel", holder);
     Place(sensitivity, {0.5f, 0}, {0.5f, 0}, {700, 60}, {0, 95});
     Label(sensitivity, "Caption", "حساسیت", 22, {0.78f, 0}, {1, 1});
-    GameObject* sliderObject = Box(sensitivity, "Slider", Color{0.3f, 0.3f, 0.35f, 1}, {0, 0.3f}, {0.75f, 0.7f});
+    GameObject* sliderObject =
+        Box(sensitivity, "Slider", Color{0.3f, 0.3f, 0.35f, 1}, {0, 0.3f}, {0.75f, 0.7f});
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     GameObject* fill = Box(sliderObject, "Fill", kButton, {0, 0}, {0.5f, 1});
     slider->fillRect = RectTransform::Of(fill);
@@ -302,7 +338,8 @@ void BuildSettingMenu(engine::Scene&) {
     setting->credit = engine::Prefabs::Get("Credit");
 
     // The graphic-level notice: hidden until a press it refuses.
-    GameObject* notice = Box(panel, "GraphicLevelNotif", kPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {640, 300});
+    GameObject* notice =
+        Box(panel, "GraphicLevelNotif", kPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {640, 300});
     notice->AddComponent<engine::CanvasGroup>();
     auto* noticeWindow = notice->AddComponent<GraphicLevelNotifWindow>();
     noticeWindow->panelAnim = WindowAnimator(notice, true);
@@ -313,26 +350,65 @@ void BuildSettingMenu(engine::Scene&) {
     notice->SetActive(false);
     setting->graphicLevelNotif = notice;
 
-    MakeButton(panel, "Back", "بازگشت", {180, 60}, {110, -45}, {0, 1})
-        ->onClick.AddListener([menu] { menu->btnBack_Click(); });
+    MakeButton(panel, "Back", "بازگشت", {180, 60}, {110, -45}, {0, 1})->onClick.AddListener([menu] {
+        menu->btnBack_Click();
+    });
     holder->SetActive(true);
 }
 
 }  // namespace
+
+void AppWindowScenes::DressMessageBox(GameObject* box, bool signedIn, SplashScreen* splash) {
+    if (box == nullptr || splash == nullptr) return;
+    Place(box, {0, 0}, {1, 1});
+    box->AddComponent<engine::Canvas>()->sortingOrder = 80;
+    GameObject* panel = Box(box, "Panel", kPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 280});
+    panel->AddComponent<engine::CanvasGroup>();
+    WindowAnimator(box, true);
+    Label(panel, "Text",
+          signedIn ? "ورود به سرویس بازی انجام شد؛ بازی شما در فضای ابری نگه داشته "
+                     "می‌شود."
+                   : "ورود به سرویس بازی انجام نشد؛ ذخیره ابری در دسترس نیست.",
+          24, {0.05f, 0.4f}, {0.95f, 0.95f}, 30);
+    MakeButton(panel, "OK", "باشه", {200, 64}, {0, 55}, {0.5f, 0})->onClick.AddListener([splash] {
+        splash->MessageBoxOk();
+    });
+}
 
 void AppWindowScenes::Register() {
     engine::Prefabs::Register("NotificationWindow", BuildNotificationWindow);
     engine::Prefabs::Register("ExitGame", BuildExitGame);
     engine::Prefabs::Register("Credit", BuildCredit);
     engine::SceneCatalog::Register("SettingMenu", BuildSettingMenu);
+    // The first scene gets the cloud save among the persistent services, the notice template
+    // and its message boxes' look.
+    using engine::SceneCatalog;
+    if (const SceneCatalog::Builder* first = SceneCatalog::BuilderOf("SplashScreen");
+        first != nullptr && *first) {
+        SceneCatalog::Builder previous = *first;
+        SceneCatalog::Register("SplashScreen", [previous](engine::Scene& scene) {
+            previous(scene);
+            AddServices(GameObject::FindWithTag("GameManager"));
+            if (GameObject* go = GameObject::Find("SplashScreen"))
+                if (auto* splash = go->GetComponent<SplashScreen>()) {
+                    DressMessageBox(splash->messageBoxAuthenticated.get(), true, splash);
+                    DressMessageBox(splash->messageBoxNotAuthenticated.get(), false, splash);
+                }
+        });
+    }
+}
+
+void AppWindowScenes::AddServices(GameObject* manager) {
+    if (manager == nullptr) return;
+    if (auto* rm = manager->GetComponentInChildren<ResourceManager>(true))
+        if (!rm->notificationWindow)
+            rm->notificationWindow = engine::Prefabs::Get("NotificationWindow");
 }
 
 void AppWindowScenes::ResetState() {
     CloudSave::instance = nullptr;
     CloudSave::onAccountDeleted = nullptr;
     CloudSave::onDeleteFailed = nullptr;
-    MenuSounds::playClick1 = nullptr;
-    MenuSounds::playClick2 = nullptr;
     Setting::topMenuButtonsRegistered = nullptr;
     SettingMenu::pressSettingTab = nullptr;
     ScreenShot::captureScreenshot = nullptr;
@@ -345,8 +421,7 @@ void AppWindowScenes::ConnectLayers() {
     InternetTaskExecuter::showNotificationWindow = [] {
         WindowManager* windows = GameManager::windowManager.get();
         ResourceManager* resources = GameManager::resourceManager.get();
-        if (windows == nullptr) return;
-        GameObject* notice = resources != nullptr ? resources->notificationWindow.get() : nullptr;
-        windows->ShowWindow(notice ? notice : engine::Prefabs::Get("NotificationWindow"));
+        if (windows == nullptr || resources == nullptr) return;
+        windows->ShowWindow(resources->notificationWindow.get());
     };
 }

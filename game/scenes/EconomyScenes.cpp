@@ -115,10 +115,15 @@ engine::Animator* Animated(GameObject* go, std::shared_ptr<engine::AnimatorContr
 // A store tab's look: normal, pressed (selected) and disabled (another tab selected).
 std::shared_ptr<engine::AnimatorController> TabController() {
     auto c = engine::AnimatorController::Create("StoreTab");
-    c->State("Disabled", 0.1f).Scale(0, {1, 1, 1})
-        .State("Pressed", 0.1f).Scale(0, {1, 1, 1}).Scale(0.1f, {1.08f, 1.08f, 1})
-        .Transition("", "Pressed").OnTrigger("Pressed")
-        .Transition("", "Disabled").OnTrigger("Disabled");
+    c->State("Disabled", 0.1f)
+        .Scale(0, {1, 1, 1})
+        .State("Pressed", 0.1f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.1f, {1.08f, 1.08f, 1})
+        .Transition("", "Pressed")
+        .OnTrigger("Pressed")
+        .Transition("", "Disabled")
+        .OnTrigger("Disabled");
     return c;
 }
 
@@ -163,7 +168,8 @@ void BuildStoreMenu(engine::Scene&) {
     };
     const Tab tabs[] = {
         {"SilverCoinStore", "سکه نقره", &CoinStore::btnSilverCoinStore_Clicked,
-         &CoinStore::btnSilverCoinStore, &CoinStore::silverCoinStoreAnim, &CoinStore::silverCoinStorePanel},
+         &CoinStore::btnSilverCoinStore, &CoinStore::silverCoinStoreAnim,
+         &CoinStore::silverCoinStorePanel},
         {"CoinStore", "سکه طلا", &CoinStore::btnCoinStore_Clicked, &CoinStore::btnCoinStore,
          &CoinStore::coinStoreAnim, &CoinStore::CoinStorePanel},
         {"KeyStore", "کلید", &CoinStore::btnKeyStore_Clicked, &CoinStore::btnKeyStore,
@@ -174,9 +180,11 @@ void BuildStoreMenu(engine::Scene&) {
     float x = -390;
     for (const Tab& t : tabs) {
         auto click = t.click;
-        engine::Button* b = Button(std::string("btn") + t.name, panel, [s, click] {
-            if (s) (s.get()->*click)();
-        }, {x, 220}, {240, 64});
+        engine::Button* b = Button(std::string("btn") + t.name, panel,
+                                   [s, click] {
+                                       if (s) (s.get()->*click)();
+                                   },
+                                   {x, 220}, {240, 64});
         Persian("Title", b->gameObject(), t.title, {230, 60});
         store->*t.button = b;
         store->*t.anim = Animated(b->gameObject(), TabController());
@@ -189,11 +197,12 @@ void BuildStoreMenu(engine::Scene&) {
     // The packs, each on its tab's panel.
     std::map<std::string, int> placed;
     for (const StorePack& p : StorePacks::All()) {
-        GameObject* tabPanel = p.tab == "CoinStore" ? store->CoinStorePanel.get()
+        GameObject* tabPanel = p.tab == "CoinStore"  ? store->CoinStorePanel.get()
                                : p.tab == "KeyStore" ? store->KeyStorePanel.get()
                                                      : store->silverCoinStorePanel.get();
         const int n = placed[p.tab]++;
-        GameObject* packObject = Ui(p.id, tabPanel, {240, 360}, {-390.0f + 260.0f * static_cast<float>(n), 0});
+        GameObject* packObject =
+            Ui(p.id, tabPanel, {240, 360}, {-390.0f + 260.0f * static_cast<float>(n), 0});
         packObject->AddComponent<engine::Image>()->color = engine::Color{0.16f, 0.2f, 0.3f, 1};
         auto* item = packObject->AddComponent<StoreItem>();
         item->id = p.id;
@@ -206,9 +215,11 @@ void BuildStoreMenu(engine::Scene&) {
         item->offerPrice = Ui("OfferPrice", packObject);
         item->txtPriceAfterOff = Label("PriceAfterOff", item->offerPrice.get(), "", {0, -100});
         engine::Ref<StoreItem> it(item);
-        engine::Button* buy = Button("BuyButton", packObject, [s, it] {
-            if (s && it) s->BuyBtn_Clicked(it.get());
-        }, {0, -140});
+        engine::Button* buy = Button("BuyButton", packObject,
+                                     [s, it] {
+                                         if (s && it) s->BuyBtn_Clicked(it.get());
+                                     },
+                                     {0, -140});
         item->txtPrice = Label("Price", buy->gameObject());
         item->SetPackage();
         store->StoreItems.push_back(item);
@@ -235,9 +246,11 @@ void BuildStoreMenu(engine::Scene&) {
     for (const Free& f : frees) {
         Persian(std::string(f.name) + "Text", free, f.text, {500, 60}, {-200, y});
         auto click = f.click;
-        engine::Button* b = Button(std::string(f.name) + "Btn", free, [s, click] {
-            if (s) (s.get()->*click)();
-        }, {300, y});
+        engine::Button* b = Button(std::string(f.name) + "Btn", free,
+                                   [s, click] {
+                                       if (s) (s.get()->*click)();
+                                   },
+                                   {300, y});
         Persian("Prize", b->gameObject(), "۲ سکه طلا", {200, 60});
         store->*f.button = b->gameObject();
         GameObject* gotten = Ui(std::string(f.name) + "PrizeGotten", free, {200, 60}, {300, y});
@@ -258,7 +271,13 @@ void BuildStoreMenu(engine::Scene&) {
     store->txtCurrentCoinNumber = Label("Silver", ok, "", {-180, 40});
     store->txtCurrentKeyNumber = Label("Gold", ok, "", {0, 40});
     store->txtCurrentPrimaryKeyNumber = Label("Keys", ok, "", {180, 40});
-    Persian("Text", Button("btnOK", ok, [s] { if (s) s->btnOK_PurchaseComplete(); }, {0, -130})->gameObject(),
+    Persian("Text",
+            Button("btnOK", ok,
+                   [s] {
+                       if (s) s->btnOK_PurchaseComplete();
+                   },
+                   {0, -130})
+                ->gameObject(),
             "باشه", {200, 60});
     ok->SetActive(false);
     store->purchaseOkMenu = ok;
@@ -268,18 +287,36 @@ void BuildStoreMenu(engine::Scene&) {
     store->wait = wait;
 
     GameObject* cannot = Panel("CanNotConnectWindow", root, {600, 300});
-    Persian("Text", cannot, "اتصال به سرور برقرار نشد. لطفا دوباره تلاش کنید.", {560, 120}, {0, 50});
+    Persian("Text", cannot, "اتصال به سرور برقرار نشد. لطفا دوباره تلاش کنید.", {560, 120},
+            {0, 50});
     engine::Ref<GameObject> cannotRef(cannot);
-    Persian("Text", Button("btnRetry", cannot, [s, cannotRef] {
-        if (cannotRef) cannotRef->SetActive(false);
-        if (s) s->Init();
-    }, {-120, -90})->gameObject(), "تلاش دوباره", {200, 60});
-    Persian("Text", Button("btnClose", cannot, [s] { if (s) s->CloseWindow(); }, {120, -90})->gameObject(),
+    Persian("Text",
+            Button("btnRetry", cannot,
+                   [s, cannotRef] {
+                       if (cannotRef) cannotRef->SetActive(false);
+                       if (s) s->Init();
+                   },
+                   {-120, -90})
+                ->gameObject(),
+            "تلاش دوباره", {200, 60});
+    Persian("Text",
+            Button("btnClose", cannot,
+                   [s] {
+                       if (s) s->CloseWindow();
+                   },
+                   {120, -90})
+                ->gameObject(),
             "بستن", {200, 60});
     cannot->SetActive(false);
     store->canNotConnectWindow = cannot;
 
-    Persian("Text", Button("btnBack", panel, [s] { if (s) s->CloseMenu(); }, {470, 300}, {90, 70})->gameObject(),
+    Persian("Text",
+            Button("btnBack", panel,
+                   [s] {
+                       if (s) s->CloseMenu();
+                   },
+                   {470, 300}, {90, 70})
+                ->gameObject(),
             "×", {80, 60});
 }
 
@@ -345,7 +382,11 @@ void BuildDailyBonusMenu(engine::Scene&) {
     menu->txtDailyBonusPrize_gold = Label("Amount", menu->goldCoinPrizeObject.get());
     menu->txtLeftTimer = Label("LeftTimer", right, "", {150, -120});
 
-    engine::Button* start = Button("btnStartRace", right, [m] { if (m) m->btnStart_Click(); }, {150, -120});
+    engine::Button* start = Button("btnStartRace", right,
+                                   [m] {
+                                       if (m) m->btnStart_Click();
+                                   },
+                                   {150, -120});
     Persian("Text", start->gameObject(), "شروع مسابقه", {200, 60});
     menu->btnStartRace = start->gameObject();
     menu->dailyBonusGlow = Ui("Glow", right, {260, 90}, {150, -120});
@@ -353,7 +394,13 @@ void BuildDailyBonusMenu(engine::Scene&) {
     cannot->AddComponent<engine::Image>()->color = engine::Color{0.4f, 0.4f, 0.4f, 1};
     menu->btnCannotStart = cannot;
 
-    Persian("Text", Button("btnBack", panel, [m] { if (m) m->btnBack_Click(); }, {520, 300}, {90, 70})->gameObject(),
+    Persian("Text",
+            Button("btnBack", panel,
+                   [m] {
+                       if (m) m->btnBack_Click();
+                   },
+                   {520, 300}, {90, 70})
+                ->gameObject(),
             "×", {80, 60});
 }
 
@@ -365,14 +412,17 @@ void BuildNoCoinsWindow(GameObject& root) {
     auto* w = root.AddComponent<NoCoins>();
     w->panelAnim = Animated(panel, engine::AnimatorController::Window());
     w->txtHeader = Persian("Header", panel, "X کافی نداری", {560, 60}, {0, 140});
-    w->description = Persian("Description", panel, "برای این خرید X بیشتری لازم داری. از فروشگاه X بخر.",
-                             {560, 120}, {0, 30});
-    engine::Button* buy = WindowButton<NoCoins>("btnBuy", panel, w, [](NoCoins& n) { n.BuyCoin_Clicked(); },
-                                                {-130, -130});
+    w->description =
+        Persian("Description", panel, "برای این خرید X بیشتری لازم داری. از فروشگاه X بخر.",
+                {560, 120}, {0, 30});
+    engine::Button* buy = WindowButton<NoCoins>(
+        "btnBuy", panel, w, [](NoCoins& n) { n.BuyCoin_Clicked(); }, {-130, -130});
     w->txtBtnText = Persian("Text", buy->gameObject(), "خرید X", {200, 60});
-    Persian("Text", WindowButton<NoCoins>("btnClose", panel, w, [](NoCoins& n) { n.CloseMenu(); }, {130, -130})
-                        ->gameObject(),
-            "بستن", {200, 60});
+    Persian(
+        "Text",
+        WindowButton<NoCoins>("btnClose", panel, w, [](NoCoins& n) { n.CloseMenu(); }, {130, -130})
+            ->gameObject(),
+        "بستن", {200, 60});
 }
 
 void BuildPrizeWindow(GameObject& root) {
@@ -384,9 +434,10 @@ void BuildPrizeWindow(GameObject& root) {
     w->coinPrize = Label("SilverPrize", panel, "", {-180, 20});
     w->keyPrize = Label("GoldPrize", panel, "", {0, 20});
     w->primaryKeyPrize = Label("KeyPrize", panel, "", {180, 20});
-    Persian("Text", WindowButton<PrizeWindow>("btnOK", panel, w, [](PrizeWindow& p) { p.CloseWindow(); },
-                                              {0, -140})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<PrizeWindow>("btnOK", panel, w, [](PrizeWindow& p) { p.CloseWindow(); },
+                                      {0, -140})
+                ->gameObject(),
             "دریافت", {200, 60});
 }
 
@@ -399,8 +450,10 @@ void BuildGiftWindow(GameObject& root) {
     w->silverCoinIcon = Ui("SilverIcon", panel, {90, 90}, {0, -10});
     w->goldCoinIcon = Ui("GoldIcon", panel, {90, 90}, {0, -10});
     w->keyIcon = Ui("KeyIcon", panel, {90, 90}, {0, -10});
-    Persian("Text", WindowButton<GiftWindow>("btnOK", panel, w, [](GiftWindow& g) { g.btnOK_Click(); }, {0, -130})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<GiftWindow>("btnOK", panel, w, [](GiftWindow& g) { g.btnOK_Click(); },
+                                     {0, -130})
+                ->gameObject(),
             "باشه", {200, 60});
 }
 
@@ -417,9 +470,12 @@ void BuildLevelUpWindow(GameObject& root) {
     // Both animators run on the window's root, where the window takes their events.
     w->levelUPAnimator = Animated(&root, levelBar);
     auto message = engine::AnimatorController::Create("LevelUpMessage");
-    message->State("Show", 2.0f).Event(2.0f, "AnimationCompleted").Event(2.0f, "DisableSkipAnimButton")
+    message->State("Show", 2.0f)
+        .Event(2.0f, "AnimationCompleted")
+        .Event(2.0f, "DisableSkipAnimButton")
         .State("Prize", 0.3f)
-        .Transition("Show", "Prize").WhenInt("animationSequence", engine::AnimatorCondition::Mode::Equals, 1);
+        .Transition("Show", "Prize")
+        .WhenInt("animationSequence", engine::AnimatorCondition::Mode::Equals, 1);
     w->messageAnimator = Animated(&root, message);
     w->levelText = Label("Level", panel, "", {0, 140});
     w->labelText = Persian("Label", panel, "به سطح x رسیدی!", {560, 60}, {0, -10});
@@ -431,9 +487,11 @@ void BuildLevelUpWindow(GameObject& root) {
         "btnSkipAnim", panel, skip, [](LevelUp_SkipAnim& k) { k.btnSkipAnim_Click(); }, {250, 170});
     skip->skipAnim = skipButton->gameObject();
     w->skipAnim = skipButton->gameObject();
-    Persian("Text", WindowButton<LevelUp>("btnGetPrize", panel, w, [](LevelUp& l) { l.GetPrize(); }, {0, -160})
-                        ->gameObject(),
-            "دریافت جایزه", {220, 60});
+    Persian(
+        "Text",
+        WindowButton<LevelUp>("btnGetPrize", panel, w, [](LevelUp& l) { l.GetPrize(); }, {0, -160})
+            ->gameObject(),
+        "دریافت جایزه", {220, 60});
 }
 
 void BuildItemUnlockedWindow(GameObject& root) {
@@ -448,9 +506,10 @@ void BuildItemUnlockedWindow(GameObject& root) {
     GameObject* item = Ui("ItemUnlocked", panel, {600, 200}, {0, 40});
     w->txtItemDescription = Persian("Description", item, "", {560, 100});
     w->itemUnlocked = item;
-    Persian("Text", WindowButton<ItemUnlockedWindow>("btnOK", panel, w,
-                                                     [](ItemUnlockedWindow& i) { i.CloseWindow(); }, {0, -130})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<ItemUnlockedWindow>(
+                "btnOK", panel, w, [](ItemUnlockedWindow& i) { i.CloseWindow(); }, {0, -130})
+                ->gameObject(),
             "باشه", {200, 60});
 }
 
@@ -460,16 +519,20 @@ void BuildAppReviewWindow(GameObject& root) {
     auto* w = root.AddComponent<AppReviewWindow>();
     w->panelAnim = Animated(panel, engine::AnimatorController::Window());
     Persian("Text", panel, "از بازی لذت می بری؟ به ما امتیاز بده!", {560, 100}, {0, 100});
-    Persian("Text", WindowButton<AppReviewWindow>("btnOk", panel, w, [](AppReviewWindow& a) { a.Ok(); }, {-200, -120})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<AppReviewWindow>("btnOk", panel, w, [](AppReviewWindow& a) { a.Ok(); },
+                                          {-200, -120})
+                ->gameObject(),
             "امتیاز می دهم", {200, 60});
-    Persian("Text", WindowButton<AppReviewWindow>("btnLater", panel, w, [](AppReviewWindow& a) { a.Later(); },
-                                                  {0, -120})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<AppReviewWindow>("btnLater", panel, w,
+                                          [](AppReviewWindow& a) { a.Later(); }, {0, -120})
+                ->gameObject(),
             "بعدا", {200, 60});
-    Persian("Text", WindowButton<AppReviewWindow>("btnNever", panel, w, [](AppReviewWindow& a) { a.Never(); },
-                                                  {200, -120})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<AppReviewWindow>("btnNever", panel, w,
+                                          [](AppReviewWindow& a) { a.Never(); }, {200, -120})
+                ->gameObject(),
             "هرگز", {200, 60});
 }
 
@@ -489,18 +552,20 @@ void BuildReagentPanel(GameObject& root) {
         "btnCheckReagent", panel, w, [](ReagentPanel& r) { r.btnCheckReagent_Click(); }, {0, -60});
     Persian("Text", check->gameObject(), "بررسی کد", {200, 60});
     w->btnCheckReagent = check;
-    Persian("Text", WindowButton<ReagentPanel>("btnClose", panel, w, [](ReagentPanel& r) { r.CloseWindow(); },
-                                               {0, -170})
-                        ->gameObject(),
+    Persian("Text",
+            WindowButton<ReagentPanel>("btnClose", panel, w,
+                                       [](ReagentPanel& r) { r.CloseWindow(); }, {0, -170})
+                ->gameObject(),
             "بستن", {200, 60});
     GameObject* understand = Panel("UnderstandPanel", &root, {600, 340});
     w->understandPanelAnim = Animated(understand, engine::AnimatorController::Window());
     w->txtUnderstandTitle = Persian("Title", understand, "کد نامعتبر", {540, 60}, {0, 110});
-    w->txtUnderstandDescription =
-        Persian("Description", understand, "این کد ثبت نشده یا قابل استفاده نیست.", {540, 120}, {0, 20});
-    Persian("Text", WindowButton<ReagentPanel>("btnUnderstand", understand, w,
-                                               [](ReagentPanel& r) { r.btnUnderstand_Click(); }, {0, -120})
-                        ->gameObject(),
+    w->txtUnderstandDescription = Persian(
+        "Description", understand, "این کد ثبت نشده یا قابل استفاده نیست.", {540, 120}, {0, 20});
+    Persian("Text",
+            WindowButton<ReagentPanel>("btnUnderstand", understand, w,
+                                       [](ReagentPanel& r) { r.btnUnderstand_Click(); }, {0, -120})
+                ->gameObject(),
             "متوجه شدم", {200, 60});
     understand->SetActive(false);
     w->understandPanel = understand;
@@ -518,7 +583,8 @@ engine::GameObject* Template(engine::Ref<GameObject> set, const char* prefab) {
 
 void EconomyScenes::AddServices(engine::GameObject* manager) {
     using engine::GameObject;
-    if (auto* costs = manager->GetComponentInChildren<CostManager>(true)) EconomyData::LoadPrices(*costs);
+    if (auto* costs = manager->GetComponentInChildren<CostManager>(true))
+        EconomyData::LoadPrices(*costs);
 
     auto* locks = GameObject::Create("LockManager", manager)->AddComponent<LockManager>();
     EconomyData::LoadUnlocks(*locks);
@@ -568,7 +634,8 @@ void EconomyScenes::ConnectLayers() {
     // unlocks, level-up and doubled-coins windows after the race, and the paid continue.
     SceneLoader::dailyBonusCar = []() -> Car* {
         DailyBonusManager* daily = GameManager::dailyBonusManager.get();
-        DailyBonusMission* mission = daily != nullptr ? daily->GetActiveDailyBonusMission() : nullptr;
+        DailyBonusMission* mission =
+            daily != nullptr ? daily->GetActiveDailyBonusMission() : nullptr;
         return mission != nullptr ? &mission->car : nullptr;
     };
     SceneLoader::applyDailyBonusGift = [] {
@@ -584,7 +651,9 @@ void EconomyScenes::ConnectLayers() {
     FinishGameBoard::showUnlockedItems = [] {
         if (LockManager* locks = GameManager::lockManager.get()) locks->ShowUnlockedItems();
     };
-    FinishGameBoard::openLevelUpWindow = [] { return engine::Prefabs::Instantiate("LevelUpWindow"); };
+    FinishGameBoard::openLevelUpWindow = [] {
+        return engine::Prefabs::Instantiate("LevelUpWindow");
+    };
     FinishGameBoard::giftWindow = [](int prize) {
         engine::GameObject* w = engine::Prefabs::Instantiate("GiftWindow");
         if (auto* gift = w != nullptr ? w->GetComponent<GiftWindow>() : nullptr) {
@@ -592,8 +661,11 @@ void EconomyScenes::ConnectLayers() {
             gift->SetGiftMenu(prize);
         }
     };
-    ContinueGameAfterCrash::applyContinueGameAfterCrash = &PurchaseManager::ApplyContinueGameAfterCrash;
-    ContinueGameAfterCrash::openNoCoinWindow = [] { engine::Prefabs::Instantiate("NoCoinsWindow"); };
+    ContinueGameAfterCrash::applyContinueGameAfterCrash =
+        &PurchaseManager::ApplyContinueGameAfterCrash;
+    ContinueGameAfterCrash::openNoCoinWindow = [] {
+        engine::Prefabs::Instantiate("NoCoinsWindow");
+    };
 }
 
 void EconomyScenes::Register() {

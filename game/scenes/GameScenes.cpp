@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -8,7 +9,9 @@
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 
@@ -49,6 +52,9 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
     SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
+    ArtScenes::Register();
+    RaceMenuScenes::Register();
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/GameState.h"
 
+#include "game/scenes/RaceMenuScenes.h"
+
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
@@ -13,6 +15,9 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/RaceScenes.h"
+#include "game/world/CarAssembly.h"
+#include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
@@ -36,9 +41,11 @@ void GameState::Install() {
 
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
+    RaceMenuScenes::ResetState();
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
+    RaceHooks::Clear();
     InterfaceScenes::ResetState();
     SplashScreen::ResetState();
     SharedMenuData::ResetState();
@@ -51,10 +58,16 @@ void GameState::Reset() {
 }
 
 void GameState::ConnectLayers() {
+    // The race: the driving world's hooks and the services the race screens use.
+    RaceMenuScenes::Connect();
     // The interface framework: service binders, window and sound hooks, the trusted clock.
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
     CostManager::Connect();
+    // The car record's garage build: the model assembly.
+    CarAssembly::Connect();
+    // The driving world and the race.
+    RaceScenes::ConnectLayers();
     // Unlocks, the daily race and the car purchase.
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.

@@ -12,7 +12,9 @@ namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 }  // namespace
 
-bool Credit::PointerHeld() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
+bool Credit::PointerHeld() {
+    return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
+}
 
 void Credit::Start() {
     if (btnClose) btnClose->onClick.AddListener([this] { CloseWindow(); });

@@ -2,8 +2,17 @@
 
 #include "game/core/GameManager.h"
 #include "game/ui/BlockClickManager.h"
+#include "game/ui/GameSoundController.h"
+
+void MenuSounds::PlayClick1() {
+    if (GameSoundController* sound = GameManager::soundManager.get()) sound->PlayClick1();
+}
+
+void MenuSounds::PlayClick2() {
+    if (GameSoundController* sound = GameManager::soundManager.get()) sound->PlayClick2();
+}
 
 void MenuSounds::BlockClicks(float seconds) {
-    BlockClickManager* blocker = GameManager::blockClickManager.get();
-    if (blocker != nullptr) blocker->StartBlockClick_WithTime(seconds);
+    if (BlockClickManager* blocker = GameManager::blockClickManager.get())
+        blocker->StartBlockClick_WithTime(seconds);
 }

@@ -18,7 +18,8 @@ std::vector<std::string> SplitFields(const std::string& s) {
     std::size_t start = 0;
     for (;;) {
         std::size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        out.push_back(
+            s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) return out;
         start = comma + 1;
     }
@@ -62,12 +63,15 @@ bool NotificationWindow::IsOpenableLink(const std::string& link) {
         if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control characters
     const std::string scheme = SchemeOf(link);
     if (scheme == "https") return link.size() > 8 && Lower(link.substr(0, 8)) == "https://";
-    if (scheme.empty() || scheme == "http" || scheme == "file" || scheme == "javascript") return false;
-    for (const char* entry : {"inAppReviewUrl", "inAppKorvandStoreUrl", "inAppKorvandTrafficStoreUrl"}) {
+    if (scheme.empty() || scheme == "http" || scheme == "file" || scheme == "javascript")
+        return false;
+    for (const char* entry :
+         {"inAppReviewUrl", "inAppKorvandStoreUrl", "inAppKorvandTrafficStoreUrl"}) {
         const std::string own =
             engine::Settings::Get("market." + StaticValues::storeName + "." + entry);
         const std::string ownScheme = SchemeOf(own);
-        if (!ownScheme.empty() && ownScheme != "http" && ownScheme != "https" && ownScheme == scheme)
+        if (!ownScheme.empty() && ownScheme != "http" && ownScheme != "https" &&
+            ownScheme == scheme)
             return true;
     }
     return false;
@@ -75,7 +79,8 @@ bool NotificationWindow::IsOpenableLink(const std::string& link) {
 
 void NotificationWindow::Start() {
     if (closeButton)
-        if (auto* b = closeButton->GetComponent<engine::Button>()) b->onClick.AddListener([this] { CloseWindow(); });
+        if (auto* b = closeButton->GetComponent<engine::Button>())
+            b->onClick.AddListener([this] { CloseWindow(); });
     for (auto* info : {&btnInfo, &btnForceInfo})
         if (*info) (*info)->onClick.AddListener([this] { OpenUrl(); });
     SetMenuName("NotificationWindow", false);
@@ -96,7 +101,8 @@ void NotificationWindow::FillNotification(const std::string& notificationString)
     bool withLink = Lower(url) != "none";
     if (withLink && !IsOpenableLink(url)) {
         // A link the game will not open is no link: the player can still close the notice.
-        engine::Debug::LogWarning("server notice: its link is not one the game opens; shown without it");
+        engine::Debug::LogWarning(
+            "server notice: its link is not one the game opens; shown without it");
         withLink = false;
     }
     auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {

@@ -37,7 +37,8 @@ void WriteBlackFrame(const std::string& path) {
                                         engine::Color32{0, 0, 0, 255});
     // Keep the extension, which picks the picture's format.
     const fs::path target(path);
-    const std::string temp = (target.parent_path() / ("part-" + target.filename().string())).string();
+    const std::string temp =
+        (target.parent_path() / ("part-" + target.filename().string())).string();
     std::error_code ec;
     if (engine::WriteImageFile(temp, w, h, pixels)) fs::rename(temp, path, ec);
     if (ec) {
@@ -119,7 +120,9 @@ void ScreenShot::PlayShutterSound() { platform::ShutterSound::Play(); }
 engine::Routine ScreenShot::WaitCaptureCompletion() {
     captureTimedOut = false;
     const double start = engine::Time::realtimeSinceStartup();
-    auto late = [start] { return engine::Time::realtimeSinceStartup() - start > kCaptureTimeLimit; };
+    auto late = [start] {
+        return engine::Time::realtimeSinceStartup() - start > kCaptureTimeLimit;
+    };
     co_await engine::WaitForSeconds{0.1};
     std::error_code ec;
     while (!fs::exists(TemporaryScreenshotPath(), ec)) {
@@ -135,8 +138,8 @@ engine::Routine ScreenShot::WaitCaptureCompletion() {
     }
     if (late()) {
         captureTimedOut = true;
-        Debug::LogWarning("the screenshot was not written within " + std::to_string(int(kCaptureTimeLimit)) +
-                          " s; nothing shared");
+        Debug::LogWarning("the screenshot was not written within " +
+                          std::to_string(int(kCaptureTimeLimit)) + " s; nothing shared");
     }
 }
 
@@ -156,8 +159,10 @@ engine::Routine ScreenShot::ShareReagentRequestHandler() {
 }
 
 engine::Routine ScreenShot::CopyReagentPoster() {
-    persistentPosterPath = (fs::path(engine::Application::persistentDataPath()) / "poster.jpg").string();
-    streamingAssetPosterPath = (fs::path(engine::Application::streamingAssetsPath()) / "poster.jpg").string();
+    persistentPosterPath =
+        (fs::path(engine::Application::persistentDataPath()) / "poster.jpg").string();
+    streamingAssetPosterPath =
+        (fs::path(engine::Application::streamingAssetsPath()) / "poster.jpg").string();
     // On this desktop the packed poster is a plain file: the private copy is replaced by it.
     std::error_code ec;
     fs::remove(persistentPosterPath, ec);

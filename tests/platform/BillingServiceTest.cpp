@@ -1,11 +1,10 @@
-#include "platform/BillingService.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
 #include "platform/BillingLedger.h"
+#include "platform/BillingService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -115,7 +114,8 @@ TEST_F(BillingServiceTest, AnUnconsumedPurchaseIsStillOwnedAfterARestart) {
     Restart();
     EXPECT_FALSE(BillingService::isSetupDone());
     Connect();
-    BillingService::QueryPurchasesAndDetails({{"korvand.silver.2", "inapp"}, {"korvand.gold.1", "inapp"}});
+    BillingService::QueryPurchasesAndDetails(
+        {{"korvand.silver.2", "inapp"}, {"korvand.gold.1", "inapp"}});
     Advance(0.2);
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0].purchaseToken, purchases[0].purchaseToken);

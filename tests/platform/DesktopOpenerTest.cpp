@@ -1,11 +1,10 @@
-#include "platform/DesktopOpener.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "platform/DesktopOpener.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -16,8 +15,9 @@ protected:
     void UseRecordingOpener() {
         script = dataDir + "/opener.sh";
         record = dataDir + "/opened.txt";
-        std::ofstream(script) << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '"
-                              << record << "'\n";
+        std::ofstream(script)
+            << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" << record
+            << "'\n";
         ::chmod(script.c_str(), 0755);
         engine::Settings::Set("opener.command", script);
     }
@@ -52,9 +52,10 @@ TEST_F(DesktopOpenerTest, RefusesLinksTheOpenerWouldMisread) {
 }
 
 TEST_F(DesktopOpenerTest, MailLinkIsPercentEncoded) {
-    EXPECT_EQ(platform::DesktopOpener::MailToUrl("a.b@example.com", "انتقاد و پیشنهاد", ""),
-              "mailto:a.b@example.com?subject=%D8%A7%D9%86%D8%AA%D9%82%D8%A7%D8%AF%20%D9%88%20%D9%BE"
-              "%DB%8C%D8%B4%D9%86%D9%87%D8%A7%D8%AF&body=");
+    EXPECT_EQ(
+        platform::DesktopOpener::MailToUrl("a.b@example.com", "انتقاد و پیشنهاد", ""),
+        "mailto:a.b@example.com?subject=%D8%A7%D9%86%D8%AA%D9%82%D8%A7%D8%AF%20%D9%88%20%D9%BE"
+        "%DB%8C%D8%B4%D9%86%D9%87%D8%A7%D8%AF&body=");
     EXPECT_EQ(platform::DesktopOpener::MailToUrl("x@y", "a&b=c?", "1\n2"),
               "mailto:x@y?subject=a%26b%3Dc%3F&body=1%0A2");
     UseRecordingOpener();

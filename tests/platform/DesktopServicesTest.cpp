@@ -46,8 +46,8 @@ TEST_F(DesktopServicesTest, AnalyticsAppendsOneLinePerEventAfterInitialisation) 
     platform::Analytics::NewDesignEvent("early");
     EXPECT_FALSE(fs::exists(platform::Analytics::LogPath()));
     platform::Analytics::Initialize();
-    platform::Analytics::NewProgressionEvent(platform::Analytics::ProgressionStatus::Complete, "career",
-                                             "stage\t3", "", 1200);
+    platform::Analytics::NewProgressionEvent(platform::Analytics::ProgressionStatus::Complete,
+                                             "career", "stage\t3", "", 1200);
     platform::Analytics::NewBusinessEvent("IRR", 5000, "coins", "pack\n1", "store");
     std::istringstream lines(ReadAll(platform::Analytics::LogPath()));
     std::string a, b, extra;
@@ -67,10 +67,12 @@ TEST_F(DesktopServicesTest, PushReadinessIsCheckedOffTheMainThreadAndReportedOnI
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         seen.push_back(token.empty() ? "empty token" : "token");
     });
-    platform::PushMessaging::CheckAndFixDependenciesAsync([&](platform::PushMessaging::DependencyStatus s) {
-        EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        seen.push_back(s == platform::PushMessaging::DependencyStatus::Available ? "available" : "not");
-    });
+    platform::PushMessaging::CheckAndFixDependenciesAsync(
+        [&](platform::PushMessaging::DependencyStatus s) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            seen.push_back(s == platform::PushMessaging::DependencyStatus::Available ? "available"
+                                                                                     : "not");
+        });
     EXPECT_TRUE(seen.empty());
     for (int i = 0; i < 200 && seen.size() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,11 +1,10 @@
-#include "platform/GamesService.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "platform/GamesService.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -23,13 +22,14 @@ protected:
         Step();
         ASSERT_TRUE(ok && *ok);
     }
-    // Opens "Slot" and returns the outcome; the conflict callback keeps `choose` (0 first, 1 second).
+    // Opens "Slot" and returns the outcome; the conflict callback keeps `choose` (0 first, 1
+    // second).
     std::pair<GS::Status, GS::Metadata> Open(int choose = 0, int* conflicts = nullptr) {
         std::optional<std::pair<GS::Status, GS::Metadata>> out;
         GS::OpenWithManualConflictResolution(
             "Slot", GS::DataSource::ReadCacheOrNetwork, true,
-            [&](GS::ConflictResolver r, const GS::Metadata& a, const GS::Bytes&, const GS::Metadata& b,
-                const GS::Bytes&) {
+            [&](GS::ConflictResolver r, const GS::Metadata& a, const GS::Bytes&,
+                const GS::Metadata& b, const GS::Bytes&) {
                 if (conflicts) ++*conflicts;
                 r.ChooseMetadata(choose == 0 ? a : b);
             },
@@ -113,8 +113,8 @@ TEST_F(GamesServiceTest, StaleCommitMakesAConflictThatTheChoiceResolves) {
     std::optional<GS::Metadata> opened;
     GS::OpenWithManualConflictResolution(
         "Slot", GS::DataSource::ReadCacheOrNetwork, true,
-        [&](GS::ConflictResolver r, const GS::Metadata& a, const GS::Bytes& ad, const GS::Metadata& b,
-            const GS::Bytes& bd) {
+        [&](GS::ConflictResolver r, const GS::Metadata& a, const GS::Bytes& ad,
+            const GS::Metadata& b, const GS::Bytes& bd) {
             ++conflicts;
             seenFirst = std::string(ad.begin(), ad.end());
             seenSecond = std::string(bd.begin(), bd.end());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/GLBackend.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
@@ -140,4 +141,21 @@ TEST_F(GLDrawTest, AScreenCaptureWritesTheDrawnFrameAsPngAndJpeg) {
     auto jpg = engine::Texture2D::Load(dataDir + "/shot.jpg");
     ASSERT_TRUE(jpg);
     EXPECT_TRUE(Near(jpg->GetPixel32(10, 10), Color32{255, 0, 0, 255}, 20));
+}
+
+TEST_F(GLDrawTest, MotionBlurKeepsPartOfTheEarlierFrames) {
+    auto* cam = MakeCamera({1, 0, 0, 1}, nullptr);
+    auto* blur = cam->gameObject()->AddComponent<engine::MotionBlur>();
+    blur->blurAmount = 1;
+    engine::Graphics::RenderFrame();
+    cam->backgroundColor = {0, 0, 1, 1};
+    engine::Graphics::RenderFrame();
+    auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    Color32 c = shot->GetPixel32(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.r, 150) << "the red frame before still shows";
+    EXPECT_GT(c.b, 20) << "over the blue frame now";
+    blur->blurAmount = 0;
+    engine::Graphics::RenderFrame();
+    shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(shot->GetPixel32(kWidth / 2, kHeight / 2), Color32{0, 0, 255, 255}));
 }

@@ -9,11 +9,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/net/InternetTaskExecuter.h"
@@ -48,12 +51,21 @@ protected:
     }
     bool RunToGarage() {
         engine::SceneManager::LoadScene("SplashScreen");
+        engine::Ref<SplashScreen> splash;
         for (int i = 0; i < 1800; ++i) {
             Step();
+            if (!splash)
+                if (auto* go = engine::GameObject::Find("SplashScreen"))
+                    splash = go->GetComponent<SplashScreen>();
+            if (splash) {
+                sawSignedInBox |= splash->messageBoxAuthenticated->activeSelf();
+                sawNotSignedInBox |= splash->messageBoxNotAuthenticated->activeSelf();
+            }
             if (engine::SceneManager::GetActiveScene().name() == "CarGarage") return true;
         }
         return false;
     }
+    bool sawSignedInBox = false, sawNotSignedInBox = false;
     // Leaves a copy of the packaged database named `name` in the stand-in cloud, played for
     // `played` seconds, as another device would have.
     void LeaveCloudCopy(const std::string& name, double played) {
@@ -70,8 +82,9 @@ protected:
         GS::Activate();
         GS::Authenticate({});
         std::optional<GS::Metadata> opened;
-        GS::OpenWithManualConflictResolution(CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork,
-                                             true, {}, [&](GS::Status, const GS::Metadata& m) { opened = m; });
+        GS::OpenWithManualConflictResolution(
+            CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork, true, {},
+            [&](GS::Status, const GS::Metadata& m) { opened = m; });
         Step(2);
         ASSERT_TRUE(opened);
         bool written = false;
@@ -95,6 +108,12 @@ TEST_F(CloudSaveStartUpTest, FirstRunSignsInOnceTheStateIsRead) {
     EXPECT_TRUE(CloudSave::instance->authenticated);
     EXPECT_FALSE(CloudSave::instance->reading);
     EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_TRUE(sawSignedInBox);
+    EXPECT_FALSE(sawNotSignedInBox);
+    // The server notice's template is the one the start-up task queues.
+    ASSERT_TRUE(GameManager::resourceManager);
+    EXPECT_EQ(GameManager::resourceManager->notificationWindow.get(),
+              engine::Prefabs::Get("NotificationWindow"));
 }
 
 TEST_F(CloudSaveStartUpTest, ALongerPlayedCloudCopyIsRestoredBeforeTheCarsAreRead) {
@@ -110,6 +129,8 @@ TEST_F(CloudSaveStartUpTest, ARefusedSignInLeavesTheStartUpGoing) {
     ASSERT_TRUE(RunToGarage());
     EXPECT_TRUE(CloudSave::instance->canNotConnect);
     EXPECT_NE(StaticValues::username, "from the cloud");
+    EXPECT_TRUE(sawNotSignedInBox);
+    EXPECT_FALSE(sawSignedInBox);
 }
 
 }  // namespace

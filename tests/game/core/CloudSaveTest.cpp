@@ -1,5 +1,3 @@
-#include "game/core/CloudSave.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "game/core/CloudSave.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "tests/support/EngineFixture.h"
@@ -54,13 +53,15 @@ protected:
     // device would have left it.
     void PutCloudCopy(const std::string& bytes, double played) {
         std::optional<GS::Metadata> opened;
-        GS::OpenWithManualConflictResolution(CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork,
-                                             true, {}, [&](GS::Status, const GS::Metadata& m) { opened = m; });
+        GS::OpenWithManualConflictResolution(
+            CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork, true, {},
+            [&](GS::Status, const GS::Metadata& m) { opened = m; });
         Step();
         ASSERT_TRUE(opened);
         bool done = false;
-        GS::CommitUpdate(*opened, {played, "other device"}, GS::Bytes(bytes.begin(), bytes.end()),
-                         [&](GS::Status s, const GS::Metadata&) { done = s == GS::Status::Success; });
+        GS::CommitUpdate(
+            *opened, {played, "other device"}, GS::Bytes(bytes.begin(), bytes.end()),
+            [&](GS::Status s, const GS::Metadata&) { done = s == GS::Status::Success; });
         Step();
         ASSERT_TRUE(done);
     }
@@ -136,25 +137,24 @@ TEST_F(CloudSaveTest, ConflictsGoToTheLongerPlayedTimeAndATieToTheFirst) {
         std::string kept;
     };
     const Case cases[] = {
-        {10, "first", 20, "second", "second"},
-        {20, "first", 10, "second", "first"},
-        {15, "first", 15, "second", "first"},
-        {90, "", 10, "second", "second"},
+        {10, "first", 20, "second", "second"}, {20, "first", 10, "second", "first"},
+        {15, "first", 15, "second", "first"},  {90, "", 10, "second", "second"},
         {10, "first", 90, "", "first"},
     };
     for (const Case& c : cases) {
         // Two devices open the same copy; both write: the second write stands beside the first.
         std::vector<GS::Metadata> opened;
         for (int i = 0; i < 2; ++i)
-            GS::OpenWithManualConflictResolution(CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork,
-                                                 true, {}, [&](GS::Status, const GS::Metadata& m) {
-                                                     opened.push_back(m);
-                                                 });
+            GS::OpenWithManualConflictResolution(
+                CloudSave::kSavedGameName, GS::DataSource::ReadCacheOrNetwork, true, {},
+                [&](GS::Status, const GS::Metadata& m) { opened.push_back(m); });
         Step();
         ASSERT_EQ(opened.size(), 2u);
-        GS::CommitUpdate(opened[0], {c.firstTime, ""}, GS::Bytes(c.firstData.begin(), c.firstData.end()), {});
+        GS::CommitUpdate(opened[0], {c.firstTime, ""},
+                         GS::Bytes(c.firstData.begin(), c.firstData.end()), {});
         Step();
-        GS::CommitUpdate(opened[1], {c.secondTime, ""}, GS::Bytes(c.secondData.begin(), c.secondData.end()), {});
+        GS::CommitUpdate(opened[1], {c.secondTime, ""},
+                         GS::Bytes(c.secondData.begin(), c.secondData.end()), {});
         Step();
         cloud->Load();  // the open meets the conflict; the cloud save decides
         for (int i = 0; i < 10 && cloud->reading; ++i) Step();
@@ -180,7 +180,8 @@ TEST_F(CloudSaveTest, RestoreOfASoundLongerPlayedCopyReplacesTheDataAndTheStateR
 TEST_F(CloudSaveTest, ADamagedForeignOrShortCloudCopyLeavesTheOldDatabaseIntact) {
     SignIn();
     const std::string foreign = db_->folder + "/foreign.db";
-    testdb::TempDatabase::Exec(foreign, "CREATE TABLE Other (x BLOB); INSERT INTO Other VALUES (zeroblob(250000));");
+    testdb::TempDatabase::Exec(
+        foreign, "CREATE TABLE Other (x BLOB); INSERT INTO Other VALUES (zeroblob(250000));");
     std::string sound = SoundCopyNamed("cloud");
     std::string torn = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xA5');
     struct Case {

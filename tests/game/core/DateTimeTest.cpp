@@ -4,16 +4,20 @@
 
 #include <chrono>
 
-TEST(DateTimeTest, FarDatesKeepTheirOrderAndTheirDifferencesFit) {
-    const auto now = DateTime::FromTimePoint(std::chrono::system_clock::now());
-    const auto min = DateTime::MinValue().ToTimePoint();
-    const auto far = DateTime{9999, 12, 31, 23, 59, 59}.ToTimePoint();
-    // The minimum date (the "never" of stored times) lies long before now, without overflow.
-    const double toNow = std::chrono::duration<double>(now.ToTimePoint() - min).count();
-    EXPECT_GT(toNow, 100.0 * 365 * 86400);
-    EXPECT_LT(min, far);
-    EXPECT_GT(std::chrono::duration<double>(far - min).count(), 0);
-    // Ordinary dates are exact.
-    const DateTime d{2026, 12, 31, 2, 35, 24};
-    EXPECT_EQ(DateTime::FromTimePoint(d.ToTimePoint()), d);
+// An unset date (year 1, what a fresh save holds for the next video gift) and dates far in
+// the future turn into clock times at the edge of the clock's range, in order, without
+// overflowing; dates of this era come back exactly.
+TEST(DateTimeTest, DatesOutsideTheClocksRangeAreHeldAtItsEdgeInOrder) {
+    using Clock = std::chrono::system_clock;
+    const DateTime unset = DateTime::MinValue();
+    const DateTime far{9999, 12, 31, 23, 59, 59};
+    const DateTime today{2026, 12, 31, 12, 0, 0};
+    const auto a = unset.ToTimePoint(), b = today.ToTimePoint(), c = far.ToTimePoint();
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_GT(a, Clock::time_point::min());
+    EXPECT_LT(c, Clock::time_point::max());
+    EXPECT_LT(std::chrono::duration<double>(a - Clock::now()).count(), 0.0);
+    EXPECT_GT(std::chrono::duration<double>(c - a).count(), 0.0);
+    EXPECT_EQ(DateTime::FromTimePoint(b), today);
 }

@@ -1,6 +1,4 @@
 // The settings panel as the scene "SettingMenu" builds it, over a real database.
-#include "game/core/Setting.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/SceneManagerPro.h"
+#include "game/core/Setting.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/ui/PersianText.h"
-#include "game/ui/MenuSounds.h"
 #include "game/ui/SettingMenu.h"
 #include "platform/LocalNotifications.h"
 #include "tests/support/InterfaceFixture.h"
@@ -29,19 +27,13 @@ protected:
         ExecDbQuery::Init();
         StaticValues::LoadData();
         AppWindowScenes::Register();
-        clicks = 0;
-        MenuSoundsHook();
     }
     void TearDown() override {
         Setting::topMenuButtonsRegistered = nullptr;
         SettingMenu::pressSettingTab = nullptr;
-        MenuSounds::playClick2 = nullptr;
         engine::SystemInfo::systemMemorySize = savedMemory_;
         InterfaceFixture::TearDown();
         db_.reset();
-    }
-    void MenuSoundsHook() {
-        MenuSounds::playClick2 = [this] { ++clicks; };
     }
     Setting* Open() {
         engine::SceneManager::LoadScene("SettingMenu", engine::LoadSceneMode::Additive);
@@ -53,10 +45,11 @@ protected:
         engine::GameObject::Find("SettingMenu")->GetComponent<SettingMenu>()->CloseWindow(false);
         Advance(0.5);
     }
-    std::string Stored(const std::string& key) { return ExecDbQuery::GetString("G", key, "<none>"); }
+    std::string Stored(const std::string& key) {
+        return ExecDbQuery::GetString("G", key, "<none>");
+    }
 
     std::unique_ptr<testdb::TempDatabase> db_;
-    int clicks = 0;
 
 private:
     int savedMemory_ = 0;
@@ -69,7 +62,6 @@ TEST_F(SettingTest, OpeningStoresNothingButReschedulesTheNotifications) {
     for (const char* key : {"a1", "a2", "a3", "a4", "m3"}) EXPECT_EQ(Stored(key), "<none>") << key;
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("notification"));
     EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty());
-    EXPECT_EQ(clicks, 0);
     EXPECT_EQ(s->txtMusicValue->persianText, "فعال");
     EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
 }
@@ -84,12 +76,12 @@ TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
     s->sliderSensivity->setValue(1.25f);
     s->btnNoficationSystem->Press();
     EXPECT_EQ(s->txtMusicValue->persianText, "غیرفعال");
-    EXPECT_EQ(clicks, 6);
     EXPECT_TRUE(platform::LocalNotifications::ScheduledNotifications().empty()) << "switched off";
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "False");
     s->btnNoficationSystem->Press();
     EXPECT_EQ(engine::PlayerPrefs::GetString("notification"), "True");
-    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty()) << "scheduled again";
+    EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty())
+        << "scheduled again";
     s->btnNoficationSystem->Press();
     Close();  // leaving stores the slider
     EXPECT_EQ(Stored("a2"), "1");

@@ -199,6 +199,11 @@ TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     StaticValues::UpdateCarODO(4.0f);
     EXPECT_EQ(db_->Clear("select v from A where a=4"), "104");
     EXPECT_EQ(SharedMenuData::GetSelectedCar()->odoMeter, 100);
+    // After the race the record follows, and the next race adds to the 104 km.
+    SharedMenuData::FollowSelectedCarODO();
+    EXPECT_EQ(SharedMenuData::GetSelectedCar()->odoMeter, 104);
+    StaticValues::UpdateCarODO(1.0f);
+    EXPECT_EQ(db_->Clear("select v from A where a=4"), "105");
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ TEST(DateTimeTest, IsoIsWrittenAndEveryKnownFormIsRead) {
     EXPECT_TRUE(d.SameDate({2025, 3, 14, 0, 0, 0}));
     EXPECT_FALSE(d.SameDate({2025, 3, 15, 0, 0, 0}));
     EXPECT_EQ(DateTime::FromTimePoint(d.ToTimePoint()), d);
+    // Far outside the clock's range: at its end, before every real date, without overflow.
+    EXPECT_LT(DateTime::MinValue().ToTimePoint(), d.ToTimePoint());
+    EXPECT_LT(DateTime::MinValue().ToTimePoint() - d.ToTimePoint(), std::chrono::system_clock::duration::zero());
 }
 
 }  // namespace

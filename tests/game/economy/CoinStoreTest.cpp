@@ -1,7 +1,6 @@
-#include "game/economy/CoinStore.h"
-
 #include <gtest/gtest.h>
 
+#include "game/economy/CoinStore.h"
 #include "game/economy/InAppStore.h"
 #include "game/economy/NoCoins.h"
 #include "game/economy/PurchaseManager.h"
@@ -17,13 +16,17 @@ protected:
         engine::Settings::Set("billing.delay", "0.1");
         engine::Settings::Set("billing.outcome", "completed");
         engine::Settings::Set("billing.consume", "completed");
-        auto* billing = engine::GameObject::Create("InAppStore", manager)->AddComponent<InAppStore>();
+        auto* billing =
+            engine::GameObject::Create("InAppStore", manager)->AddComponent<InAppStore>();
         for (const StorePack& p : StorePacks::All()) billing->products.push_back({p.id, "inapp"});
         Balances(100, 5, 1);
     }
     CoinStore* Store() {
         if (!Open("StoreMenu")) return nullptr;
-        RunUntil([] { return CoinStore::instance && CoinStore::instance->wait && !CoinStore::instance->wait->activeSelf(); });
+        RunUntil([] {
+            return CoinStore::instance && CoinStore::instance->wait &&
+                   !CoinStore::instance->wait->activeSelf();
+        });
         return CoinStore::instance.get();
     }
     StoreItem* Item(CoinStore* s, const std::string& id) {
@@ -34,7 +37,8 @@ protected:
 };
 
 TEST_F(CoinStoreTest, ThePackListSetsThePacksAndTheCountdown) {
-    server.Script("GetPackInfos", {GameServer::Framed("90061*korvand.silver.1,1000,0,0,25000,1.5,0.8,200")});
+    server.Script("GetPackInfos",
+                  {GameServer::Framed("90061*korvand.silver.1,1000,0,0,25000,1.5,0.8,200")});
     CoinStore* s = Store();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->btnSilverCoinStore->gameObject()->activeSelf());
@@ -47,7 +51,8 @@ TEST_F(CoinStoreTest, ThePackListSetsThePacksAndTheCountdown) {
     EXPECT_EQ(item->txtPriceAfterOff->text(), "20,000");
     EXPECT_EQ(item->txtFreePrizeAmount->text(), "200");
     ASSERT_TRUE(s->OfferTimePanel->activeSelf());
-    EXPECT_EQ(s->txtOfferTime->persianText, "1 روز و 1 ساعت و 1 دقیقه و 0 ثانیه مانده تا پایان تخفیف");
+    EXPECT_EQ(s->txtOfferTime->persianText,
+              "1 روز و 1 ساعت و 1 دقیقه و 0 ثانیه مانده تا پایان تخفیف");
     EXPECT_EQ(s->txtCoinAmount->text(), "100");
 }
 
@@ -81,7 +86,7 @@ TEST_F(CoinStoreTest, ABuyPressCreditsThePackOnceAndShowsTheNewBalances) {
     server.Script("GetPackInfos", {GameServer::Framed("0")});
     CoinStore* s = Store();
     ASSERT_NE(s, nullptr);
-    Settle(0.5);  // the market is set up
+    Settle(0.5);                                   // the market is set up
     s->BuyBtn_Clicked(Item(s, "korvand.gold.2"));  // 60 gold
     ASSERT_TRUE(RunUntil([&] { return s->purchaseOkMenu->activeSelf(); }));
     EXPECT_EQ(Stored("l2"), "65");
@@ -136,7 +141,8 @@ TEST_F(CoinStoreTest, TheNoCoinsWindowNamesTheFailedCurrency) {
     // The buy button opens the store over the screen and takes the window away.
     server.Script("GetPackInfos", {GameServer::Framed("0")});
     offer->GetComponent<NoCoins>()->BuyCoin_Clicked();
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetSceneByName("StoreMenu").isLoaded(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return engine::SceneManager::GetSceneByName("StoreMenu").isLoaded(); }));
     EXPECT_EQ(Find("OfferNoCoins"), nullptr);
 }
 

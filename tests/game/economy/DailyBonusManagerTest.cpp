@@ -1,8 +1,7 @@
-#include "game/economy/DailyBonusManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/PlayerPrefs.h"
+#include "game/economy/DailyBonusManager.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -13,16 +12,21 @@ protected:
         EconomyFixture::SetUp();
         for (long long id : {3LL, 4LL}) {
             db().InsertCar(id, "Maker", "Car" + std::to_string(id), "false", "false");
-            db().Insert("E", {id, id, 7LL, testdb::Plain(("Maker Car" + std::to_string(id) + " Tire1").c_str()),
+            db().Insert("E", {id, id, 7LL,
+                              testdb::Plain(("Maker Car" + std::to_string(id) + " Tire1").c_str()),
                               testdb::Plain("-"), testdb::Plain("true"), testdb::Plain("true")});
-            db().Insert("F", {id, id, 0LL, testdb::Plain(("Maker Car" + std::to_string(id) + " Spoiler1").c_str()),
-                              testdb::Plain("-"), testdb::Plain("true"), testdb::Plain("true")});
-            db().Insert("D", {id, id, 3LL, testdb::Plain("none"), testdb::Plain("-"), testdb::Plain("true"),
-                              testdb::Plain("true"), testdb::Plain("False"), testdb::Plain("0")});
+            db().Insert("F",
+                        {id, id, 0LL,
+                         testdb::Plain(("Maker Car" + std::to_string(id) + " Spoiler1").c_str()),
+                         testdb::Plain("-"), testdb::Plain("true"), testdb::Plain("true")});
+            db().Insert(
+                "D", {id, id, 3LL, testdb::Plain("none"), testdb::Plain("-"), testdb::Plain("true"),
+                      testdb::Plain("true"), testdb::Plain("False"), testdb::Plain("0")});
         }
     }
     DailyBonusManager* Manager() {
-        auto* m = engine::GameObject::Create("DailyBonusManager")->AddComponent<DailyBonusManager>();
+        auto* m =
+            engine::GameObject::Create("DailyBonusManager")->AddComponent<DailyBonusManager>();
         for (int id : {3, 4}) {
             DailyBonusMissionDef d;
             d.missionName = "Stage " + std::to_string(id);
@@ -69,7 +73,8 @@ TEST_F(DailyBonusManagerTest, TodaysStageIsKeptAcrossRestartsUntilReleased) {
 
 TEST_F(DailyBonusManagerTest, TheStageIsArmedByTheCareerWhenConnected) {
     int armed = 0;
-    DailyBonusManager::armCareerStage = [&](engine::GameObject* stage, const DailyBonusMissionDef& def) {
+    DailyBonusManager::armCareerStage = [&](engine::GameObject* stage,
+                                            const DailyBonusMissionDef& def) {
         EXPECT_EQ(stage->name, def.mission);
         ++armed;
         return engine::Ref<CareerBase>();

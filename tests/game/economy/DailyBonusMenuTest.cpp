@@ -1,8 +1,7 @@
-#include "game/economy/DailyBonusMenu.h"
-
 #include <gtest/gtest.h>
 
 #include "game/economy/DailyBonusManager.h"
+#include "game/economy/DailyBonusMenu.h"
 #include "tests/game/economy/EconomyUiFixture.h"
 
 namespace {
@@ -13,8 +12,10 @@ protected:
         EconomyUiFixture::SetUp();
         db_->InsertCar(18, "Arash", "Barsam", "false", "false");
         using testdb::Plain;
-        db_->Insert("E", {1LL, 18LL, 7LL, Plain("Arash Barsam Tire1"), Plain("-"), Plain("true"), Plain("true")});
-        db_->Insert("F", {1LL, 18LL, 0LL, Plain("Arash Barsam Spoiler1"), Plain("-"), Plain("true"), Plain("true")});
+        db_->Insert("E", {1LL, 18LL, 7LL, Plain("Arash Barsam Tire1"), Plain("-"), Plain("true"),
+                          Plain("true")});
+        db_->Insert("F", {1LL, 18LL, 0LL, Plain("Arash Barsam Spoiler1"), Plain("-"), Plain("true"),
+                          Plain("true")});
         db_->Insert("D", {1LL, 18LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"),
                           Plain("False"), Plain("0")});
         engine::GameObject* daily = engine::GameObject::Create("DailyBonusManager", manager);
@@ -94,8 +95,10 @@ TEST_F(DailyBonusMenuTest, TheBackButtonActsOnceAndReturnsToTheModeMenu) {
     ASSERT_NE(menu, nullptr);
     menu->btnBack_Click();
     menu->btnStart_Click();  // locked by the first press
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetSceneByName("SelectGameModeMenu").isLoaded(); }));
-    ASSERT_TRUE(RunUntil([] { return !engine::SceneManager::GetSceneByName("DailyBonusMenu").isLoaded(); }));
+    ASSERT_TRUE(RunUntil(
+        [] { return engine::SceneManager::GetSceneByName("SelectGameModeMenu").isLoaded(); }));
+    ASSERT_TRUE(RunUntil(
+        [] { return !engine::SceneManager::GetSceneByName("DailyBonusMenu").isLoaded(); }));
 }
 
 }  // namespace

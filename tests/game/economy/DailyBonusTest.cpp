@@ -1,7 +1,6 @@
-#include "game/economy/DailyBonusManager.h"
-
 #include <gtest/gtest.h>
 
+#include "game/economy/DailyBonusManager.h"
 #include "game/economy/DailyBonusStrip.h"
 #include "game/economy/DailyBonusTimeManager.h"
 #include "game/economy/EconomyData.h"
@@ -30,18 +29,26 @@ TEST(DailyBonusPrizeTest, ThePrizeOfEachDay) {
         int prize;
     };
     const Case cases[] = {
-        {1, 30, PT::Coin, 100}, {2, 30, PT::Coin, 150}, {3, 30, PT::Key, 3},
-        {6, 30, PT::Key, 5},    {15, 30, PT::Key, 11},  {20, 30, PT::Coin, 750},
+        {1, 30, PT::Coin, 100},
+        {2, 30, PT::Coin, 150},
+        {3, 30, PT::Key, 3},
+        {6, 30, PT::Key, 5},
+        {15, 30, PT::Key, 11},
+        {20, 30, PT::Coin, 750},
         {40, 30, PT::Coin, 500},  // from day 16 on the kind's own day of 13 to 15
         // A short cycle restarts the multiplier: with 6 days, day 7 pays as day 1 again.
-        {7, 6, PT::Coin, 100},  {9, 6, PT::Key, 3}, {12, 6, PT::Key, 5},
+        {7, 6, PT::Coin, 100},
+        {9, 6, PT::Key, 3},
+        {12, 6, PT::Key, 5},
         // No cycle at all when the server's length is not positive.
-        {7, 0, PT::Coin, 300},  {9, -3, PT::Key, 7},
+        {7, 0, PT::Coin, 300},
+        {9, -3, PT::Key, 7},
     };
     for (const Case& c : cases) {
         // Asked from today (day 1) with an offset, or from the day itself: the same prize.
         for (int today : {1, c.day}) {
-            DailyBonusPrize p = DailyBonusManager::PrizeOfDay(Figures(today, c.dailyMax), c.day - today);
+            DailyBonusPrize p =
+                DailyBonusManager::PrizeOfDay(Figures(today, c.dailyMax), c.day - today);
             EXPECT_EQ(p.prizeType, c.type) << c.day << "/" << c.dailyMax;
             EXPECT_EQ(p.prize, c.prize) << c.day << "/" << c.dailyMax;
         }
@@ -75,7 +82,10 @@ TEST(DailyBonusDataTest, ThePackagedStagesAndPicturesRead) {
     EXPECT_EQ(pictures.front().day, 1);
     EXPECT_EQ(pictures.back().day, 15);
     // A line that does not parse is refused; the rest is read.
-    EXPECT_EQ(EconomyData::ParseDayPictures("day\t1\t10\t10\tA\nday\tx\t1\t1\tB\nday\t16\t1\t1\tC\n").size(), 1u);
+    EXPECT_EQ(
+        EconomyData::ParseDayPictures("day\t1\t10\t10\tA\nday\tx\t1\t1\tB\nday\t16\t1\t1\tC\n")
+            .size(),
+        1u);
 }
 
 // The daily race's clock against the test server, on a device clock the test moves.
@@ -114,7 +124,8 @@ TEST_F(DailyBonusTimeManagerTest, CountsDownToTheNextRaceAndReportsTheTakenOne) 
     // The race starts: taken before the server hears of it, and saved so.
     t->ApplyGift();
     EXPECT_EQ(Stored("m1"), "False");
-    ASSERT_TRUE(RunUntil([&] { return server.count("GiftRecieved") == 1 && t->giftState != GS::SendGiftReceived; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return server.count("GiftRecieved") == 1 && t->giftState != GS::SendGiftReceived; }));
     EXPECT_EQ(Stored("m1"), "True");
     ASSERT_TRUE(RunUntil([&] { return t->giftState == GS::TimerOn; }));
     EXPECT_EQ(server.count("GetTimeToNextGift"), 2);
@@ -146,8 +157,9 @@ TEST_F(DailyBonusTimeManagerTest, ResumingTheAppFetchesTheCountdownAgainUnlessAV
 }
 
 TEST_F(DailyBonusTimeManagerTest, ARepliesThatAreNotSixNumbersAreAskedAgainLater) {
-    server.Script("GetTimeToNextGift", {GameServer::Framed("120,2,100"), GameServer::Framed("1,2,x,4,5,6"),
-                                        GameServer::Framed("60,2,100,150,1,0")});
+    server.Script("GetTimeToNextGift",
+                  {GameServer::Framed("120,2,100"), GameServer::Framed("1,2,x,4,5,6"),
+                   GameServer::Framed("60,2,100,150,1,0")});
     DailyBonusTimeManager* t = Start();
     ASSERT_TRUE(RunUntil([&] { return t->giftState == GS::TimerOn; }, 60));
     EXPECT_EQ(server.count("GetTimeToNextGift"), 3);

@@ -1,5 +1,3 @@
-#include "game/economy/EconomyData.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
 #include "game/economy/CostManager.h"
+#include "game/economy/EconomyData.h"
 #include "game/economy/LockManager.h"
 
 namespace {
@@ -46,11 +45,13 @@ TEST(EconomyDataTest, EveryCarIsPricedAndPricesGrowWithPowerAndClass) {
         EXPECT_GT(ca.goldCost, 0) << a.name;
         for (const SeedCar& b : cars) {
             if (rank.at(a.carClass) != rank.at(b.carClass) || a.power >= b.power) continue;
-            EXPECT_LE(ca.silverCost, costs.GetCarCost(b.name).silverCost) << a.name << " / " << b.name;
+            EXPECT_LE(ca.silverCost, costs.GetCarCost(b.name).silverCost)
+                << a.name << " / " << b.name;
         }
     }
     // Parts cost more on a better class; the stock parts nothing.
-    EXPECT_LT(costs.GetRimCost("D2", "Tire3").silverCost, costs.GetRimCost("S", "Tire3").silverCost);
+    EXPECT_LT(costs.GetRimCost("D2", "Tire3").silverCost,
+              costs.GetRimCost("S", "Tire3").silverCost);
     EXPECT_EQ(costs.GetSpoilerCost("A", "Spoiler1").silverCost, 0);
     EXPECT_TRUE(costs.GetDecalCost("B", "Decal7").priced);
     EXPECT_TRUE(costs.GetPlateCost("C").priced);
@@ -61,7 +62,9 @@ TEST(EconomyDataTest, EveryCarIsPricedAndPricesGrowWithPowerAndClass) {
 TEST(EconomyDataTest, BadLinesAreRefusedAndTheRestRead) {
     CostManager costs;
     EconomyData::ParsePrices(
-        "car\tA B\t100\t1\ncar\tC D\t-5\t1\nrim\tTire2\tx\t1\nwheel\tTire3\t1\t1\nfactor\tS\t1.5\t2\n", costs);
+        "car\tA B\t100\t1\ncar\tC "
+        "D\t-5\t1\nrim\tTire2\tx\t1\nwheel\tTire3\t1\t1\nfactor\tS\t1.5\t2\n",
+        costs);
     EXPECT_EQ(costs.carCost.size(), 1u);
     EXPECT_TRUE(costs.rimCost.empty());
     ASSERT_EQ(costs.itemPriceFactors.size(), 1u);

@@ -16,9 +16,9 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/economy/CoinManager.h"
+#include "game/scenes/EconomyScenes.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/WindowManager.h"
-#include "game/scenes/EconomyScenes.h"
 #include "tests/game/net/NetFixture.h"
 
 class EconomyUiFixture : public NetFixture {
@@ -30,9 +30,12 @@ protected:
         manager = engine::GameObject::Create("GameManager");
         manager->tag = "GameManager";
         engine::Object::DontDestroyOnLoad(manager);
-        resources = engine::GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>();
-        windows = engine::GameObject::Create("WindowManager", manager)->AddComponent<WindowManager>();
-        blocker = engine::GameObject::Create("BlockClickManager", manager)->AddComponent<BlockClickManager>();
+        resources =
+            engine::GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>();
+        windows =
+            engine::GameObject::Create("WindowManager", manager)->AddComponent<WindowManager>();
+        blocker = engine::GameObject::Create("BlockClickManager", manager)
+                      ->AddComponent<BlockClickManager>();
         auto* cover = engine::GameObject::Create("ClickBlocker", manager);
         cover->SetActive(false);
         blocker->clickBlocker = cover;
@@ -64,7 +67,9 @@ protected:
         return RunUntil([&] { return engine::SceneManager::GetSceneByName(scene).isLoaded(); }, 5);
     }
     // The first object of that name in the open scenes, or null.
-    static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
+    static engine::GameObject* Find(const std::string& path) {
+        return engine::GameObject::Find(path);
+    }
 
     engine::GameObject* manager = nullptr;
     ResourceManager* resources = nullptr;

@@ -138,7 +138,7 @@ TEST_F(EconomyWindowsTest, TheVideoGiftGivesOneGoldCoinEveryFiveHundredSeconds) 
     window->gameObject()->SetActive(false);
     gift->giftWindow = window;
     Step(1);
-    EXPECT_FALSE(button->activeSelf());  // no video ready yet
+    EXPECT_FALSE(button->activeSelf());                           // no video ready yet
     ASSERT_TRUE(RunUntil([&] { return button->activeSelf(); }));  // a video is ready
     EXPECT_FALSE(gift->timerObject->activeSelf());
     gift->btnGift_Click();

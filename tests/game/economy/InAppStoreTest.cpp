@@ -1,5 +1,3 @@
-#include "game/economy/InAppStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,10 +5,9 @@
 #include <iterator>
 
 #include "engine/io/Resources.h"
-#include "platform/Analytics.h"
-
-#include "game/economy/PurchaseCredits.h"
 #include "game/economy/InAppStore.h"
+#include "game/economy/PurchaseCredits.h"
+#include "platform/Analytics.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -107,7 +104,8 @@ TEST_F(InAppStoreTest, APurchaseOfAnItemNoPackSellsStaysPendingUncredited) {
     const fs::path root = fs::path(dataDir) / "resources";
     fs::create_directories(root / "Billing");
     fs::create_directories(root / "Economy");
-    std::ofstream(root / "Billing" / "Products.txt") << "korvand.gold.1\t10\tgold\nold.pack\t10\told\n";
+    std::ofstream(root / "Billing" / "Products.txt")
+        << "korvand.gold.1\t10\tgold\nold.pack\t10\told\n";
     std::ofstream(root / "Economy" / "StorePacks.txt")
         << "CoinStore\tkorvand.gold.1\t0\t20\t0\t10000\t1\t1\t0\n";
     engine::Resources::SetRoot(root.string());

@@ -1,10 +1,9 @@
-#include "game/economy/LockManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Prefabs.h"
 #include "game/economy/GameModeLockController.h"
 #include "game/economy/ItemUnlockedWindow.h"
+#include "game/economy/LockManager.h"
 #include "game/economy/MapLockController.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -23,14 +22,17 @@ protected:
             w->txtCarName = engine::GameObject::Create("Name", car)->AddComponent<PersianText>();
             auto* item = engine::GameObject::Create("Item", &root);
             w->itemUnlocked = item;
-            w->txtItemDescription = engine::GameObject::Create("Text", item)->AddComponent<PersianText>();
+            w->txtItemDescription =
+                engine::GameObject::Create("Text", item)->AddComponent<PersianText>();
         });
         locks = engine::GameObject::Create("LockManager")->AddComponent<LockManager>();
         locks->itemUnlockedWindow = "TestUnlockWindow";
         locks->carLockText = "مرحله X";
         locks->mapLockText = "نقشه در مرحله X";
-        locks->carsUnlockData = {{"Maker Four", 4}, {"Maker Five", 5}, {"Maker Five", 9}, {"Maker Old", 6}};
-        locks->gameModesUnlockData = {{"endless twoWay", 3}, {"dailyBonus", 6}, {"timeTrail oneWay", 7}};
+        locks->carsUnlockData = {
+            {"Maker Four", 4}, {"Maker Five", 5}, {"Maker Five", 9}, {"Maker Old", 6}};
+        locks->gameModesUnlockData = {
+            {"endless twoWay", 3}, {"dailyBonus", 6}, {"timeTrail oneWay", 7}};
         locks->mapsUnlockData = {{"map2 night", 5}, {"map3 day", 7}};
         GameManager::lockManager = locks;
         for (const char* n : {"Four", "Five", "Old"}) {
@@ -50,7 +52,8 @@ protected:
         locks->ShowUnlockedItems();
     }
     ItemUnlockedWindow* Window() const {
-        return locks->openUnlockWindow ? locks->openUnlockWindow->GetComponent<ItemUnlockedWindow>() : nullptr;
+        return locks->openUnlockWindow ? locks->openUnlockWindow->GetComponent<ItemUnlockedWindow>()
+                                       : nullptr;
     }
     LockManager* locks = nullptr;
 };
@@ -60,7 +63,8 @@ TEST_F(LockManagerTest, LevelsOfListedAbsentAndOddItems) {
     EXPECT_EQ(locks->GetUnlockLevel(LT::car, "maker five"), 0);  // names are exact
     EXPECT_EQ(locks->GetUnlockLevel(LT::map, "map9 day"), 0);
     EXPECT_EQ(locks->GetUnlockLevel(7, "Maker Five"), -1);
-    EXPECT_EQ(locks->GetUnlockedItemName(LT::gameMode, 6), std::optional<std::string>("dailyBonus"));
+    EXPECT_EQ(locks->GetUnlockedItemName(LT::gameMode, 6),
+              std::optional<std::string>("dailyBonus"));
     EXPECT_EQ(locks->GetUnlockedItemName(LT::gameMode, 5), std::nullopt);
 }
 

@@ -1,10 +1,9 @@
-#include "game/economy/PurchaseManager.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/LockManager.h"
+#include "game/economy/PurchaseManager.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -42,16 +41,40 @@ protected:
 
     // A car row with its stock parts; `unlocked` and the key price as stored.
     void AddCar(long long id, const std::string& maker, const std::string& model,
-             const std::string& carClass, const std::string& unlocked, const std::string& keys) {
+                const std::string& carClass, const std::string& unlocked, const std::string& keys) {
         using testdb::Plain;
         const std::string name = maker + " " + model;
-        db().Insert("A", {id, 1LL, 14LL, maker, model, carClass, name + " Spoiler1", Plain("none"),
-                          name + " Tire1", Plain("12-345"), Plain("0.1"), Plain("1200"),
-                          Plain("180"), Plain("10"), Plain("20"), Plain("30"), Plain("q"),
-                          Plain("r"), Plain("false"), Plain("false"), Plain("true"), Plain("0"),
-                          Plain("9.5"), Plain("40"), keys, unlocked, Plain("3-4")});
-        db().Insert("E", {id * 10, id, 7LL, name + " Tire1", Plain("-"), Plain("true"), Plain("true")});
-        db().Insert("F", {id * 10, id, 0LL, name + " Spoiler1", Plain("-"), Plain("true"), Plain("true")});
+        db().Insert("A", {id,
+                          1LL,
+                          14LL,
+                          maker,
+                          model,
+                          carClass,
+                          name + " Spoiler1",
+                          Plain("none"),
+                          name + " Tire1",
+                          Plain("12-345"),
+                          Plain("0.1"),
+                          Plain("1200"),
+                          Plain("180"),
+                          Plain("10"),
+                          Plain("20"),
+                          Plain("30"),
+                          Plain("q"),
+                          Plain("r"),
+                          Plain("false"),
+                          Plain("false"),
+                          Plain("true"),
+                          Plain("0"),
+                          Plain("9.5"),
+                          Plain("40"),
+                          keys,
+                          unlocked,
+                          Plain("3-4")});
+        db().Insert("E",
+                    {id * 10, id, 7LL, name + " Tire1", Plain("-"), Plain("true"), Plain("true")});
+        db().Insert(
+            "F", {id * 10, id, 0LL, name + " Spoiler1", Plain("-"), Plain("true"), Plain("true")});
         db().Insert("D", {id * 10, id, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"),
                           Plain("False"), Plain("0")});
     }
@@ -160,7 +183,7 @@ TEST_F(PurchaseManagerTest, UpgradesAreSilverOnlyAtTheReloadedCost) {
 TEST_F(PurchaseManagerTest, UnlockingACarNowSpendsItsStoredKeyPrice) {
     EXPECT_TRUE(PurchaseManager::UnlockCarNow(Car(7)));  // 3 keys
     EXPECT_EQ(Stored("l3"), "1");
-    EXPECT_FALSE(PurchaseManager::UnlockCarNow(Car(8)));  // 9 keys
+    EXPECT_FALSE(PurchaseManager::UnlockCarNow(Car(8)));   // 9 keys
     EXPECT_FALSE(PurchaseManager::UnlockCarNow(Car(99)));  // no such car
     EXPECT_EQ(Stored("l3"), "1");
 }
@@ -174,8 +197,8 @@ TEST_F(PurchaseManagerTest, ClubEventEntriesArePaidInTheirOwnCurrency) {
         const char* keys;
     };
     const Case cases[] = {
-        {"SILVER", true, "9999", "30", "4"}, {"Gold", true, "10000", "29", "4"},
-        {"key", true, "10000", "30", "3"},   {"", false, "10000", "30", "4"},
+        {"SILVER", true, "9999", "30", "4"},  {"Gold", true, "10000", "29", "4"},
+        {"key", true, "10000", "30", "3"},    {"", false, "10000", "30", "4"},
         {"coins", false, "10000", "30", "4"},
     };
     for (const Case& c : cases) {
@@ -202,6 +225,6 @@ TEST_F(PurchaseManagerTest, TheCarRecordBuysThroughTheHook) {
     Car kian = Loaded(7);
     EXPECT_TRUE(kian.BuyCar(0));
     EXPECT_FALSE(kian.BuyCar(7));
-    }
+}
 
 }  // namespace

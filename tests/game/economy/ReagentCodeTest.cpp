@@ -1,6 +1,6 @@
-#include "game/economy/ReagentCode.h"
-
 #include <gtest/gtest.h>
+
+#include "game/economy/ReagentCode.h"
 
 namespace {
 

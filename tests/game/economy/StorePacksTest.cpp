@@ -1,6 +1,6 @@
-#include "game/economy/StorePacks.h"
-
 #include <gtest/gtest.h>
+
+#include "game/economy/StorePacks.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST_F(StorePacksTest, ThePackListReplyIsReadRecordByRecord) {
 TEST_F(StorePacksTest, BrokenRepliesAndRecordsAreRefused) {
     for (const char* body : {"FAIL", "NOMATCHFOUND", "", "12.5*a,1,1,1,1,1,1,1"})
         EXPECT_FALSE(StorePacks::ParsePackList(body)) << body;
-    auto list = StorePacks::ParsePackList("30*short,1,2*bad,x,0,0,1,1,1,0*,1,1,1,1,1,1,1*ok,1,2,3,4,1,1,0");
+    auto list =
+        StorePacks::ParsePackList("30*short,1,2*bad,x,0,0,1,1,1,0*,1,1,1,1,1,1,1*ok,1,2,3,4,1,1,0");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->packs.size(), 1u);
     EXPECT_EQ(list->packs[0].id, "ok");
@@ -75,7 +76,8 @@ TEST_F(StorePacksTest, TheDiscountCountdownText) {
         {3605, "1 ساعت و 0 دقیقه و 5 ثانیه مانده تا پایان تخفیف"},
         {86400, "1 روز و 0 ساعت و 0 دقیقه و 0 ثانیه مانده تا پایان تخفیف"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StorePacks::OfferTimeText(c.seconds), c.text) << c.seconds;
+    for (const Case& c : cases)
+        EXPECT_EQ(StorePacks::OfferTimeText(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace

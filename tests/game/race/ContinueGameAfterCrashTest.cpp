@@ -107,3 +107,52 @@ TEST_F(ContinueWindowTest, NoThanksEndsTheRace) {
 }
 
 }  // namespace
+
+#include "game/race/ContinueGameAfterTimeUp.h"
+#include "game/race/ContinueGameCloseHandler.h"
+
+namespace {
+
+TEST(TimeUpPriceTest, DoublesPerTimeUpOfTheStage) {
+    for (auto [n, price] : {std::pair{0, 1}, {1, 2}, {2, 4}, {10, 1024}, {30, 1 << 30}, {31, INT_MAX}, {64, INT_MAX}})
+        EXPECT_EQ(ContinueGameAfterTimeUp::Price(n), price) << n;
+}
+
+class TimeUpWindowTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
+        ContinueGameAfterTimeUp::hasAd = nullptr;
+        ContinueGameAfterTimeUp::showNewVideo = nullptr;
+        ContinueGameAfterTimeUp::setCareerContinued = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(TimeUpWindowTest, FirstTimeUpOffersAVideoWhenOneIsReady) {
+    int timeUps = 0;
+    ContinueGameAfterTimeUp::activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
+    ContinueGameAfterTimeUp::hasAd = [] { return true; };
+    int continued = 0;
+    ContinueGameAfterTimeUp::setCareerContinued = [&] { ++continued; };
+    ContinueGameAfterTimeUp::showNewVideo = [](std::function<void(bool)> done) { done(true); };
+    auto* w = ContinueGameAfterTimeUp::Create();
+    EXPECT_TRUE(w->panelWithVideo->activeSelf());
+    EXPECT_FALSE(w->panelWithoutVideo->activeSelf());
+    w->btnContinueGameWithVideo_Click();
+    Advance(0.5);
+    EXPECT_EQ(continued, 1);
+    timeUps = 1;
+    auto* second = ContinueGameAfterTimeUp::Create();
+    EXPECT_EQ(second->neededGoldCoin, 2);
+    EXPECT_FALSE(second->panelWithVideo->activeSelf());
+    EXPECT_EQ(second->txtNeededKey->text(), "×2");
+}
+
+TEST_F(TimeUpWindowTest, WithoutAStageNoPriceAndNoCountdown) {
+    auto* w = ContinueGameAfterTimeUp::Create();
+    EXPECT_FALSE(w->started);
+    EXPECT_FALSE(w->timeLineAnim->gameObject()->activeSelf());
+}
+
+}  // namespace

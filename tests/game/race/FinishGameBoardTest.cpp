@@ -132,7 +132,9 @@ TEST_F(FinishGameBoardTest, CareerStagePrizesAndExperience) {
         EXPECT_EQ(o.goldPrize, c.gold);
         EXPECT_EQ(o.xpGained, c.xp);
         EXPECT_EQ(o.stageFailed, c.failed);
-        if (c.failed) EXPECT_TRUE(std::isinf(o.lastMaxScore));
+        if (c.failed) {
+            EXPECT_TRUE(std::isinf(o.lastMaxScore));
+        }
     }
 }
 

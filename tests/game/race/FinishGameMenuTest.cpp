@@ -28,7 +28,6 @@ protected:
         engine::GameObject* level = engine::GameObject::Create("LevelController");
         level->tag = "LevelController";
         score = level->AddComponent<PlayerScore>();
-        RaceOdometer::BeginRace();
     }
     void TearDown() override {
         FinishGameMenu::updateRecords = nullptr;
@@ -120,7 +119,6 @@ TEST_F(PauseMenuTest, FreezesTheRaceAndContinuesWithTheCountdown) {
 TEST_F(PauseMenuTest, LeavingSavesTheOdometerExceptInADailyRace) {
     for (Mode m : {Mode::endless, Mode::dailyBonus}) {
         StaticValues::gameMode = m;
-        RaceOdometer::BeginRace();
         score->totalDistance = 2;
         auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
         Step();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
+#include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
@@ -82,6 +83,18 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
         engine::Object::Destroy(w->gameObject());
         Step();
     }
+}
+
+TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
+    resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
+    StaticValues::notificationString = "from-the-server";
+    ASSERT_TRUE(InternetTaskExecuter::showNotificationWindow);
+    InternetTaskExecuter::showNotificationWindow();
+    Step(2);
+    ASSERT_TRUE(windows->window);
+    auto* shown = windows->window->GetComponent<NotificationWindow>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->notification, "from the server");
 }
 
 TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {

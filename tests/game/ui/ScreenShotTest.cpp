@@ -1,7 +1,5 @@
-#include "game/ui/ScreenShot.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "game/core/StaticValues.h"
+#include "game/ui/ScreenShot.h"
 #include "platform/ShareSheet.h"
 #include "platform/ShutterSound.h"
 #include "tests/support/EngineFixture.h"
@@ -41,13 +40,15 @@ protected:
     void TearDown() override {
         ScreenShot::captureScreenshot = nullptr;
         StaticValues::userStringId = savedCode_;
-        StaticValues::musicOn = StaticValues::carSound = StaticValues::enviromentSound = Setting::onOrOff::on;
+        StaticValues::musicOn = StaticValues::carSound = StaticValues::enviromentSound =
+            Setting::onOrOff::on;
         EngineFixture::TearDown();
     }
     std::vector<fs::path> Shares() {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (auto& e : fs::directory_iterator(platform::ShareSheet::OutboxFolder(), ec)) out.push_back(e.path());
+        for (auto& e : fs::directory_iterator(platform::ShareSheet::OutboxFolder(), ec))
+            out.push_back(e.path());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -56,7 +57,8 @@ protected:
 };
 
 TEST_F(ScreenShotTest, GarageShareSendsTheTextAndAScreenSizedPictureWithTheShutterSound) {
-    StaticValues::musicOn = StaticValues::carSound = StaticValues::enviromentSound = Setting::onOrOff::off;
+    StaticValues::musicOn = StaticValues::carSound = StaticValues::enviromentSound =
+        Setting::onOrOff::off;
     const int shutters = platform::ShutterSound::plays();
     shot->ShareGarage();
     Advance(0.5);
@@ -70,12 +72,15 @@ TEST_F(ScreenShotTest, GarageShareSendsTheTextAndAScreenSizedPictureWithTheShutt
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(be32(16), engine::Graphics::screenWidth());
     EXPECT_EQ(be32(20), engine::Graphics::screenHeight());
-    EXPECT_EQ(platform::ShutterSound::plays(), shutters + 1) << "the sound settings do not silence it";
+    EXPECT_EQ(platform::ShutterSound::plays(), shutters + 1)
+        << "the sound settings do not silence it";
 }
 
 TEST_F(ScreenShotTest, ProfileAndRecordCaptureOneFrameLaterThanGarage) {
@@ -84,7 +89,8 @@ TEST_F(ScreenShotTest, ProfileAndRecordCaptureOneFrameLaterThanGarage) {
         frames.push_back(engine::Time::frameCount());
         std::ofstream(engine::Application::persistentDataPath() + "/" + name) << "x";
     };
-    for (auto share : {&ScreenShot::ShareGarage, &ScreenShot::ShareProfile, &ScreenShot::ShareRecord}) {
+    for (auto share :
+         {&ScreenShot::ShareGarage, &ScreenShot::ShareProfile, &ScreenShot::ShareRecord}) {
         const long long asked = engine::Time::frameCount() + 1;  // asked for in the next frame
         frames.clear();
         shot->StartCoroutine([](ScreenShot* s, void (ScreenShot::*fn)()) -> engine::Routine {
@@ -125,7 +131,8 @@ TEST_F(ScreenShotTest, ReferralTextCarriesTheCodeTwiceReadAtEachShare) {
     ASSERT_EQ(shares.size(), 2u);
     const std::string expected =
         "سلام\nاین بازی حرف نداره. حتما دانلودش کن؛ کد معرفی زیر رو هم وارد کن تا هر دوتامون جایزه "
-        "بگیریم.\nکد معرفی: Z9X1\n\nلینک دانلود بازی:\nhttps://example.com/korvand-traffic?ad=R-Z9X1";
+        "بگیریم.\nکد معرفی: Z9X1\n\nلینک دانلود "
+        "بازی:\nhttps://example.com/korvand-traffic?ad=R-Z9X1";
     EXPECT_EQ(ReadAll(shares[1] / "text.txt"), expected);
     EXPECT_NE(ReadAll(shares[0] / "text.txt").find("?ad=R-K7Q2"), std::string::npos);
     EXPECT_EQ(ReadAll(shares[1] / "poster.jpg"), "POSTER");

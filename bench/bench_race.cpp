@@ -1,0 +1,120 @@
+// A whole endless race on the two-way road at full traffic: three minutes of play on the
+// manual clock with the null renderer, from the loading scene on, with a scripted driver that
+// passes traffic and pays to continue after each strike.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/StaticValues.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/economy/CoinManager.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/SceneLoader.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameState.h"
+#include "game/world/OpponentCreator.h"
+#include "tests/support/ScriptedDriver.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+double PeakMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;  // kB on Linux
+}
+
+void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
+    long long frames = 0;
+    double raceSeconds = 0;
+    int strikes = 0;
+    float distance = 0, score = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Settings::Load(engine::Settings::DefaultPath());
+        engine::Debug::setLogEnabled(false);
+        engine::Random::InitState(12345);
+        auto clock = std::make_shared<engine::ManualClock>();
+        GameState::Install();
+        engine::Engine::Boot(clock);
+        auto db = std::make_unique<testdb::TempDatabase>();
+        ExecDbQuery::Init();
+        GameScenes::RegisterAll();
+        using testdb::Plain;
+        db->InsertCar(1, "Pride", "Hatch", "true", "true", "0");
+        db->Insert("E", {1LL, 1LL, 7LL, Plain("Pride Hatch Tire1"), Plain("-"), Plain("true"), Plain("true")});
+        db->Insert("F", {1LL, 1LL, 0LL, Plain("Pride Hatch Spoiler1"), Plain("-"), Plain("true"), Plain("true")});
+        db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"), Plain("False"),
+                         Plain("0")});
+        ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        CoinManager::InitDelegates();
+        CoinManager::SetGoldCoinNumber(1 << 20, false);
+        StaticValues::gameMode = StaticValues::GameMode::endless;
+        StaticValues::gameModeDirection = StaticValues::GameModeDirection::twoWay;
+        StaticValues::mapName = SceneLoading::Map::map1;
+        StaticValues::light = SceneLoading::Light::day;
+        StaticValues::weather = SceneLoading::Weather::normal;
+        StaticValues::controlType = Setting::ControlType::touch;
+        engine::SceneManager::LoadScene("SceneLoading");
+        ScriptedDriver driver;
+        int paidStrikes = 0;
+        state.ResumeTiming();
+
+        const int raceFrames = 180 * 60;
+        for (int i = 0; i < raceFrames; ++i) {
+            driver.Frame();
+            clock->Advance(1.0 / 60.0);
+            engine::Engine::Step();
+            // Every strike is paid for as soon as its window is up.
+            PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get();
+            if (strike && strike->strikeNo > paidStrikes)
+                if (engine::GameObject* w = engine::GameObject::Find("ContinueGameAfterCrash"))
+                    if (auto* c = w->GetComponent<ContinueGameAfterCrash>(); c && c->n == 0) {
+                        c->btnContinueGame_Click();
+                        paidStrikes = strike->strikeNo;
+                    }
+        }
+        frames += raceFrames;
+        raceSeconds += 180;
+
+        state.PauseTiming();
+        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) strikes = s->strikeNo;
+        if (PlayerScore* p = PlayerScore::instance.get()) {
+            distance = p->totalDistance;
+            score = p->score;
+        }
+        ScriptedDriver::Release();
+        engine::Engine::Shutdown();
+        ExecDbQuery::selectedCarIdHook = nullptr;
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frame_us"] =
+        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["realtime_x"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+    state.counters["strikes"] = strikes;
+    state.counters["km"] = distance;
+    state.counters["score"] = score;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_EndlessTwoWayRace3Minutes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

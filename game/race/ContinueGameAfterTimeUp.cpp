@@ -1,0 +1,184 @@
+#include "game/race/ContinueGameAfterTimeUp.h"
+
+#include <climits>
+
+#include "engine/core/Time.h"
+#include "game/core/SharedMenuData.h"
+#include "game/core/StaticValues.h"
+#include "game/race/CameraMoveStrike.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/ContinueGameCloseHandler.h"
+#include "game/race/LevelController.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/RaceAnimator.h"
+#include "game/race/RaceText.h"
+
+int ContinueGameAfterTimeUp::Price(int timeUpNo) {
+    if (timeUpNo <= 0) return 1;
+    if (timeUpNo >= 31) return INT_MAX;
+    return 1 << timeUpNo;
+}
+
+ContinueGameAfterTimeUp* ContinueGameAfterTimeUp::Create() {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create("ContinueGameAfterTimeUp");
+    GameObject* panel = GameObject::Create("Panel", root);
+    GameObject* withVideo = GameObject::Create("PanelWithVideo", panel);
+    GameObject* withoutVideo = GameObject::Create("PanelWithoutVideo", panel);
+    auto* description = GameObject::Create("txtDescription", withoutVideo)->AddComponent<PersianText>();
+    // "Pay X gold coins for more time"
+    description->persianText = "برای زمان بیشتر X سکه طلا بپرداز";
+    auto* needed = GameObject::Create("txtNeededKey", withoutVideo)->AddComponent<engine::Text>();
+    auto* owned = GameObject::Create("txtTotalOwnedKey", panel)->AddComponent<engine::Text>();
+    GameObject* timeline = GameObject::Create("TimeLine", panel);
+    timeline->SetActive(false);
+    auto* close = timeline->AddComponent<ContinueGameCloseHandler>();
+    root->SetActive(false);
+    auto* w = root->AddComponent<ContinueGameAfterTimeUp>();
+    w->panelAnim = panel;
+    w->panelWithVideo = withVideo;
+    w->panelWithoutVideo = withoutVideo;
+    w->txtDescription = description;
+    w->txtNeededKey = needed;
+    w->txtTotalOwnedKey = owned;
+    w->timeLineAnim = close;
+    close->baseMenu = w;
+    root->SetActive(true);
+    return w;
+}
+
+void ContinueGameAfterTimeUp::Awake() {
+    SharedMenuData::menuName = "ContinueAfterCrash";
+    SharedMenuData::topMenuName = "ContinueAfterCrash";
+    SharedMenuData::previousMenuName = "ContinueAfterCrash";
+    if (activeCareerTimeUpNo && activeCareerTimeUpNo()) SetMenuUI();
+    StaticValues::isGameRunning = false;
+}
+
+void ContinueGameAfterTimeUp::SetMenuUI() {
+    neededGoldCoin = Price(activeCareerTimeUpNo ? activeCareerTimeUpNo().value_or(0) : 0);
+    const bool video = neededGoldCoin == 1 && hasAd && hasAd();
+    if (panelWithVideo) panelWithVideo->SetActive(video);
+    if (panelWithoutVideo) panelWithoutVideo->SetActive(!video);
+    if (!video) {
+        const std::string price = std::to_string(neededGoldCoin);
+        if (txtDescription) {
+            std::string text = txtDescription->persianText;
+            if (auto at = text.find('X'); at != std::string::npos) text.replace(at, 1, price);
+            txtDescription->SetPersianText(text);
+        }
+        if (txtNeededKey) txtNeededKey->setText("×" + price);
+    }
+    if (txtTotalOwnedKey) txtTotalOwnedKey->setText(RaceText::N0(StaticValues::goldCoinNo));
+    started = true;
+    if (timeLineAnim) {
+        timeLineAnim->setEnabled(true);
+        timeLineAnim->gameObject()->SetActive(true);
+    }
+}
+
+void ContinueGameAfterTimeUp::Update() {
+    if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
+        started = true;
+        noCoinStoped = false;
+        StartCoroutine(ReloadTimeLineAnim());
+        n = 0;
+    }
+}
+
+engine::Routine ContinueGameAfterTimeUp::ReloadTimeLineAnim() {
+    if (!timeLineAnim) co_return;
+    timeLineAnim->setEnabled(true);
+    timeLineAnim->gameObject()->SetActive(false);
+    co_await engine::WaitForSecondsRealtime{0.01};
+    if (timeLineAnim) timeLineAnim->gameObject()->SetActive(true);
+}
+
+void ContinueGameAfterTimeUp::CountdownOff() {
+    if (timeLineAnim) timeLineAnim->setEnabled(false);
+}
+
+void ContinueGameAfterTimeUp::btnContinueGame_Click() {
+    if (n != 0) return;
+    n += 1;
+    CountdownOff();
+    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
+    started = false;
+    if (ContinueGameAfterCrash::playClick1) ContinueGameAfterCrash::playClick1();
+    SharedMenuData::topMenuName = "InGameMenu";
+    const auto& pay = ContinueGameAfterCrash::applyContinueGameAfterCrash;
+    if (pay && pay(neededGoldCoin)) {
+        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) s->keyNo += 1;
+        StartCoroutine(ContinueGame());
+        return;
+    }
+    noCoinStoped = true;
+    if (ContinueGameAfterCrash::openNoCoinWindow) ContinueGameAfterCrash::openNoCoinWindow();
+    else SharedMenuData::topMenuName = "ContinueAfterCrash";
+}
+
+void ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click() {
+    if (n != 0) return;
+    CountdownOff();
+    if (ContinueGameAfterCrash::playClick2) ContinueGameAfterCrash::playClick2();
+    started = false;
+    engine::Ref<ContinueGameAfterTimeUp> self = this;
+    auto done = [self](bool watched) {
+        if (!self) return;
+        if (!watched) {
+            self->StartCoroutine(self->ReloadTimeLineAnim());
+            self->started = true;
+            self->n = 0;
+        } else if (self->n == 0) {
+            self->StartCoroutine(self->ContinueGame());
+            self->n += 1;
+        }
+    };
+    if (showNewVideo) showNewVideo(done);
+    else done(false);
+}
+
+void ContinueGameAfterTimeUp::btnNoThank_Click() {
+    if (n != 0) return;
+    n += 1;
+    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
+    started = false;
+    CountdownOff();
+    if (ContinueGameAfterCrash::playClick1) ContinueGameAfterCrash::playClick1();
+    StartCoroutine(DestroyPlayerHandler(true));
+}
+
+void ContinueGameAfterTimeUp::CloseMenu() {
+    started = false;
+    StartCoroutine(DestroyPlayerHandler(false));
+}
+
+engine::Routine ContinueGameAfterTimeUp::CloseWindowHandler() {
+    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
+    if (ContinueGameAfterCrash::playClick2) ContinueGameAfterCrash::playClick2();
+    RaceAnimator::Trigger(panelAnim.get(), "deactive");
+    co_await engine::WaitForSecondsRealtime{0.25};
+}
+
+engine::Routine ContinueGameAfterTimeUp::ContinueGame() {
+    co_await CloseWindowHandler();
+    if (setCareerContinued) setCareerContinued();
+    engine::Object::Destroy(gameObject());
+}
+
+engine::Routine ContinueGameAfterTimeUp::DestroyPlayerHandler(bool needWait) {
+    co_await CloseWindowHandler();
+    if (setCareerFinished) setCareerFinished();
+    else if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) {
+        // No stage service: the stage's failure still ends the race.
+        engine::Time::timeScale = 1;
+        s->SetCareerTimeUp();
+    }
+    if (needWait) {
+        while (LevelController::instance && LevelController::instance->cameraMove &&
+               LevelController::instance->cameraMove->inited)
+            co_await engine::NextFrame{};
+        engine::Time::timeScale = 1;
+    }
+    engine::Object::Destroy(gameObject());
+}

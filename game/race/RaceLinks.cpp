@@ -1,0 +1,221 @@
+#include "game/race/RaceLinks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "game/core/SceneLoading.h"
+#include "game/race/CarDriveTrainLink.h"
+#include "game/race/CarScoreController.h"
+#include "game/race/CarViewController.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/ContinueGameAfterTimeUp.h"
+#include "game/race/FinishGameBoard.h"
+#include "game/race/FinishGameMenu.h"
+#include "game/race/IngameMenu.h"
+#include "game/race/LevelController.h"
+#include "game/race/MotionBlurController.h"
+#include "game/race/PauseGameMenuAnim.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/RaceAnimator.h"
+#include "game/race/SceneLoader.h"
+#include "game/race/VehicleCameraController.h"
+#include "game/world/BasePowerUp.h"
+#include "game/world/CarAssembly.h"
+#include "game/world/CarDashboard.h"
+#include "game/world/CarSound.h"
+#include "game/world/DashboardHandController.h"
+#include "game/world/PlayerHornController.h"
+#include "game/world/RaceHooks.h"
+
+namespace {
+
+template <class T>
+T* Instance(const engine::Ref<T>& r) {
+    return r.get();
+}
+
+// The race car's own components, added to the car template before it is copied.
+void AddRaceComponents(engine::GameObject* root) {
+    if (!root) return;
+    root->AddComponent<CarDriveTrainLink>();
+    root->AddComponent<PlayerStrikeDetection>();
+    root->AddComponent<PlayerHornController>();
+    root->AddComponent<DashboardHandController>();
+    root->AddComponent<CarSound>();
+    auto* view = root->AddComponent<CarViewController>();
+    auto* labels = root->AddComponent<CarScoreController>();
+    view->carScoreController = labels;
+    // The outside view's collision box is the body's; the wheels are the tagged wheel set.
+    if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
+    for (engine::GameObject* go : {root})
+        for (auto* t : go->GetComponentsInChildren<engine::Transform>(true))
+            if (t->gameObject()->CompareTag("Wheels")) {
+                view->wheels = t->gameObject();
+                break;
+            }
+}
+
+}  // namespace
+
+void RaceLinks::Connect() {
+    RaceHooks::player = [] { return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr; };
+    RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
+        SceneLoader* s = SceneLoader::instance.get();
+        if (!s) return nullptr;
+        auto* link = dynamic_cast<CarDriveTrainLink*>(s->playerDriveTrain.get());
+        return link ? link->drive() : nullptr;
+    };
+    RaceHooks::isInCrashExecute = [] {
+        PlayerStrikeDetection* p = PlayerStrikeDetection::instance.get();
+        return p && p->isInCrashExecute;
+    };
+    RaceHooks::strikeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0; };
+    RaceHooks::lifeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0; };
+    RaceHooks::isShieldActive = [] {
+        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isShieldActive;
+    };
+    RaceHooks::setShieldActive = [](bool on) {
+        if (PlayerStrikeDetection::instance) PlayerStrikeDetection::instance->isShieldActive = on;
+    };
+    RaceHooks::applyPowerUp = [](BasePowerUp* p) {
+        if (PlayerScore::instance && p)
+            PlayerScore::instance->ApplyPowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+    };
+    RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
+        if (PlayerScore::instance && p)
+            PlayerScore::instance->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+    };
+    RaceHooks::executeRepositionTask = [](float d) {
+        if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
+    };
+    RaceHooks::resetCameraLastPos = [](const engine::Vector3&) {
+        // The follow keeps its last point in world axes: it moves back with the world.
+        LevelController* level = LevelController::instance.get();
+        if (!level) return;
+        for (VehicleCameraController* rig : {level->camera3rd.get(), level->camera1st.get()})
+            if (rig && rig->target)
+                rig->ResetLastPos(rig->target->position() +
+                                  engine::Vector3::forward() * rig->smoothFollowSettings.zOffSet);
+    };
+    RaceHooks::addRaceComponents = &AddRaceComponents;
+    RaceHooks::dashboardGearIndex = [] {
+        engine::GameObject* car = RaceHooks::Player();
+        auto* d = car ? car->GetComponent<DashboardHandController>() : nullptr;
+        return d ? d->gearIndex : 0;
+    };
+    SceneLoader::instanciateRaceCar = [](Car& car, engine::GameObject* carPos, const engine::Vector3& p,
+                                         const engine::Quaternion& r) {
+        engine::GameObject* go = CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
+        if (go) CarAssembly::SetPlate(car, go, false);
+        return go;
+    };
+    LevelController::isInCrashExecute = RaceHooks::isInCrashExecute;
+    CarDashboard::raceDistance = [] { return PlayerScore::instance ? PlayerScore::instance->totalDistance : 0.0f; };
+}
+
+void RaceLinks::ResetState() {
+    SceneLoader::instance = nullptr;
+    PlayerScore::instance = nullptr;
+    IngameMenu::instance = nullptr;
+    IngameMenu::isGamePaused = false;
+    PlayerStrikeDetection::instance = nullptr;
+    CarViewController::instance = nullptr;
+    LevelController::instance = nullptr;
+    CarScoreController::instance = nullptr;
+    PauseGameMenuAnim::instance = nullptr;
+
+    PlayerScore::addCareerNearMissTime = nullptr;
+    PlayerScore::addEventNearMissTime = nullptr;
+    PlayerScore::playNearMiss = nullptr;
+    PlayerScore::setMissionPlayerScore = nullptr;
+    SceneLoader::instanciateRaceCar = nullptr;
+    SceneLoader::dailyBonusCar = nullptr;
+    SceneLoader::clubEventCarId = nullptr;
+    SceneLoader::applyDailyBonusGift = nullptr;
+    SceneLoader::selectedCarId = nullptr;
+    SceneLoader::setTrafficPlayer = nullptr;
+    PlayerStrikeDetection::playCollision = nullptr;
+    PlayerStrikeDetection::playKnockOut = nullptr;
+    PlayerStrikeDetection::playAfterCrash = nullptr;
+    PlayerStrikeDetection::playAfterCrashResume = nullptr;
+    PlayerStrikeDetection::nameToLayer = nullptr;
+    PlayerStrikeDetection::opponentInBox = nullptr;
+    PlayerStrikeDetection::boxSize = nullptr;
+    PlayerStrikeDetection::loadSceneAdditive = nullptr;
+    PlayerStrikeDetection::unloadScene = nullptr;
+    PlayerStrikeDetection::careerTimeNearlyUp = nullptr;
+    PlayerStrikeDetection::careerSetCarNotBuilt = nullptr;
+    PlayerStrikeDetection::careerTakeCarNotBuilt = nullptr;
+    ContinueGameAfterCrash::applyContinueGameAfterCrash = nullptr;
+    ContinueGameAfterCrash::openNoCoinWindow = nullptr;
+    ContinueGameAfterCrash::blockClicks = nullptr;
+    ContinueGameAfterCrash::playClick1 = nullptr;
+    ContinueGameAfterCrash::playClick2 = nullptr;
+    ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
+    ContinueGameAfterTimeUp::setCareerContinued = nullptr;
+    ContinueGameAfterTimeUp::setCareerFinished = nullptr;
+    ContinueGameAfterTimeUp::hasAd = nullptr;
+    ContinueGameAfterTimeUp::showNewVideo = nullptr;
+    IngameMenu::careerTimer = nullptr;
+    IngameMenu::eventTimer = nullptr;
+    IngameMenu::verticalInput = nullptr;
+    IngameMenu::setMusicVolume = nullptr;
+    IngameMenu::playPause = nullptr;
+    IngameMenu::playClick1 = nullptr;
+    IngameMenu::setTickTock = nullptr;
+    IngameMenu::loadSceneAdditive = nullptr;
+    PauseGameMenuAnim::blockClicks = nullptr;
+    PauseGameMenuAnim::playClick1 = nullptr;
+    PauseGameMenuAnim::forceSavePatialMissions = nullptr;
+    PauseGameMenuAnim::loadSceneAdditive = nullptr;
+    PauseGameMenuAnim::unloadScene = nullptr;
+    PauseGameMenuAnim::backKeyDown = nullptr;
+    FinishGameMenu::updateRecords = nullptr;
+    FinishGameMenu::hasAd = nullptr;
+    FinishGameMenu::showNewVideo = nullptr;
+    FinishGameMenu::uploadClubEventData = nullptr;
+    FinishGameMenu::uploadClubLocalEventData = nullptr;
+    FinishGameMenu::isComeFromTestLocalEvent = nullptr;
+    FinishGameMenu::loadMission = nullptr;
+    FinishGameMenu::forceLoadNextMissionPack = nullptr;
+    FinishGameMenu::showTopMenus = nullptr;
+    FinishGameMenu::missionPackCompletedWithAnother = nullptr;
+    FinishGameMenu::setMusicVolume = nullptr;
+    FinishGameMenu::blockClicks = nullptr;
+    FinishGameMenu::playClick1 = nullptr;
+    FinishGameMenu::playClick2 = nullptr;
+    FinishGameMenu::loadSceneSingle = nullptr;
+    FinishGameBoard::setSilverCoinNumber = nullptr;
+    FinishGameBoard::setGoldCoinNumber = nullptr;
+    FinishGameBoard::activeStage = nullptr;
+    FinishGameBoard::dailyBonusPrize = nullptr;
+    FinishGameBoard::progressionEvent = nullptr;
+    FinishGameBoard::playSlide = nullptr;
+    FinishGameBoard::checkForNextTutorial = nullptr;
+    FinishGameBoard::showUnlockedItems = nullptr;
+    FinishGameBoard::setTopMenu = nullptr;
+    FinishGameBoard::openLevelUpWindow = nullptr;
+    FinishGameBoard::existWindowInQueue = nullptr;
+    FinishGameBoard::giftWindow = nullptr;
+    SceneLoading::reloadClubEvent = nullptr;
+    SceneLoading::reloadCareer = nullptr;
+    SceneLoading::armDailyBonus = nullptr;
+    SceneLoading::careerStartEvent = nullptr;
+    SceneLoading::advanceMissionPack = nullptr;
+    SceneLoading::reloadCurrentMissions = nullptr;
+    SceneLoading::hideGarageCar = nullptr;
+    LevelController::isInCrashExecute = nullptr;
+    LevelController::playChangeCamera = nullptr;
+    CarViewController::setWindowAlpha = nullptr;
+    CarViewController::setColliderEnabled = nullptr;
+    VehicleCameraController::mouseAxis = nullptr;
+    MotionBlurController::setMotionBlur = nullptr;
+    RaceAnimator::trigger = nullptr;
+    RaceAnimator::setSpeed = nullptr;
+    RaceAnimator::setFloat = nullptr;
+    RaceAnimator::isInState = nullptr;
+    EventSystemController::setSingleTouch = nullptr;
+    CarDashboard::raceDistance = nullptr;
+    PlayerHornController::castHornRay = nullptr;
+}

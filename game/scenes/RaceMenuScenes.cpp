@@ -1,0 +1,368 @@
+#include "game/scenes/RaceMenuScenes.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneLoading.h"
+#include "game/core/SceneManagerPro.h"
+#include "game/core/SharedMenuData.h"
+#include "game/net/InternetTaskExecuter.h"
+#include "game/race/CameraMoveStrike.h"
+#include "game/race/ContinueGameAfterCrash.h"
+#include "game/race/FinishGameBoard.h"
+#include "game/race/FinishGameMenu.h"
+#include "game/race/FirstPersonPosition.h"
+#include "game/race/IngameMenu.h"
+#include "game/race/InGameMenuLoader.h"
+#include "game/race/LevelController.h"
+#include "game/race/PauseGameMenuAnim.h"
+#include "game/race/PerlinShake.h"
+#include "game/race/PlayerNearMissController.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/PlayerStrikeDetection.h"
+#include "game/race/RaceLinks.h"
+#include "game/race/SceneLoader.h"
+#include "game/race/VehicleCameraController.h"
+#include "game/ui/BlockClickManager.h"
+#include "game/ui/GameSoundController.h"
+#include "game/ui/PersianText.h"
+#include "game/world/OpponentCreator.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = local;
+    return go;
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text = "") {
+    auto* t = Child(name, parent)->AddComponent<engine::Text>();
+    t->color = engine::Color::white();
+    t->fontSize = 24;
+    t->setText(text);
+    return t;
+}
+
+PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text = "") {
+    auto* t = Child(name, parent)->AddComponent<PersianText>();
+    t->color = engine::Color::white();
+    t->fontSize = 24;
+    if (!text.empty()) t->SetPersianText(text);
+    return t;
+}
+
+// Scenes are opened through the scene service when it runs, else through the engine; a scene
+// the build does not hold is not asked for.
+void LoadAdditive(const std::string& name) {
+    if (!engine::SceneCatalog::Has(name)) return;
+    if (GameManager::resourceManager) SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+}
+
+void LoadSingle(const std::string& name) {
+    if (!engine::SceneCatalog::Has(name)) return;
+    if (GameManager::resourceManager) SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+    else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+}
+
+void Unload(const std::string& name) {
+    if (GameManager::resourceManager) SceneManagerPro::UnloadScene(name);
+    else engine::SceneManager::UnloadSceneAsync(name);
+}
+
+void BlockClicks(float seconds) {
+    if (GameManager::blockClickManager) GameManager::blockClickManager->StartBlockClick_WithTime(seconds);
+}
+
+// ---- the loading screen ------------------------------------------------------------------
+
+void BuildSceneLoading(engine::Scene&) {
+    GameObject* root = GameObject::Create("SceneLoading");
+    root->SetActive(false);
+    auto* s = root->AddComponent<SceneLoading>();
+    GameObject* maps = Child("Maps", root);
+    s->map1Image = Child("map1Image", maps);
+    s->map2Image = Child("map2Image", maps);
+    s->map3Image = Child("map3Image", maps);
+    s->map4Image = Child("map4Image", maps);
+    for (auto* m : {&s->map1Image, &s->map2Image, &s->map3Image, &s->map4Image}) (*m)->SetActive(false);
+    s->txtGameMode = Persian("txtGameMode", root);
+    s->txtTip = Persian("txtTip", root);
+    s->txtMapName = Persian("txtMapName", root);
+    s->txtLight = Persian("txtLight", root);
+    s->txtScoreFactor = Persian("txtScoreFactor", root);
+    s->tips = {
+        "با حرکت مویی در سرعت بالای ۱۰۰ امتیاز بیشتری بگیرید",
+        "در جاده دوطرفه حرکت در مسیر مخالف امتیاز سه برابر دارد",
+        "با دکمه دوربین نمای مسابقه را عوض کنید",
+        "سپر یک تصادف را بی اثر می کند",
+    };
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = Child("Mission" + std::to_string(i + 1), root);
+        SceneLoading::MissionData d;
+        d.tick = Child("tick", row);
+        d.tick->SetActive(false);
+        d.txtDescription = Persian("txtDescription", row);
+        s->missionData.push_back(d);
+    }
+    root->SetActive(true);
+}
+
+// ---- what a race scene holds for the race ------------------------------------------------
+
+void AddRaceObjects(bool night) {
+    GameObject* levelObject = GameObject::FindWithTag("LevelController");
+    if (!levelObject) levelObject = GameObject::Create("LevelController");
+    levelObject->tag = "LevelController";
+    GameObject* marker = GameObject::FindWithTag("PlayerPosition");
+    if (!marker) {
+        marker = GameObject::Create("PlayerPosition");
+        marker->tag = "PlayerPosition";
+        marker->transform().localPosition = {7, 0.7f, 10};
+    }
+    auto* crashCamera = marker->AddComponent<CameraMoveStrike>();
+    crashCamera->setEnabled(false);
+
+    // The camera rigs: behind the car, and in the driver's seat.
+    GameObject* rig = GameObject::Find("CameraRig");
+    if (!rig) rig = GameObject::Create("CameraRig");
+    auto* follow = rig->AddComponent<VehicleCameraController>();
+    follow->target = &marker->transform();
+    GameObject* mainCamera = Child("MainCamera", rig);
+    mainCamera->tag = "MainCamera";
+    mainCamera->AddComponent<engine::Camera>();
+    mainCamera->AddComponent<PerlinShake>();
+    GameObject* rig1st = GameObject::Create("CameraRig1st");
+    auto* seat = rig1st->AddComponent<VehicleCameraController>();
+    seat->mode = VehicleCameraController::Mode::Fixed;
+    seat->target = &marker->transform();
+    GameObject* seatCamera = Child("SeatCamera", rig1st);
+    seatCamera->AddComponent<engine::Camera>();
+    seatCamera->AddComponent<FirstPersonPosition>();
+    rig1st->SetActive(false);
+
+    levelObject->SetActive(false);
+    auto* level = levelObject->AddComponent<LevelController>();
+    level->camera3rd = follow;
+    level->camera1st = seat;
+    level->gameCamera_3rd = mainCamera;
+    level->gameCamera_1st = seatCamera;
+    level->playerPos = &marker->transform();
+    level->cameraMove = crashCamera;
+    level->firstPersonCameraPosition = &GameObject::Create("FirstPersonCameraPosition")->transform();
+    level->frontCameraTarget = &GameObject::Create("FrontCameraTarget")->transform();
+    level->isDark = night;
+    level->dayShadow = !night;
+    GameObject* black = Child("BlackScreen", levelObject);
+    black->SetActive(false);
+    level->blackScreen = black;
+    level->vibrateCar = Child("VibrateCar", levelObject);
+    levelObject->AddComponent<PlayerScore>();
+    levelObject->SetActive(true);
+
+    GameObject* entry = GameObject::Create("SceneLoader");
+    entry->AddComponent<SceneLoader>();
+    entry->AddComponent<InGameMenuLoader>();
+
+    // A near-miss volume on every traffic car: a lane beside it, as long as the car.
+    if (auto* spawner = GameObject::FindObjectOfType<OpponentCreator>())
+        for (auto& car : spawner->opponentCars) {
+            if (!car) continue;
+            GameObject* volume = Child("NearMiss", car.get());
+            volume->layer = engine::LayerMask::NameToLayer("Opponent");
+            auto* box = volume->AddComponent<engine::BoxCollider>();
+            box->size = {4.6f, 1.5f, 4.5f};
+            box->center = {0, 0.8f, 0};
+            box->isTrigger = true;
+            volume->AddComponent<PlayerNearMissController>();
+        }
+}
+
+// ---- the display ---------------------------------------------------------------------------
+
+void BuildDisplay(engine::Scene&) {
+    GameObject* root = GameObject::Create("InGameMenu");
+    root->SetActive(false);
+    auto* m = root->AddComponent<IngameMenu>();
+    m->txtSpeed = Label("txtSpeed", root, "0");
+    m->txtScore = Label("txtScore", root, "0");
+    m->txtDistance = Label("txtDistance", root, "0.00");
+    m->txtComboNo = Label("txtComboNo", root);
+    m->txtComboFactor = Label("txtComboFactor", root);
+    m->txtHighSpeedTime = Label("txtHighSpeedTime", root);
+    m->txtOppositeLineTime = Label("txtOppositeLineTime", root);
+    m->txtRemainTime = Label("txtRemainTime", root);
+    m->txtAddedTime = Label("txtAddedTime", root);
+    m->txtCareerValue_En = Label("txtCareerValue_En", root);
+    m->pauseState = Label("pauseState", root);
+    m->txtCareerHeader = Persian("txtCareerHeader", root);
+    m->txtCareerValue = Persian("txtCareerValue", root);
+    for (auto [field, name] : {std::pair{&m->stopAnim, "Stop"}, {&m->speedAnim, "Speed"}, {&m->scoreAnim, "Score"},
+                               {&m->distanceAnim, "Distance"}, {&m->hornAnim, "Horn"}, {&m->cameraAnim, "Camera"},
+                               {&m->comboAnim, "Combo"}, {&m->comboTimerAnim, "ComboTimer"},
+                               {&m->highSpeedAnim, "HighSpeed"}, {&m->oppositeLineAnim, "OppositeLine"},
+                               {&m->remainTimeAnim, "RemainTime"}, {&m->timeTimerAnim, "TimeTimer"},
+                               {&m->timerTimeUpAnim, "TimerTimeUp"}, {&m->careerDescriptionAnim, "CareerDescription"},
+                               {&m->careerProgressBarAnim, "CareerProgressBar"}})
+        *field = Child(name, root);
+    for (auto [field, name] :
+         {std::pair{&m->counterObject, "Counter"}, {&m->addedTimeObject, "AddedTime"},
+          {&m->comboTimerAnimObject, "ComboTimerObject"}, {&m->timeTimerAnimObject, "TimeTimerObject"},
+          {&m->descriptionBorder, "DescriptionBorder"}, {&m->imgScoreCup, "ScoreCup"}, {&m->imgScoreCash, "ScoreCash"},
+          {&m->imgHighSpeedScoreUp, "HighSpeedScoreUp"}, {&m->imgOppositeLineScoreUp, "OppositeLineScoreUp"},
+          {&m->tiltControl, "TiltControl"}, {&m->autoTiltControl, "AutoTiltControl"},
+          {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}}) {
+        *field = Child(name, root);
+        (*field)->SetActive(false);
+    }
+    root->SetActive(true);
+}
+
+// ---- the pause and finish menus --------------------------------------------------------------
+
+void BuildPause(engine::Scene&) {
+    GameObject* root = GameObject::Create("PauseGameMenu");
+    root->SetActive(false);
+    auto* p = root->AddComponent<PauseGameMenuAnim>();
+    p->panelAnim = Child("Panel", root);
+    p->btnReplay = Child("btnReplay", p->panelAnim.get());
+    p->replayBlocker = Child("ReplayBlocker", p->panelAnim.get());
+    p->replayBlocker->SetActive(false);
+    Persian("txtTitle", p->panelAnim.get(), "توقف");
+    root->SetActive(true);
+}
+
+void BuildFinish(engine::Scene&) {
+    GameObject* root = GameObject::Create("FinishGameMenu");
+    root->SetActive(false);
+    auto* f = root->AddComponent<FinishGameMenu>();
+    f->txtScore = Label("txtScore", root);
+    f->txtTotalCash = Label("txtTotalCash", root, "0");
+    GameObject* boardObject = Child("FinishGameBoard", root);
+    auto* board = boardObject->AddComponent<FinishGameBoard>();
+    board->content = Child("Content", boardObject);
+    board->newRecordAnim = Child("NewRecord", boardObject);
+    board->missionFailedAnim = Child("MissionFailed", boardObject);
+    board->finishGameMenuAnim = root;
+    board->extraObject = Child("Extra", boardObject);
+    board->extraObject->SetActive(false);
+    board->txtKeyBonus = Label("txtKeyBonus", board->extraObject.get());
+    f->finishGameBoard = board;
+    for (auto [field, name] :
+         {std::pair{&f->downMenuAnim, "DownMenu"}, {&f->btnSkip, "btnSkip"}, {&f->doubleCashBtn, "btnX2"},
+          {&f->continuePanel, "ContinuePanel"}, {&f->garagePanel, "GaragePanel"}, {&f->btnReplay, "btnReplay"},
+          {&f->replayPanelDeactive, "ReplayPanelDeactive"}, {&f->waitPanel, "WaitPanel"},
+          {&f->cannotConnectPanel, "CannotConnectPanel"}})
+        *field = Child(name, root);
+    f->replayPanelDeactive->SetActive(false);
+    f->waitPanel->SetActive(false);
+    f->cannotConnectPanel->SetActive(false);
+    root->SetActive(true);
+}
+
+// The sound service, when it runs.
+template <class Fn>
+void Sound(Fn fn) {
+    if (GameSoundController* s = GameManager::soundManager.get()) fn(*s);
+}
+
+void ConnectSounds() {
+    PlayerScore::playNearMiss = [](const Vector3& p) { Sound([&](GameSoundController& s) { s.PlayNearMiss(p); }); };
+    PlayerStrikeDetection::playCollision = [](const Vector3& p) {
+        Sound([&](GameSoundController& s) { s.PlayCollision(p); });
+    };
+    PlayerStrikeDetection::playKnockOut = [](const Vector3& p) {
+        Sound([&](GameSoundController& s) { s.PlayKnockOut(p); });
+    };
+    PlayerStrikeDetection::playAfterCrash = [] { Sound([](GameSoundController& s) { s.PlayAfterCrash(); }); };
+    PlayerStrikeDetection::playAfterCrashResume = [] {
+        Sound([](GameSoundController& s) { s.PlayAfterCrashResume(); });
+    };
+    auto click1 = [] { Sound([](GameSoundController& s) { s.PlayClick1(); }); };
+    auto click2 = [] { Sound([](GameSoundController& s) { s.PlayClick2(); }); };
+    auto music = [](float v) { Sound([v](GameSoundController& s) { s.SetMusicVolume(v); }); };
+    ContinueGameAfterCrash::playClick1 = click1;
+    ContinueGameAfterCrash::playClick2 = click2;
+    PauseGameMenuAnim::playClick1 = click1;
+    FinishGameMenu::playClick1 = click1;
+    FinishGameMenu::playClick2 = click2;
+    IngameMenu::playClick1 = click1;
+    IngameMenu::playPause = [] { Sound([](GameSoundController& s) { s.PlayPause(); }); };
+    IngameMenu::setMusicVolume = music;
+    FinishGameMenu::setMusicVolume = music;
+    FinishGameBoard::playSlide = [] { Sound([](GameSoundController& s) { s.PlaySlide(); }); };
+    LevelController::playChangeCamera = [] { Sound([](GameSoundController& s) { s.PlayChangeCamera(); }); };
+}
+
+void ConnectServices() {
+    RaceLinks::Connect();
+    ConnectSounds();
+    // The paid continue and the no-coins window are connected by the economy.
+    ContinueGameAfterCrash::blockClicks = &BlockClicks;
+    PauseGameMenuAnim::blockClicks = &BlockClicks;
+    FinishGameMenu::blockClicks = &BlockClicks;
+    PlayerStrikeDetection::loadSceneAdditive = &LoadAdditive;
+    PlayerStrikeDetection::unloadScene = &Unload;
+    IngameMenu::loadSceneAdditive = &LoadAdditive;
+    PauseGameMenuAnim::loadSceneAdditive = &LoadAdditive;
+    PauseGameMenuAnim::unloadScene = &Unload;
+    FinishGameMenu::loadSceneSingle = &LoadSingle;
+    InGameMenuLoader::loadSceneAdditive = &LoadAdditive;
+    PauseGameMenuAnim::backKeyDown = [] { return engine::Input::GetKeyDown(engine::KeyCode::Escape); };
+    IngameMenu::verticalInput = [] { return engine::Input::GetAxis("Vertical"); };
+    FinishGameMenu::updateRecords = [] {
+        if (InternetTaskExecuter* net = InternetTaskExecuter::instance.get()) net->UpdateRecords();
+    };
+    FinishGameMenu::hasAd = [] {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+        return net && net->HasAd();
+    };
+    FinishGameMenu::showNewVideo = [](std::function<void(bool)> done) {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+        if (net) net->ShowNewVideo(std::move(done));
+        else done(false);
+    };
+    SceneLoading::hideGarageCar = [] {
+        if (SharedMenuData::selectedCar) SharedMenuData::selectedCar->SetActive(false);
+    };
+}
+
+}  // namespace
+
+void RaceMenuScenes::Register() {
+    using engine::SceneCatalog;
+    SceneCatalog::Register("SceneLoading", BuildSceneLoading);
+    SceneCatalog::Register("InGameMenu-day", BuildDisplay);
+    SceneCatalog::Register("InGameMenu-night", BuildDisplay);
+    SceneCatalog::Register("PauseGameMenu", BuildPause);
+    SceneCatalog::Register("FinishGameMenu", BuildFinish);
+    // Every race scene also holds the race: its entry, score keeper, cameras and views.
+    for (int map = 1; map <= 4; ++map)
+        for (bool night : {false, true}) {
+            const std::string name = "map" + std::to_string(map) + (night ? "-night" : "-day") + "-normal";
+            const SceneCatalog::Builder* world = SceneCatalog::BuilderOf(name);
+            SceneCatalog::Builder base = world ? *world : SceneCatalog::Builder{};
+            SceneCatalog::Register(name, [base, night](engine::Scene& scene) {
+                if (base) base(scene);
+                AddRaceObjects(night);
+            });
+        }
+}
+
+void RaceMenuScenes::ResetState() { RaceLinks::ResetState(); }
+
+void RaceMenuScenes::Connect() { ConnectServices(); }

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+class Material;
+class Texture2D;
+}  // namespace engine
+
+// The few materials the game's procedural art is drawn with, made once and shared so the
+// renderer batches by them: everything flat-shaded takes its colour from its vertices.
+class ArtMaterials {
+public:
+    // Lit, vertex-coloured (bodies' trim, scenery, tyres, walls).
+    static std::shared_ptr<engine::Material> Lit();
+    // Unlit, vertex-coloured: what glows (lamps, lit windows, car lights).
+    static std::shared_ptr<engine::Material> Glow();
+    // Unlit blended, vertex-coloured: light cones and glows at night.
+    static std::shared_ptr<engine::Material> GlowBlend();
+    // A soft dark spot for the blob shadows under cars.
+    static std::shared_ptr<engine::Material> BlobShadow();
+    // New paint materials for one car (the opaque and the transparent car paint).
+    static std::shared_ptr<engine::Material> NewBodyPaint(const engine::Color& color);
+    static std::shared_ptr<engine::Material> NewWindowPaint(float alpha);
+    // The road surface: asphalt with lane markings (a double centre line on a two-way road),
+    // one texture repeat every 12 m along the road.
+    static std::shared_ptr<engine::Material> Asphalt(bool twoWay);
+};

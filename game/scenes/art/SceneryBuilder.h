@@ -1,0 +1,24 @@
+#pragma once
+#include "game/core/SceneLoading.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The scenery of the four maps, by day and by night: map1 forest (grass, rows of cone and
+// round trees, wooden fences), map2 city (blocks of buildings of varied height with lit
+// windows at night, lamp posts), map3 mountain (rock walls, snow patches, peaks in the
+// distance), map4 desert (dunes, rocks, cacti). By night street lights stand in rows along the
+// road (every 47.85 m on both sides) with a glowing head and a point light.
+class SceneryBuilder {
+public:
+    // The roadside of `length` metres from the parent's origin along +z, beside the road part
+    // of RoadPartBuilder, in chunks of 100 m ("Scenery 0", "Scenery 100", ...) so the unseen
+    // ones are culled.
+    static engine::GameObject* Build(SceneLoading::Map map, SceneLoading::Light light,
+                                     engine::GameObject* parent = nullptr, float length = 600);
+    // The scene's sky, ambient light and fog, and its sun or moon (an object "Sun" with a
+    // directional light); the settings go to the scene being built.
+    static engine::GameObject* ApplyLighting(SceneLoading::Map map, SceneLoading::Light light,
+                                             engine::GameObject* parent = nullptr);
+};

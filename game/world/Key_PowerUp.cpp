@@ -1,0 +1,7 @@
+#include "game/world/Key_PowerUp.h"
+
+#include "game/core/StaticValues.h"
+
+void Key_PowerUp::ExecutePowerUpTask() {
+    if (setKeyNumber) setKeyNumber(StaticValues::keyNumber + 1, false);
+}

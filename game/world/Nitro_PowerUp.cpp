@@ -1,0 +1,47 @@
+#include "game/world/Nitro_PowerUp.h"
+
+#include "game/world/RaceHooks.h"
+
+namespace {
+bool ShieldActive() { return RaceHooks::isShieldActive && RaceHooks::isShieldActive(); }
+void SetShield(bool on) {
+    if (RaceHooks::setShieldActive) RaceHooks::setShieldActive(on);
+}
+}  // namespace
+
+void Nitro_PowerUp::Start() {
+    powerUpHeader = "نیتروژن";
+    powerUpDescription = "Extra Life";
+}
+
+void Nitro_PowerUp::ExecutePowerUpTask() {
+    lastStrikeNo = RaceHooks::StrikeNo();
+    SetShield(true);
+    if (RaceHooks::applyPowerUp) RaceHooks::applyPowerUp(this);
+}
+
+void Nitro_PowerUp::Update() {
+    BasePowerUp::Update();
+    if (ended_) return;
+    int strikes = RaceHooks::StrikeNo();
+    if (strikes > lastStrikeNo && ShieldActive()) {
+        // A crash the shield spared: the shield is spent.
+        SetShield(false);
+        lastStrikeNo = strikes;
+        isActive = false;
+        remainPowerUpTime = 0;
+        if (RaceHooks::deactivePowerUp) RaceHooks::deactivePowerUp(this);
+        PowerUp_TimeUp();
+    }
+}
+
+void Nitro_PowerUp::PowerUp_TimeUp() {
+    if (ended_) return;
+    ended_ = true;
+    // When the time runs out before a crash the shield ends with it.
+    if (ShieldActive()) {
+        SetShield(false);
+        if (RaceHooks::deactivePowerUp) RaceHooks::deactivePowerUp(this);
+    }
+    BasePowerUp::PowerUp_TimeUp();
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/world/CarDriveTrain.h"
+#include "game/world/Opponent.h"
+
+// Keeps the road ahead of the player filled with traffic from a fixed pool of car objects: a
+// shuffled bag of lanes, a spawn every few metres the player drives, caps for the left and the
+// right lanes, a pause while the last car is far ahead, no oncoming car for 3 s after a crash
+// on an oncoming lane, and in endless mode new traffic speeds and densities now and then.
+class OpponentCreator : public engine::Behaviour {
+    ENGINE_COMPONENT(OpponentCreator)
+    static inline engine::Ref<OpponentCreator> instace;
+    engine::Ref<engine::Transform> playerPos;
+    float leftSideDensity = 1;
+    float rightSideDensity = 1;
+    int maxOpponentNo = 10;
+    int maxLeftOpponentNo = 12;
+    int maxRightOpponentNo = 12;
+    float maxDistanceFromPlayer = 100;
+    int distanceBeforeNextOppInstantiate = 5;
+    float minOppDistanceForInstantiate = 5;
+    float minDistance = 50;
+    float distance = 0;
+    int loadedIndex = 0;
+    float lastInstantDistance = 0;
+    float lastLeftInstanceDistance = 0;
+    bool isBiDirectionRoad = false;
+    int lastInitLine = 0;
+    std::vector<engine::Ref<engine::GameObject>> opponentCars;
+    std::vector<Opponent> opponentsList;
+    static inline std::vector<Opponent> leftOpponents;
+    static inline std::vector<Opponent> rightOpponents;
+    std::vector<int> instantLine;
+    std::vector<int> index;
+    int leftOppArraySize = 0;
+    int rightOppArraySize = 0;
+    float distanceFromLastCar = 0;
+    engine::Ref<engine::Transform> lastCarTransform;
+    engine::Ref<CarDriveTrain> playerDrivetrain;
+    bool blockInstantLeftHandSide = false;
+    float changeTrafficStateDistance = 1000;
+    // The z of the last traffic change, in the race's shifted coordinates: the floating origin
+    // moves it back with the world, so that changes keep coming every 1000 m.
+    float trafficStateMarker = 0;
+
+    void Start() override;
+    void Update() override;
+
+    void InstantiateOpponents(bool isDefault, float defaultDistance);
+    void InstantiateSideOpponent(std::vector<Opponent>& opponents, int maxOpponent, int lineNumber,
+                                 bool isDefault, float defaultDistance);
+    bool CreateOpponent(int selectedOppCarNo, int lineNumber, float instancePos, int opponentYRotation);
+    void DestroyOpponent(engine::GameObject* opponent);
+    int GetActiveOpponenetNo() const;
+    void BlockLeftHandSide(engine::GameObject* hittedCar);
+    static int CalculateLineNumber(engine::GameObject* car);
+    void RepositionOpponent(float distance);
+    void InstantiateDefaultOpponents();
+    void ReloadOpponents();
+    void CreateLineModel();
+    // Pool entries whose car is free, in pool order.
+    std::vector<int> FreeCars() const;
+
+private:
+    float PlayerZ() const;
+    engine::Routine ChangeTrafficState();
+    engine::Routine BlockLeftHandSideHandler();
+};

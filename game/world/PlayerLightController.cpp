@@ -1,0 +1,27 @@
+#include "game/world/PlayerLightController.h"
+
+#include "game/world/DriveTrainView.h"
+#include "game/world/PlayerHornController.h"
+#include "game/world/RaceHooks.h"
+
+void PlayerLightController::Awake() {
+    const std::optional<bool> dark = engine::GameObject::FindWithTag("LevelController") ? RaceHooks::LevelIsDark()
+                                                                                       : std::nullopt;
+    if (dark) isNight = *dark;
+    else if (carLights) carLights->SetActive(false);  // the garage
+    if (frontLights) frontLights->SetActive(isNight);
+    if (rearLights) rearLights->SetActive(isNight);
+    engine::GameObject* root = transform().root()->gameObject();
+    if (!drivetrain)
+        for (auto& c : root->components())
+            if (dynamic_cast<DriveTrainView*>(c.get())) {
+                drivetrain = c.get();
+                break;
+            }
+    if (!horn) horn = root->GetComponent<PlayerHornController>();
+}
+
+void PlayerLightController::Update() {
+    if (auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get())) SetBrakeLight(d->brakeFactor());
+    if (horn) SetHorn(horn->isActive);
+}

@@ -1,0 +1,17 @@
+#include "game/world/TrainController.h"
+
+#include "engine/core/Random.h"
+#include "game/world/AirPlaneController.h"
+#include "game/world/SceneryAnimation.h"
+
+void TrainController::OnTriggerEnter(engine::Collider& other) {
+    if (AirPlaneController::IsPlayerCar(other) && !animated) StartTrainAnimation();
+}
+
+void TrainController::StartTrainAnimation() {
+    animated = true;
+    if (!trainAnim) return;
+    trainAnim->setEnabled(true);
+    if (SceneryAnimation::setInteger)
+        SceneryAnimation::setInteger(trainAnim.get(), "direction", engine::Random::Range(0, 2));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// An empty helper of the editor's data conversion.
+class XMLVariableConverter {};
