@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/app/Debug.h"
@@ -423,13 +424,24 @@ struct PhysicsWorld::Impl {
         Pair pair;
     };
 
-    static void SendTo(GameObject* go, GameObject* skip, const char* what,
-                       const std::function<void(Behaviour&)>& call) {
+    // The component as a behaviour, or null. Whether a class is one is found once per class:
+    // the contact callbacks ask it of every component of both objects at every step.
+    static Behaviour* AsBehaviour(Component* c) {
+        if (!c) return nullptr;
+        static std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(*c);
+        auto it = known.find(type);
+        if (it == known.end()) it = known.emplace(type, dynamic_cast<Behaviour*>(c) != nullptr).first;
+        return it->second ? static_cast<Behaviour*>(c) : nullptr;
+    }
+
+    template <class Call>
+    static void SendTo(GameObject* go, GameObject* skip, const char* what, const Call& call) {
         if (!go || go == skip) return;
         Ref<GameObject> keep(go);
         const auto& comps = go->components();
         for (size_t i = 0; i < comps.size() && keep; ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            Behaviour* b = AsBehaviour(comps[i].get());
             if (!b || !b->isActiveAndEnabled()) continue;
             try {
                 call(*b);
