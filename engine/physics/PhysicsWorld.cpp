@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -433,11 +434,15 @@ struct PhysicsWorld::Impl {
     // the contact callbacks ask it of every component of both objects at every step.
     static Behaviour* AsBehaviour(Component* c) {
         if (!c) return nullptr;
-        static std::unordered_map<const std::type_info*, bool> known;
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool behaviour = false;
+        };
+        static std::array<Known, 64> known{};
         const std::type_info* type = &typeid(*c);
-        auto it = known.find(type);
-        if (it == known.end()) it = known.emplace(type, dynamic_cast<Behaviour*>(c) != nullptr).first;
-        return it->second ? static_cast<Behaviour*>(c) : nullptr;
+        Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+        if (k.type != type) k = {type, dynamic_cast<Behaviour*>(c) != nullptr};
+        return k.behaviour ? static_cast<Behaviour*>(c) : nullptr;
     }
 
     template <class Call>
