@@ -453,11 +453,13 @@ void RaceScenes::ConnectLayers() {
     CarAssembly::findDecalTexture = [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
         return CarModelBuilder::BuildDecal(decalName);
     };
-    // The race build's own components on the race car (the crash rules and the horn).
-    RaceHooks::addRaceComponents = [](GameObject* car) {
-        car->AddComponent<PlayerStrikeDetection>();
-        car->AddComponent<PlayerHornController>();
-    };
+    // The race build's own components on the race car (the crash rules and the horn), unless
+    // the race's screens already add their full set (which holds these two).
+    if (!RaceHooks::addRaceComponents)
+        RaceHooks::addRaceComponents = [](GameObject* car) {
+            car->AddComponent<PlayerStrikeDetection>();
+            car->AddComponent<PlayerHornController>();
+        };
     SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
         return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
     };
