@@ -44,8 +44,7 @@ ContinueGameAfterCrash* ContinueGameAfterCrash::Create() {
 }
 
 void ContinueGameAfterCrash::Awake() {
-    SharedMenuData::menuName = "ContinueAfterCrash";
-    SharedMenuData::topMenuName = "ContinueAfterCrash";
+    SetMenuName("ContinueAfterCrash", false);
     SharedMenuData::previousMenuName = "ContinueAfterCrash";
     if (engine::GameObject* car = engine::GameObject::FindWithTag("PlayerCar"))
         strikeDetector = car->GetComponent<PlayerStrikeDetection>();
@@ -71,7 +70,7 @@ void ContinueGameAfterCrash::SetMenuUI() {
 }
 
 void ContinueGameAfterCrash::Update() {
-    // The back key does nothing here.
+    // Its own step in place of the menu base's: the back key does nothing over this window.
     if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
         started = true;
         noCoinStoped = false;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/race/ContinueWindow.h"
+#include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
 class PlayerStrikeDetection;
@@ -12,7 +12,7 @@ class ContinueGameCloseHandler;
 
 // The window over a stopped endless race after a strike: continue the same run for gold
 // coins (a price that doubles with every strike) before its countdown ends, or finish.
-class ContinueGameAfterCrash : public ContinueWindow {
+class ContinueGameAfterCrash : public BaseMenu {
     ENGINE_COMPONENT(ContinueGameAfterCrash)
 
     engine::Ref<engine::GameObject> panelAnim;

@@ -48,8 +48,7 @@ ContinueGameAfterTimeUp* ContinueGameAfterTimeUp::Create() {
 }
 
 void ContinueGameAfterTimeUp::Awake() {
-    SharedMenuData::menuName = "ContinueAfterCrash";
-    SharedMenuData::topMenuName = "ContinueAfterCrash";
+    SetMenuName("ContinueAfterCrash", false);
     SharedMenuData::previousMenuName = "ContinueAfterCrash";
     if (activeCareerTimeUpNo && activeCareerTimeUpNo()) SetMenuUI();
     StaticValues::isGameRunning = false;
@@ -78,6 +77,7 @@ void ContinueGameAfterTimeUp::SetMenuUI() {
 }
 
 void ContinueGameAfterTimeUp::Update() {
+    // Its own step in place of the menu base's: the back key does nothing over this window.
     if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
         started = true;
         noCoinStoped = false;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/race/ContinueWindow.h"
+#include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
 class ContinueGameCloseHandler;
@@ -13,7 +13,7 @@ class ContinueGameCloseHandler;
 // The window over a career stage or daily race whose time ran out: more time for gold coins
 // (a price that doubles with every time-up of the stage), or for a rewarded video when the
 // price is one coin and a video is ready; otherwise the stage is failed.
-class ContinueGameAfterTimeUp : public ContinueWindow {
+class ContinueGameAfterTimeUp : public BaseMenu {
     ENGINE_COMPONENT(ContinueGameAfterTimeUp)
 
     engine::Ref<engine::GameObject> panelAnim, panelWithVideo, panelWithoutVideo;

@@ -1,7 +1,6 @@
 #include "game/race/ContinueGameCloseHandler.h"
 
 #include "engine/core/Time.h"
-#include "game/race/ContinueWindow.h"
 
 void ContinueGameCloseHandler::OnEnable() {
     StopAllCoroutines();
@@ -15,5 +14,5 @@ engine::Routine ContinueGameCloseHandler::Countdown() {
 
 void ContinueGameCloseHandler::TimeUp() {
     engine::Time::timeScale = 1;
-    if (auto* w = dynamic_cast<ContinueWindow*>(baseMenu.get())) w->CloseMenu();
+    if (BaseMenu* w = baseMenu.get()) w->CloseMenu();
 }

@@ -65,8 +65,7 @@ void FinishGameMenu::Start() {
     // new record sends the new values.
     if (newRecord && updateRecords) updateRecords();
     // 6.
-    SharedMenuData::menuName = "FinishGameMenu";
-    SharedMenuData::topMenuName = "FinishGameMenu";
+    SetMenuName("FinishGameMenu", false);  // may queue the review prompt
     engine::Time::timeScale = 1;
     // 7.
     if (missionPackCompletedWithAnother && missionPackCompletedWithAnother() && forceLoadNextMissionPack)

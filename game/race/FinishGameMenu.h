@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BaseMenu.h"
 
 class PlayerScore;
 class FinishGameBoard;
@@ -12,8 +12,9 @@ class PlayerStrikeDetection;
 
 // The root of the finish scene, over the still-open race scene: freezes the race, saves the
 // odometer and the profile statistics, sends a new best score and club results, advances the
-// mission pack, fills the finish board and leads to a new race or the garage.
-class FinishGameMenu : public engine::Behaviour {
+// mission pack, fills the finish board and leads to a new race or the garage. It keeps the
+// menu base's empty close, so the back key does nothing over it.
+class FinishGameMenu : public BaseMenu {
     ENGINE_COMPONENT(FinishGameMenu)
 
     engine::Ref<engine::Text> txtScore, txtTotalCash;

@@ -20,8 +20,7 @@ void PauseGameMenuAnim::Start() {
         if (replayBlocker) replayBlocker->SetActive(true);
     }
     StaticValues::isGameRunning = false;
-    SharedMenuData::menuName = "PauseGameMenu";
-    SharedMenuData::topMenuName = "PauseGameMenu";
+    SetMenuName("PauseGameMenu", false);
     engine::Time::timeScale = 1e-6;
     eventSystemController.switchToSingleTouch();
 }
@@ -31,7 +30,8 @@ void PauseGameMenuAnim::OnDestroy() {
 }
 
 void PauseGameMenuAnim::Update() {
-    if (backKeyDown && backKeyDown() && SharedMenuData::topMenuName == "PauseGameMenu") CloseMenu();
+    // The menu base's step: the back key closes the menu while it is the top menu.
+    BaseMenu::Update();
 }
 
 void PauseGameMenuAnim::Click() {

@@ -1,15 +1,15 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/race/EventSystemController.h"
+#include "game/ui/BaseMenu.h"
 
 // The pause menu (scene "PauseGameMenu"): freezes the race at a time scale of 1e-6 and offers
 // to continue with the display's countdown, to start again, to go to the garage, or to open
 // the missions and settings screens on top.
-class PauseGameMenuAnim : public engine::Behaviour {
+class PauseGameMenuAnim : public BaseMenu {
     ENGINE_COMPONENT(PauseGameMenuAnim)
 
     static inline engine::Ref<PauseGameMenuAnim> instance;
@@ -29,8 +29,6 @@ class PauseGameMenuAnim : public engine::Behaviour {
     static inline std::function<void()> playClick1;
     static inline std::function<void()> forceSavePatialMissions;
     static inline std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
-    // The back key was pressed this frame; false until the input connects it.
-    static inline std::function<bool()> backKeyDown;
 
     void Start() override;
     void Update() override;
@@ -41,7 +39,8 @@ class PauseGameMenuAnim : public engine::Behaviour {
     void btnGarage_Clicked();
     void btnMissions_Click();
     void btnSetting_Click();
-    void CloseMenu();
+    // The back key: continues the race as the continue button does.
+    void CloseMenu() override;
 
 private:
     engine::Routine ContinueRoutine();

@@ -209,7 +209,6 @@ void RaceLinks::ResetState() {
     PauseGameMenuAnim::forceSavePatialMissions = nullptr;
     PauseGameMenuAnim::loadSceneAdditive = nullptr;
     PauseGameMenuAnim::unloadScene = nullptr;
-    PauseGameMenuAnim::backKeyDown = nullptr;
     FinishGameMenu::updateRecords = nullptr;
     FinishGameMenu::hasAd = nullptr;
     FinishGameMenu::showNewVideo = nullptr;

@@ -403,7 +403,6 @@ void ConnectServices() {
     PauseGameMenuAnim::unloadScene = &Unload;
     FinishGameMenu::loadSceneSingle = &LoadSingle;
     InGameMenuLoader::loadSceneAdditive = &LoadAdditive;
-    PauseGameMenuAnim::backKeyDown = [] { return engine::Input::GetKeyDown(engine::KeyCode::Escape); };
     IngameMenu::verticalInput = [] { return engine::Input::GetAxis("Vertical"); };
     FinishGameMenu::updateRecords = [] {
         if (InternetTaskExecuter* net = InternetTaskExecuter::instance.get()) net->UpdateRecords();

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/core/SharedMenuData.h"
 #include "game/race/PlayerStrikeDetection.h"
 #include "tests/support/EngineFixture.h"
@@ -153,6 +154,21 @@ TEST_F(TimeUpWindowTest, WithoutAStageNoPriceAndNoCountdown) {
     auto* w = ContinueGameAfterTimeUp::Create();
     EXPECT_FALSE(w->started);
     EXPECT_FALSE(w->timeLineAnim->gameObject()->activeSelf());
+}
+
+TEST_F(ContinueWindowTest, TheBackKeyLeavesTheWindowOpen) {
+    engine::Ref<ContinueGameAfterCrash> w = ContinueGameAfterCrash::Create();
+    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(SharedMenuData::previousMenuName, "ContinueAfterCrash");
+    Step();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Step();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Advance(1);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->started);
+    EXPECT_EQ(w->n, 0);
+    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
 }
 
 }  // namespace

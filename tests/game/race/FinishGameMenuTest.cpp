@@ -4,10 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Prefabs.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SharedMenuData.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceOdometer.h"
+#include "game/ui/WindowManager.h"
 #include "tests/support/RaceFixture.h"
 
 namespace {
@@ -31,10 +37,18 @@ protected:
     }
     void TearDown() override {
         FinishGameMenu::updateRecords = nullptr;
+        FinishGameMenu::loadSceneSingle = nullptr;
+        PauseGameMenuAnim::unloadScene = nullptr;
         RaceFixture::TearDown();
     }
     FinishGameMenu* Finish() {
         return engine::GameObject::Create("FinishGameMenu")->AddComponent<FinishGameMenu>();
+    }
+    // One frame with the back key down, then one with it up.
+    void PressBack() {
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
+        Step();
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
     }
     std::string Odometer() const { return db->Clear("select v from A where a=1"); }
     PlayerScore* score = nullptr;
@@ -96,6 +110,46 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
+TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {
+    int loads = 0;
+    FinishGameMenu::loadSceneSingle = [&](const std::string&) { ++loads; };
+    engine::Ref<FinishGameMenu> menu = Finish();
+    Step();
+    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    PressBack();
+    Advance(0.5);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->n, 0);  // the replay and garage buttons are still free
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    menu->btnGarage_Click();
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
+    engine::GameObject* manager = engine::GameObject::Create("GameManager");
+    auto* resources = manager->AddComponent<ResourceManager>();
+    auto* windows = manager->AddComponent<WindowManager>();
+    GameManager::resourceManager = resources;
+    GameManager::windowManager = windows;
+    engine::Prefabs::Register("AppReviewT", [](engine::GameObject&) {});
+    resources->appReviewWindow = engine::Prefabs::Get("AppReviewT");
+    StaticValues::appReviewed = false;
+    StaticValues::endlessScore.oneWay.totalPlay = 13;
+    // The finish counts this race before it registers the menu: 14 plays, no prompt.
+    FinishGameMenu* first = Finish();
+    Step();
+    EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 14);
+    EXPECT_FALSE(windows->Holds(resources->appReviewWindow.get()));
+    engine::Object::Destroy(first->gameObject());
+    Step();
+    Finish();
+    Step();
+    EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 15);
+    EXPECT_TRUE(windows->Holds(resources->appReviewWindow.get()));
+    EXPECT_EQ(SharedMenuData::previousMenuName, "FinishGameMenu");  // where the prompt returns
+}
+
 class PauseMenuTest : public FinishGameMenuTest {};
 
 TEST_F(PauseMenuTest, FreezesTheRaceAndContinuesWithTheCountdown) {
@@ -138,6 +192,34 @@ TEST_F(PauseMenuTest, ReplayIsDisabledInDailyAndClubRaces) {
         engine::Object::Destroy(pause->gameObject());
         Step();
     }
+}
+
+TEST_F(PauseMenuTest, TheBackKeyContinuesTheRaceOnlyWhileThePauseMenuIsOnTop) {
+    engine::GameObject::Create("InGameMenu")->AddComponent<IngameMenu>();
+    int unloads = 0;
+    PauseGameMenuAnim::unloadScene = [&](const std::string& name) {
+        EXPECT_EQ(name, "PauseGameMenu");
+        ++unloads;
+    };
+    StaticValues::isGameRunning = true;
+    auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+    Step();
+    EXPECT_EQ(SharedMenuData::topMenuName, "PauseGameMenu");
+    SharedMenuData::topMenuName = "SettingMenu";  // the settings screen over the pause menu
+    PressBack();
+    EXPECT_EQ(pause->index, 0);
+    SharedMenuData::topMenuName = "PauseGameMenu";
+    PressBack();
+    EXPECT_EQ(pause->index, 1);
+    EXPECT_EQ(SharedMenuData::topMenuName, "InGameMenu");
+    EXPECT_FALSE(IngameMenu::isGamePaused);
+    PressBack();  // over the display the key does nothing more
+    Advance(0.3);
+    EXPECT_EQ(unloads, 1);
+    Advance(3.5);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(StaticValues::isGameRunning);
+    EXPECT_EQ(unloads, 1);
 }
 
 }  // namespace
