@@ -9,7 +9,9 @@
 #include <chrono>
 #include <ctime>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/app/Debug.h"
@@ -344,6 +346,7 @@ struct PhysicsWorld::Impl {
     // Reads the contacts Bullet found, pushes touching bodies apart and notes every pair
     // that reports something this step.
     void Gather() {
+        ++generation;
         current.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
@@ -364,17 +367,6 @@ struct PhysicsWorld::Impl {
             if (!trigger && InverseMass(pa->body) == 0 && InverseMass(pb->body) == 0) continue;
             const btManifoldPoint& cp = m->getContactPoint(pointIndex);
             Vector3 n = Vec(cp.m_normalWorldOnB);  // from b toward a
-            Vector3 point = (Vec(cp.getPositionWorldOnA()) + Vec(cp.getPositionWorldOnB())) * 0.5f;
-            Pair pair;
-            pair.a = pa->collider;
-            pair.b = pb->collider;
-            pair.trigger = trigger;
-            pair.bodyA = pa->body;
-            pair.bodyB = pb->body;
-            pair.contact = {point, n, static_cast<float>(cp.getDistance()), pa->collider,
-                            pb->collider};
-            pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
-            pair.velocityB = pb->body ? pb->body->velocity : Vector3::zero();
             unsigned long long key;
             if (trigger) {
                 key = Key(pa->collider->GetInstanceID(), pb->collider->GetInstanceID(), true);
@@ -383,10 +375,22 @@ struct PhysicsWorld::Impl {
                 int ib = pb->body ? pb->body->GetInstanceID() : pb->collider->GetInstanceID();
                 key = Key(ia, ib, false);
             }
-            auto [it, fresh] = current.try_emplace(key, pair);
+            // The first manifold of a pair is the one reported.
+            auto [it, fresh] = current.try_emplace(key);
+            if (fresh) {
+                Pair& pair = it->second;
+                Vector3 point = (Vec(cp.getPositionWorldOnA()) + Vec(cp.getPositionWorldOnB())) * 0.5f;
+                pair.a = pa->ref;
+                pair.b = pb->ref;
+                pair.trigger = trigger;
+                pair.bodyA = pa->body;
+                pair.bodyB = pb->body;
+                pair.contact = {point, n, static_cast<float>(cp.getDistance()), pa->collider,
+                                pb->collider};
+                pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
+                pair.velocityB = pb->body ? pb->body->velocity : Vector3::zero();
+            }
             if (!trigger) Respond(pa->body, pb->body, n, static_cast<float>(cp.getDistance()));
-            (void)it;
-            (void)fresh;
         }
     }
 
@@ -418,18 +422,36 @@ struct PhysicsWorld::Impl {
     }
 
     enum class Phase { Enter, Stay, Exit };
+    // An event points at its pair in the maps, which stay as they are until the next step
+    // (a reset of the engine or another step meanwhile ends the delivery).
     struct Event {
         Phase phase;
-        Pair pair;
+        const Pair* pair;
     };
+    unsigned generation = 0;  // counts the steps and resets
 
-    static void SendTo(GameObject* go, GameObject* skip, const char* what,
-                       const std::function<void(Behaviour&)>& call) {
+    // The component as a behaviour, or null. Whether a class is one is found once per class:
+    // the contact callbacks ask it of every component of both objects at every step.
+    static Behaviour* AsBehaviour(Component* c) {
+        if (!c) return nullptr;
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool behaviour = false;
+        };
+        static std::array<Known, 64> known{};
+        const std::type_info* type = &typeid(*c);
+        Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+        if (k.type != type) k = {type, dynamic_cast<Behaviour*>(c) != nullptr};
+        return k.behaviour ? static_cast<Behaviour*>(c) : nullptr;
+    }
+
+    template <class Call>
+    static void SendTo(GameObject* go, GameObject* skip, const char* what, const Call& call) {
         if (!go || go == skip) return;
         Ref<GameObject> keep(go);
         const auto& comps = go->components();
         for (size_t i = 0; i < comps.size() && keep; ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            Behaviour* b = AsBehaviour(comps[i].get());
             if (!b || !b->isActiveAndEnabled()) continue;
             try {
                 call(*b);
@@ -491,23 +513,32 @@ struct PhysicsWorld::Impl {
     }
 
     void Dispatch() {
-        std::vector<Event> events;
+        events.clear();
         events.reserve(current.size() + previous.size());
         for (auto& [key, pair] : current)
-            events.push_back({previous.count(key) ? Phase::Stay : Phase::Enter, pair});
+            events.push_back({previous.count(key) ? Phase::Stay : Phase::Enter, &pair});
         for (auto& [key, pair] : previous) {
             if (current.count(key)) continue;
             // Only colliders still in the world hear that they parted.
             Collider* a = pair.a.get();
             Collider* b = pair.b.get();
-            if (a && b && a->proxy_ && b->proxy_) events.push_back({Phase::Exit, pair});
+            if (a && b && a->proxy_ && b->proxy_) events.push_back({Phase::Exit, &pair});
         }
         previous.swap(current);
-        for (const Event& e : events) {
-            Deliver(e.phase, e.pair.a.get(), e.pair.b.get(), e.pair, true);
-            Deliver(e.phase, e.pair.b.get(), e.pair.a.get(), e.pair, false);
+        // The callbacks run on a copy of the list, so that the list can be kept for the next step.
+        std::vector<Event> run;
+        run.swap(events);
+        unsigned seen = generation;
+        for (const Event& e : run) {
+            if (generation != seen) break;
+            Deliver(e.phase, e.pair->a.get(), e.pair->b.get(), *e.pair, true);
+            if (generation != seen) break;
+            Deliver(e.phase, e.pair->b.get(), e.pair->a.get(), *e.pair, false);
         }
+        run.clear();
+        if (events.capacity() < run.capacity()) events.swap(run);
     }
+    std::vector<Event> events;
 };
 
 namespace {
@@ -536,11 +567,15 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->filter.world = this;
     ResetLayerMatrix();
-    Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); });
-    // Every run of the engine starts with the game's own collision matrix and gravity.
-    Engine::AddResetHandler([] {
+    auto install = [] { Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); }); };
+    install();
+    // Every run of the engine starts with the game's own collision matrix and gravity, and
+    // with this world as its physics step, whatever the previous run put in its place.
+    Engine::AddResetHandler([install] {
+        install();
         PhysicsWorld::Get().ResetLayerMatrix();
         Physics::gravity = Vector3(0, -9.81f, 0);
+        ++PhysicsWorld::Get().impl_->generation;
         PhysicsWorld::Get().impl_->previous.clear();
     });
 }

@@ -27,5 +27,11 @@ class CarDriveTrainView : public engine::Behaviour, public DriveTrainView {
     void SetInputControllerEnabled(bool on) override;
 
 private:
-    CarDriveTrain* Drive() const { return GetComponent<CarDriveTrain>(); }
+    // The drive model beside the view, looked up again only once it is gone: the race reads
+    // the speed and the factors through the view many times a frame.
+    CarDriveTrain* Drive() const {
+        if (!drive_) drive_ = GetComponent<CarDriveTrain>();
+        return drive_.get();
+    }
+    mutable engine::Ref<CarDriveTrain> drive_;
 };
