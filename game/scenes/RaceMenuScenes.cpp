@@ -389,6 +389,47 @@ void BuildDisplay(engine::Scene&) {
 
 // ---- the pause and finish menus --------------------------------------------------------------
 
+// The menus run while the game's clock stands, so their animations run on real time.
+void AnimateRealtime(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
+    if (!go) return;
+    auto* a = go->AddComponent<engine::Animator>();
+    a->controller = std::move(controller);
+    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+}
+
+// The pause panel grows in as it opens and shrinks away on "HideMenu" (the menu unloads 0.2 s
+// later).
+std::shared_ptr<engine::AnimatorController> PausePanelController() {
+    auto c = engine::AnimatorController::Create("PausePanel");
+    c->State("Open", 0.2f)
+        .Scale(0, {0.8f, 0.8f, 1})
+        .Scale(0.2f, {1, 1, 1})
+        .State("Hide", 0.2f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.2f, {0, 0, 1})
+        .Transition("", "Hide")
+        .OnTrigger("HideMenu");
+    return c;
+}
+
+// A finish-menu part that slides in on "active": hidden until then, and shown at once on a
+// skip ("skipAnim").
+std::shared_ptr<engine::AnimatorController> FinishPartController() {
+    auto c = engine::AnimatorController::Create("FinishPart");
+    c->State("Deactive")
+        .Scale(0, {0, 0, 1})
+        .State("TurnIn", 0.3f)
+        .Scale(0, {0, 0, 1})
+        .Scale(0.3f, {1, 1, 1})
+        .State("Shown")
+        .Scale(0, {1, 1, 1})
+        .Transition("Deactive", "TurnIn")
+        .OnTrigger("active")
+        .Transition("", "Shown")
+        .OnTrigger("skipAnim");
+    return c;
+}
+
 void BuildPause(engine::Scene&) {
     GameObject* root = GameObject::Create("PauseGameMenu");
     root->SetActive(false);
@@ -398,6 +439,7 @@ void BuildPause(engine::Scene&) {
     p->replayBlocker = Child("ReplayBlocker", p->panelAnim.get());
     p->replayBlocker->SetActive(false);
     Persian("txtTitle", p->panelAnim.get(), "توقف");
+    AnimateRealtime(p->panelAnim.get(), PausePanelController());
     root->SetActive(true);
 }
 
@@ -423,6 +465,8 @@ void BuildFinish(engine::Scene&) {
           {&f->replayPanelDeactive, "ReplayPanelDeactive"}, {&f->waitPanel, "WaitPanel"},
           {&f->cannotConnectPanel, "CannotConnectPanel"}})
         *field = Child(name, root);
+    for (GameObject* part : {f->downMenuAnim.get(), board->newRecordAnim.get(), board->missionFailedAnim.get()})
+        AnimateRealtime(part, FinishPartController());
     f->replayPanelDeactive->SetActive(false);
     f->waitPanel->SetActive(false);
     f->cannotConnectPanel->SetActive(false);

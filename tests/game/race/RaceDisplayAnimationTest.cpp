@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/race/IngameMenu.h"
+#include "game/race/PauseGameMenuAnim.h"
 #include "game/race/RaceAnimator.h"
 #include "tests/support/SimulatedRace.h"
 
@@ -66,6 +67,28 @@ TEST_F(RaceDisplayAnimationTest, TheLatestTriggerWinsOverOnesStillWaiting) {
     EXPECT_TRUE(RaceAnimator::InState(panel, "Deactive"));
     // An object without an animator reads as hidden, so a show trigger is always sent to it.
     EXPECT_TRUE(RaceAnimator::InState(IngameMenu::instance->counterObject.get(), "Deactive"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceDisplayAnimationTest, ThePausePanelShrinksAwayOnRealTimeWhileTheGameStands) {
+    StartRace(Mode::endless, Direction::oneWay);
+    Run(3);
+    ASSERT_TRUE(IngameMenu::instance);
+    IngameMenu::instance->btnPause_Clicked();
+    Run(0.5);
+    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(RaceAnimator::InState(panel, "Open"));
+    EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1);
+    PauseGameMenuAnim::instance->btnCountinueGame();
+    Run(0.1);
+    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    EXPECT_TRUE(RaceAnimator::InState(panel, "Hide"));
+    EXPECT_LT(panel->transform().localScale.x, 1);
 }
 
 }  // namespace
