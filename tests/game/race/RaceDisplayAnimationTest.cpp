@@ -18,10 +18,13 @@ protected:
         EXPECT_NE(a, nullptr);
         return *a;
     }
-    static float ScaleOf(const engine::Ref<engine::GameObject>& go) { return go->transform().localScale.x; }
+    static float ScaleOf(const engine::Ref<engine::GameObject>& go) {
+        return go->transform().localScale.x;
+    }
 };
 
-TEST_F(RaceDisplayAnimationTest, PanelsGrowInAfterTheStartAndAModeWithoutAClockOrScoreKeepsThoseHidden) {
+TEST_F(RaceDisplayAnimationTest,
+       PanelsGrowInAfterTheStartAndAModeWithoutAClockOrScoreKeepsThoseHidden) {
     struct Case {
         Mode mode;
         bool score, clock;
@@ -53,8 +56,8 @@ TEST_F(RaceDisplayAnimationTest, TheLatestTriggerWinsOverOnesStillWaiting) {
     // The clock warning: the display leaves it alone in a mode without a clock.
     engine::GameObject* panel = IngameMenu::instance->timerTimeUpAnim.get();
     ASSERT_TRUE(panel);
-    // In timed modes "deactive" is sent every frame while the warning is off; a later "active" must bring
-    // it on and keep it, not be undone by the stale "deactive".
+    // In timed modes "deactive" is sent every frame while the warning is off; a later "active" must
+    // bring it on and keep it, not be undone by the stale "deactive".
     RaceAnimator::Trigger(panel, "deactive");
     Run(0.1);
     RaceAnimator::Trigger(panel, "active");
