@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/StaticValues.h"
+#include "game/race/RaceAnimator.h"
 
 namespace {
 
@@ -111,5 +112,8 @@ void CarScoreController::TimeLabel(float v) {
 }
 
 void CarScoreController::SetDualScoreSpeed() {
-    if (FPDualScoreAnim && TPDualScoreAnim) dualScoreAnimSpeed = 0.8f;
+    if (!FPDualScoreAnim || !TPDualScoreAnim) return;
+    dualScoreAnimSpeed = 0.8f;
+    RaceAnimator::Speed(FPDualScoreAnim.get(), dualScoreAnimSpeed);
+    RaceAnimator::Speed(TPDualScoreAnim.get(), dualScoreAnimSpeed);
 }

@@ -1,5 +1,7 @@
 #include "game/race/RaceLinks.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -69,8 +71,13 @@ void AddScoreLabels(engine::GameObject* root, CarScoreController* labels) {
     labels->txtFPLeftScore = label("txtFPLeftScore", {-1.2f, 1.2f, 5});
     labels->txtFPRightScore = label("txtFPRightScore", {1.2f, 1.2f, 5});
     labels->txtFPDualScore = label("txtFPDualScore", {0, 1.6f, 6});
+    // The dual label pops as it appears (its animator restarts each time it is shown).
+    auto pop = engine::AnimatorController::Create("DualScorePop");
+    pop->State("Pop", 0.5f).Scale(0, {0.5f, 0.5f, 1}).Scale(0.25f, {1.2f, 1.2f, 1}).Scale(0.5f, {1, 1, 1});
     labels->TPDualScoreAnim = labels->txtTPDualScore->gameObject();
     labels->FPDualScoreAnim = labels->txtFPDualScore->gameObject();
+    for (engine::GameObject* go : {labels->TPDualScoreAnim.get(), labels->FPDualScoreAnim.get()})
+        go->AddComponent<engine::Animator>()->controller = pop;
 }
 
 // The race car's own components, added to the car template before it is copied.
@@ -148,6 +155,28 @@ void RaceLinks::Connect() {
         engine::GameObject* go = CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
         if (go) CarAssembly::SetPlate(car, go, false);
         return go;
+    };
+    // The race screens' animations run on the engine's animators. A new trigger replaces the
+    // ones still waiting on the same animator: the screens send "active" or "deactive" every
+    // frame, and only the latest wish may fire.
+    RaceAnimator::trigger = [](engine::GameObject& go, const std::string& name) {
+        auto* a = go.GetComponent<engine::Animator>();
+        if (!a) return;
+        if (a->controller)
+            for (const auto& p : a->controller->parameters)
+                if (p.type == engine::AnimatorParameter::Type::Trigger && p.name != name) a->ResetTrigger(p.name);
+        a->SetTrigger(name);
+    };
+    RaceAnimator::setSpeed = [](engine::GameObject& go, float speed) {
+        if (auto* a = go.GetComponent<engine::Animator>()) a->speed = speed;
+    };
+    RaceAnimator::setFloat = [](engine::GameObject& go, const std::string& name, float v) {
+        if (auto* a = go.GetComponent<engine::Animator>()) a->SetFloat(name, v);
+    };
+    // An object without an animator stands in its hidden state, as without the animators.
+    RaceAnimator::isInState = [](engine::GameObject& go, const std::string& state) {
+        auto* a = go.GetComponent<engine::Animator>();
+        return a ? a->IsCurrentState(state) : state == "Deactive";
     };
     LevelController::isInCrashExecute = RaceHooks::isInCrashExecute;
     CarDashboard::raceDistance = [] { return PlayerScore::instance ? PlayerScore::instance->totalDistance : 0.0f; };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -243,6 +245,69 @@ PersianText* HudPersian(const std::string& name, GameObject* parent, const std::
     return t;
 }
 
+// A display panel grows in on "active" ("TurnIn", held once grown), shrinks away on
+// "deactive" ("TurnOut", then "Deactive"), and stands grown at once on "ForceActive". Panels
+// start hidden; the display's show routine brings them in.
+std::shared_ptr<engine::AnimatorController> PanelController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("HudPanel");
+        made->State("Deactive")
+            .Scale(0, {0, 0, 1})
+            .State("TurnIn", 0.5f)
+            .Scale(0, {0, 0, 1})
+            .Scale(0.5f, {1, 1, 1})
+            .State("TurnOut", 0.3f)
+            .Scale(0, {1, 1, 1})
+            .Scale(0.3f, {0, 0, 1})
+            .Transition("Deactive", "TurnIn")
+            .OnTrigger("active")
+            .Transition("TurnOut", "TurnIn")
+            .OnTrigger("active")
+            .Transition("TurnIn", "TurnOut")
+            .OnTrigger("deactive")
+            .Transition("TurnOut", "Deactive")
+            .ExitTime(1)
+            .Transition("", "TurnIn")
+            .OnTrigger("ForceActive");
+        return made;
+    }();
+    return c;
+}
+
+// The clock's warning under 10 s: a red glow that pulses on "active" until "deactive".
+std::shared_ptr<engine::AnimatorController> TimeUpController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("HudTimeUp");
+        made->State("Deactive")
+            .Alpha(0, 0)
+            .State("TurnIn", 1, true)
+            .Alpha(0, 0)
+            .Alpha(0.5f, 0.45f)
+            .Alpha(1, 0)
+            .Transition("Deactive", "TurnIn")
+            .OnTrigger("active")
+            .Transition("TurnIn", "Deactive")
+            .OnTrigger("deactive");
+        return made;
+    }();
+    return c;
+}
+
+// A bar that empties over 5 units of time; the display sets its speed so it spans the combo
+// window, and restarts it by showing its object again.
+std::shared_ptr<engine::AnimatorController> TimerBarController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("HudTimerBar");
+        made->State("Run", 5).Scale(0, {1, 1, 1}).Scale(5, {0, 1, 1});
+        return made;
+    }();
+    return c;
+}
+
+void Animate(engine::Ref<engine::GameObject>& go, std::shared_ptr<engine::AnimatorController> controller) {
+    if (go) go->AddComponent<engine::Animator>()->controller = std::move(controller);
+}
+
 void BuildDisplay(engine::Scene&) {
     using V = engine::Vector2;
     GameObject* root = GameObject::Create("InGameMenu");
@@ -305,6 +370,15 @@ void BuildDisplay(engine::Scene&) {
     for (auto [field, name] : {std::pair{&m->tiltControl, "TiltControl"}, {&m->autoTiltControl, "AutoTiltControl"},
                                {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}})
         *field = Ui(name, root, {0.5f, 0}, {1280, 200});
+    for (auto* panel : {&m->stopAnim, &m->speedAnim, &m->scoreAnim, &m->distanceAnim, &m->hornAnim, &m->cameraAnim,
+                        &m->comboAnim, &m->highSpeedAnim, &m->oppositeLineAnim, &m->remainTimeAnim,
+                        &m->careerDescriptionAnim, &m->careerProgressBarAnim})
+        Animate(*panel, PanelController());
+    m->timerTimeUpAnim->AddComponent<engine::Image>()->color = {0.9f, 0.1f, 0.1f, 0};
+    Animate(m->timerTimeUpAnim, TimeUpController());
+    m->comboTimerAnim->AddComponent<engine::Image>()->color = {1, 0.8f, 0.1f, 1};
+    Animate(m->comboTimerAnim, TimerBarController());
+    m->timeTimerAnim->AddComponent<engine::Image>()->color = {1, 0.8f, 0.1f, 1};
     for (auto* hidden :
          {&m->counterObject, &m->addedTimeObject, &m->descriptionBorder, &m->imgScoreCup, &m->imgScoreCash,
           &m->imgHighSpeedScoreUp, &m->imgOppositeLineScoreUp, &m->tiltControl, &m->autoTiltControl,
@@ -315,6 +389,47 @@ void BuildDisplay(engine::Scene&) {
 
 // ---- the pause and finish menus --------------------------------------------------------------
 
+// The menus run while the game's clock stands, so their animations run on real time.
+void AnimateRealtime(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
+    if (!go) return;
+    auto* a = go->AddComponent<engine::Animator>();
+    a->controller = std::move(controller);
+    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+}
+
+// The pause panel grows in as it opens and shrinks away on "HideMenu" (the menu unloads 0.2 s
+// later).
+std::shared_ptr<engine::AnimatorController> PausePanelController() {
+    auto c = engine::AnimatorController::Create("PausePanel");
+    c->State("Open", 0.2f)
+        .Scale(0, {0.8f, 0.8f, 1})
+        .Scale(0.2f, {1, 1, 1})
+        .State("Hide", 0.2f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.2f, {0, 0, 1})
+        .Transition("", "Hide")
+        .OnTrigger("HideMenu");
+    return c;
+}
+
+// A finish-menu part that slides in on "active": hidden until then, and shown at once on a
+// skip ("skipAnim").
+std::shared_ptr<engine::AnimatorController> FinishPartController() {
+    auto c = engine::AnimatorController::Create("FinishPart");
+    c->State("Deactive")
+        .Scale(0, {0, 0, 1})
+        .State("TurnIn", 0.3f)
+        .Scale(0, {0, 0, 1})
+        .Scale(0.3f, {1, 1, 1})
+        .State("Shown")
+        .Scale(0, {1, 1, 1})
+        .Transition("Deactive", "TurnIn")
+        .OnTrigger("active")
+        .Transition("", "Shown")
+        .OnTrigger("skipAnim");
+    return c;
+}
+
 void BuildPause(engine::Scene&) {
     GameObject* root = GameObject::Create("PauseGameMenu");
     root->SetActive(false);
@@ -324,6 +439,7 @@ void BuildPause(engine::Scene&) {
     p->replayBlocker = Child("ReplayBlocker", p->panelAnim.get());
     p->replayBlocker->SetActive(false);
     Persian("txtTitle", p->panelAnim.get(), "توقف");
+    AnimateRealtime(p->panelAnim.get(), PausePanelController());
     root->SetActive(true);
 }
 
@@ -349,6 +465,8 @@ void BuildFinish(engine::Scene&) {
           {&f->replayPanelDeactive, "ReplayPanelDeactive"}, {&f->waitPanel, "WaitPanel"},
           {&f->cannotConnectPanel, "CannotConnectPanel"}})
         *field = Child(name, root);
+    for (GameObject* part : {f->downMenuAnim.get(), board->newRecordAnim.get(), board->missionFailedAnim.get()})
+        AnimateRealtime(part, FinishPartController());
     f->replayPanelDeactive->SetActive(false);
     f->waitPanel->SetActive(false);
     f->cannotConnectPanel->SetActive(false);

@@ -42,11 +42,13 @@ protected:
     }
     // The pixels of a label's rectangle on screen that pass `ink`, and the rectangle's size.
     template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label, Ink ink) {
+    static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label,
+                                     Ink ink) {
         const engine::Rect r = engine::RectTransform::Of(label.gameObject())->worldRect();
         int hits = 0, all = 0;
         for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all)
+            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
+                 ++x, ++all)
                 hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
         return {hits, all};
     }
@@ -67,20 +69,23 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
     auto shot = Frame();
     ASSERT_TRUE(shot);
     std::set<unsigned> colours;
-    for (const auto& p : shot->GetPixels32()) colours.insert((unsigned(p.r) << 16) | (unsigned(p.g) << 8) | p.b);
+    for (const auto& p : shot->GetPixels32())
+        colours.insert((unsigned(p.r) << 16) | (unsigned(p.g) << 8) | p.b);
     // A drawn scene, not a cleared screen: sky, asphalt, lane lines, roadside and cars.
     EXPECT_GT(colours.size(), 50u);
 
     if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
     // Speed, score and distance stand on their dark plates, inked in the label colour.
-    for (auto [label, ink] : {std::pair{hud.txtSpeed.get(), &White}, {hud.txtDistance.get(), &White},
+    for (auto [label, ink] : {std::pair{hud.txtSpeed.get(), &White},
+                              {hud.txtDistance.get(), &White},
                               {hud.txtScore.get(), &WhiteOrGreen}}) {
         ASSERT_TRUE(label);
         EXPECT_NE(label->text(), "");
         auto [hits, all] = Count(*shot, *label, ink);
         auto [plate, _] = Count(*shot, *label, &Plate);
         EXPECT_GT(all, 200) << label->gameObject()->name << " lies off the screen";
-        EXPECT_GT(hits, 10) << label->gameObject()->name << " \"" << label->text() << "\" is not drawn";
+        EXPECT_GT(hits, 10) << label->gameObject()->name << " \"" << label->text()
+                            << "\" is not drawn";
         EXPECT_LT(hits, all / 2) << label->gameObject()->name << " is a filled box, not text";
         EXPECT_GT(plate, all / 4) << label->gameObject()->name << " has no plate behind it";
     }
@@ -99,6 +104,17 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
     const auto [hidden, all] = Count(*shot, *left, &Amber);
     EXPECT_GT(all, 200) << "the near-miss label lies off the screen";
     EXPECT_GT(shown - hidden, 10) << "the near-miss label is not drawn";
+
+    // Shown again after the car drove on, the label stands at the same place beside the car.
+    const engine::Rect first = engine::RectTransform::Of(left->gameObject())->worldRect();
+    const float z = CarScoreController::instance->transform().position().z;
+    Run(2);
+    ASSERT_GT(CarScoreController::instance->transform().position().z, z + 10);
+    hud.SetScoreBoard(300, 0, 0, 1);
+    ASSERT_TRUE(left->gameObject()->activeInHierarchy());
+    const engine::Rect again = engine::RectTransform::Of(left->gameObject())->worldRect();
+    EXPECT_NEAR(again.x, first.x, 40);
+    EXPECT_NEAR(again.y, first.y, 40);
 }
 
 }  // namespace
