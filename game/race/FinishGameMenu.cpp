@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/CarViewController.h"
 #include "game/race/FinishGameBoard.h"

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/CarScoreController.h"
 #include "game/race/LevelController.h"
@@ -49,8 +48,7 @@ bool IngameMenu::PauseMenuOpen() { return static_cast<bool>(PauseGameMenuAnim::i
 
 void IngameMenu::Awake() {
     instance = this;
-    SharedMenuData::menuName = "InGameMenu";
-    SharedMenuData::topMenuName = "InGameMenu";
+    SetMenuName("InGameMenu", false);
     lastControlType = StaticValues::controlType;
     SetControlType(lastControlType, false);
 }
@@ -99,7 +97,8 @@ engine::Routine IngameMenu::ShowRoutine() {
 }
 
 void IngameMenu::Update() {
-    // The display has no close operation: the back key does nothing here.
+    // The menu base's step first (the back key; the display has no close of its own).
+    BaseMenu::Update();
     if (playerScore) playerScore->UpdatePlayerScore();
     SetInGameMenu();
     HandleSoundVolume();

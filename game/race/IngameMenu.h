@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/Setting.h"
+#include "game/ui/BaseMenu.h"
 
 class PlayerScore;
 class LevelController;
@@ -17,8 +17,9 @@ class CarScoreController;
 // The race display (menu name "InGameMenu"). Its per-frame step is the race's clock: it
 // advances the score, then redraws speed, score, distance, combo, the opposite-lane and
 // high-speed counters, the remaining time of timed modes and the music volume. It hosts the
-// pause, camera and replay buttons and the start countdown.
-class IngameMenu : public engine::Behaviour {
+// pause, camera and replay buttons and the start countdown. It keeps the menu base's empty
+// close, so the back key does nothing over the display.
+class IngameMenu : public BaseMenu {
     ENGINE_COMPONENT(IngameMenu)
 
     static inline engine::Ref<IngameMenu> instance;
