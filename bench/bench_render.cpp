@@ -70,10 +70,10 @@ struct RaceFrame {
         player->transform().localPosition = {8.3f, 0, 8};
         // As the race build does: the showroom's light goes.
         engine::Object::DestroyImmediate(engine::GameObject::FindWithTag("GarageCheragh"));
-        auto spec = CarModelBuilder::SpecFor("Sahand", "131 SE", "D2");
+        auto shape = CarModelBuilder::ShapeFor("Sahand", "131 SE", "D2");
         for (const char* w : {"LF", "RF", "LR", "RR"}) {
             auto* anchor = player->transform().Find(std::string("Wheels/") + w);
-            auto* rim = CarModelBuilder::BuildRim("Sahand 131 SE Tire1", spec, anchor->gameObject());
+            auto* rim = CarModelBuilder::BuildRim("Sahand 131 SE Tire1", shape, anchor->gameObject());
             if (w[0] == 'R') rim->transform().localRotation = engine::Quaternion::Euler(0, 180, 0);
         }
         auto* camGo = GameObject::Create("Main Camera");

@@ -578,9 +578,12 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->filter.world = this;
     ResetLayerMatrix();
-    Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); });
-    // Every run of the engine starts with the game's own collision matrix and gravity.
-    Engine::AddResetHandler([] {
+    auto install = [] { Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); }); };
+    install();
+    // Every run of the engine starts with the game's own collision matrix and gravity, and
+    // with this world as its physics step, whatever the previous run put in its place.
+    Engine::AddResetHandler([install] {
+        install();
         PhysicsWorld::Get().ResetLayerMatrix();
         Physics::gravity = Vector3(0, -9.81f, 0);
         ++PhysicsWorld::Get().impl_->generation;

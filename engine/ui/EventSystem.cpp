@@ -131,7 +131,8 @@ void EventSystem::ProcessPointer(const Vector2& position, bool pressed) {
         Move(position);
     else if (wasPressed_)
         Release(position);
-    else {
+    else if (!(position == data_.position)) {
+        // A resting pointer is looked up again only when it moves.
         auto hits = RaycastAll(position);
         data_.pointerEnter = hits.empty() ? nullptr : hits.front();
         data_.delta = position - data_.position;

@@ -15,6 +15,8 @@ class CarScorePositionCorrection : public engine::Behaviour {
     float zPos = 0;
 
     void Awake() override;
+    // The car drives on along z while a label is hidden: each showing takes the anchor's z anew.
+    void OnEnable() override;
     void Start() override { Place(); }
     void Update() override { Place(); }
     void Place();

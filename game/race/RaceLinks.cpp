@@ -3,9 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/SceneLoading.h"
 #include "game/race/CarDriveTrainLink.h"
 #include "game/race/CarScoreController.h"
+#include "game/race/CarScorePositionCorrection.h"
 #include "game/race/CarViewController.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/ContinueGameAfterTimeUp.h"
@@ -35,6 +40,39 @@ T* Instance(const engine::Ref<T>& r) {
     return r.get();
 }
 
+// The near-miss labels: a screen canvas on the car whose labels follow anchors beside the
+// car (left, right, above), one set for the outside views and one, further ahead, for the
+// driver's seat. They stay hidden until a near miss shows one. Amber is their own colour.
+void AddScoreLabels(engine::GameObject* root, CarScoreController* labels) {
+    using engine::GameObject;
+    GameObject* canvasObject = GameObject::Create("ScoreLabels", root);
+    engine::RectTransform::Of(canvasObject)->Stretch();
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 4;
+    canvasObject->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    auto label = [&](const std::string& name, engine::Vector3 anchorAt) {
+        GameObject* anchor = GameObject::Create(name + "Anchor", root);
+        anchor->transform().localPosition = anchorAt;
+        GameObject* go = GameObject::Create(name, canvasObject);
+        auto* rect = engine::RectTransform::Of(go);
+        rect->sizeDelta = {220, 60};
+        auto* text = go->AddComponent<engine::Text>();
+        text->color = {1, 0.8f, 0.1f, 1};
+        text->fontSize = 40;
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        go->AddComponent<CarScorePositionCorrection>()->scoreWorldPos = &anchor->transform();
+        go->SetActive(false);
+        return text;
+    };
+    labels->txtTPLeftScore = label("txtTPLeftScore", {-1.8f, 1.4f, 0});
+    labels->txtTPRightScore = label("txtTPRightScore", {1.8f, 1.4f, 0});
+    labels->txtTPDualScore = label("txtTPDualScore", {0, 2.2f, 0});
+    labels->txtFPLeftScore = label("txtFPLeftScore", {-1.2f, 1.2f, 5});
+    labels->txtFPRightScore = label("txtFPRightScore", {1.2f, 1.2f, 5});
+    labels->txtFPDualScore = label("txtFPDualScore", {0, 1.6f, 6});
+    labels->TPDualScoreAnim = labels->txtTPDualScore->gameObject();
+    labels->FPDualScoreAnim = labels->txtFPDualScore->gameObject();
+}
+
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
@@ -46,6 +84,7 @@ void AddRaceComponents(engine::GameObject* root) {
     auto* view = root->AddComponent<CarViewController>();
     auto* labels = root->AddComponent<CarScoreController>();
     view->carScoreController = labels;
+    AddScoreLabels(root, labels);
     // The outside view's collision box is the body's; the wheels are the tagged wheel set.
     if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
     for (engine::GameObject* go : {root})

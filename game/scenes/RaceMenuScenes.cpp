@@ -11,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoading.h"
@@ -194,41 +198,118 @@ void AddRaceObjects(bool night) {
 
 // ---- the display ---------------------------------------------------------------------------
 
+// The display is a screen canvas laid out for 1280 x 720 and scaled to the screen. Each
+// animated panel is a dark plate holding its labels, so the animations move label and plate
+// together. The labels are white (the score turns green during high speed) on dark plates.
+const engine::Color kLabelColor = engine::Color::white();
+const engine::Color kPlateColor{0.04f, 0.05f, 0.09f, 0.72f};
+
+GameObject* Ui(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
+               engine::Vector2 position = {0, 0}) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rect = engine::RectTransform::Of(go);
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->anchoredPosition = position;
+    return go;
+}
+
+GameObject* Plate(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
+                  engine::Vector2 position) {
+    GameObject* go = Ui(name, parent, anchor, size, position);
+    go->AddComponent<engine::Image>()->color = kPlateColor;
+    return go;
+}
+
+engine::Text* HudLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
+                       engine::Vector2 box, engine::Vector2 position = {0, 0},
+                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+    auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<engine::Text>();
+    t->color = kLabelColor;
+    t->fontSize = size;
+    t->alignment = align;
+    t->setText(text);
+    return t;
+}
+
+PersianText* HudPersian(const std::string& name, GameObject* parent, const std::string& text, int size,
+                        engine::Vector2 box, engine::Vector2 position = {0, 0}) {
+    auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<PersianText>();
+    t->color = kLabelColor;
+    t->fontSize = size;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    if (!text.empty()) t->SetPersianText(text);
+    return t;
+}
+
 void BuildDisplay(engine::Scene&) {
+    using V = engine::Vector2;
     GameObject* root = GameObject::Create("InGameMenu");
     root->SetActive(false);
+    engine::RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
     auto* m = root->AddComponent<IngameMenu>();
-    m->txtSpeed = Label("txtSpeed", root, "0");
-    m->txtScore = Label("txtScore", root, "0");
-    m->txtDistance = Label("txtDistance", root, "0.00");
-    m->txtComboNo = Label("txtComboNo", root);
-    m->txtComboFactor = Label("txtComboFactor", root);
-    m->txtHighSpeedTime = Label("txtHighSpeedTime", root);
-    m->txtOppositeLineTime = Label("txtOppositeLineTime", root);
-    m->txtRemainTime = Label("txtRemainTime", root);
-    m->txtAddedTime = Label("txtAddedTime", root);
-    m->txtCareerValue_En = Label("txtCareerValue_En", root);
-    m->pauseState = Label("pauseState", root);
-    m->txtCareerHeader = Persian("txtCareerHeader", root);
-    m->txtCareerValue = Persian("txtCareerValue", root);
-    for (auto [field, name] : {std::pair{&m->stopAnim, "Stop"}, {&m->speedAnim, "Speed"}, {&m->scoreAnim, "Score"},
-                               {&m->distanceAnim, "Distance"}, {&m->hornAnim, "Horn"}, {&m->cameraAnim, "Camera"},
-                               {&m->comboAnim, "Combo"}, {&m->comboTimerAnim, "ComboTimer"},
-                               {&m->highSpeedAnim, "HighSpeed"}, {&m->oppositeLineAnim, "OppositeLine"},
-                               {&m->remainTimeAnim, "RemainTime"}, {&m->timeTimerAnim, "TimeTimer"},
-                               {&m->timerTimeUpAnim, "TimerTimeUp"}, {&m->careerDescriptionAnim, "CareerDescription"},
-                               {&m->careerProgressBarAnim, "CareerProgressBar"}})
-        *field = Child(name, root);
-    for (auto [field, name] :
-         {std::pair{&m->counterObject, "Counter"}, {&m->addedTimeObject, "AddedTime"},
-          {&m->comboTimerAnimObject, "ComboTimerObject"}, {&m->timeTimerAnimObject, "TimeTimerObject"},
-          {&m->descriptionBorder, "DescriptionBorder"}, {&m->imgScoreCup, "ScoreCup"}, {&m->imgScoreCash, "ScoreCash"},
-          {&m->imgHighSpeedScoreUp, "HighSpeedScoreUp"}, {&m->imgOppositeLineScoreUp, "OppositeLineScoreUp"},
-          {&m->tiltControl, "TiltControl"}, {&m->autoTiltControl, "AutoTiltControl"},
-          {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}}) {
-        *field = Child(name, root);
-        (*field)->SetActive(false);
-    }
+
+    // Top row: distance on the left, score in the middle, the clock of timed modes on the right.
+    m->distanceAnim = Plate("Distance", root, {0, 1}, {260, 110}, {20, -20});
+    HudPersian("txtDistanceCaption", m->distanceAnim.get(), "مسافت", 26, {240, 40}, {0, 30});
+    m->txtDistance = HudLabel("txtDistance", m->distanceAnim.get(), "0.00", 44, {240, 60}, {0, -18});
+    m->scoreAnim = Plate("Score", root, {0.5f, 1}, {320, 110}, {0, -20});
+    HudPersian("txtScoreCaption", m->scoreAnim.get(), "امتیاز", 26, {300, 40}, {0, 30});
+    m->txtScore = HudLabel("txtScore", m->scoreAnim.get(), "0", 44, {300, 60}, {0, -18});
+    m->imgScoreCup = Ui("ScoreCup", m->scoreAnim.get(), {0, 0.5f}, {40, 40}, {10, 0});
+    m->imgScoreCash = Ui("ScoreCash", m->scoreAnim.get(), {0, 0.5f}, {40, 40}, {10, 0});
+    m->imgHighSpeedScoreUp = Ui("HighSpeedScoreUp", m->scoreAnim.get(), {1, 0.5f}, {30, 30}, {-10, 10});
+    m->imgOppositeLineScoreUp = Ui("OppositeLineScoreUp", m->scoreAnim.get(), {1, 0.5f}, {30, 30}, {-10, -20});
+    m->remainTimeAnim = Plate("RemainTime", root, {1, 1}, {260, 110}, {-20, -20});
+    HudPersian("txtRemainTimeCaption", m->remainTimeAnim.get(), "زمان", 26, {240, 40}, {0, 30});
+    m->txtRemainTime = HudLabel("txtRemainTime", m->remainTimeAnim.get(), "", 44, {240, 60}, {0, -18});
+    m->timeTimerAnim = Ui("TimeTimer", m->remainTimeAnim.get(), {0.5f, 0}, {240, 8}, {0, 6});
+    m->timeTimerAnimObject = m->timeTimerAnim;
+    m->timerTimeUpAnim = Ui("TimerTimeUp", m->remainTimeAnim.get(), {0.5f, 0.5f}, {260, 110});
+    m->addedTimeObject = Ui("AddedTime", root, {1, 1}, {260, 50}, {-20, -140});
+    m->txtAddedTime = HudLabel("txtAddedTime", m->addedTimeObject.get(), "", 34, {260, 50});
+
+    // Bottom right: the speed in km/h.
+    m->speedAnim = Plate("Speed", root, {1, 0}, {240, 120}, {-20, 20});
+    m->txtSpeed = HudLabel("txtSpeed", m->speedAnim.get(), "0", 56, {220, 70}, {0, 14});
+    HudLabel("txtSpeedUnit", m->speedAnim.get(), "km/h", 24, {220, 34}, {0, -38});
+
+    // Near-miss chains and the bonus counters, under the score.
+    m->comboAnim = Plate("Combo", root, {0.5f, 1}, {200, 70}, {0, -140});
+    m->txtComboNo = HudLabel("txtComboNo", m->comboAnim.get(), "", 36, {90, 60}, {-45, 0});
+    m->txtComboFactor = HudLabel("txtComboFactor", m->comboAnim.get(), "", 30, {90, 60}, {45, 0});
+    m->comboTimerAnim = Ui("ComboTimer", m->comboAnim.get(), {0.5f, 0}, {180, 6}, {0, 4});
+    m->comboTimerAnimObject = m->comboTimerAnim;
+    m->highSpeedAnim = Plate("HighSpeed", root, {0, 1}, {200, 60}, {20, -150});
+    m->txtHighSpeedTime = HudLabel("txtHighSpeedTime", m->highSpeedAnim.get(), "", 32, {180, 56});
+    m->oppositeLineAnim = Plate("OppositeLine", root, {0, 1}, {200, 60}, {20, -220});
+    m->txtOppositeLineTime = HudLabel("txtOppositeLineTime", m->oppositeLineAnim.get(), "", 32, {180, 56});
+
+    // The goal of a career stage or event, under the top row.
+    m->careerDescriptionAnim = Ui("CareerDescription", root, {0.5f, 1}, {700, 90}, {0, -230});
+    m->descriptionBorder = Ui("DescriptionBorder", m->careerDescriptionAnim.get(), {0.5f, 0.5f}, {700, 90});
+    m->txtCareerHeader = HudPersian("txtCareerHeader", m->careerDescriptionAnim.get(), "", 28, {680, 40}, {0, 22});
+    m->txtCareerValue = HudPersian("txtCareerValue", m->careerDescriptionAnim.get(), "", 30, {680, 44}, {0, -20});
+    m->txtCareerValue_En = HudLabel("txtCareerValue_En", m->careerDescriptionAnim.get(), "", 30, {680, 44}, {0, -20});
+    m->careerProgressBarAnim = Ui("CareerProgressBar", root, {0.5f, 1}, {500, 20}, {0, -330});
+
+    // The buttons' panels and the start countdown.
+    m->stopAnim = Ui("Stop", root, {0, 0}, {100, 100}, {20, 20});
+    m->hornAnim = Ui("Horn", root, {1, 0}, {100, 100}, {-280, 20});
+    m->cameraAnim = Ui("Camera", root, {0, 0}, {100, 100}, {140, 20});
+    m->pauseState = HudLabel("pauseState", m->stopAnim.get(), "", 14, {100, 20}, {0, -60});
+    m->counterObject = Ui("Counter", root, {0.5f, 0.5f}, {300, 300});
+    for (auto [field, name] : {std::pair{&m->tiltControl, "TiltControl"}, {&m->autoTiltControl, "AutoTiltControl"},
+                               {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}})
+        *field = Ui(name, root, {0.5f, 0}, {1280, 200});
+    for (auto* hidden :
+         {&m->counterObject, &m->addedTimeObject, &m->descriptionBorder, &m->imgScoreCup, &m->imgScoreCash,
+          &m->imgHighSpeedScoreUp, &m->imgOppositeLineScoreUp, &m->tiltControl, &m->autoTiltControl,
+          &m->touchControl, &m->autoTouchControl})
+        (*hidden)->SetActive(false);
     root->SetActive(true);
 }
 

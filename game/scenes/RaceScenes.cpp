@@ -403,10 +403,10 @@ std::pair<std::string, std::string> CompanyAndName(const std::string& carName) {
 void DressBody(GameObject& root, const std::string& bodyName) {
     std::string carName = bodyName.size() > 5 ? bodyName.substr(0, bodyName.size() - 5) : bodyName;
     auto [company, name] = CompanyAndName(carName);
-    CarBodySpec spec = CarModelBuilder::SpecFor(company, name, "");
-    CarModelBuilder::BuildBody(bodyName, spec, &root);
+    CarBodyShape shape = CarModelBuilder::ShapeFor(company, name, "");
+    CarModelBuilder::BuildBody(bodyName, shape, &root);
     root.layer = LayerMask::NameToLayer("car");
-    Box(&root, {spec.width, 1.2f, spec.length}, {0, 0.1f, 0});
+    Box(&root, {shape.width, 1.2f, shape.length}, {0, 0.1f, 0});
     auto* drive = root.AddComponent<CarDriveTrain>();
     std::vector<engine::Transform*> stack{&root.transform()};
     while (!stack.empty()) {
@@ -439,7 +439,7 @@ void RaceScenes::ConnectLayers() {
             auto [company, rest] = CompanyAndName(rimName);
             auto sp = rest.rfind(' ');
             std::string name = sp == std::string::npos ? rest : rest.substr(0, sp);
-            CarModelBuilder::BuildRim(rimName, CarModelBuilder::SpecFor(company, name, ""), &root);
+            CarModelBuilder::BuildRim(rimName, CarModelBuilder::ShapeFor(company, name, ""), &root);
         });
     };
     CarAssembly::findSpoilerAsset = [](const std::string& spoilerName) {
@@ -447,17 +447,19 @@ void RaceScenes::ConnectLayers() {
             auto [company, rest] = CompanyAndName(spoilerName);
             auto sp = rest.rfind(' ');
             std::string name = sp == std::string::npos ? rest : rest.substr(0, sp);
-            CarModelBuilder::BuildSpoiler(spoilerName, CarModelBuilder::SpecFor(company, name, ""), &root);
+            CarModelBuilder::BuildSpoiler(spoilerName, CarModelBuilder::ShapeFor(company, name, ""), &root);
         });
     };
     CarAssembly::findDecalTexture = [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
         return CarModelBuilder::BuildDecal(decalName);
     };
-    // The race build's own components on the race car (the crash rules and the horn).
-    RaceHooks::addRaceComponents = [](GameObject* car) {
-        car->AddComponent<PlayerStrikeDetection>();
-        car->AddComponent<PlayerHornController>();
-    };
+    // The race build's own components on the race car (the crash rules and the horn), unless
+    // the race's screens already add their full set (which holds these two).
+    if (!RaceHooks::addRaceComponents)
+        RaceHooks::addRaceComponents = [](GameObject* car) {
+            car->AddComponent<PlayerStrikeDetection>();
+            car->AddComponent<PlayerHornController>();
+        };
     SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
         return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
     };

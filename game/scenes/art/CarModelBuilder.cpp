@@ -32,16 +32,16 @@ struct Shape {
     float clearance, beltline, cabinBack, cabinFront, insetBack, insetFront;
 };
 
-Shape ShapeOf(const CarBodySpec& s) {
+Shape ShapeOf(const CarBodyShape& s) {
     float L = s.length;
     switch (s.silhouette) {
-        case CarBodySpec::Silhouette::hatchback:
+        case CarBodyShape::Silhouette::hatchback:
             return {0.2f, 0.86f, -L / 2 + 0.12f, L * 0.16f, 0.18f, 0.55f};
-        case CarBodySpec::Silhouette::suv:
+        case CarBodyShape::Silhouette::suv:
             return {0.3f, 1.05f, -L / 2 + 0.18f, L * 0.14f, 0.12f, 0.45f};
-        case CarBodySpec::Silhouette::coupe:
+        case CarBodyShape::Silhouette::coupe:
             return {0.16f, 0.72f, -L * 0.26f, L * 0.1f, 0.62f, 0.62f};
-        case CarBodySpec::Silhouette::sedan:
+        case CarBodyShape::Silhouette::sedan:
         default: return {0.2f, 0.85f, -L * 0.3f, L * 0.16f, 0.36f, 0.5f};
     }
 }
@@ -56,11 +56,11 @@ GameObject* Tagged(const std::string& name, const std::string& tag, GameObject* 
 
 }  // namespace
 
-CarBodySpec CarModelBuilder::SpecFor(const std::string& company, const std::string& name,
+CarBodyShape CarModelBuilder::ShapeFor(const std::string& company, const std::string& name,
                                      const std::string& carClass) {
     unsigned h = ArtObjects::Hash(company + " " + name);
-    CarBodySpec s;
-    using S = CarBodySpec::Silhouette;
+    CarBodyShape s;
+    using S = CarBodyShape::Silhouette;
     if (carClass == "S")
         s.silhouette = S::coupe;
     else if (carClass == "D2")
@@ -92,10 +92,10 @@ CarBodySpec CarModelBuilder::SpecFor(const std::string& company, const std::stri
 
 GameObject* CarModelBuilder::BuildBody(const std::string& company, const std::string& name,
                                        const std::string& carClass, GameObject* parent) {
-    return BuildBody(company + " " + name + " Body", SpecFor(company, name, carClass), parent);
+    return BuildBody(company + " " + name + " Body", ShapeFor(company, name, carClass), parent);
 }
 
-GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBodySpec& s,
+GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBodyShape& s,
                                        GameObject* parent) {
     auto* root = GameObject::Create(bodyName, parent);
     auto* st = root->AddComponent<CarStatic>();
@@ -205,7 +205,7 @@ GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBod
     return root;
 }
 
-GameObject* CarModelBuilder::BuildRim(const std::string& rimName, const CarBodySpec& s,
+GameObject* CarModelBuilder::BuildRim(const std::string& rimName, const CarBodyShape& s,
                                       GameObject* parent) {
     bool stock = rimName.size() >= 5 && rimName.compare(rimName.size() - 5, 5, "Tire1") == 0;
     float R = stock ? s.rimRadius : 1, Wd = stock ? s.rimWidth : 1;
@@ -234,7 +234,7 @@ GameObject* CarModelBuilder::BuildRim(const std::string& rimName, const CarBodyS
     return root;
 }
 
-GameObject* CarModelBuilder::BuildSpoiler(const std::string& spoilerName, const CarBodySpec& s,
+GameObject* CarModelBuilder::BuildSpoiler(const std::string& spoilerName, const CarBodyShape& s,
                                           GameObject* parent) {
     int n = 1;
     auto pos = spoilerName.rfind("Spoiler");

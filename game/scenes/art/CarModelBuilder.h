@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "game/scenes/art/CarBodySpec.h"
+#include "game/scenes/art/CarBodyShape.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class Texture2D;
 // The player cars' art, made from boxes and bevels: the body assets, rims, spoilers and
 // decal pictures the car model assembly asks the resource lists for by name.
 //
-// A body "<company> <name> Body" carries a CarStatic (sized by its spec) and these tagged
+// A body "<company> <name> Body" carries a CarStatic (sized by its shape) and these tagged
 // descendants, facing +z with the ground at y = 0:
 //   "CarModel"        the lowered part: "Body" ("CarBody", car paint), "Windows" ("Window",
 //                     transparent car paint), dark trim, lights, plates and the spoiler mount
@@ -28,18 +28,18 @@ class Texture2D;
 // the printed part.
 class CarModelBuilder {
 public:
-    static CarBodySpec SpecFor(const std::string& company, const std::string& name,
+    static CarBodyShape ShapeFor(const std::string& company, const std::string& name,
                                const std::string& carClass);
     // The body asset of a car; `parent` null puts it at the root of the scene being built.
     static engine::GameObject* BuildBody(const std::string& company, const std::string& name,
                                          const std::string& carClass,
                                          engine::GameObject* parent = nullptr);
-    static engine::GameObject* BuildBody(const std::string& bodyName, const CarBodySpec& spec,
+    static engine::GameObject* BuildBody(const std::string& bodyName, const CarBodyShape& shape,
                                          engine::GameObject* parent = nullptr);
-    // A rim by its asset name ("Tire3", or "<company> <name> Tire1" sized by `spec`).
-    static engine::GameObject* BuildRim(const std::string& rimName, const CarBodySpec& spec,
+    // A rim by its asset name ("Tire3", or "<company> <name> Tire1" sized by `shape`).
+    static engine::GameObject* BuildRim(const std::string& rimName, const CarBodyShape& shape,
                                         engine::GameObject* parent = nullptr);
-    static engine::GameObject* BuildSpoiler(const std::string& spoilerName, const CarBodySpec& spec,
+    static engine::GameObject* BuildSpoiler(const std::string& spoilerName, const CarBodyShape& shape,
                                             engine::GameObject* parent = nullptr);
     static std::shared_ptr<engine::Texture2D> BuildDecal(const std::string& decalName);
 };

@@ -1,5 +1,5 @@
-// A race frame drawn in a window under the (virtual) display: road, traffic and the player's
-// car. The display's labels are filled in but not drawn yet: the display has no canvas.
+// A race frame drawn in a window under the (virtual) display: road, traffic, the player's car
+// and the display's labels over them, and a near-miss label beside the car.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,10 +8,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "game/race/CarScoreController.h"
 #include "game/race/IngameMenu.h"
 #include "tests/support/SimulatedRace.h"
 
 namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
 
 class RaceFrameWindowTest : public SimulatedRace {
 protected:
@@ -19,35 +24,81 @@ protected:
         SimulatedRace::SetUp();
         if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display to draw on";
         engine::Window::Options o;
-        o.width = 320;
-        o.height = 180;
+        o.width = kWidth;
+        o.height = kHeight;
         o.vsync = false;
         o.hidden = true;
         window = engine::Window::Open("korvand race", o);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
-        engine::Graphics::SetScreenSize(320, 180);
+        engine::Graphics::SetScreenSize(kWidth, kHeight);
     }
     void TearDown() override {
         window.reset();
         SimulatedRace::TearDown();
     }
+    std::shared_ptr<engine::Texture2D> Frame() {
+        engine::Graphics::RenderFrame();
+        return engine::ScreenCapture::CaptureScreenshotAsTexture();
+    }
+    // The pixels of a label's rectangle on screen that pass `ink`, and the rectangle's size.
+    template <class Ink>
+    static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label, Ink ink) {
+        const engine::Rect r = engine::RectTransform::Of(label.gameObject())->worldRect();
+        int hits = 0, all = 0;
+        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
+            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all)
+                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
+        return {hits, all};
+    }
     std::unique_ptr<engine::Window> window;
 };
 
-TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficAndTheCar) {
+bool White(engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool WhiteOrGreen(engine::Color32 p) { return White(p) || (p.g > 200 && p.r < 80 && p.b < 80); }
+bool Amber(engine::Color32 p) { return p.r > 200 && p.g > 150 && p.g < 235 && p.b < 90; }
+// The dark plate, even over the bright sky.
+bool Plate(engine::Color32 p) { return p.r < 90 && p.g < 90 && p.b < 120; }
+
+TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay) {
     StartRace(Mode::endless, Direction::twoWay);
     Run(4);
     ASSERT_TRUE(IngameMenu::instance);
-    EXPECT_NE(IngameMenu::instance->txtSpeed->text(), "");
-    engine::ScreenCapture::CaptureScreenshot("race-frame.png");
-    engine::Graphics::RenderFrame();
-    auto shot = engine::Texture2D::Load(engine::ScreenCapture::PathFor("race-frame.png"));
+    IngameMenu& hud = *IngameMenu::instance;
+    auto shot = Frame();
     ASSERT_TRUE(shot);
     std::set<unsigned> colours;
-    for (const auto& p : shot->GetPixels32())
-        colours.insert((unsigned(p.r) << 16) | (unsigned(p.g) << 8) | p.b);
+    for (const auto& p : shot->GetPixels32()) colours.insert((unsigned(p.r) << 16) | (unsigned(p.g) << 8) | p.b);
     // A drawn scene, not a cleared screen: sky, asphalt, lane lines, roadside and cars.
     EXPECT_GT(colours.size(), 50u);
+
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    // Speed, score and distance stand on their dark plates, inked in the label colour.
+    for (auto [label, ink] : {std::pair{hud.txtSpeed.get(), &White}, {hud.txtDistance.get(), &White},
+                              {hud.txtScore.get(), &WhiteOrGreen}}) {
+        ASSERT_TRUE(label);
+        EXPECT_NE(label->text(), "");
+        auto [hits, all] = Count(*shot, *label, ink);
+        auto [plate, _] = Count(*shot, *label, &Plate);
+        EXPECT_GT(all, 200) << label->gameObject()->name << " lies off the screen";
+        EXPECT_GT(hits, 10) << label->gameObject()->name << " \"" << label->text() << "\" is not drawn";
+        EXPECT_LT(hits, all / 2) << label->gameObject()->name << " is a filled box, not text";
+        EXPECT_GT(plate, all / 4) << label->gameObject()->name << " has no plate behind it";
+    }
+
+    // A near miss on the left shows its amber label beside the car, and hiding it takes the ink.
+    ASSERT_TRUE(CarScoreController::instance);
+    hud.SetScoreBoard(200, 0, 0, 1);
+    engine::Text* left = CarScoreController::instance->txtTPLeftScore.get();
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(left->gameObject()->activeInHierarchy());
+    EXPECT_EQ(left->text(), "+200");
+    shot = Frame();
+    const int shown = Count(*shot, *left, &Amber).first;
+    left->gameObject()->SetActive(false);
+    shot = Frame();
+    const auto [hidden, all] = Count(*shot, *left, &Amber);
+    EXPECT_GT(all, 200) << "the near-miss label lies off the screen";
+    EXPECT_GT(shown - hidden, 10) << "the near-miss label is not drawn";
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ TEST_F(ArtBuildersTest, EveryCarBodyCarriesTheTaggedPartsSizedByItsValues) {
         EXPECT_EQ(body->name, std::string(company) + " " + name + " Body");
         auto* st = body->GetComponent<CarStatic>();
         ASSERT_TRUE(st);
-        CarBodySpec spec = CarModelBuilder::SpecFor(company, name, cls);
-        EXPECT_FLOAT_EQ(st->carLength, spec.length);
-        EXPECT_FLOAT_EQ(st->carWidth, spec.width);
+        CarBodyShape shape = CarModelBuilder::ShapeFor(company, name, cls);
+        EXPECT_FLOAT_EQ(st->carLength, shape.length);
+        EXPECT_FLOAT_EQ(st->carWidth, shape.width);
         EXPECT_GT(st->rimWidth, 0) << "a shared rim is scaled by it";
         for (const char* tag : {"CarBody", "Window", "CarModel", "Wheels", "LF", "RF", "LR", "RR",
                                 "SpoilerPosition", "RaceCheragh", "GarageCheragh"})
@@ -71,20 +71,20 @@ TEST_F(ArtBuildersTest, EveryCarBodyCarriesTheTaggedPartsSizedByItsValues) {
 }
 
 TEST_F(ArtBuildersTest, AStockRimIsMadeAtTheCarsSizeASharedRimAtUnitSize) {
-    CarBodySpec spec = CarModelBuilder::SpecFor("Sahand", "131 SE", "D2");
-    auto stock = MeshBounds(CarModelBuilder::BuildRim("Sahand 131 SE Tire1", spec)
+    CarBodyShape shape = CarModelBuilder::ShapeFor("Sahand", "131 SE", "D2");
+    auto stock = MeshBounds(CarModelBuilder::BuildRim("Sahand 131 SE Tire1", shape)
                                 ->transform().Find("Tyre")->gameObject());
-    EXPECT_NEAR(stock.extents.y, spec.rimRadius, 0.03f * spec.rimRadius);  // a 14-sided wheel
-    EXPECT_NEAR(stock.size().x, spec.rimWidth, 1e-3);
-    auto shared = MeshBounds(CarModelBuilder::BuildRim("Tire4", spec)->transform().Find("Tyre")->gameObject());
+    EXPECT_NEAR(stock.extents.y, shape.rimRadius, 0.03f * shape.rimRadius);  // a 14-sided wheel
+    EXPECT_NEAR(stock.size().x, shape.rimWidth, 1e-3);
+    auto shared = MeshBounds(CarModelBuilder::BuildRim("Tire4", shape)->transform().Find("Tyre")->gameObject());
     EXPECT_NEAR(shared.extents.y, 1, 0.03f);
     EXPECT_NEAR(shared.size().x, 1, 1e-3);
 }
 
 TEST_F(ArtBuildersTest, SpoilersAndDecalsExistForEveryNumberAndNoneHasNoPicture) {
-    CarBodySpec spec;
+    CarBodyShape shape;
     for (int n = 1; n <= 6; ++n) {
-        auto* s = CarModelBuilder::BuildSpoiler("Sahand 131 SE Spoiler" + std::to_string(n), spec);
+        auto* s = CarModelBuilder::BuildSpoiler("Sahand 131 SE Spoiler" + std::to_string(n), shape);
         EXPECT_TRUE(s->CompareTag("Spoiler"));
     }
     EXPECT_EQ(CarModelBuilder::BuildDecal("none"), nullptr);

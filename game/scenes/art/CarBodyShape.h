@@ -3,8 +3,8 @@
 
 // The shape and size of one car body: its silhouette and its measures in metres, from which
 // the body's CarStatic values come. Ours: every car of the game gets one from its name and
-// class (CarModelBuilder::SpecFor), so the same car always looks the same.
-struct CarBodySpec {
+// class (CarModelBuilder::ShapeFor), so the same car always looks the same.
+struct CarBodyShape {
     enum class Silhouette { sedan, hatchback, suv, coupe };
 
     Silhouette silhouette = Silhouette::sedan;
