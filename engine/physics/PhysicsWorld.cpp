@@ -43,6 +43,10 @@ struct ColliderProxy {
     // The shape as last built: kind, scaled sizes, direction, number of points.
     std::array<float, 6> shapeKey{};
     btTransform pose;
+    // The world place and rotation the pose was last looked at for.
+    Vector3 seenPosition;
+    Quaternion seenRotation;
+    bool seen = false;
 };
 }  // namespace detail
 
@@ -236,12 +240,19 @@ struct PhysicsWorld::Impl {
             p.object.setCollisionFlags(p.trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                                  : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
-        btTransform pose(Bt(rot), Bt(pos));
-        bool moved = !(pose.getOrigin() == p.pose.getOrigin()) ||
-                     !(pose.getRotation() == p.pose.getRotation());
-        if (moved || reinsert) {
-            p.pose = pose;
-            p.object.setWorldTransform(pose);
+        // A collider that stands where it stood at the last look keeps its pose as it is.
+        bool moved = false;
+        if (reinsert || !p.seen || !(pos == p.seenPosition) || !(rot == p.seenRotation)) {
+            p.seenPosition = pos;
+            p.seenRotation = rot;
+            p.seen = true;
+            btTransform pose(Bt(rot), Bt(pos));
+            moved = !(pose.getOrigin() == p.pose.getOrigin()) ||
+                    !(pose.getRotation() == p.pose.getRotation());
+            if (moved || reinsert) {
+                p.pose = pose;
+                p.object.setWorldTransform(pose);
+            }
         }
         if (reinsert || !p.inWorld)
             Insert(p);
