@@ -14,6 +14,7 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,14 +54,6 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().localPosition = local;
     return go;
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text = "") {
-    auto* t = Child(name, parent)->AddComponent<engine::Text>();
-    t->color = engine::Color::white();
-    t->fontSize = 24;
-    t->setText(text);
-    return t;
 }
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text = "") {
@@ -430,41 +423,126 @@ std::shared_ptr<engine::AnimatorController> FinishPartController() {
     return c;
 }
 
-void BuildPause(engine::Scene&) {
-    GameObject* root = GameObject::Create("PauseGameMenu");
+// A menu is a screen canvas over the race, laid out for 1280 x 720 like the display, drawn
+// above it.
+GameObject* MenuRoot(const std::string& name, int order) {
+    GameObject* root = GameObject::Create(name);
     root->SetActive(false);
+    engine::RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::Canvas>()->sortingOrder = order;
+    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    return root;
+}
+
+const engine::Color kPanelColor{0.06f, 0.07f, 0.12f, 0.94f};
+const engine::Color kPanelEdgeColor{0.35f, 0.38f, 0.48f, 0.9f};
+const engine::Color kButtonColor{0.16f, 0.19f, 0.3f, 1};
+
+// A dark panel with a lighter rim: two plates a little larger than the fill, one wider and
+// one taller, so the corners stand cut and the panel reads as rounded. Rim and fill are
+// children of the returned object, which moves and scales them together.
+GameObject* MenuPanel(const std::string& name, GameObject* parent, engine::Vector2 size,
+                      engine::Vector2 position = {0, 0}) {
+    using V = engine::Vector2;
+    GameObject* panel = Ui(name, parent, {0.5f, 0.5f}, size, position);
+    for (auto [box, tag] : {std::pair{V{size.x + 6, size.y - 12}, "RimH"}, {V{size.x - 12, size.y + 6}, "RimV"}})
+        Ui(tag, panel, {0.5f, 0.5f}, box)->AddComponent<engine::Image>()->color = kPanelEdgeColor;
+    for (auto [box, tag] : {std::pair{V{size.x, size.y - 12}, "FillH"}, {V{size.x - 12, size.y}, "FillV"}})
+        Ui(tag, panel, {0.5f, 0.5f}, box)->AddComponent<engine::Image>()->color = kPanelColor;
+    return panel;
+}
+
+// A button on a panel: a lighter plate with a Persian label, calling `click` when pressed.
+GameObject* MenuButton(const std::string& name, GameObject* parent, const std::string& caption,
+                       engine::Vector2 size, engine::Vector2 position, std::function<void()> click) {
+    GameObject* go = Ui(name, parent, {0.5f, 0.5f}, size, position);
+    auto* plate = go->AddComponent<engine::Image>();
+    plate->color = kButtonColor;
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = plate;
+    button->onClick.AddListener(std::move(click));
+    HudPersian("txtCaption", go, caption, 28, size);
+    return go;
+}
+
+// Calls a handler of the menu component on `root` while it lives.
+template <class Menu>
+std::function<void()> On(Menu* menu, void (Menu::*handler)()) {
+    engine::Ref<Menu> ref = menu;
+    return [ref, handler] {
+        if (Menu* m = ref.get()) (m->*handler)();
+    };
+}
+
+void BuildPause(engine::Scene&) {
+    GameObject* root = MenuRoot("PauseGameMenu", 20);
     auto* p = root->AddComponent<PauseGameMenuAnim>();
-    p->panelAnim = Child("Panel", root);
-    p->btnReplay = Child("btnReplay", p->panelAnim.get());
-    p->replayBlocker = Child("ReplayBlocker", p->panelAnim.get());
+    // A veil dims the frozen race behind the panel.
+    Ui("Veil", root, {0.5f, 0.5f}, {1280, 720})->AddComponent<engine::Image>()->color = {0, 0, 0, 0.45f};
+    GameObject* panel = MenuPanel("Panel", root, {520, 470});
+    p->panelAnim = panel;
+    HudPersian("txtTitle", panel, "توقف", 40, {480, 60}, {0, 185});
+    MenuButton("btnContinue", panel, "ادامه", {400, 64}, {0, 105}, On(p, &PauseGameMenuAnim::btnCountinueGame));
+    p->btnReplay =
+        MenuButton("btnReplay", panel, "شروع دوباره", {400, 64}, {0, 30}, On(p, &PauseGameMenuAnim::btnReply_Clicked));
+    p->replayBlocker = Ui("ReplayBlocker", panel, {0.5f, 0.5f}, {400, 64}, {0, 30});
+    p->replayBlocker->AddComponent<engine::Image>()->color = {0.03f, 0.03f, 0.05f, 0.7f};
     p->replayBlocker->SetActive(false);
-    Persian("txtTitle", p->panelAnim.get(), "توقف");
-    AnimateRealtime(p->panelAnim.get(), PausePanelController());
+    MenuButton("btnGarage", panel, "گاراژ", {400, 64}, {0, -45}, On(p, &PauseGameMenuAnim::btnGarage_Clicked));
+    MenuButton("btnMissions", panel, "ماموریت ها", {195, 64}, {-102.5f, -120},
+               On(p, &PauseGameMenuAnim::btnMissions_Click));
+    MenuButton("btnSetting", panel, "تنظیمات", {195, 64}, {102.5f, -120},
+               On(p, &PauseGameMenuAnim::btnSetting_Click));
+    AnimateRealtime(panel, PausePanelController());
     root->SetActive(true);
 }
 
 void BuildFinish(engine::Scene&) {
-    GameObject* root = GameObject::Create("FinishGameMenu");
-    root->SetActive(false);
+    GameObject* root = MenuRoot("FinishGameMenu", 20);
     auto* f = root->AddComponent<FinishGameMenu>();
-    f->txtScore = Label("txtScore", root);
-    f->txtTotalCash = Label("txtTotalCash", root, "0");
-    GameObject* boardObject = Child("FinishGameBoard", root);
+    // The board: the run's score on top, the rows below it, the total under them.
+    GameObject* boardObject = MenuPanel("FinishGameBoard", root, {720, 500}, {0, 60});
     auto* board = boardObject->AddComponent<FinishGameBoard>();
-    board->content = Child("Content", boardObject);
-    board->newRecordAnim = Child("NewRecord", boardObject);
-    board->missionFailedAnim = Child("MissionFailed", boardObject);
+    HudPersian("txtScoreCaption", boardObject, "امتیاز", 28, {300, 40}, {0, 220});
+    f->txtScore = HudLabel("txtScore", boardObject, "", 48, {400, 60}, {0, 175});
+    // The board's rows stack down from here.
+    board->content = Ui("Content", boardObject, {0.5f, 0.5f}, {680, 300}, {0, 0});
+    board->newRecordAnim = Ui("NewRecord", boardObject, {0.5f, 0.5f}, {200, 50}, {250, 175});
+    HudPersian("txtNewRecord", board->newRecordAnim.get(), "رکورد جدید", 26, {200, 50});
+    board->missionFailedAnim = Ui("MissionFailed", boardObject, {0.5f, 0.5f}, {200, 50}, {-250, 175});
+    HudPersian("txtMissionFailed", board->missionFailedAnim.get(), "شکست", 26, {200, 50});
     board->finishGameMenuAnim = root;
-    board->extraObject = Child("Extra", boardObject);
+    HudPersian("txtTotalCaption", boardObject, "مجموع", 28, {200, 50}, {220, -200});
+    f->txtTotalCash = HudLabel("txtTotalCash", boardObject, "0", 36, {300, 50}, {-80, -200});
+    board->extraObject = Ui("Extra", boardObject, {0.5f, 0.5f}, {300, 40}, {0, -160});
     board->extraObject->SetActive(false);
-    board->txtKeyBonus = Label("txtKeyBonus", board->extraObject.get());
+    board->txtKeyBonus = HudLabel("txtKeyBonus", board->extraObject.get(), "", 26, {300, 40});
     f->finishGameBoard = board;
-    for (auto [field, name] :
-         {std::pair{&f->downMenuAnim, "DownMenu"}, {&f->btnSkip, "btnSkip"}, {&f->doubleCashBtn, "btnX2"},
-          {&f->continuePanel, "ContinuePanel"}, {&f->garagePanel, "GaragePanel"}, {&f->btnReplay, "btnReplay"},
-          {&f->replayPanelDeactive, "ReplayPanelDeactive"}, {&f->waitPanel, "WaitPanel"},
-          {&f->cannotConnectPanel, "CannotConnectPanel"}})
-        *field = Child(name, root);
+
+    // The skip button over the board while its rows come in.
+    f->btnSkip = MenuButton("btnSkip", root, "رد کردن", {160, 50}, {420, 270}, On(f, &FinishGameMenu::SetSkipAnimation));
+    // The button bar: replay, garage and the video gift; the garage variant leaves replay out.
+    GameObject* bar = Ui("DownMenu", root, {0.5f, 0}, {1280, 120}, {0, 10});
+    f->downMenuAnim = bar;
+    f->continuePanel = Ui("ContinuePanel", bar, {0.5f, 0.5f}, {1280, 120});
+    f->btnReplay = MenuButton("btnReplay", f->continuePanel.get(), "شروع دوباره", {260, 70}, {-150, 0},
+                              On(f, &FinishGameMenu::btnReply_Clicked));
+    f->replayPanelDeactive = Ui("ReplayPanelDeactive", f->continuePanel.get(), {0.5f, 0.5f}, {260, 70}, {-150, 0});
+    f->replayPanelDeactive->AddComponent<engine::Image>()->color = {0.03f, 0.03f, 0.05f, 0.7f};
+    MenuButton("btnGarage", f->continuePanel.get(), "گاراژ", {260, 70}, {150, 0}, On(f, &FinishGameMenu::btnGarage_Click));
+    f->garagePanel = Ui("GaragePanel", bar, {0.5f, 0.5f}, {1280, 120});
+    MenuButton("btnGarage", f->garagePanel.get(), "گاراژ", {260, 70}, {0, 0}, On(f, &FinishGameMenu::btnGarage_Click));
+    f->doubleCashBtn = MenuButton("btnX2", bar, "دو برابر", {200, 70}, {450, 0}, On(f, &FinishGameMenu::btnX2_Click));
+
+    // While a club result uploads, and when it could not be sent.
+    f->waitPanel = MenuPanel("WaitPanel", root, {460, 160});
+    HudPersian("txtWait", f->waitPanel.get(), "لطفا صبر کنید", 30, {420, 60});
+    f->cannotConnectPanel = MenuPanel("CannotConnectPanel", root, {520, 240});
+    HudPersian("txtCannotConnect", f->cannotConnectPanel.get(), "اتصال برقرار نشد", 30, {480, 60}, {0, 60});
+    MenuButton("btnTryAgain", f->cannotConnectPanel.get(), "دوباره", {200, 64}, {-110, -50},
+               On(f, &FinishGameMenu::btnTryAgainUpload_Click));
+    MenuButton("btnNothanks", f->cannotConnectPanel.get(), "نه ممنون", {200, 64}, {110, -50},
+               On(f, &FinishGameMenu::btnNothanks_Click));
     for (GameObject* part : {f->downMenuAnim.get(), board->newRecordAnim.get(), board->missionFailedAnim.get()})
         AnimateRealtime(part, FinishPartController());
     f->replayPanelDeactive->SetActive(false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/RaceAnimator.h"
@@ -92,6 +93,28 @@ TEST_F(RaceDisplayAnimationTest, ThePausePanelShrinksAwayOnRealTimeWhileTheGameS
     ASSERT_TRUE(PauseGameMenuAnim::instance);
     EXPECT_TRUE(RaceAnimator::InState(panel, "Hide"));
     EXPECT_LT(panel->transform().localScale.x, 1);
+}
+
+// The pause menu's buttons call its handlers: continue hides the panel; the replay button is
+// the one the menu covers when replay is not allowed.
+TEST_F(RaceDisplayAnimationTest, ThePauseMenuContinueButtonHidesThePanel) {
+    StartRace(Mode::endless, Direction::oneWay);
+    Run(3);
+    ASSERT_TRUE(IngameMenu::instance);
+    IngameMenu::instance->btnPause_Clicked();
+    Run(0.5);
+    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(PauseGameMenuAnim::instance->btnReplay);
+    EXPECT_TRUE(PauseGameMenuAnim::instance->btnReplay->GetComponent<engine::Button>());
+    engine::Transform* button = panel->transform().Find("btnContinue");
+    ASSERT_TRUE(button);
+    auto* b = button->gameObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(b);
+    b->Press();
+    Run(0.1);
+    EXPECT_TRUE(RaceAnimator::InState(panel, "Hide"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/race/CarScoreController.h"
 #include "game/race/IngameMenu.h"
+#include "game/race/PauseGameMenuAnim.h"
 #include "tests/support/SimulatedRace.h"
 
 namespace {
@@ -44,7 +45,12 @@ protected:
     template <class Ink>
     static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label,
                                      Ink ink) {
-        const engine::Rect r = engine::RectTransform::Of(label.gameObject())->worldRect();
+        return Count(shot, label.gameObject(), ink);
+    }
+    template <class Ink>
+    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go,
+                                     Ink ink) {
+        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
         int hits = 0, all = 0;
         for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
             for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
@@ -115,6 +121,34 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
     const engine::Rect again = engine::RectTransform::Of(left->gameObject())->worldRect();
     EXPECT_NEAR(again.x, first.x, 40);
     EXPECT_NEAR(again.y, first.y, 40);
+}
+
+// The pause menu opened over the race stands drawn: its dark panel fills its rectangle and its
+// title is inked on it.
+TEST_F(RaceFrameWindowTest, ThePauseMenuOverTheRaceShowsItsPanelAndTitle) {
+    StartRace(Mode::endless, Direction::oneWay);
+    Run(3);
+    ASSERT_TRUE(IngameMenu::instance);
+    IngameMenu::instance->btnPause_Clicked();
+    Run(0.5);
+    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(panel);
+    auto shot = Frame();
+    ASSERT_TRUE(shot);
+    auto [dark, all] = Count(*shot, panel, &Plate);
+    EXPECT_GT(all, 10000) << "the pause panel lies off the screen";
+    EXPECT_GT(dark, all * 3 / 4) << "the pause panel is not drawn";
+
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    engine::Transform* title = panel->transform().Find("txtTitle");
+    ASSERT_TRUE(title);
+    auto* label = title->gameObject()->GetComponent<engine::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_NE(label->text(), "");
+    auto [hits, box] = Count(*shot, *label, &White);
+    EXPECT_GT(hits, 10) << "the pause title is not drawn";
+    EXPECT_LT(hits, box / 2) << "the pause title is a filled box, not text";
 }
 
 }  // namespace
