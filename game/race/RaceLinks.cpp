@@ -33,6 +33,12 @@
 #include "game/world/CarSound.h"
 #include "game/world/DashboardHandController.h"
 #include "game/world/PlayerHornController.h"
+#include "game/world/CarSensorController.h"
+#include "game/world/PlayerLightController.h"
+#include "game/world/TireTrail.h"
+#include "game/world/WheelPositionCurrction.h"
+#include "engine/render/Material.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/world/RaceHooks.h"
 
 namespace {
@@ -80,6 +86,71 @@ void AddScoreLabels(engine::GameObject* root, CarScoreController* labels) {
         go->AddComponent<engine::Animator>()->controller = pop;
 }
 
+engine::GameObject* FirstTagged(engine::GameObject* root, const std::string& tag) {
+    for (auto* t : root->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject()->CompareTag(tag)) return t->gameObject();
+    return nullptr;
+}
+
+engine::GameObject* ChildNamed(engine::GameObject* parent, const std::string& name) {
+    for (auto* t : parent->transform().children())
+        if (t->gameObject()->name == name) return t->gameObject();
+    return nullptr;
+}
+
+// The car's look on the road: visual wheels that sit on the road and spin, tyre marks behind
+// the rear wheels, the brake, night and horn lights, and the alarm for traffic beside the car.
+void AddCarEffects(engine::GameObject* root) {
+    if (engine::GameObject* visual = FirstTagged(root, "visualWheel"))
+        for (auto* t : visual->transform().children()) t->gameObject()->AddComponent<WheelPositionCurrction>();
+    // A mark on each rear wheel; the left one shows in a hard right turn, the right one in a left.
+    auto markPaint = std::make_shared<engine::Material>(std::string("Unlit/Transparent"));
+    markPaint->name = "TireMark";
+    markPaint->SetColor("_Color", {0.08f, 0.08f, 0.08f, 1});
+    for (auto [tag, direction] : {std::pair{"LR", -1}, std::pair{"RR", 1}})
+        if (engine::GameObject* wheel = FirstTagged(root, tag)) {
+            if (!wheel->GetComponent<engine::WheelCollider>()) continue;
+            engine::GameObject* mark = engine::GameObject::Create(std::string("TireTrail") + tag, root);
+            auto* trail = mark->AddComponent<TireTrail>();
+            trail->wheelTransform = &wheel->transform();
+            trail->direction = direction;
+            trail->trailMaterial = markPaint;
+        }
+    engine::GameObject* model = FirstTagged(root, "CarModel");
+    if (engine::GameObject* lights = FirstTagged(root, "RaceCheragh")) {
+        auto* pl = (model ? model : root)->AddComponent<PlayerLightController>();
+        pl->carLights = lights;
+        pl->brakeLight = ChildNamed(lights, "BrakeLight");
+        pl->frontLights = ChildNamed(lights, "FrontLights");
+        pl->rearLights = ChildNamed(lights, "RearLights");
+        engine::GameObject* head = ChildNamed(lights, "HeadLight");
+        if (!head) {
+            head = engine::GameObject::Create("HeadLight", lights);
+            head->SetActive(false);
+        }
+        pl->headLight = head;
+    }
+    // The alarm: a sensor on each side of the car, each with its warning picture on the car's
+    // screen canvas, hidden until traffic comes alongside.
+    auto* box = root->GetComponentInChildren<engine::BoxCollider>(true);
+    engine::GameObject* canvas = ChildNamed(root, "ScoreLabels");
+    for (auto [name, side] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
+        engine::GameObject* sensor = engine::GameObject::Create(std::string("CarSensor") + name, model ? model : root);
+        auto* cs = sensor->AddComponent<CarSensorController>();
+        cs->carCollider = box;
+        cs->layermask = engine::LayerMask::GetMask({"Opponent"});
+        const float halfWidth = box ? box->size.x * 0.5f : 0.95f;
+        sensor->transform().localPosition = {side * (halfWidth + cs->width * 0.5f), 0, 0};
+        if (canvas) {
+            engine::GameObject* img = engine::GameObject::Create(std::string("imgAlarm") + name, canvas);
+            auto* rect = engine::RectTransform::Of(img);
+            rect->sizeDelta = {60, 60};
+            img->SetActive(false);
+            cs->imgAlarm = img;
+        }
+    }
+}
+
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
@@ -92,6 +163,7 @@ void AddRaceComponents(engine::GameObject* root) {
     auto* labels = root->AddComponent<CarScoreController>();
     view->carScoreController = labels;
     AddScoreLabels(root, labels);
+    AddCarEffects(root);
     // The outside view's collision box is the body's; the wheels are the tagged wheel set.
     if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
     for (engine::GameObject* go : {root})

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/world/DriveTrainView.h"
+#include "game/world/WheelPositionCurrction.h"
 #include "game/world/WorldPositionChanger.h"
 
 engine::Routine TireTrail::StartRoutine() {
@@ -25,9 +26,9 @@ engine::Routine TireTrail::StartRoutine() {
     SetOn(false);
     // The mark follows the visual wheel named after the tag of the wheel it was given.
     if (wheelTransform)
-        for (auto* t : transform().root()->gameObject()->GetComponentsInChildren<engine::Transform>(true))
-            if (t->gameObject()->name == wheelTransform->gameObject()->tag && t->gameObject()->CompareTag("visualWheel")) {
-                wheelTransform = t;
+        for (auto* w : transform().root()->gameObject()->GetComponentsInChildren<WheelPositionCurrction>(true))
+            if (w->gameObject()->name == wheelTransform->gameObject()->tag) {
+                wheelTransform = &w->transform();
                 break;
             }
     co_await engine::NextFrame{};
