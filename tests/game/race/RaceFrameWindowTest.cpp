@@ -13,6 +13,7 @@
 #include "game/race/CarScoreController.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
+#include "tests/support/GLFixture.h"
 #include "tests/support/SimulatedRace.h"
 
 namespace {
@@ -23,15 +24,9 @@ class RaceFrameWindowTest : public SimulatedRace {
 protected:
     void SetUp() override {
         SimulatedRace::SetUp();
-        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display to draw on";
-        engine::Window::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
-        o.hidden = true;
-        window = engine::Window::Open("korvand race", o);
-        if (!window) GTEST_SKIP() << "no OpenGL 3.3 window could be opened";
-        engine::Graphics::SetScreenSize(kWidth, kHeight);
+        std::string whyNot;
+        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
+        if (!window) GTEST_SKIP() << whyNot;
     }
     void TearDown() override {
         window.reset();
