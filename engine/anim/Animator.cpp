@@ -63,6 +63,7 @@ void Animator::Update() {
     double dt = updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                        : Time::deltaTime();
     Advance(dt);
+    if (!IsDestroyed() && gameObject()) ik_.Pass(*gameObject());
 }
 
 void Animator::Play(const std::string& stateName, float normalized) {

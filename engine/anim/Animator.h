@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorIK.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -45,6 +46,19 @@ public:
     // Moves the animator on by `seconds` (before `speed`); Update calls it with the frame's time.
     void Advance(double seconds);
 
+    // ---- limb placement (see AnimatorIK): after the tracks, every frame, the behaviours of
+    // this object that are AnimatorIKReceivers set the goals, then the limbs are placed.
+    void SetBone(AvatarIKGoal goal, Transform* end, Transform* mid = nullptr, Transform* root = nullptr) {
+        ik_.SetBone(goal, end, mid, root);
+    }
+    Transform* GetBoneTransform(AvatarIKGoal goal) const { return ik_.GetBone(goal); }
+    void SetIKPositionWeight(AvatarIKGoal goal, float w) { ik_.SetPositionWeight(goal, w); }
+    void SetIKRotationWeight(AvatarIKGoal goal, float w) { ik_.SetRotationWeight(goal, w); }
+    void SetIKPosition(AvatarIKGoal goal, const Vector3& p) { ik_.SetPosition(goal, p); }
+    void SetIKRotation(AvatarIKGoal goal, const Quaternion& q) { ik_.SetRotation(goal, q); }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return ik_.GetPositionWeight(goal); }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return ik_.GetRotationWeight(goal); }
+
     void OnEnable() override;
     void Update() override;
 
@@ -63,6 +77,7 @@ private:
     float transitionLeft_ = 0;
     std::string transitionName_;
     bool entered_ = false;
+    AnimatorIK ik_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SceneLoading.h"
@@ -130,12 +131,14 @@ void AddCarEffects(engine::GameObject* root) {
         }
         pl->headLight = head;
     }
-    // The alarm: a sensor on each side of the car, each with its warning picture on the car's
-    // screen canvas, hidden until traffic comes alongside.
+    // The alarm: a sensor on each side of the car, each with its warning lamp on the car's
+    // screen canvas at that edge of the screen, hidden until traffic comes alongside. The
+    // sensors stand in one group that the view controller switches on in the driver's seat.
     auto* box = root->GetComponentInChildren<engine::BoxCollider>(true);
     engine::GameObject* canvas = ChildNamed(root, "ScoreLabels");
+    engine::GameObject* group = engine::GameObject::Create("SideSensor", model ? model : root);
     for (auto [name, side] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
-        engine::GameObject* sensor = engine::GameObject::Create(std::string("CarSensor") + name, model ? model : root);
+        engine::GameObject* sensor = engine::GameObject::Create(std::string("CarSensor") + name, group);
         auto* cs = sensor->AddComponent<CarSensorController>();
         cs->carCollider = box;
         cs->layermask = engine::LayerMask::GetMask({"Opponent"});
@@ -144,7 +147,12 @@ void AddCarEffects(engine::GameObject* root) {
         if (canvas) {
             engine::GameObject* img = engine::GameObject::Create(std::string("imgAlarm") + name, canvas);
             auto* rect = engine::RectTransform::Of(img);
-            rect->sizeDelta = {60, 60};
+            const engine::Vector2 edge{side < 0 ? 0.0f : 1.0f, 0.42f};
+            rect->anchorMin = rect->anchorMax = rect->pivot = edge;
+            rect->sizeDelta = {46, 120};
+            rect->anchoredPosition = {-side * 24, 0};
+            // Amber, the colour of the car's own warnings.
+            img->AddComponent<engine::Image>()->color = {1, 0.55f, 0.05f, 0.9f};
             img->SetActive(false);
             cs->imgAlarm = img;
         }
@@ -164,6 +172,12 @@ void AddRaceComponents(engine::GameObject* root) {
     view->carScoreController = labels;
     AddScoreLabels(root, labels);
     AddCarEffects(root);
+    // The driver's seat: the cockpit, the eye the seat camera sits at, and the side alarm.
+    view->dashboardParams = FirstTagged(root, "Cockpit");
+    if (engine::GameObject* eye = FirstTagged(root, "FirstPersonCameraPosition"))
+        view->firstPersonCameraPosition = &eye->transform();
+    view->sideSensor = FirstTagged(root, "CarModel") ? ChildNamed(FirstTagged(root, "CarModel"), "SideSensor")
+                                                     : ChildNamed(root, "SideSensor");
     // The outside view's collision box is the body's; the wheels are the tagged wheel set.
     if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
     for (engine::GameObject* go : {root})

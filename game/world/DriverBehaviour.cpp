@@ -47,3 +47,18 @@ void DriverBehaviour::LateUpdate() {
     }
     lastSpeed = dashboard->carSpeed;
 }
+
+void DriverBehaviour::OnAnimatorIK(int) {
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!animator || !rightHandPosition || !leftHandPosition) return;
+    using engine::AvatarIKGoal;
+    const float right = 1 - gearRatio;
+    animator->SetIKPositionWeight(AvatarIKGoal::RightHand, right);
+    animator->SetIKRotationWeight(AvatarIKGoal::RightHand, right);
+    animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 1);
+    animator->SetIKRotationWeight(AvatarIKGoal::LeftHand, 1);
+    animator->SetIKPosition(AvatarIKGoal::RightHand, rightHandPosition->position());
+    animator->SetIKRotation(AvatarIKGoal::RightHand, rightHandPosition->rotation());
+    animator->SetIKPosition(AvatarIKGoal::LeftHand, leftHandPosition->position());
+    animator->SetIKRotation(AvatarIKGoal::LeftHand, leftHandPosition->rotation());
+}

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorIK.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -13,6 +16,7 @@
 #include "game/core/CarStatic.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
+#include "game/world/DriverBehaviour.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -52,6 +56,159 @@ GameObject* Tagged(const std::string& name, const std::string& tag, GameObject* 
     go->tag = tag;
     go->transform().localPosition = at;
     return go;
+}
+
+// ---- the cockpit ---------------------------------------------------------------------------
+
+const Color kDash{0.14f, 0.14f, 0.16f, 1};
+const Color kGauge{0.82f, 0.82f, 0.76f, 1};
+const Color kSleeve{0.14f, 0.2f, 0.34f, 1};
+const Color kSkin{0.86f, 0.66f, 0.52f, 1};
+const Vector3 kFingers{0, -0.004f, 0.062f};
+
+// The driver's hands: "Drive" holds; "Fidget" taps the left fingers while "handIdle" is off 0;
+// "Shift" closes the right fingers round the lever while "gear" is past half way.
+std::shared_ptr<engine::AnimatorController> DriverController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        using Mode = engine::AnimatorCondition::Mode;
+        const std::string left = "LeftShoulder/LeftElbow/LeftHand/LeftFingers";
+        const std::string right = "RightShoulder/RightElbow/RightHand/RightFingers";
+        auto made = engine::AnimatorController::Create("Driver");
+        made->State("Drive", 1, true)
+            .Position(0, kFingers, left)
+            .Position(0, kFingers, right)
+            .State("Fidget", 0.6f)
+            .Position(0, kFingers, left)
+            .Position(0.15f, kFingers + Vector3{0, 0.03f, 0}, left)
+            .Position(0.3f, kFingers, left)
+            .Position(0.45f, kFingers + Vector3{0, 0.03f, 0}, left)
+            .Position(0.6f, kFingers, left)
+            .State("Shift", 0.2f)
+            .Position(0, kFingers, right)
+            .Position(0.2f, kFingers + Vector3{0, -0.015f, -0.015f}, right)
+            .Transition("Drive", "Fidget")
+            .WhenInt("handIdle", Mode::NotEqual, 0)
+            .Transition("Fidget", "Drive")
+            .ExitTime(1)
+            .Transition("Drive", "Shift")
+            .WhenFloat("gear", Mode::Greater, 0.5f)
+            .Transition("Shift", "Drive")
+            .WhenFloat("gear", Mode::Less, 0.5f);
+        return made;
+    }();
+    return c;
+}
+
+// A limb segment from the bone's origin to `to` (in the bone's space).
+void Segment(MeshBuilder& m, Vector3 to, float radius, const Color& c) {
+    m.AddCylinder(to * 0.5f, to.normalized(), radius, to.magnitude(), 6, c);
+}
+
+// The inside the driver's-seat view shows: dashboard with its two gauges, steering wheel,
+// gear lever on the centre console and the driver's arms, the left hand on the wheel and
+// the right one on the lever until the driver's hand placement takes it to the wheel. The
+// eye is the anchor "FirstPersonCameraPosition". The cockpit stands hidden ("Cockpit"); the
+// car's view controller shows it in the driver's seat.
+void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
+    const float W = s.width, H = s.height, y1 = sh.beltline;
+    auto screenZ = [&](float y) { return sh.cabinFront - sh.insetFront * (y - y1) / (H - y1); };
+    const float dx = -W * 0.22f;  // the driver sits on the left
+    const float eyeY = y1 + (H - y1) * 0.55f;
+    const float eyeZ = std::max(screenZ(eyeY) - 0.62f, sh.cabinBack + 0.5f);
+    auto* eye = Tagged("FirstPersonCameraPosition", "FirstPersonCameraPosition", model, {dx, eyeY, eyeZ});
+    (void)eye;
+
+    auto* cockpit = Tagged("Cockpit", "Cockpit", model);
+    MeshBuilder dash;
+    const float dashZ0 = eyeZ + 0.5f, dashZ1 = sh.cabinFront;
+    dash.AddBox({0, y1 - 0.13f, (dashZ0 + dashZ1) / 2}, {W - 0.24f, 0.34f, dashZ1 - dashZ0}, kDash);
+    dash.AddBox({dx, y1 + 0.08f, dashZ0 + 0.08f}, {0.42f, 0.09f, 0.16f}, kTrim);  // the gauge hood
+    for (float gx : {-0.09f, 0.09f})
+        dash.AddCylinder({dx + gx, y1 + 0.06f, dashZ0 - 0.005f}, {0, 0, 1}, 0.055f, 0.01f, 10, kGauge);
+    // The centre console with the lever's boot.
+    const float consoleZ0 = eyeZ + 0.05f;
+    dash.AddBox({0, (0.3f + y1 - 0.28f) / 2, (consoleZ0 + dashZ0) / 2}, {0.24f, y1 - 0.58f, dashZ0 - consoleZ0},
+                kDash);
+    const Vector3 leverBase{0, y1 - 0.29f, eyeZ + 0.3f};
+    dash.AddBox(leverBase, {0.12f, 0.03f, 0.12f}, kTrim);
+    ArtObjects::MeshObject("Dashboard", cockpit, dash.Build("cockpit dashboard"), ArtMaterials::Lit());
+
+    auto* lever = GameObject::Create("GearLever", cockpit);
+    lever->transform().localPosition = leverBase;
+    MeshBuilder lv;
+    lv.AddCylinder({0, 0.12f, 0}, {0, 1, 0}, 0.012f, 0.24f, 6, {0.5f, 0.5f, 0.52f, 1});
+    lv.AddSphere({0, 0.25f, 0}, 0.035f, 4, 8, kTrim);
+    ArtObjects::MeshObject("Lever", lever, lv.Build("gear lever"), ArtMaterials::Lit());
+    auto* knob = GameObject::Create("GearKnob", lever);
+    knob->transform().localPosition = {0, 0.25f, 0};
+
+    auto* wheel = GameObject::Create("SteeringWheel", cockpit);
+    wheel->transform().localPosition = {dx, y1 + 0.06f, eyeZ + 0.42f};
+    wheel->transform().localRotation = engine::Quaternion::Euler(25, 0, 0);
+    MeshBuilder wm;
+    const float R = 0.18f;
+    const int segments = 12;
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 6.2831853f * i / segments, a1 = 6.2831853f * (i + 1) / segments;
+        const Vector3 p0{R * std::cos(a0), R * std::sin(a0), 0}, p1{R * std::cos(a1), R * std::sin(a1), 0};
+        wm.AddCylinder((p0 + p1) * 0.5f, (p1 - p0).normalized(), 0.017f, (p1 - p0).magnitude() * 1.08f, 5, kTrim);
+    }
+    wm.AddCylinder({0, 0, 0.01f}, {0, 0, 1}, 0.05f, 0.05f, 8, kTrim);
+    for (float a : {0.0f, 180.0f, 270.0f}) {
+        const float r = a * 0.0174533f;
+        wm.AddBox({R * 0.5f * std::cos(r), R * 0.5f * std::sin(r), 0.005f}, {R * 0.9f, 0.03f, 0.012f}, kTrim,
+                  engine::Quaternion::Euler(0, 0, a));
+    }
+    ArtObjects::MeshObject("Wheel", wheel, wm.Build("steering wheel"), ArtMaterials::Lit());
+    auto grip = [&](const std::string& name, float side) {
+        auto* g = GameObject::Create(name, wheel);
+        g->transform().localPosition = {side * R, 0.02f, -0.03f};
+        return &g->transform();
+    };
+    engine::Transform* leftGrip = grip("LeftHandPosition", -1);
+    engine::Transform* rightGrip = grip("RightHandPosition", 1);
+
+    // The arms: shoulder, elbow and hand bones, each with its own piece of mesh.
+    auto* driver = GameObject::Create("Driver", cockpit);
+    auto* anim = driver->AddComponent<engine::Animator>();
+    anim->controller = DriverController();
+    struct Arm {
+        engine::Transform *shoulder, *elbow, *hand;
+    };
+    auto arm = [&](const std::string& side, float sign) {
+        auto* sh0 = GameObject::Create(side + "Shoulder", driver);
+        sh0->transform().localPosition = {dx + sign * 0.2f, eyeY - 0.3f, eyeZ - 0.06f};
+        const Vector3 toElbow = Vector3{sign * 0.1f, -0.26f, 0.06f}.normalized() * 0.29f;
+        const Vector3 toHand{0, -0.05f, 0.275f};
+        MeshBuilder upper, fore, hand;
+        Segment(upper, toElbow, 0.045f, kSleeve);
+        ArtObjects::MeshObject("UpperArm", sh0, upper.Build("upper arm"), ArtMaterials::Lit());
+        auto* el = GameObject::Create(side + "Elbow", sh0);
+        el->transform().localPosition = toElbow;
+        Segment(fore, toHand, 0.038f, kSleeve);
+        ArtObjects::MeshObject("Forearm", el, fore.Build("forearm"), ArtMaterials::Lit());
+        auto* hd = GameObject::Create(side + "Hand", el);
+        hd->transform().localPosition = toHand;
+        hand.AddBox({0, 0, 0.02f}, {0.075f, 0.035f, 0.08f}, kSkin);
+        ArtObjects::MeshObject("Palm", hd, hand.Build("palm"), ArtMaterials::Lit());
+        auto* fingers = GameObject::Create(side + "Fingers", hd);
+        fingers->transform().localPosition = kFingers;
+        MeshBuilder f;
+        f.AddBox({0, 0, 0}, {0.07f, 0.028f, 0.045f}, kSkin);
+        ArtObjects::MeshObject("FingersMesh", fingers, f.Build("fingers"), ArtMaterials::Lit());
+        return Arm{&sh0->transform(), &el->transform(), &hd->transform()};
+    };
+    Arm left = arm("Left", -1), right = arm("Right", 1);
+    // The pose the animator keeps: left hand on the wheel, right hand on the lever's knob.
+    engine::AnimatorIK::SolveTwoBone(*left.shoulder, *left.elbow, *left.hand, leftGrip->position());
+    engine::AnimatorIK::SolveTwoBone(*right.shoulder, *right.elbow, *right.hand, knob->transform().position());
+    anim->SetBone(engine::AvatarIKGoal::LeftHand, left.hand, left.elbow, left.shoulder);
+    anim->SetBone(engine::AvatarIKGoal::RightHand, right.hand, right.elbow, right.shoulder);
+    auto* d = driver->AddComponent<DriverBehaviour>();
+    d->animator = anim;
+    d->leftHandPosition = leftGrip;
+    d->rightHandPosition = rightGrip;
+    cockpit->SetActive(false);
 }
 
 }  // namespace
@@ -194,6 +351,8 @@ GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBod
         tm->characterSize = 0.026f;
         tm->setText("Korvand");
     }
+
+    BuildCockpit(model, s, sh);
 
     // Wheel anchors, at the wheel centres once the group stands at wheelsY.
     auto* wheels = Tagged("Wheels", "Wheels", root, {0, s.wheelsY, 0});
