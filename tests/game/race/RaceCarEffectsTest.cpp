@@ -3,6 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
+#include "game/race/CarViewController.h"
 #include "game/race/RaceLinks.h"
 #include "game/world/CarSensorController.h"
 #include "game/world/PlayerLightController.h"
@@ -14,7 +16,11 @@ namespace {
 
 using engine::GameObject;
 
+}  // namespace
+
 class RaceCarEffectsTest : public WorldFixture {};
+
+namespace {
 
 // The race build of the player's car carries its tyre marks, visual wheels, lights and
 // side alarms, each pointing at the car's own objects.
@@ -69,6 +75,57 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
         ASSERT_TRUE(s->imgAlarm);
         EXPECT_EQ(s->imgAlarm->transform().root(), &built->transform());
         EXPECT_FALSE(s->imgAlarm->activeSelf());  // no traffic beside the car
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The side alarm works in the driver's seat only: its amber lamp on the car's screen canvas
+// is drawn while traffic is beside the car, and not otherwise.
+TEST_F(RaceCarEffectsTest, SideAlarmLampShowsWithTrafficBesideInTheDriversSeatOnly) {
+    RaceLinks::Connect();
+    GameObject* built = BuildPlayerCar(StockCar());
+    ASSERT_NE(built, nullptr);
+    auto* view = built->GetComponent<CarViewController>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->sideSensor);
+    Step();
+
+    GameObject* traffic = GameObject::Create("Traffic");
+    traffic->layer = engine::LayerMask::NameToLayer("Opponent");
+    traffic->AddComponent<engine::BoxCollider>()->size = {1.8f, 1.4f, 4.4f};
+    auto lamps = [&] {
+        std::vector<engine::Image*> out;
+        for (auto* s : built->GetComponentsInChildren<CarSensorController>(true)) {
+            auto* img = s->imgAlarm ? s->imgAlarm->GetComponent<engine::Image>() : nullptr;
+            EXPECT_NE(img, nullptr);
+            if (img) out.push_back(img);
+        }
+        return out;
+    };
+    auto shown = [](engine::Image* i) { return i->isActiveAndEnabled() && i->color.a > 0.5f; };
+    const float left = built->transform().position().x - 2.0f, right = built->transform().position().x + 2.0f;
+    struct Case {
+        CarViewController::CarView view;
+        float x;
+        bool leftOn, rightOn;
+    };
+    using V = CarViewController::CarView;
+    for (Case c : {Case{V::firstPerson, left, true, false}, {V::firstPerson, right, false, true},
+                   {V::firstPerson, right + 30, false, false}, {V::thirdPerson, left, false, false},
+                   {V::top, right, false, false}, {V::firstPerson, left, true, false}}) {
+        view->SetCarView(c.view);
+        traffic->transform().localPosition = {c.x, 0.7f, built->transform().position().z};
+        FixedStep(2);
+        auto l = lamps();
+        ASSERT_EQ(l.size(), 2u);
+        for (auto* img : l) {
+            const bool isLeft = img->gameObject()->name == "imgAlarmLeft";
+            EXPECT_EQ(shown(img), isLeft ? c.leftOn : c.rightOn)
+                << img->gameObject()->name << " in view " << static_cast<int>(c.view) << " with traffic at " << c.x;
+        }
     }
 }
 
