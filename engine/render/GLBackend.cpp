@@ -865,7 +865,9 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
         lastVao = 0;
     }
     drawItems(list.blended);
-    if (!cam.target) ApplyMotionBlur(cam.motionBlur, vx, vy, vw, vh);
+    // A camera that draws over another (clearing only depth, or nothing: a lens-flare
+    // camera) leaves the screen's blur history to the camera below it.
+    if (!cam.target && cam.clearFlags < 2) ApplyMotionBlur(cam.motionBlur, vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

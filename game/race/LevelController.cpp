@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FlareBatch.h"
 #include "game/race/VehicleCameraController.h"
 
 LevelController::CarView LevelController::ReadCarView() {
@@ -52,9 +54,16 @@ void LevelController::SetView(CarView v) {
         if (camera3rd) camera3rd->gameObject()->SetActive(outside);
         if (camera1st) camera1st->gameObject()->SetActive(!outside);
         engine::GameObject* cam = outside ? gameCamera_3rd.get() : gameCamera_1st.get();
+        engine::GameObject* flare = outside ? flareCamera_3rd.get() : flareCamera_1st.get();
         if (cam && flareBatch) {
             flareBatch->SetParent(&cam->transform(), false);
             flareBatch->localPosition = {0, 0, 1};
+            if (auto* batch = flareBatch->gameObject()->GetComponent<engine::FlareBatch>()) {
+                batch->gameCamera = cam->GetComponent<engine::Camera>();
+                batch->gameCameraTransform = &cam->transform();
+                batch->flareCamera = flare ? flare->GetComponent<engine::Camera>() : nullptr;
+                batch->flareCameraTransform = flare ? &flare->transform() : nullptr;
+            }
         }
     };
     switch (v) {

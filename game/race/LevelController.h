@@ -23,6 +23,7 @@ class LevelController : public engine::Behaviour {
     CarView carView = CarView::thirdPerson;
     engine::Ref<VehicleCameraController> camera3rd, camera1st;
     engine::Ref<engine::GameObject> gameCamera_3rd, flareCamera_3rd, gameCamera_1st, flareCamera_1st;
+    // The lens-flare batch's transform (its FlareBatch takes the active rig's cameras).
     engine::Ref<engine::Transform> flareBatch;
     engine::Ref<engine::Transform> firstPersonCameraPosition, frontCameraTarget;
     engine::Ref<engine::Transform> playerPos;

@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FlareBatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -150,8 +152,32 @@ void AddRaceObjects(bool night) {
     seat->mode = VehicleCameraController::Mode::Fixed;
     seat->target = &marker->transform();
     GameObject* seatCamera = Child("SeatCamera", rig1st);
-    seatCamera->AddComponent<engine::Camera>();
+    // The cockpit is close to the eye: the wheel stands half a metre away.
+    seatCamera->AddComponent<engine::Camera>()->nearClipPlane = 0.05f;
     seatCamera->AddComponent<FirstPersonPosition>();
+    // Lens flares: each rig's flare camera stands at its game camera and draws the layer
+    // "Flares" over it; the flare batch on that layer follows the active rig.
+    const int flaresLayer = engine::LayerMask::NameToLayer("Flares");
+    auto flareCamera = [flaresLayer](GameObject* gameCamera, const std::string& name) {
+        auto* game = gameCamera->GetComponent<engine::Camera>();
+        game->cullingMask &= ~(1 << flaresLayer);
+        GameObject* go = Child(name, gameCamera);
+        auto* cam = go->AddComponent<engine::Camera>();
+        cam->cullingMask = 1 << flaresLayer;
+        cam->clearFlags = engine::CameraClearFlags::Depth;
+        cam->depth = game->depth + 1;
+        cam->fieldOfView = game->fieldOfView;
+        cam->nearClipPlane = game->nearClipPlane;
+        cam->farClipPlane = game->farClipPlane;
+        return go;
+    };
+    GameObject* flareCamera3rd = flareCamera(mainCamera, "FlareCamera");
+    GameObject* flareCamera1st = flareCamera(seatCamera, "SeatFlareCamera");
+    GameObject* flareBatch = Child("FlareBatch", mainCamera, {0, 0, 1});
+    flareBatch->layer = flaresLayer;
+    // The player's own car does not hide a lamp from the driver's seat.
+    flareBatch->AddComponent<engine::FlareBatch>()->occlusionMask =
+        engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::GetMask({"car", "PlayerPosition", "Flares"});
     rig1st->SetActive(false);
 
     levelObject->SetActive(false);
@@ -160,6 +186,9 @@ void AddRaceObjects(bool night) {
     level->camera1st = seat;
     level->gameCamera_3rd = mainCamera;
     level->gameCamera_1st = seatCamera;
+    level->flareCamera_3rd = flareCamera3rd;
+    level->flareCamera_1st = flareCamera1st;
+    level->flareBatch = &flareBatch->transform();
     level->playerPos = &marker->transform();
     level->cameraMove = crashCamera;
     level->firstPersonCameraPosition = &GameObject::Create("FirstPersonCameraPosition")->transform();

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneCatalog.h"
 #include "game/world/AirPlaneController.h"
 #include "game/world/AirPlaneDeactiver.h"
+#include "engine/render/LensFlare.h"
 #include "game/world/AirPlaneLightController.h"
 #include "game/world/BillboardTextManager.h"
 #include "game/world/BlendModeManager.h"
@@ -268,6 +269,12 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
         GameObject* plane = Child("AirPlane", part, {-60, 0, 200});
         auto* lights = plane->AddComponent<AirPlaneLightController>();
         lights->airPlaneLights = {Child("WingLight", plane, {-8, 2, 0}), Child("TailLight", plane, {0, 4, -10})};
+        for (auto& l : lights->airPlaneLights) {
+            l->layer = LayerMask::NameToLayer("Career");  // dark until the blink puts it on "Flares"
+            auto* flare = l->AddComponent<engine::LensFlare>();
+            flare->color = {1, 0.25f, 0.2f, 1};
+            flare->brightness = 0.8f;
+        }
         plane->SetActive(false);
         GameObject* start = Child("TakeOffVolume", part);
         Box(start, {14, 6, 2}, {7, 3, 120}, true);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
@@ -142,6 +144,11 @@ void StreetLights(MeshBuilder& m, MeshBuilder& glow, GameObject* chunk, float z0
             l->color = {1, 0.85f, 0.6f, 1};
             l->intensity = 1.3f;
             l->range = 22;
+            // Its glow, seen through the race cameras' lens-flare layer.
+            auto* flare = GameObject::Create("Flare", go);
+            flare->transform().localPosition = {0, 0.2f, 0};
+            flare->layer = engine::LayerMask::NameToLayer("Flares");
+            flare->AddComponent<engine::LensFlare>()->color = {1, 0.8f, 0.5f, 1};
         }
 }
 
