@@ -31,8 +31,8 @@ class FlareBatch : public Renderer {
 
     Ref<Camera> gameCamera, flareCamera;
     Ref<Transform> gameCameraTransform, flareCameraTransform;
-    float size = 0.12f;  // angular size (radians) of a brightness-1 glow at the source
-    float falloffDistance = 30;
+    float size = 0.2f;   // angular size (radians) of a brightness-1 glow at the source
+    float falloffDistance = 40;
     float maxDistance = 400;
     float planeDistance = 1;
     int occlusionMask = Physics::DefaultRaycastLayers;

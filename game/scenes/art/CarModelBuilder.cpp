@@ -114,13 +114,13 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     auto screenZ = [&](float y) { return sh.cabinFront - sh.insetFront * (y - y1) / (H - y1); };
     const float dx = -W * 0.22f;  // the driver sits on the left
     const float eyeY = y1 + (H - y1) * 0.55f;
-    const float eyeZ = std::max(screenZ(eyeY) - 0.62f, sh.cabinBack + 0.5f);
+    const float eyeZ = std::max(screenZ(eyeY) - 0.78f, sh.cabinBack + 0.5f);
     auto* eye = Tagged("FirstPersonCameraPosition", "FirstPersonCameraPosition", model, {dx, eyeY, eyeZ});
     (void)eye;
 
     auto* cockpit = Tagged("Cockpit", "Cockpit", model);
     MeshBuilder dash;
-    const float dashZ0 = eyeZ + 0.5f, dashZ1 = sh.cabinFront;
+    const float dashZ0 = eyeZ + 0.6f, dashZ1 = sh.cabinFront;
     dash.AddBox({0, y1 - 0.13f, (dashZ0 + dashZ1) / 2}, {W - 0.24f, 0.34f, dashZ1 - dashZ0}, kDash);
     dash.AddBox({dx, y1 + 0.08f, dashZ0 + 0.08f}, {0.42f, 0.09f, 0.16f}, kTrim);  // the gauge hood
     for (float gx : {-0.09f, 0.09f})
@@ -143,10 +143,10 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     knob->transform().localPosition = {0, 0.25f, 0};
 
     auto* wheel = GameObject::Create("SteeringWheel", cockpit);
-    wheel->transform().localPosition = {dx, y1 + 0.06f, eyeZ + 0.42f};
+    wheel->transform().localPosition = {dx, y1 - 0.02f, eyeZ + 0.5f};
     wheel->transform().localRotation = engine::Quaternion::Euler(25, 0, 0);
     MeshBuilder wm;
-    const float R = 0.18f;
+    const float R = 0.17f;
     const int segments = 12;
     for (int i = 0; i < segments; ++i) {
         const float a0 = 6.2831853f * i / segments, a1 = 6.2831853f * (i + 1) / segments;
@@ -178,8 +178,8 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     auto arm = [&](const std::string& side, float sign) {
         auto* sh0 = GameObject::Create(side + "Shoulder", driver);
         sh0->transform().localPosition = {dx + sign * 0.2f, eyeY - 0.3f, eyeZ - 0.06f};
-        const Vector3 toElbow = Vector3{sign * 0.1f, -0.26f, 0.06f}.normalized() * 0.29f;
-        const Vector3 toHand{0, -0.05f, 0.275f};
+        const Vector3 toElbow = Vector3{sign * 0.1f, -0.26f, 0.06f}.normalized() * 0.3f;
+        const Vector3 toHand = Vector3{0, -0.05f, 0.3f}.normalized() * 0.3f;
         MeshBuilder upper, fore, hand;
         Segment(upper, toElbow, 0.045f, kSleeve);
         ArtObjects::MeshObject("UpperArm", sh0, upper.Build("upper arm"), ArtMaterials::Lit());
