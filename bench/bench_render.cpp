@@ -16,7 +16,9 @@
 #include "engine/app/Window.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FlareBatch.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
@@ -82,6 +84,24 @@ struct RaceFrame {
         camGo->transform().localRotation = engine::Quaternion::Euler(10, 0, 0);
         camera = camGo->AddComponent<engine::Camera>();
         camera->farClipPlane = 600;
+        // The race's lens-flare rig: a flare camera on the game camera drawing the flare
+        // layer over it, and the batch (KORVAND_BENCH_FLARES=0 leaves it out).
+        const char* flares = std::getenv("KORVAND_BENCH_FLARES");
+        if (!flares || std::atoi(flares) != 0) {
+            const int layer = engine::LayerMask::NameToLayer("Flares");
+            camera->cullingMask &= ~(1 << layer);
+            auto* flareGo = GameObject::Create("Flare Camera", camGo);
+            auto* flareCam = flareGo->AddComponent<engine::Camera>();
+            flareCam->cullingMask = 1 << layer;
+            flareCam->clearFlags = engine::CameraClearFlags::Depth;
+            flareCam->depth = 1;
+            auto* batchGo = GameObject::Create("Flare Batch", camGo);
+            batchGo->transform().localPosition = {0, 0, 1};
+            batchGo->layer = layer;
+            auto* batch = batchGo->AddComponent<engine::FlareBatch>();
+            batch->gameCamera = camera;
+            batch->flareCamera = flareCam;
+        }
 
         auto* canvas = GameObject::Create("HUD");
         canvas->AddComponent<engine::Canvas>();
