@@ -18,7 +18,7 @@
 #include "game/race/LevelController.h"
 #include "game/world/CarSensorController.h"
 #include "game/world/DriverBehaviour.h"
-#include "tests/support/GLFixture.h"
+#include "tests/support/RaceWindowFixture.h"
 #include "tests/support/SimulatedRace.h"
 
 namespace {
@@ -26,15 +26,21 @@ namespace {
 using CarView = CarViewController::CarView;
 using engine::GameObject;
 
-class CockpitViewTest : public SimulatedRace {
+// The race helpers, for the headless race and the race drawn in a window.
+template <class Race>
+class CockpitRace : public Race {
 protected:
+    using Mode = typename Race::Mode;
+    using Direction = typename Race::Direction;
+    using Style = typename Race::Style;
+
     void NightRace() {
-        StartRace(Mode::endless, Direction::oneWay, SceneLoading::Map::map2, SceneLoading::Light::night);
-        Run(3);
+        this->StartRace(Mode::endless, Direction::oneWay, SceneLoading::Map::map2, SceneLoading::Light::night);
+        this->Run(3);
         level = LevelController::instance.get();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(level->flareBatch);
-        batch = level->flareBatch->gameObject()->GetComponent<engine::FlareBatch>();
+        batch = level->flareBatch->gameObject()->template GetComponent<engine::FlareBatch>();
         ASSERT_NE(batch, nullptr);
     }
     void ViewTo(CarView v) {
@@ -53,12 +59,12 @@ protected:
             const engine::Vector3 p = Player()->transform().position();
             traffic->transform().localPosition = side == 0 ? p + engine::Vector3{0, 40, 0}
                                                            : p + engine::Vector3{side * 2.5f, 0.3f, 0};
-            Drive(Style::keepLane);
-            Step();
+            this->Drive(Style::keepLane);
+            this->Step();
         }
     }
-    engine::GameObject* Lamp(const char* name) const {
-        for (auto* s : Player()->GetComponentsInChildren<CarSensorController>(true))
+    GameObject* Lamp(const char* name) const {
+        for (auto* s : Player()->template GetComponentsInChildren<CarSensorController>(true))
             if (s->imgAlarm && s->imgAlarm->name == name) return s->imgAlarm.get();
         return nullptr;
     }
@@ -67,6 +73,8 @@ protected:
     engine::FlareBatch* batch = nullptr;
     GameObject* traffic = nullptr;
 };
+
+class CockpitViewTest : public CockpitRace<SimulatedRace> {};
 
 // The batch stands 1 m before the active rig's game camera and looks through that rig's
 // flare camera; by night it glows for the street lamps ahead, each on the flare layer.
@@ -128,24 +136,9 @@ TEST_F(CockpitViewTest, TheDriversSeatShowsTheCockpitAndTheSideAlarm) {
     EXPECT_FALSE(view->dashboardParams->activeInHierarchy());
 }
 
-constexpr int kWidth = 640, kHeight = 360;
-
-class CockpitWindowTest : public CockpitViewTest {
+class CockpitWindowTest : public CockpitRace<RaceWindowFixture> {
 protected:
-    void SetUp() override {
-        CockpitViewTest::SetUp();
-        std::string whyNot;
-        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
-        if (!window) GTEST_SKIP() << whyNot;
-    }
-    void TearDown() override {
-        window.reset();
-        CockpitViewTest::TearDown();
-    }
-    std::shared_ptr<engine::Texture2D> Frame() {
-        engine::Graphics::RenderFrame();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
+    // The brightest pixel around a point (red + green + blue).
     static int Brightness(const engine::Texture2D& shot, int cx, int cy) {
         int best = 0;
         for (int y = std::max(0, cy - 1); y <= std::min(kHeight - 1, cy + 1); ++y)
@@ -155,7 +148,6 @@ protected:
             }
         return best;
     }
-    std::unique_ptr<engine::Window> window;
 };
 
 // A night frame shows the lamps' glows; without the batch the same places are darker.
@@ -195,14 +187,9 @@ TEST_F(CockpitWindowTest, TheCockpitAndTheSideAlarmAreDrawnInTheDriversSeat) {
         EXPECT_TRUE(drawn) << part << " is not in the seat camera's view";
     }
     auto amber = [&](const engine::Texture2D& shot) {
-        const engine::Rect r = engine::RectTransform::Of(Lamp("imgAlarmLeft"))->worldRect();
-        int hits = 0, all = 0;
-        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all) {
-                const auto p = shot.GetPixel32(x, y);
-                hits += p.r > 180 && p.g > 90 && p.g < 190 && p.b < 80 ? 1 : 0;
-            }
-        return std::pair{hits, all};
+        return Count(shot, Lamp("imgAlarmLeft"), [](engine::Color32 p) {
+            return p.r > 180 && p.g > 90 && p.g < 190 && p.b < 80;
+        });
     };
     TrafficBeside(-1);
     auto [on, all] = amber(*Frame());
