@@ -178,6 +178,18 @@ void AddRaceComponents(engine::GameObject* root) {
         view->firstPersonCameraPosition = &eye->transform();
     view->sideSensor = FirstTagged(root, "CarModel") ? ChildNamed(FirstTagged(root, "CarModel"), "SideSensor")
                                                      : ChildNamed(root, "SideSensor");
+    // The dashboard turns the cockpit's wheel and needles (in the driver's seat only).
+    if (engine::GameObject* cockpit = view->dashboardParams.get()) {
+        auto* dash = root->AddComponent<CarDashboard>();
+        dash->rotationType = CarDashboard::RotationType::Z_Rotate;
+        engine::Transform& c = cockpit->transform();
+        dash->steeringWheel = c.Find("SteeringColumn/SteeringWheel");
+        dash->speedHand = c.Find("SpeedNeedle");
+        dash->RPMHand = c.Find("RPMNeedle");
+        if (engine::Transform* lamp = c.Find("HornLamp")) dash->lightUp = lamp->gameObject();
+        dash->setEnabled(false);
+        view->carDashboardController = dash;
+    }
     // The outside view's collision box is the body's; the wheels are the tagged wheel set.
     if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
     for (engine::GameObject* go : {root})

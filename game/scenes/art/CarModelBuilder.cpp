@@ -125,6 +125,21 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     dash.AddBox({dx, y1 + 0.08f, dashZ0 + 0.08f}, {0.42f, 0.09f, 0.16f}, kTrim);  // the gauge hood
     for (float gx : {-0.09f, 0.09f})
         dash.AddCylinder({dx + gx, y1 + 0.06f, dashZ0 - 0.005f}, {0, 0, 1}, 0.055f, 0.01f, 10, kGauge);
+    // The needles turn about the gauges' axis from their rest at the lower left.
+    for (auto [name, gx] : {std::pair{"SpeedNeedle", -0.09f}, std::pair{"RPMNeedle", 0.09f}}) {
+        auto* pivot = GameObject::Create(name, cockpit);
+        pivot->transform().localPosition = {dx + gx, y1 + 0.06f, dashZ0 - 0.012f};
+        MeshBuilder nm;
+        nm.AddBox({-0.016f, -0.016f, 0}, {0.05f, 0.006f, 0.003f}, {1, 0.35f, 0.1f, 1},
+                  engine::Quaternion::Euler(0, 0, 45));
+        ArtObjects::MeshObject("Needle", pivot, nm.Build("gauge needle"), ArtMaterials::Glow());
+    }
+    // The horn's lamp on the gauge hood, lit while the horn sounds.
+    MeshBuilder hl;
+    hl.AddBox({0, 0, 0}, {0.03f, 0.015f, 0.01f}, {1, 0.75f, 0.1f, 1});
+    auto* horn = ArtObjects::MeshObject("HornLamp", cockpit, hl.Build("horn lamp"), ArtMaterials::Glow());
+    horn->transform().localPosition = {dx, y1 + 0.115f, dashZ0 - 0.002f};
+    horn->SetActive(false);
     // The centre console with the lever's boot.
     const float consoleZ0 = eyeZ + 0.05f;
     dash.AddBox({0, (0.3f + y1 - 0.28f) / 2, (consoleZ0 + dashZ0) / 2}, {0.24f, y1 - 0.58f, dashZ0 - consoleZ0},
@@ -142,9 +157,11 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     auto* knob = GameObject::Create("GearKnob", lever);
     knob->transform().localPosition = {0, 0.25f, 0};
 
-    auto* wheel = GameObject::Create("SteeringWheel", cockpit);
-    wheel->transform().localPosition = {dx, y1 - 0.02f, eyeZ + 0.5f};
-    wheel->transform().localRotation = engine::Quaternion::Euler(25, 0, 0);
+    // The wheel turns about its own axis on a tilted column (the dashboard turns it).
+    auto* column = GameObject::Create("SteeringColumn", cockpit);
+    column->transform().localPosition = {dx, y1 - 0.02f, eyeZ + 0.5f};
+    column->transform().localRotation = engine::Quaternion::Euler(25, 0, 0);
+    auto* wheel = GameObject::Create("SteeringWheel", column);
     MeshBuilder wm;
     const float R = 0.17f;
     const int segments = 12;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/CarViewController.h"
+#include "game/world/CarDashboard.h"
 #include "game/race/LevelController.h"
 #include "game/world/CarSensorController.h"
 #include "game/world/DriverBehaviour.h"
@@ -120,6 +122,21 @@ TEST_F(CockpitViewTest, TheDriversSeatShowsTheCockpitAndTheSideAlarm) {
     auto* driver = view->dashboardParams->GetComponentInChildren<DriverBehaviour>();
     ASSERT_NE(driver, nullptr);
     EXPECT_TRUE(driver->dashboard);
+
+    // The dashboard turns the cockpit's wheel and needles: at speed the speed needle stands
+    // off its rest.
+    auto* dash = view->carDashboardController.get();
+    ASSERT_NE(dash, nullptr);
+    EXPECT_TRUE(dash->isActiveAndEnabled());
+    EXPECT_EQ(dash->steeringWheel.get(), view->dashboardParams->transform().Find("SteeringColumn/SteeringWheel"));
+    EXPECT_EQ(driver->leftHandPosition->parent(), dash->steeringWheel.get());
+    ASSERT_TRUE(dash->speedHand && dash->RPMHand);
+    EXPECT_GT(engine::Mathf::Angle(dash->speedHand->localRotation, engine::Quaternion::identity()), 10.0f);
+    ASSERT_TRUE(dash->lightUp);
+    EXPECT_FALSE(dash->lightUp->activeSelf());
+    dash->EnableLightUp();
+    EXPECT_TRUE(dash->lightUp->activeInHierarchy());
+    dash->DisableLightUp();
 
     TrafficBeside(-1);
     EXPECT_TRUE(Lamp("imgAlarmLeft")->activeInHierarchy());
