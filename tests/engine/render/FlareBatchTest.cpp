@@ -12,6 +12,7 @@
 #include "engine/render/FlareBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
@@ -136,6 +137,20 @@ TEST_F(FlareBatchWindowTest, AGlowIsDrawnOverTheFrameAtItsSource) {
     rig.batch->setEnabled(false);
     shot = frame();
     EXPECT_LT(shot->GetPixel32(int(at.x), int(at.y)).r, 20);
+}
+
+// The flare camera drawing over a blurred game camera leaves the blur's earlier frames alone.
+TEST_F(FlareBatchWindowTest, TheFlareCameraKeepsTheGameCamerasMotionBlur) {
+    FlareRig rig;
+    rig.game->backgroundColor = {1, 0, 0, 1};
+    rig.game->gameObject()->AddComponent<engine::MotionBlur>()->blurAmount = 1;
+    engine::Graphics::RenderFrame();
+    rig.game->backgroundColor = {0, 0, 1, 1};
+    engine::Graphics::RenderFrame();
+    auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const engine::Color32 c = shot->GetPixel32(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.r, 150) << "the red frame before still shows";
 }
 
 }  // namespace
