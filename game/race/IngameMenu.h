@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -43,6 +44,9 @@ class IngameMenu : public BaseMenu {
     engine::Ref<engine::GameObject> stopAnim, speedAnim, scoreAnim, distanceAnim, hornAnim, cameraAnim,
         comboAnim, comboTimerAnim, highSpeedAnim, oppositeLineAnim, remainTimeAnim, timeTimerAnim,
         timerTimeUpAnim, careerDescriptionAnim, careerProgressBarAnim;
+    // The on-screen controls of each control type, each on its own animated plate.
+    engine::Ref<engine::GameObject> tiltBrakeAnim, tiltSpeedAnim, autoTiltBrakeAnim, touchBrakeAnim,
+        touchSpeedAnim, touchSteerAnim, autoTouchBrakeAnim, autoTouchLeftSteerAnim, autoTouchRightSteerAnim;
     engine::Ref<engine::GameObject> counterObject, addedTimeObject, comboTimerAnimObject,
         timeTimerAnimObject, descriptionBorder, imgScoreCup, imgScoreCash, imgHighSpeedScoreUp,
         imgOppositeLineScoreUp, tiltControl, autoTiltControl, touchControl, autoTouchControl;
@@ -90,6 +94,10 @@ class IngameMenu : public BaseMenu {
     void btnReply_Clicked();
     void SetTimer(float remaining, float total);
     void SetControlType(Setting::ControlType type, bool force);
+    // Gives the control animators of a type speed 0.5 and a trigger.
+    void SetController(Setting::ControlType type, const std::string& trigger);
+    // The control animators of a type.
+    std::vector<engine::GameObject*> ControlAnimators(Setting::ControlType type) const;
 
 private:
     engine::Routine ScoreRefresh();
