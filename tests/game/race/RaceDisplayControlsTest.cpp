@@ -110,9 +110,9 @@ TEST_F(RaceDisplayControlsTest, PadsFeedTheAxesAndTheCarsDriveTrain) {
             EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), p.horizontal);
             EXPECT_FLOAT_EQ(drive()->powerFactor, p.vertical);
             EXPECT_FLOAT_EQ(drive()->brakeFactor, p.jump);
-            if (c.type == CT::touch || c.type == CT::auto_touch) {
-                // Touch steering eases toward the button's side.
-                if (p.horizontal != 0) EXPECT_GT(drive()->steerFactor * p.horizontal, 0.5f);
+            // Touch steering eases toward the button's side.
+            if (p.horizontal != 0) {
+                EXPECT_GT(drive()->steerFactor * p.horizontal, 0.5f);
             }
             Lift();
             EXPECT_FALSE(pad->GetComponent<OnScreenControl>()->pressed());
