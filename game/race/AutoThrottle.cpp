@@ -3,8 +3,10 @@
 #include "engine/input/Input.h"
 
 void AutoThrottle::Update() {
-    if (brake && brake->pressed()) engine::Input::ReleaseAxis(this);
-    else engine::Input::HoldAxis("Vertical", this, throttle);
+    if (brake && brake->pressed())
+        engine::Input::ReleaseAxis(this);
+    else
+        engine::Input::HoldAxis("Vertical", this, throttle);
 }
 
 void AutoThrottle::OnDisable() { engine::Input::ReleaseAxis(this); }

@@ -38,8 +38,8 @@ protected:
         StartRace(mode, Direction::oneWay);
         StaticValues::controlType = type;
         Run(3, Style::keepLane);
-        for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                       engine::KeyCode::Space})
+        for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
+                       engine::KeyCode::RightArrow, engine::KeyCode::Space})
             Input::SetKey(k, false);
         Idle(0.6);
         ASSERT_TRUE(IngameMenu::instance);
@@ -63,10 +63,14 @@ protected:
     }
     engine::GameObject* Panel(CT type) {
         switch (type) {
-        case CT::tilt: return hud().tiltControl.get();
-        case CT::auto_tilt: return hud().autoTiltControl.get();
-        case CT::touch: return hud().touchControl.get();
-        case CT::auto_touch: return hud().autoTouchControl.get();
+            case CT::tilt:
+                return hud().tiltControl.get();
+            case CT::auto_tilt:
+                return hud().autoTiltControl.get();
+            case CT::touch:
+                return hud().touchControl.get();
+            case CT::auto_touch:
+                return hud().autoTouchControl.get();
         }
         return nullptr;
     }
@@ -85,12 +89,19 @@ TEST_F(RaceDisplayControlsTest, PadsFeedTheAxesAndTheCarsDriveTrain) {
         std::vector<Press> presses;
     };
     const Case cases[] = {
-        {CT::touch, 0, {{"TouchSpeed", 1, 0, 0}, {"TouchBrake", 0, 1, 0}, {"TouchSteer/SteerLeft", 0, 0, -1},
-                        {"TouchSteer/SteerRight", 0, 0, 1}}},
+        {CT::touch,
+         0,
+         {{"TouchSpeed", 1, 0, 0},
+          {"TouchBrake", 0, 1, 0},
+          {"TouchSteer/SteerLeft", 0, 0, -1},
+          {"TouchSteer/SteerRight", 0, 0, 1}}},
         {CT::tilt, 0, {{"TiltSpeed", 1, 0, 0}, {"TiltBrake", 0, 1, 0}}},
         {CT::auto_tilt, 1, {{"AutoTiltBrake", 0, 1, 0}}},
-        {CT::auto_touch, 1, {{"AutoTouchBrake", 0, 1, 0}, {"AutoTouchLeftSteer", 1, 0, -1},
-                             {"AutoTouchRightSteer", 1, 0, 1}}},
+        {CT::auto_touch,
+         1,
+         {{"AutoTouchBrake", 0, 1, 0},
+          {"AutoTouchLeftSteer", 1, 0, -1},
+          {"AutoTouchRightSteer", 1, 0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -131,6 +142,14 @@ TEST_F(RaceDisplayControlsTest, APadCoveredByTheMenuOrSwitchedOffHoldsNothing) {
     ASSERT_TRUE(left);
     Hold(left);
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1);
+    // A second finger on the gas pedal: both pads are held at once.
+    Input::SetTouch(4, Centre(hud().touchSpeedAnim.get()), true);
+    Idle(0.1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1);
+    Input::SetTouch(4, {0, 0}, false);
+    Idle(0.1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
     // The tilt panel has no steering button where the finger rests.
     StaticValues::controlType = CT::tilt;
     Idle(0.1);
@@ -146,7 +165,8 @@ TEST_F(RaceDisplayControlsTest, APadCoveredByTheMenuOrSwitchedOffHoldsNothing) {
     engine::GameObject* gas = hud().touchSpeedAnim.get();
     ASSERT_TRUE(gas);
     Hold(gas);
-    EXPECT_FALSE(gas->GetComponent<OnScreenControl>()->pressed()) << "the pause menu covers the pedal";
+    EXPECT_FALSE(gas->GetComponent<OnScreenControl>()->pressed())
+        << "the pause menu covers the pedal";
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
 }
 
@@ -154,7 +174,8 @@ TEST_F(RaceDisplayControlsTest, APadCoveredByTheMenuOrSwitchedOffHoldsNothing) {
 // grown at once ("ForceActive"), at half speed; the show routine grew the first type's in.
 TEST_F(RaceDisplayControlsTest, AControlTypeChangeMidRaceSwapsThePanelAndForcesItsControlsIn) {
     Begin(CT::touch);
-    for (engine::GameObject* a : {hud().touchBrakeAnim.get(), hud().touchSpeedAnim.get(), hud().touchSteerAnim.get()}) {
+    for (engine::GameObject* a :
+         {hud().touchBrakeAnim.get(), hud().touchSpeedAnim.get(), hud().touchSteerAnim.get()}) {
         ASSERT_TRUE(a);
         EXPECT_TRUE(RaceAnimator::InState(a, "TurnIn")) << a->name;
         EXPECT_FLOAT_EQ(a->transform().localScale.x, 1) << a->name;
@@ -167,7 +188,9 @@ TEST_F(RaceDisplayControlsTest, AControlTypeChangeMidRaceSwapsThePanelAndForcesI
     const Case cases[] = {
         {CT::tilt, {m.tiltBrakeAnim.get(), m.tiltSpeedAnim.get()}},
         {CT::auto_tilt, {m.autoTiltBrakeAnim.get()}},
-        {CT::auto_touch, {m.autoTouchBrakeAnim.get(), m.autoTouchLeftSteerAnim.get(), m.autoTouchRightSteerAnim.get()}},
+        {CT::auto_touch,
+         {m.autoTouchBrakeAnim.get(), m.autoTouchLeftSteerAnim.get(),
+          m.autoTouchRightSteerAnim.get()}},
         {CT::touch, {m.touchBrakeAnim.get(), m.touchSpeedAnim.get(), m.touchSteerAnim.get()}},
     };
     for (const Case& c : cases) {
@@ -196,7 +219,8 @@ TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
     engine::GameObject* camera = Part(hud().cameraAnim.get(), "btnCamera");
     ASSERT_TRUE(camera);
     camera->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(static_cast<int>(LevelController::instance->carView), std::max(1, (static_cast<int>(before) + 1) % 4));
+    EXPECT_EQ(static_cast<int>(LevelController::instance->carView),
+              std::max(1, (static_cast<int>(before) + 1) % 4));
 
     auto* horn = hud().hornAnim->GetComponent<HornController>();
     ASSERT_TRUE(horn);

@@ -40,11 +40,13 @@ protected:
     }
     // The pixels of an object's rectangle on screen that pass `ink`, and all of them.
     template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go, Ink ink) {
+    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go,
+                                     Ink ink) {
         const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
         int hits = 0, all = 0;
         for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all)
+            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
+                 ++x, ++all)
                 hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
         return {hits, all};
     }
@@ -75,11 +77,11 @@ TEST_F(RaceDisplayWindowTest, TheButtonsAndTheTouchPanelStandDrawnOnTheirPlates)
     engine::Transform* right = hud.touchSteerAnim->transform().Find("SteerRight");
     ASSERT_TRUE(left && right);
     const Case cases[] = {
-        {hud.stopAnim.get(), &Icon, 200},        // the pause bars
-        {hud.cameraAnim.get(), &Icon, 200},      // the camera
-        {hud.touchBrakeAnim.get(), &Red, 100},   // the brake's ribs
-        {hud.touchSpeedAnim.get(), &Green, 100}, // the gas pedal's ribs
-        {left->gameObject(), &Icon, 200},        // the arrows
+        {hud.stopAnim.get(), &Icon, 200},         // the pause bars
+        {hud.cameraAnim.get(), &Icon, 200},       // the camera
+        {hud.touchBrakeAnim.get(), &Red, 100},    // the brake's ribs
+        {hud.touchSpeedAnim.get(), &Green, 100},  // the gas pedal's ribs
+        {left->gameObject(), &Icon, 200},         // the arrows
         {right->gameObject(), &Icon, 200},
         {hud.hornAnim.get(), &Icon, engine::Font::Default() ? 30 : 0},  // its caption
     };
