@@ -18,8 +18,10 @@ class CarScoreController;
 // The race display (menu name "InGameMenu"). Its per-frame step is the race's clock: it
 // advances the score, then redraws speed, score, distance, combo, the opposite-lane and
 // high-speed counters, the remaining time of timed modes and the music volume. It hosts the
-// pause, camera and replay buttons and the start countdown. It keeps the menu base's empty
-// close, so the back key does nothing over the display.
+// pause and camera buttons, the horn, the control panel of the chosen control type and the
+// start countdown; a restart goes through the pause menu, which knows the races that may not
+// be replayed. It keeps the menu base's empty close, so the back key does nothing over the
+// display.
 class IngameMenu : public BaseMenu {
     ENGINE_COMPONENT(IngameMenu)
 
