@@ -5,52 +5,21 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/Window.h"
 #include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/IngameMenu.h"
 #include "game/ui/OnScreenControl.h"
-#include "tests/support/GLFixture.h"
-#include "tests/support/SimulatedRace.h"
+#include "tests/support/RaceWindowFixture.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
-
-class RaceDisplayWindowTest : public SimulatedRace {
+class RaceDisplayWindowTest : public RaceWindowFixture {
 protected:
-    void SetUp() override {
-        SimulatedRace::SetUp();
-        std::string whyNot;
-        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
-        if (!window) GTEST_SKIP() << whyNot;
-    }
     void TearDown() override {
         engine::Input::SetTouch(3, {0, 0}, false);
-        window.reset();
-        SimulatedRace::TearDown();
+        RaceWindowFixture::TearDown();
     }
-    std::shared_ptr<engine::Texture2D> Frame() {
-        engine::Graphics::RenderFrame();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
-    // The pixels of an object's rectangle on screen that pass `ink`, and all of them.
-    template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go,
-                                     Ink ink) {
-        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
-        int hits = 0, all = 0;
-        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
-                 ++x, ++all)
-                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
-        return {hits, all};
-    }
-    std::unique_ptr<engine::Window> window;
 };
 
 bool Plate(engine::Color32 p) { return p.r < 90 && p.g < 90 && p.b < 120; }
