@@ -16,6 +16,7 @@
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
+#include "game/scenes/RaceWindowScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
@@ -60,6 +61,8 @@ void GameState::Reset() {
 void GameState::ConnectLayers() {
     // The race: the driving world's hooks and the services the race screens use.
     RaceMenuScenes::Connect();
+    // The race's pop-up windows and the finish board's rows: their look.
+    RaceWindowScenes::Connect();
     // The interface framework: service binders, window and sound hooks, the trusted clock.
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.
