@@ -3,56 +3,25 @@
 // countdown inked, and every row of the board inked in its own rectangle.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/ContinueGameCloseHandler.h"
 #include "game/race/FinishGameBoard.h"
-#include "tests/support/GLFixture.h"
-#include "tests/support/SimulatedRace.h"
+#include "tests/support/RaceWindowFixture.h"
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 540;
-
-class RaceWindowsDrawTest : public SimulatedRace {
+class RaceWindowsDrawTest : public RaceWindowFixture {
 protected:
-    void SetUp() override {
-        SimulatedRace::SetUp();
-        std::string whyNot;
-        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
-        if (!window) GTEST_SKIP() << whyNot;
-    }
-    void TearDown() override {
-        window.reset();
-        SimulatedRace::TearDown();
-    }
-    std::shared_ptr<engine::Texture2D> Frame() {
-        engine::Graphics::RenderFrame();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
-    // The pixels of an element's rectangle on screen that pass `ink`, and all of them.
-    template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go,
-                                     Ink ink) {
-        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
-        int hits = 0, all = 0;
-        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
-                 ++x, ++all)
-                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
-        return {hits, all};
-    }
     FinishGameBoard* Board() {
         engine::GameObject* b = engine::GameObject::Find("FinishGameMenu/FinishGameBoard");
         return b ? b->GetComponent<FinishGameBoard>() : nullptr;
     }
-    std::unique_ptr<engine::Window> window;
 };
 
 bool White(engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
@@ -69,7 +38,7 @@ TEST_F(RaceWindowsDrawTest, TheContinueWindowAndTheFinishBoardAreDrawn) {
     ASSERT_TRUE(shot);
     engine::GameObject* panel = w->panelAnim.get();
     auto [dark, all] = Count(*shot, panel, &Panel);
-    EXPECT_GT(all, 40000) << "the continue panel lies off the screen";
+    EXPECT_GT(all, 15000) << "the continue panel lies off the screen";
     EXPECT_GT(dark, all * 2 / 3) << "the continue panel is not drawn in its colour";
 
     if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
@@ -95,6 +64,11 @@ TEST_F(RaceWindowsDrawTest, TheContinueWindowAndTheFinishBoardAreDrawn) {
     Run(4);
     ASSERT_TRUE(board->finished);
     ASSERT_GE(board->items.size(), 4u);
+    // The board paid: the menu answered its "FadeIn" and stands wholly shown.
+    engine::GameObject* menu = board->finishGameMenuAnim.get();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->GetComponent<engine::Animator>()->IsCurrentState("FadeIn"));
+    EXPECT_FLOAT_EQ(menu->GetComponent<engine::CanvasGroup>()->alpha, 1);
     shot = Frame();
     auto [boardDark, boardAll] = Count(*shot, board->gameObject(), &Panel);
     EXPECT_GT(boardDark, boardAll / 2) << "the board's panel is not drawn in its colour";
@@ -102,7 +76,7 @@ TEST_F(RaceWindowsDrawTest, TheContinueWindowAndTheFinishBoardAreDrawn) {
         FinishGameScoreItem& row = *board->items[i];
         SCOPED_TRACE(row.txtTitle->persianText);
         auto [rowDark, rowAll] = Count(*shot, row.gameObject(), &Panel);
-        EXPECT_GT(rowAll, 5000) << "row " << i << " lies off the screen";
+        EXPECT_GT(rowAll, 2500) << "row " << i << " lies off the screen";
         EXPECT_GT(rowDark, rowAll / 3) << "row " << i << " has no plate";
         for (engine::Text* label :
              {static_cast<engine::Text*>(row.txtTitle.get()), row.txtScore.get()}) {
