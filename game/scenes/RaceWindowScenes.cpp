@@ -104,7 +104,7 @@ void DressAfterTimeUp(ContinueGameAfterTimeUp& w) {
                On(&w, &ContinueGameAfterTimeUp::btnContinueGame_Click));
     // "Watch a video for more time", on the button "Watch the video"
     HudPersian("txtVideo", w.panelWithVideo.get(), "با دیدن یک ویدیو زمان بیشتری بگیر", 26,
-               {540, 50}, {0, 100});
+               {540, 80}, {0, 75});
     MenuButton("btnContinueGameWithVideo", w.panelWithVideo.get(), "دیدن ویدیو", {230, 64},
                {125, -160}, On(&w, &ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click));
     MenuButton("btnNoThank", panel, "نه ممنون", {230, 64}, {-125, -160},
