@@ -49,6 +49,14 @@ void StepRun(Run r, bool on, float deltaKm, float dt) {
 
 }  // namespace
 
+void PlayerScore::ResetState() {
+    instance = nullptr;
+    addCareerNearMissTime = nullptr;
+    addEventNearMissTime = nullptr;
+    playNearMiss = nullptr;
+    setMissionPlayerScore = nullptr;
+}
+
 DriveTrainView* PlayerScore::drive() const {
     return dynamic_cast<DriveTrainView*>(driveTrain.get());
 }

@@ -125,11 +125,7 @@ void PlayerStrikeDetection::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Routine PlayerStrikeDetection::StartRoutine() {
     GameObject* root = transform().root()->gameObject();
-    for (auto& c : root->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            driveTrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(root)) driveTrain = c;
     co_await NextFrame{};
     playerScore = PlayerScore::instance.get();
     co_await NextFrame{};

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SceneLoading.h"
-#include "game/race/CarDriveTrainLink.h"
 #include "game/race/CarScoreController.h"
 #include "game/race/CarScorePositionCorrection.h"
 #include "game/race/CarViewController.h"
@@ -30,6 +29,7 @@
 #include "game/world/BasePowerUp.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/CarDashboard.h"
+#include "game/world/CarDriveTrainView.h"
 #include "game/world/CarSound.h"
 #include "game/world/DashboardHandController.h"
 #include "game/world/PlayerHornController.h"
@@ -154,7 +154,6 @@ void AddCarEffects(engine::GameObject* root) {
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
-    root->AddComponent<CarDriveTrainLink>();
     root->AddComponent<PlayerStrikeDetection>();
     root->AddComponent<PlayerHornController>();
     root->AddComponent<DashboardHandController>();
@@ -181,8 +180,8 @@ void RaceLinks::Connect() {
     RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
         SceneLoader* s = SceneLoader::instance.get();
         if (!s) return nullptr;
-        auto* link = dynamic_cast<CarDriveTrainLink*>(s->playerDriveTrain.get());
-        return link ? link->drive() : nullptr;
+        auto* view = dynamic_cast<CarDriveTrainView*>(s->playerDriveTrain.get());
+        return view ? view->Drive() : nullptr;
     };
     RaceHooks::isInCrashExecute = [] {
         PlayerStrikeDetection* p = PlayerStrikeDetection::instance.get();
@@ -256,7 +255,6 @@ void RaceLinks::Connect() {
 
 void RaceLinks::ResetState() {
     SceneLoader::instance = nullptr;
-    PlayerScore::instance = nullptr;
     IngameMenu::instance = nullptr;
     IngameMenu::isGamePaused = false;
     PlayerStrikeDetection::instance = nullptr;
@@ -265,10 +263,6 @@ void RaceLinks::ResetState() {
     CarScoreController::instance = nullptr;
     PauseGameMenuAnim::instance = nullptr;
 
-    PlayerScore::addCareerNearMissTime = nullptr;
-    PlayerScore::addEventNearMissTime = nullptr;
-    PlayerScore::playNearMiss = nullptr;
-    PlayerScore::setMissionPlayerScore = nullptr;
     SceneLoader::instanciateRaceCar = nullptr;
     SceneLoader::dailyBonusCar = nullptr;
     SceneLoader::clubEventCarId = nullptr;

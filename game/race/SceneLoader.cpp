@@ -86,11 +86,7 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
     engine::SceneManager::MoveGameObjectToScene(
         player.get(), engine::SceneManager::GetSceneByName(StaticValues::GetSceneName()));
     player->tag = "PlayerCar";
-    for (auto& c : player->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            playerDriveTrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(player.get())) playerDriveTrain = c;
     StartCoroutine(SetViewLater());
     if (setTrafficPlayer) setTrafficPlayer(&player->transform());
 }

@@ -38,12 +38,7 @@ DriveTrainView* VehicleCameraController::drive() const {
 }
 
 void VehicleCameraController::FindDriveTrain() {
-    if (auto* car = engine::GameObject::FindWithTag("PlayerCar"))
-        for (auto& c : car->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                drivetrain = c.get();
-                return;
-            }
+    if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar"))) drivetrain = c;
 }
 
 void VehicleCameraController::OnEnable() {

@@ -24,12 +24,7 @@ void CarSound::Drop(Source& s) {
 
 void CarSound::OnEnable() {
     if (!dashboardHand) dashboardHand = GetComponent<DashboardHandController>();
-    if (!m_vehicle)
-        for (auto& c : gameObject()->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                m_vehicle = c.get();
-                break;
-            }
+    if (!m_vehicle) m_vehicle = DriveTrainView::ComponentOn(gameObject());
     if (engine.gears <= 1) engine.gears = 2;
     m_engineRpmDamp = engine.gearUpRpmRate;
     m_wheelsRpm = 0;

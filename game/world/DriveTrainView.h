@@ -1,8 +1,14 @@
 #pragma once
 
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
 // What the race, the cockpit and the car sound read of the player car's drive model and
 // write into it, and the few body operations the crash rules need. The component that joins
-// the drive model to a race car implements it; race code finds it with GetComponent.
+// the drive model to a race car implements it; the car's parts and the race find it with
+// ComponentOn.
 //
 // Speeds are in m/s along +z. Factors are the drive model's inputs: steer -1..1, power and
 // brake 0..1.
@@ -11,6 +17,10 @@ public:
     enum class SteerDisable { none = 0, left = 1, right = 2 };
 
     virtual ~DriveTrainView() = default;
+
+    // The first component of `go` that is a drive view, or null (also for no object). Held as
+    // a component so that a weak handle to it reads null once the car is gone.
+    static engine::Component* ComponentOn(engine::GameObject* go);
 
     virtual float GetSpeed() const = 0;        // along +z
     virtual float m_speed() const = 0;         // the body's speed

@@ -12,12 +12,7 @@ void PlayerLightController::Awake() {
     if (frontLights) frontLights->SetActive(isNight);
     if (rearLights) rearLights->SetActive(isNight);
     engine::GameObject* root = transform().root()->gameObject();
-    if (!drivetrain)
-        for (auto& c : root->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                drivetrain = c.get();
-                break;
-            }
+    if (!drivetrain) drivetrain = DriveTrainView::ComponentOn(root);
     if (!horn) horn = root->GetComponent<PlayerHornController>();
 }
 

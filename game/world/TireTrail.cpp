@@ -18,11 +18,7 @@ engine::Routine TireTrail::StartRoutine() {
     tr->time = trailTime;
     layerMask = engine::LayerMask::GetMask({"Ground"});
     if (!tr->sharedMaterials.empty()) color = tr->sharedMaterials.front()->GetColor("_Color");
-    for (auto& c : transform().root()->gameObject()->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            drivetrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(transform().root()->gameObject())) drivetrain = c;
     SetOn(false);
     // The mark follows the visual wheel named after the tag of the wheel it was given.
     if (wheelTransform)

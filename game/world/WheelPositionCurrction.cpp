@@ -49,12 +49,8 @@ void WheelPositionCurrction::LateUpdate() {
         if (racing) {
             if (auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get())) {
                 xRot += d->m_speed() / (wc->radius * 0.10472f);
-            } else {
-                for (auto& c : transform().root()->gameObject()->components())
-                    if (dynamic_cast<DriveTrainView*>(c.get())) {
-                        driveTrain = c.get();
-                        break;
-                    }
+            } else if (auto* c = DriveTrainView::ComponentOn(transform().root()->gameObject())) {
+                driveTrain = c;
             }
         }
     } else if (racing && engine::Time::timeScale > 0.5 && rb) {

@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         StaticValues::gameMode = savedMode;
         StaticValues::missionNumber = savedMission;
-        PlayerScore::addCareerNearMissTime = nullptr;
         EngineFixture::TearDown();
     }
     // One update at a speed (km/h) and race position (m), `dt` seconds after the last.

@@ -36,6 +36,7 @@ protected:
         engine::Input::ReleaseAll();
         for (const char* a : {"Horizontal", "Vertical", "Jump"}) engine::Input::ClearAxisOverride(a);
         engine::Input::SetAcceleration({0, 0, 0});
+        // Before the shutdown destroys the scene: tests bind hooks to their own locals.
         RaceHooks::Clear();
         StaticValues::gameMode = mode_;
         StaticValues::gameModeDirection = direction_;
