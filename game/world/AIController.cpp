@@ -15,6 +15,7 @@
 #include "game/core/CarStatic.h"
 #include "game/world/OpponentCreator.h"
 #include "game/world/RaceHooks.h"
+#include "game/world/RoadLanes.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -121,7 +122,7 @@ int AIController::CalculateLineNumber() const {
 }
 
 float AIController::CalculateXPosition(int lane) const {
-    float centre = lane * 3 + 2.3f + (lane >= 2 ? 0.42f : 0.0f);
+    float centre = RoadLanes::Centre(lane);
     return centre > transform().position().x ? centre + 0.2f : centre - 0.2f;
 }
 
@@ -423,7 +424,7 @@ void AIController::ExecuteChangeLineTask() {
     auto lanes = CalculateChangableLine(lineIndex);
     if (lanes.empty()) return;
     int target = lanes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lanes.size())))];
-    float targetX = target * 3 + 2.3f + (target >= 2 ? 0.42f : 0.0f);
+    float targetX = RoadLanes::Centre(target);
     changeLineRayPosition = SensorToward(targetX > transform().position().x);
     selectedLine = target;
     finalXPosition = CalculateXPosition(target);

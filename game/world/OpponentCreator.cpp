@@ -11,10 +11,7 @@
 #include "game/core/StaticValues.h"
 #include "game/world/AIController.h"
 #include "game/world/RaceHooks.h"
-
-namespace {
-float LaneX(int lane) { return lane * 3 + 2.3f + (lane >= 2 ? 0.42f : 0.0f); }
-}  // namespace
+#include "game/world/RoadLanes.h"
 
 float OpponentCreator::PlayerZ() const { return playerPos ? playerPos->position().z : 0; }
 
@@ -141,7 +138,7 @@ bool OpponentCreator::CreateOpponent(int selectedOppCarNo, int lineNumber, float
     if (selectedOppCarNo < 0 || selectedOppCarNo >= static_cast<int>(opponentsList.size())) return false;
     Opponent& o = opponentsList[static_cast<size_t>(selectedOppCarNo)];
     if (!o.gameobject) return false;
-    o.transform->setPosition({LaneX(lineNumber), 0, instancePos});
+    o.transform->setPosition({RoadLanes::Centre(lineNumber), 0, instancePos});
     o.transform->setRotation(engine::Quaternion::Euler(0, static_cast<float>(opponentYRotation), 0));
     (lineNumber <= 1 ? leftOpponents : rightOpponents).push_back(o);
     if (auto it = std::find(instantLine.begin(), instantLine.end(), lineNumber); it != instantLine.end())

@@ -14,9 +14,12 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
     const float L = kLength;
 
     MeshBuilder asphalt;
-    // The road, 12 m across; v counts 12 m repeats along it.
+    // The road from wall to wall; u is 0 at its left edge and 1 at its right, v counts 12 m
+    // repeats along it.
+    const float across = kRightEdge - kLeftEdge;
     asphalt.AddQuad({kLeftEdge - 0.5f, 0, 0}, {kLeftEdge - 0.5f, 0, L}, {kRightEdge + 0.5f, 0, L},
-                    {kRightEdge + 0.5f, 0, 0}, Color::white(), {-0.5f / 12, 0}, {1 + 0.5f / 12, L / 12});
+                    {kRightEdge + 0.5f, 0, 0}, Color::white(), {-0.5f / across, 0},
+                    {1 + 0.5f / across, L / 12});
     auto* road = ArtObjects::MeshObject("Asphalt", root, asphalt.Build("asphalt"),
                                         ArtMaterials::Asphalt(twoWay));
     road->layer = 0;
