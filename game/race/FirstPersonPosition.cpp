@@ -32,8 +32,8 @@ void FirstPersonPosition::Update() {
         lerpSpeed = 0.5f;
         targetPosition = basePosition;
     }
-    transform().localPosition = engine::Vector3::Lerp(
-        transform().localPosition, targetPosition,
-        lerpSpeed * static_cast<float>(engine::Time::deltaTime()));
+    transform().localPosition =
+        engine::Vector3::Lerp(transform().localPosition, targetPosition,
+                              lerpSpeed * static_cast<float>(engine::Time::deltaTime()));
     lastPowerFactor = power;
 }

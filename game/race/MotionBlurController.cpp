@@ -6,7 +6,8 @@
 void MotionBlurController::Update() {
     auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
     if (!d) {
-        if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar"))) drivetrain = c;
+        if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar")))
+            drivetrain = c;
         return;
     }
     blurAmount = d->m_speed() / 130.0f;

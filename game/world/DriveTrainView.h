@@ -22,14 +22,14 @@ public:
     // a component so that a weak handle to it reads null once the car is gone.
     static engine::Component* ComponentOn(engine::GameObject* go);
 
-    virtual float GetSpeed() const = 0;        // along +z
-    virtual float m_speed() const = 0;         // the body's speed
+    virtual float GetSpeed() const = 0;  // along +z
+    virtual float m_speed() const = 0;   // the body's speed
     virtual float powerFactor() const = 0;
     virtual float brakeFactor() const = 0;
     virtual float steerFactor() const = 0;
     virtual float nitroFactor() const = 0;
-    virtual float animateSteer() const = 0;    // the steering as the model shows it, -1..1
-    virtual float initialYPos() const = 0;     // the height the car drives at
+    virtual float animateSteer() const = 0;  // the steering as the model shows it, -1..1
+    virtual float initialYPos() const = 0;   // the height the car drives at
 
     virtual void SetFactors(float power, float brake, float steer) = 0;
     virtual void SetBrakeFactor(float brake) = 0;

@@ -38,7 +38,8 @@ void WheelPositionCurrction::LateUpdate() {
     if (wc) {
         if (!ySetted) {
             engine::RaycastHit hit;
-            if (engine::Physics::Raycast(wc->transform().position(), {0, -1, 0}, hit, 10, layerMask)) {
+            if (engine::Physics::Raycast(wc->transform().position(), {0, -1, 0}, hit, 10,
+                                         layerMask)) {
                 y = hit.point.y;
                 ySetted = true;
             }

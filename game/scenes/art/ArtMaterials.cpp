@@ -46,9 +46,11 @@ std::shared_ptr<engine::Texture2D> RoadTexture(bool twoWay) {
     const float line = 0.12f;
     // Where a line `line` wide starts (metres from the left edge) to be centred between `lane`
     // and the next lane to its right.
-    auto between = [&](int lane) { return RoadLanes::Between(lane) - RoadLanes::kLeftEdge - line / 2; };
-    paint(0.25f, 0.15f, false, white);           // left edge
-    paint(across - 0.4f, 0.15f, false, white);   // right edge
+    auto between = [&](int lane) {
+        return RoadLanes::Between(lane) - RoadLanes::kLeftEdge - line / 2;
+    };
+    paint(0.25f, 0.15f, false, white);          // left edge
+    paint(across - 0.4f, 0.15f, false, white);  // right edge
     paint(between(0), line, true, white);
     paint(between(2), line, true, white);
     if (twoWay) {

@@ -5,8 +5,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/race/RaceLinks.h"
 #include "game/world/CarDriveTrainView.h"
-#include "game/world/DashboardHandController.h"
 #include "game/world/CarSensorController.h"
+#include "game/world/DashboardHandController.h"
 #include "game/world/PlayerLightController.h"
 #include "game/world/TireTrail.h"
 #include "game/world/WheelPositionCurrction.h"
@@ -23,7 +23,8 @@ class RaceCarEffectsTest : public WorldFixture {};
 TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
     RaceLinks::Connect();
     Car car = StockCar();
-    GameObject* built = CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
+    GameObject* built =
+        CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
     ASSERT_NE(built, nullptr);
     Step();
 
@@ -41,7 +42,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
     for (auto* t : trails) {
         ASSERT_TRUE(t->wheelTransform);
         // At start the mark moved onto the visual wheel of its own wheel, on this car.
-        EXPECT_NE(t->wheelTransform->GetComponent<WheelPositionCurrction>(), nullptr) << t->gameObject()->name;
+        EXPECT_NE(t->wheelTransform->GetComponent<WheelPositionCurrction>(), nullptr)
+            << t->gameObject()->name;
         EXPECT_EQ(t->wheelTransform->gameObject()->name, t->gameObject()->name.substr(9));
         EXPECT_EQ(t->wheelTransform->root(), &built->transform());
         EXPECT_TRUE(t->trailMaterial);
@@ -54,8 +56,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
     ASSERT_TRUE(lights->carLights);
     EXPECT_TRUE(lights->carLights->CompareTag("RaceCheragh"));
     EXPECT_EQ(lights->carLights->transform().root(), &built->transform());
-    for (GameObject* part : {lights->brakeLight.get(), lights->frontLights.get(), lights->rearLights.get(),
-                             lights->headLight.get()}) {
+    for (GameObject* part : {lights->brakeLight.get(), lights->frontLights.get(),
+                             lights->rearLights.get(), lights->headLight.get()}) {
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->transform().parent(), &lights->carLights->transform());
     }
@@ -79,7 +81,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
 TEST_F(RaceCarEffectsTest, TheRaceBuildHasOneDriveViewOnItsDriveModel) {
     RaceLinks::Connect();
     Car car = StockCar();
-    GameObject* built = CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
+    GameObject* built =
+        CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
     ASSERT_NE(built, nullptr);
     Step();
     int views = 0;
@@ -88,7 +91,8 @@ TEST_F(RaceCarEffectsTest, TheRaceBuildHasOneDriveViewOnItsDriveModel) {
     engine::Component* viewComponent = DriveTrainView::ComponentOn(built);
     auto* view = dynamic_cast<DriveTrainView*>(viewComponent);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(built->GetComponentInChildren<PlayerLightController>(true)->drivetrain.get(), viewComponent);
+    EXPECT_EQ(built->GetComponentInChildren<PlayerLightController>(true)->drivetrain.get(),
+              viewComponent);
     EXPECT_EQ(built->GetComponent<DashboardHandController>()->driveTrain.get(), viewComponent);
 
     auto* drive = built->GetComponent<CarDriveTrain>();

@@ -16,8 +16,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/CarStatic.h"
 #include "game/scenes/art/CarModelBuilder.h"
 #include "game/scenes/art/RoadPartBuilder.h"
@@ -47,8 +47,10 @@ engine::Bounds MeshBounds(GameObject* go) {
 class ArtBuildersTest : public EngineFixture {};
 
 TEST_F(ArtBuildersTest, EveryCarBodyCarriesTheTaggedPartsSizedByItsValues) {
-    for (auto [company, name, cls] : {std::tuple{"Sahand", "131 SE", "D2"}, {"Arash", "Aresh", "S"},
-                                      {"Zagros", "Bahram", "A"}, {"Parvaz", "Homa", "C"}}) {
+    for (auto [company, name, cls] : {std::tuple{"Sahand", "131 SE", "D2"},
+                                      {"Arash", "Aresh", "S"},
+                                      {"Zagros", "Bahram", "A"},
+                                      {"Parvaz", "Homa", "C"}}) {
         GameObject* body = CarModelBuilder::BuildBody(company, name, cls);
         EXPECT_EQ(body->name, std::string(company) + " " + name + " Body");
         auto* st = body->GetComponent<CarStatic>();
@@ -79,10 +81,13 @@ TEST_F(ArtBuildersTest, EveryCarBodyCarriesTheTaggedPartsSizedByItsValues) {
 TEST_F(ArtBuildersTest, AStockRimIsMadeAtTheCarsSizeASharedRimAtUnitSize) {
     CarBodyShape shape = CarModelBuilder::ShapeFor("Sahand", "131 SE", "D2");
     auto stock = MeshBounds(CarModelBuilder::BuildRim("Sahand 131 SE Tire1", shape)
-                                ->transform().Find("Tyre")->gameObject());
+                                ->transform()
+                                .Find("Tyre")
+                                ->gameObject());
     EXPECT_NEAR(stock.extents.y, shape.rimRadius, 0.03f * shape.rimRadius);  // a 14-sided wheel
     EXPECT_NEAR(stock.size().x, shape.rimWidth, 1e-3);
-    auto shared = MeshBounds(CarModelBuilder::BuildRim("Tire4", shape)->transform().Find("Tyre")->gameObject());
+    auto shared = MeshBounds(
+        CarModelBuilder::BuildRim("Tire4", shape)->transform().Find("Tyre")->gameObject());
     EXPECT_NEAR(shared.extents.y, 1, 0.03f);
     EXPECT_NEAR(shared.size().x, 1, 1e-3);
 }
@@ -109,9 +114,9 @@ TEST_F(ArtBuildersTest, TrafficKindsDifferAndCarryTheirLightAndShadowParts) {
     for (int k = 0; k < TrafficCarBuilder::kKinds; ++k) {
         auto p = TrafficCarBuilder::Build(static_cast<TrafficCarBuilder::Kind>(k), k);
         sizes.insert({p.length, p.height});
-        for (GameObject* part : {p.model, p.frontLights, p.rearLights, p.brakeLight, p.leftSignal,
-                                 p.rightSignal, p.headLight, p.dayShadow, p.dayShadowReverse,
-                                 p.nightShadow})
+        for (GameObject* part :
+             {p.model, p.frontLights, p.rearLights, p.brakeLight, p.leftSignal, p.rightSignal,
+              p.headLight, p.dayShadow, p.dayShadowReverse, p.nightShadow})
             ASSERT_TRUE(part);
         EXPECT_FALSE(p.frontLights->activeSelf()) << "lamps are off until night switches them";
         EXPECT_NEAR(MeshBounds(p.model).size().z, p.length, 0.1f);
@@ -135,7 +140,8 @@ TEST_F(ArtBuildersTest, EveryMapBuildsByDayAndNightAndTheirSkiesDiffer) {
             auto& rs = engine::RenderSettings::current();
             skies.insert({rs.skyHorizonColor.r, rs.skyHorizonColor.g, rs.skyHorizonColor.b});
             int streetLights = 0;
-            for (auto* l2 : scenery->GetComponentsInChildren<engine::Light>()) streetLights += l2 != nullptr;
+            for (auto* l2 : scenery->GetComponentsInChildren<engine::Light>())
+                streetLights += l2 != nullptr;
             if (light == SceneLoading::Light::night)
                 EXPECT_GT(streetLights, 10) << "map " << m;
             else
@@ -202,13 +208,17 @@ TEST_F(ArtBuildersTest, TheRoadsLinesLieBetweenTheDrivingLanes) {
         RoadPaint paint(road);
         ASSERT_TRUE(paint.ok());
         const std::vector<float> lines = paint.Lines();
-        EXPECT_EQ(lines.size(), twoWay ? 6u : 5u) << "two edges, the lines between and a double centre line";
+        EXPECT_EQ(lines.size(), twoWay ? 6u : 5u)
+            << "two edges, the lines between and a double centre line";
         for (float lane : lanes) {
             int paintUnderTheCar = 0;
-            for (float dx = -1.0f; dx <= 1.0f; dx += 0.01f) paintUnderTheCar += paint.PaintedAt(lane + dx);
+            for (float dx = -1.0f; dx <= 1.0f; dx += 0.01f)
+                paintUnderTheCar += paint.PaintedAt(lane + dx);
             EXPECT_EQ(paintUnderTheCar, 0) << "lane " << lane << " two-way " << twoWay;
-            auto left = std::find_if(lines.rbegin(), lines.rend(), [&](float l) { return l < lane; });
-            auto right = std::find_if(lines.begin(), lines.end(), [&](float l) { return l > lane; });
+            auto left =
+                std::find_if(lines.rbegin(), lines.rend(), [&](float l) { return l < lane; });
+            auto right =
+                std::find_if(lines.begin(), lines.end(), [&](float l) { return l > lane; });
             ASSERT_NE(left, lines.rend()) << lane;
             ASSERT_NE(right, lines.end()) << lane;
             EXPECT_LT(lane - *left, 2.0f) << lane;
@@ -220,7 +230,8 @@ TEST_F(ArtBuildersTest, TheRoadsLinesLieBetweenTheDrivingLanes) {
             for (float l : lines)
                 if (l > lanes[i] && l < lanes[i + 1]) between.push_back(l);
             ASSERT_FALSE(between.empty()) << mid;
-            EXPECT_NEAR((between.front() + between.back()) / 2, mid, 0.06f) << "between lanes " << i << " and " << i + 1;
+            EXPECT_NEAR((between.front() + between.back()) / 2, mid, 0.06f)
+                << "between lanes " << i << " and " << i + 1;
             EXPECT_EQ(between.size(), twoWay && i == 1 ? 2u : 1u) << mid;
         }
         engine::Object::DestroyImmediate(road);
