@@ -1,6 +1,9 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
+//           [--race endless|time-trial|free-ride [--road one-way|two-way] [--map 1-4] [--night]]
+// With --race the game drives straight from the garage into a race once start-up is done,
+// as the map menu would start it.
 // Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
 // already running on it, a headless run whose start-up did not finish); 2 a wrong command line
 // or settings file.
@@ -30,10 +33,12 @@
 #include "game/core/CloudSave.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/SplashScreen.h"
+#include "game/core/SceneLoading.h"
 #include "game/core/StaticValues.h"
 #include "game/data/AndroidDataPath.h"
 #include "game/data/DataFolderLock.h"
 #include "game/data/Security.h"
+#include "game/race/PlayerScore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameState.h"
 
@@ -44,11 +49,23 @@ void OnSignal(int) { engine::Application::Quit(); }
 void Usage() {
     std::fprintf(stderr,
                  "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
-                 "[--settings FILE]\n");
+                 "[--settings FILE]\n"
+                 "               [--race endless|time-trial|free-ride [--road one-way|two-way] "
+                 "[--map 1-4] [--night]]\n");
 }
+
+// The race the command line asks for, started from the garage as the map menu does.
+struct RaceChoice {
+    StaticValues::GameMode mode = StaticValues::GameMode::endless;
+    StaticValues::GameModeDirection direction = StaticValues::GameModeDirection::twoWay;
+    SceneLoading::Map map = SceneLoading::Map::map1;
+    SceneLoading::Light light = SceneLoading::Light::day;
+};
 
 struct Options {
     bool headless = false;
+    std::optional<RaceChoice> race;
+    bool raceDetails = false;  // --road, --map or --night given
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string data;
@@ -81,6 +98,26 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return std::stod(text);
 }
 
+bool hasRace(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--race") == 0) return true;
+    return false;
+}
+
+// Once start-up has brought the player to the garage, writes the race choice as the map menu
+// does and opens the loading scene; true once the race is on its way.
+bool StartRaceWhenReady(const RaceChoice& c) {
+    if (!SplashScreen::startupDone) return false;
+    if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
+    StaticValues::gameMode = c.mode;
+    StaticValues::gameModeDirection = c.direction;
+    StaticValues::mapName = c.map;
+    StaticValues::light = c.light;
+    StaticValues::weather = SceneLoading::Weather::normal;
+    engine::SceneManager::LoadScene("SceneLoading");
+    return true;
+}
+
 // Reads the command line; on a mistake says what is wrong and answers the exit code.
 std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
     auto refuse = [](const std::string& what) {
@@ -90,7 +127,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool takesValue = a == "--frames" || a == "--seconds" || a == "--data" || a == "--settings";
+        const bool takesValue = a == "--frames" || a == "--seconds" || a == "--data" || a == "--settings" ||
+                                a == "--race" || a == "--road" || a == "--map";
         if (takesValue && i + 1 >= argc) return refuse(a + " needs a value");
         const std::string v = takesValue ? argv[++i] : "";
         if (a == "--headless") {
@@ -109,6 +147,33 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
         } else if (a == "--settings") {
             if (v.empty()) return refuse("--settings needs a file name, not an empty one");
             o.settings = v;
+        } else if (a == "--race") {
+            using Mode = StaticValues::GameMode;
+            RaceChoice c = o.race.value_or(RaceChoice{});
+            if (v == "endless") c.mode = Mode::endless;
+            else if (v == "time-trial") c.mode = Mode::timeTrail;
+            else if (v == "free-ride") c.mode = Mode::freeRide;
+            else return refuse("--race " + v + ": the race is endless, time-trial or free-ride");
+            o.race = c;
+        } else if (a == "--road") {
+            using Direction = StaticValues::GameModeDirection;
+            RaceChoice c = o.race.value_or(RaceChoice{});
+            if (v == "one-way") c.direction = Direction::oneWay;
+            else if (v == "two-way") c.direction = Direction::twoWay;
+            else return refuse("--road " + v + ": the road is one-way or two-way");
+            o.race = c;
+            o.raceDetails = true;
+        } else if (a == "--map") {
+            RaceChoice c = o.race.value_or(RaceChoice{});
+            if (v.size() != 1 || v[0] < '1' || v[0] > '4') return refuse("--map " + v + ": the map is 1, 2, 3 or 4");
+            c.map = static_cast<SceneLoading::Map>(v[0] - '0');
+            o.race = c;
+            o.raceDetails = true;
+        } else if (a == "--night") {
+            RaceChoice c = o.race.value_or(RaceChoice{});
+            c.light = SceneLoading::Light::night;
+            o.race = c;
+            o.raceDetails = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
@@ -117,6 +182,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
         }
     }
     if (o.frames && o.seconds) return refuse("give --frames or --seconds, not both");
+    if (o.raceDetails && !hasRace(argc, argv)) return refuse("--road, --map and --night go with --race");
     return std::nullopt;
 }
 
@@ -221,7 +287,9 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     long long frame = 0;
+    bool raceAsked = !options.race.has_value();
     while (!engine::Application::quitRequested()) {
+        if (!raceAsked) raceAsked = StartRaceWhenReady(*options.race);
         if (options.frames && frame >= *options.frames) break;
         double elapsed = std::chrono::duration<double>(clock::now() - start).count();
         if (options.seconds && elapsed >= *options.seconds) break;
@@ -243,6 +311,8 @@ int main(int argc, char** argv) {
                 scene.empty() ? "(none open yet)" : scene.c_str(), StaticValues::IOcompleted ? "done" : "not done",
                 SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
                 StaticValues::keyNumber);
+    if (const PlayerScore* race = PlayerScore::instance.get())
+        std::printf("korvand: race score %.0f, %.2f km driven\n", race->score, race->totalDistance);
     const CloudSave* cloud = CloudSave::instance.get();
     std::printf("korvand: games service %s\n",
                 cloud == nullptr          ? "not started"

@@ -25,6 +25,12 @@ void Prefabs::Register(const std::string& name, Builder builder) {
 
 bool Prefabs::Has(const std::string& name) { return Entries().count(name) > 0; }
 
+std::vector<std::string> Prefabs::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Entries()) names.push_back(name);
+    return names;
+}
+
 GameObject* Prefabs::Get(const std::string& name) {
     auto it = Entries().find(name);
     if (it == Entries().end()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     using Builder = std::function<void(GameObject& root)>;
     static void Register(const std::string& name, Builder builder);
     static bool Has(const std::string& name);
+    // Every registered name, in name order.
+    static std::vector<std::string> Names();
     // The template itself (built on first use), or null for an unknown name.
     static GameObject* Get(const std::string& name);
     // A live copy of the template.

@@ -32,4 +32,7 @@ class AIControllerLink : public engine::Behaviour, public OpponentView {
     }
     float GetSpeed() const override { return ai && ai->driveTrain ? ai->driveTrain->GetSpeed() : 0.0f; }
     void HoldBody() override;
+    void SetOpponentMeshRenderer() override {
+        if (ai) ai->SetOpponentMeshRenderer();
+    }
 };

@@ -15,4 +15,6 @@ public:
     virtual float GetSpeed() const = 0;  // signed, m/s along +z
     // After a light hit the traffic car is held: no vertical movement, no rotation, mass 50000.
     virtual void HoldBody() = 0;
+    // The struck car's blink on the crashed-car layer.
+    virtual void SetOpponentMeshRenderer() = 0;
 };

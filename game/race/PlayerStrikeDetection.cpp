@@ -144,7 +144,7 @@ engine::Routine PlayerStrikeDetection::StartRoutine() {
 // ---- contacts -----------------------------------------------------------------------------
 
 void PlayerStrikeDetection::HandleCollisionEnter(GameObject& other, const Vector3& contact) {
-    StartCoroutine(CollisionRoutine(&other, contact));
+    StartCoroutine(ExecuteCollisionEnterTask(&other, contact));
     if ((other.CompareTag("Opponent") || other.CompareTag("Wall")) && drive()) {
         GameObject* cam = GameObject::FindWithTag("MainCamera");
         if (PerlinShake* shake = cam ? cam->GetComponent<PerlinShake>() : nullptr) {
@@ -169,8 +169,8 @@ void PlayerStrikeDetection::CheckWallCollision(GameObject& other, const Vector3&
                                  : DriveTrainView::SteerDisable::left);
 }
 
-engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> other,
-                                                        Vector3 contact) {
+engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<GameObject> other,
+                                                                 Vector3 contact) {
     if (other) CheckWallCollision(*other, contact, true);
     if (isInCrashExecute || gameEnded || !other || !other->CompareTag("Opponent")) co_return;
     GameObject* oppRoot = other->transform().root()->gameObject();
@@ -221,30 +221,9 @@ engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> 
     strikeNo += 1;
     const bool shieldAtStrike = isShieldActive;
     if (playKnockOut) playKnockOut(transform().position());
-    // The crash camera: the follow point stays where it is and the camera glides on.
-    if (LevelController* level = LevelController::instance.get()) {
-        playerPos = level->playerPos.get();
-        if (playerPos) playerPos->SetParent(nullptr, true);
-        levelController = level;
-        cameraMove = level->cameraMove.get();
-        if (level->carView == CarViewController::CarView::firstPerson) {
-            level->StartCrashVibrateAnim();
-            level->SetTimeTrailBlackScreen();
-        }
-        if (cameraMove && drive()) {
-            cameraMove->gameObject()->SetActive(true);
-            cameraMove->setEnabled(true);
-            cameraMove->StartMoveCamera(v, 8.33f);
-        }
-    }
+    SetCrashedCar_CameraParams(v);
     co_await NextFrame{};
-    StopPlayer(false);
-    SetDisplayCrash(true);
-    if (OpponentView* o = Opponent()) {
-        o->SetHittedByPlayer();
-        o->SetCrashed();
-        o->StopOpponent();
-    }
+    SetCrashedCars_MoveParams(oppRoot);
     co_await NextFrame{};
     if (NextAfterStrike(StaticValues::gameMode, shieldAtStrike) == AfterStrike::returnPlayer) {
         ReturnPlayer(true);
@@ -254,6 +233,41 @@ engine::Routine PlayerStrikeDetection::CollisionRoutine(engine::Ref<GameObject> 
     ContinueGameAfterCrash::Create();
     co_await NextFrame{};
     if (playAfterCrash) playAfterCrash();
+}
+
+// The crash camera: the follow point stays where it is and the camera glides on from the
+// car's speed at the strike.
+void PlayerStrikeDetection::SetCrashedCar_CameraParams(float speed) {
+    LevelController* level = LevelController::instance.get();
+    if (!level) return;
+    playerPos = level->playerPos.get();
+    if (playerPos) playerPos->SetParent(nullptr, true);
+    levelController = level;
+    cameraMove = level->cameraMove.get();
+    if (level->carView == CarViewController::CarView::firstPerson) {
+        level->StartCrashVibrateAnim();
+        level->SetTimeTrailBlackScreen();
+    }
+    if (cameraMove && drive()) {
+        cameraMove->gameObject()->SetActive(true);
+        cameraMove->setEnabled(true);
+        cameraMove->StartMoveCamera(speed, 8.33f);
+    }
+}
+
+// The frame after a strike: the car stops hard, the display shows the crash, and the traffic
+// car that was struck (taken from the other object's root when not yet known) stops too.
+void PlayerStrikeDetection::SetCrashedCars_MoveParams(GameObject* otherRoot) {
+    StopPlayer(false);
+    SetDisplayCrash(true);
+    if (!Opponent() && otherRoot)
+        if (OpponentView* found = FindOn<OpponentView>(otherRoot))
+            oppController = dynamic_cast<engine::Component*>(found);
+    if (OpponentView* o = Opponent()) {
+        o->SetHittedByPlayer();
+        o->SetCrashed();
+        o->StopOpponent();
+    }
 }
 
 // ---- stopping -----------------------------------------------------------------------------
@@ -486,3 +500,17 @@ void PlayerStrikeDetection::SetCareerFinished() {
 }
 
 void PlayerStrikeDetection::SetCareerTimeUp() { SetCareerFinished(); }
+
+void PlayerStrikeDetection::EndTimeTrailTime(PlayerScore*) {
+    StopPlayer(true);
+    carCrashedSetted = true;
+    SetFinishingGameMenu();
+}
+
+int PlayerStrikeDetection::CalculateLineNumber(const GameObject& car) {
+    return static_cast<int>(car.transform().position().x - 2.3f) / 3;
+}
+
+void PlayerStrikeDetection::SetOpponentMeshRenderer() {
+    if (OpponentView* o = Opponent()) o->SetOpponentMeshRenderer();
+}

@@ -95,6 +95,12 @@ class PlayerStrikeDetection : public engine::Behaviour {
     void SetCarCrashed();
     void SetCareerFinished();
     void SetCareerTimeUp();
+    // Ends the race as a stage's time-up does; nothing calls it.
+    void EndTimeTrailTime(PlayerScore* = nullptr);
+    // The lane of a car: (x - 2.3) and then a third, each cut to a whole number.
+    static int CalculateLineNumber(const engine::GameObject& car);
+    // Starts the struck traffic car's blink, when one is known.
+    void SetOpponentMeshRenderer();
     void SetReturnPlayer();
     void ReturnPlayer(bool needWait);
     void ExecuteReturnPlayerTaskOnNewCar(bool needWait);
@@ -105,7 +111,9 @@ class PlayerStrikeDetection : public engine::Behaviour {
 
 private:
     engine::Routine StartRoutine();
-    engine::Routine CollisionRoutine(engine::Ref<engine::GameObject> other, engine::Vector3 contact);
+    engine::Routine ExecuteCollisionEnterTask(engine::Ref<engine::GameObject> other, engine::Vector3 contact);
+    void SetCrashedCar_CameraParams(float speed);
+    void SetCrashedCars_MoveParams(engine::GameObject* otherRoot);
     engine::Routine ReturnPlayerRoutine(bool needWait);
     engine::Routine ReturnPlayerCarHandler(bool needWait);
     engine::Routine CrashedLayerOn();

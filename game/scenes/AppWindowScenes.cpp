@@ -178,7 +178,7 @@ void BuildExitGame(GameObject& root) {
     GameObject* panel = WindowRoot(root, 60, {620, 320});
     auto* window = root.AddComponent<ExitGame>();
     window->panelAnim = WindowAnimator(panel, false);
-    Label(panel, "Question", "می‌خواهید از بازی خارج شوید؟", 26,
+    Label(panel, "Question", "می خواهید از بازی خارج شوید؟", 26,
           {0.05f, 0.45f}, {0.95f, 0.95f});
     window->btnYes = MakeButton(panel, "Yes", "بله", {200, 70}, {-120, 60}, {0.5f, 0});
     window->btnNo = MakeButton(panel, "No", "خیر", {200, 70}, {120, 60}, {0.5f, 0});
@@ -201,7 +201,7 @@ void BuildCredit(GameObject& root) {
         "طراحی بازی",
         "تیم Korvand",
         "",
-        "برنامه‌نویسی",
+        "برنامه نویسی",
         "تیم Korvand",
         "",
         "گرافیک",
@@ -265,7 +265,7 @@ void BuildSettingMenu(engine::Scene&) {
         {"CarSound", "صدای ماشین", &setting->btnCarSound, &setting->txtCarSoundValue},
         {"EnviromentSound", "صدای محیط", &setting->btnEnviromentSound,
          &setting->txtEnviromentSoundValue},
-        {"NoficationSystem", "اعلان‌ها", &setting->btnNoficationSystem,
+        {"NoficationSystem", "اعلان ها", &setting->btnNoficationSystem,
          &setting->txtNoficationSystemValue},
     };
     float y = -70;
@@ -366,9 +366,9 @@ void AppWindowScenes::DressMessageBox(GameObject* box, bool signedIn, SplashScre
     panel->AddComponent<engine::CanvasGroup>();
     WindowAnimator(box, true);
     Label(panel, "Text",
-          signedIn ? "ورود به سرویس بازی انجام شد؛ بازی شما در فضای ابری نگه داشته "
-                     "می‌شود."
-                   : "ورود به سرویس بازی انجام نشد؛ ذخیره ابری در دسترس نیست.",
+          signedIn ? "ورود به سرویس بازی انجام شد، بازی شما در فضای ابری نگه داشته "
+                     "می شود."
+                   : "ورود به سرویس بازی انجام نشد، ذخیره ابری در دسترس نیست.",
           24, {0.05f, 0.4f}, {0.95f, 0.95f}, 30);
     MakeButton(panel, "OK", "باشه", {200, 64}, {0, 55}, {0.5f, 0})->onClick.AddListener([splash] {
         splash->MessageBoxOk();

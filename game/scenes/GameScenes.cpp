@@ -14,6 +14,7 @@
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
+#include "game/scenes/LoadingScenes.h"
 
 namespace {
 
@@ -57,4 +58,5 @@ void GameScenes::RegisterAll() {
     InterfaceScenes::Register();
     ArtScenes::Register();
     RaceMenuScenes::Register();
+    LoadingScenes::Register();
 }

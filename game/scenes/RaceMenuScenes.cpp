@@ -56,14 +56,6 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {
     return go;
 }
 
-PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text = "") {
-    auto* t = Child(name, parent)->AddComponent<PersianText>();
-    t->color = engine::Color::white();
-    t->fontSize = 24;
-    if (!text.empty()) t->SetPersianText(text);
-    return t;
-}
-
 // Scenes are opened through the scene service when it runs, else through the engine; a scene
 // the build does not hold is not asked for.
 void LoadAdditive(const std::string& name) {
@@ -85,40 +77,6 @@ void Unload(const std::string& name) {
 
 void BlockClicks(float seconds) {
     if (GameManager::blockClickManager) GameManager::blockClickManager->StartBlockClick_WithTime(seconds);
-}
-
-// ---- the loading screen ------------------------------------------------------------------
-
-void BuildSceneLoading(engine::Scene&) {
-    GameObject* root = GameObject::Create("SceneLoading");
-    root->SetActive(false);
-    auto* s = root->AddComponent<SceneLoading>();
-    GameObject* maps = Child("Maps", root);
-    s->map1Image = Child("map1Image", maps);
-    s->map2Image = Child("map2Image", maps);
-    s->map3Image = Child("map3Image", maps);
-    s->map4Image = Child("map4Image", maps);
-    for (auto* m : {&s->map1Image, &s->map2Image, &s->map3Image, &s->map4Image}) (*m)->SetActive(false);
-    s->txtGameMode = Persian("txtGameMode", root);
-    s->txtTip = Persian("txtTip", root);
-    s->txtMapName = Persian("txtMapName", root);
-    s->txtLight = Persian("txtLight", root);
-    s->txtScoreFactor = Persian("txtScoreFactor", root);
-    s->tips = {
-        "با حرکت مویی در سرعت بالای ۱۰۰ امتیاز بیشتری بگیرید",
-        "در جاده دوطرفه حرکت در مسیر مخالف امتیاز سه برابر دارد",
-        "با دکمه دوربین نمای مسابقه را عوض کنید",
-        "سپر یک تصادف را بی اثر می کند",
-    };
-    for (int i = 0; i < 3; ++i) {
-        GameObject* row = Child("Mission" + std::to_string(i + 1), root);
-        SceneLoading::MissionData d;
-        d.tick = Child("tick", row);
-        d.tick->SetActive(false);
-        d.txtDescription = Persian("txtDescription", row);
-        s->missionData.push_back(d);
-    }
-    root->SetActive(true);
 }
 
 // ---- what a race scene holds for the race ------------------------------------------------
@@ -621,7 +579,6 @@ void ConnectServices() {
 
 void RaceMenuScenes::Register() {
     using engine::SceneCatalog;
-    SceneCatalog::Register("SceneLoading", BuildSceneLoading);
     SceneCatalog::Register("InGameMenu-day", BuildDisplay);
     SceneCatalog::Register("InGameMenu-night", BuildDisplay);
     SceneCatalog::Register("PauseGameMenu", BuildPause);

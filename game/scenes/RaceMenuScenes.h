@@ -1,6 +1,6 @@
 #pragma once
 
-// The race's screens, built by code: the loading screen "SceneLoading", the display scenes
+// The race's screens, built by code: the display scenes
 // "InGameMenu-day" and "InGameMenu-night", "PauseGameMenu" and "FinishGameMenu", and what
 // every race scene holds for the race (its entry, score keeper, cameras and views).
 class RaceMenuScenes {

@@ -225,8 +225,8 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     GameObject* board = Child("Billboard", part, {-3, 0, 40});
     board->SetActive(false);
     auto* tips = board->AddComponent<BillboardTextManager>();
-    tips->tips = {"با سرعت بالا از کنار ماشین‌ها رد شوید تا امتیاز بگیرید", "در جاده دوطرفه از خط مخالف امتیاز بیشتری بگیرید",
-                  "سپر محافظ شما را از یک تصادف نجات می‌دهد"};
+    tips->tips = {"با سرعت بالا از کنار ماشین ها رد شوید تا امتیاز بگیرید", "در جاده دوطرفه از خط مخالف امتیاز بیشتری بگیرید",
+                  "سپر محافظ شما را از یک تصادف نجات می دهد"};
     GameObject* panel = Child("Panel", board, {0, 4, 0});
     tips->billboard = panel;
     tips->txtBillboardText = panel->AddComponent<PersianText>();

@@ -96,6 +96,12 @@ TEST_F(KorvandTest, ArgumentMistakesAreSaid) {
         {{"--frames", "3", "--seconds", "2"}, "give --frames or --seconds, not both"},
         {{"--data", ""}, "--data needs a folder name"},
         {{"--loud"}, "unknown option --loud"},
+        {{"--race", "career"}, "--race career: the race is endless, time-trial or free-ride"},
+        {{"--race", "endless", "--road", "both"}, "--road both: the road is one-way or two-way"},
+        {{"--race", "endless", "--map", "5"}, "--map 5: the map is 1, 2, 3 or 4"},
+        {{"--race", "endless", "--map", "10"}, "--map 10: the map"},
+        {{"--map", "2"}, "--road, --map and --night go with --race"},
+        {{"--night"}, "--road, --map and --night go with --race"},
     };
     for (const auto& [args, said] : cases) {
         SCOPED_TRACE(said);
@@ -155,6 +161,23 @@ TEST_F(KorvandTest, AnUnfinishedStartUpIsReported) {
             {"DISPLAY=:97", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=/tmp"});
     EXPECT_NE(o.err.find("no window could be opened on the display :97"), std::string::npos) << o.err;
     EXPECT_NE(o.out.find("headless run"), std::string::npos) << o.out;
+}
+
+// A race asked for on the command line starts from the garage once start-up is done, on the
+// chosen map, light and road, and its display comes up over it.
+TEST_F(KorvandTest, ARaceStartsFromTheGarage) {
+    const Outcome o = RunKorvand(
+        {"--headless", "--seconds", "9", "--race", "endless", "--map", "2", "--night", "--data", data.folder},
+        output.folder);
+    EXPECT_EQ(o.code, 0) << o.err;
+    const auto garage = o.out.find("scene opened: CarGarage");
+    const auto loading = o.out.find("scene opened: SceneLoading");
+    ASSERT_NE(garage, std::string::npos) << o.out;
+    ASSERT_NE(loading, std::string::npos) << o.out;
+    EXPECT_LT(garage, loading);
+    EXPECT_NE(o.out.find("scene opened: map2-night-normal (on top)"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("scene opened: InGameMenu-night (on top)"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("korvand: race score "), std::string::npos) << o.out;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineFixture.h"
+
 namespace {
 
 using Contact = PlayerStrikeDetection::Contact;
@@ -50,6 +53,17 @@ TEST(PlayerStrikeRulesTest, WhatEachModeDoesAfterAStrike) {
                    Mode::clubLocalEvent, Mode::tutorial})
         for (bool shield : {false, true})
             EXPECT_EQ(PlayerStrikeDetection::NextAfterStrike(m, shield), After::returnPlayer);
+}
+
+class PlayerStrikeLaneTest : public EngineFixture {};
+
+TEST_F(PlayerStrikeLaneTest, LaneOfACar) {
+    const std::pair<float, int> cases[] = {{2.3f, 0}, {5.29f, 0}, {5.3f, 1}, {8.72f, 2}, {11.72f, 3}, {1.0f, 0}};
+    for (auto [x, lane] : cases) {
+        engine::GameObject* car = engine::GameObject::Create("car");
+        car->transform().localPosition = {x, 0.5f, 40};
+        EXPECT_EQ(PlayerStrikeDetection::CalculateLineNumber(*car), lane) << x;
+    }
 }
 
 }  // namespace
