@@ -16,17 +16,27 @@ namespace {
 
 using engine::GameObject;
 
-class RaceCarEffectsTest : public WorldFixture {};
+class RaceCarEffectsTest : public WorldFixture {
+protected:
+    // The player's car as the race builds it, one frame on.
+    GameObject* BuildRaceCar() {
+        RaceLinks::Connect();
+        car_ = StockCar();
+        GameObject* built = CarAssembly::InstanciateRaceCar(car_, nullptr, {0, 0.7f, 0},
+                                                            engine::Quaternion::identity());
+        Step();
+        return built;
+    }
+
+private:
+    Car car_;
+};
 
 // The race build of the player's car carries its tyre marks, visual wheels, lights and
 // side alarms, each pointing at the car's own objects.
 TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
-    RaceLinks::Connect();
-    Car car = StockCar();
-    GameObject* built =
-        CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
+    GameObject* built = BuildRaceCar();
     ASSERT_NE(built, nullptr);
-    Step();
 
     auto visual = built->GetComponentsInChildren<WheelPositionCurrction>(true);
     ASSERT_EQ(visual.size(), 4u);
@@ -79,12 +89,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
 // The race build carries one drive view, on the car's own drive model: the car's parts read
 // that view, and what the race writes through it reaches the model.
 TEST_F(RaceCarEffectsTest, TheRaceBuildHasOneDriveViewOnItsDriveModel) {
-    RaceLinks::Connect();
-    Car car = StockCar();
-    GameObject* built =
-        CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
+    GameObject* built = BuildRaceCar();
     ASSERT_NE(built, nullptr);
-    Step();
     int views = 0;
     for (auto& c : built->components()) views += dynamic_cast<DriveTrainView*>(c.get()) != nullptr;
     EXPECT_EQ(views, 1);
