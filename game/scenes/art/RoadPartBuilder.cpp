@@ -26,18 +26,18 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
 
     Color verge;
     switch (map) {
-        case SceneLoading::Map::map2:
+        case SceneLoading::Map::map2:  // pavement
             verge = {0.45f, 0.45f, 0.47f, 1};
-            break;  // pavement
-        case SceneLoading::Map::map3:
+            break;
+        case SceneLoading::Map::map3:  // gravel
             verge = {0.42f, 0.36f, 0.3f, 1};
-            break;  // gravel
-        case SceneLoading::Map::map4:
+            break;
+        case SceneLoading::Map::map4:  // sand
             verge = {0.85f, 0.72f, 0.48f, 1};
-            break;  // sand
-        default:
+            break;
+        default:  // grass
             verge = {0.3f, 0.5f, 0.22f, 1};
-            break;  // grass
+            break;
     }
     MeshBuilder ground;
     float y = map == SceneLoading::Map::map2 ? 0.12f : -0.02f;
