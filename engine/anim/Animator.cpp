@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -17,6 +18,11 @@ namespace engine {
 namespace {
 bool IsSet(float v) { return v != 0.0f; }
 }  // namespace
+
+float Animator::MotionTime(const AnimatorState& s) const {
+    float n = Param(s.timeParameter);
+    return std::isfinite(n) ? std::clamp(n, 0.0f, 1.0f) : 0.0f;
+}
 
 float Animator::Param(const std::string& name) const {
     auto it = params_.find(name);
@@ -48,7 +54,9 @@ float Animator::GetFloat(const std::string& name) const { return Param(name); }
 float Animator::normalizedTime() const {
     if (!controller) return 0;
     const AnimatorState* s = controller->FindState(state_);
-    if (!s || s->duration <= 0) return 1;
+    if (!s) return 1;
+    if (!s->timeParameter.empty()) return MotionTime(*s);
+    if (s->duration <= 0) return 1;
     return time_ / s->duration;
 }
 
@@ -82,6 +90,8 @@ void Animator::Enter(const std::string& stateName, float time) {
     state_ = stateName;
     time_ = time;
     entered_ = true;
+    if (const AnimatorState* s = controller->FindState(stateName); s && !s->timeParameter.empty())
+        time_ = MotionTime(*s) * s->duration;
     // Events at the very start of a state run as it is entered.
     if (const AnimatorState* s = controller->FindState(stateName))
         for (auto& e : s->events)
@@ -141,7 +151,7 @@ void Animator::Advance(double seconds) {
     const AnimatorState* s = controller->FindState(state_);
     if (s) {
         float from = time_;
-        time_ += dt * s->speed;
+        time_ = s->timeParameter.empty() ? time_ + dt * s->speed : MotionTime(*s) * s->duration;
         SendEvents(*s, from, time_);
     }
     // A few hops per frame at most: zero-length states pass on at once.

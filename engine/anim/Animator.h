@@ -9,7 +9,8 @@
 namespace engine {
 
 // Runs an AnimatorController on its object: the current state's time advances every frame
-// by the frame's time (game time, or real time with UnscaledTime) times `speed`; transitions
+// by the frame's time (game time, or real time with UnscaledTime) times `speed`, or, in a
+// state with a time parameter, stands where that float parameter puts it; transitions
 // fire on their conditions (a trigger is used up by the transition it fires); the current
 // state's tracks are written to the object and its children; animation events are sent as the
 // state's time passes them. A new or re-enabled animator starts in the default state.
@@ -56,6 +57,8 @@ private:
     void SendEvents(const AnimatorState& s, float from, float to);
     void Send(const AnimationEvent& e);
     float Param(const std::string& name) const;
+    // A time-parameter state's normalized time: its parameter within 0..1.
+    float MotionTime(const AnimatorState& s) const;
 
     std::map<std::string, float> params_;
     std::string state_;

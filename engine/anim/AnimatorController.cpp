@@ -65,6 +65,13 @@ AnimatorController& AnimatorController::Event(float time, const std::string& fun
     return *this;
 }
 
+AnimatorController& AnimatorController::TimeParameter(const std::string& floatParameter) {
+    if (states.empty()) throw std::logic_error("a time parameter needs a state first");
+    states.back().timeParameter = floatParameter;
+    Declare(floatParameter, AnimatorParameter::Type::Float);
+    return *this;
+}
+
 AnimatorController& AnimatorController::Transition(const std::string& from, const std::string& to,
                                                    const std::string& transitionName) {
     AnimatorTransition t;

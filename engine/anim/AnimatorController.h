@@ -37,6 +37,9 @@ struct AnimatorState {
     float speed = 1;
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;
+    // When set, the state's normalized time is this float parameter (clamped to 0..1) instead
+    // of advancing with the clock: a bar whose length follows a value.
+    std::string timeParameter;
 };
 
 struct AnimatorParameter {
@@ -94,6 +97,8 @@ public:
     AnimatorController& Alpha(float time, float value, const std::string& path = "");
     AnimatorController& Event(float time, const std::string& functionName,
                               std::function<void(GameObject&)> call = nullptr);
+    // The state's normalized time follows a float parameter (declared with default 0).
+    AnimatorController& TimeParameter(const std::string& floatParameter);
     // A transition, then its conditions.
     AnimatorController& Transition(const std::string& from, const std::string& to,
                                    const std::string& transitionName = "");

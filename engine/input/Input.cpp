@@ -83,6 +83,13 @@ struct State {
     std::array<float, kAxes.size()> controller{};
     std::array<float, kAxes.size()> overrideValue{};
     std::array<bool, kAxes.size()> overridden{};
+    struct Hold {
+        const void* holder;
+        int axis;
+        float value;
+    };
+    std::vector<Hold> holds;
+    std::array<float, kAxes.size()> frameHold{};
     Vector3 accel;
     // What this frame reads.
     std::bitset<kKeyCodeCount> frameHeld, frameDown, frameUp;
@@ -159,6 +166,14 @@ float Controller(int axis) {
 }
 
 float LargerOf(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+// What the on-screen controls hold on each axis, taken with the frame.
+void UpdateHolds() {
+    auto& s = S();
+    s.frameHold.fill(0);
+    for (const auto& h : s.holds) s.frameHold[h.axis] += h.value;
+    for (float& v : s.frameHold) v = std::clamp(v, -1.0f, 1.0f);
+}
 
 void UpdateAxes(float dt) {
     auto& s = S();
@@ -280,6 +295,7 @@ void Input::BeginFrame() {
     s.typed.clear();
 
     UpdateAxes(static_cast<float>(Time::unscaledDeltaTime()));
+    UpdateHolds();
     UpdateTouches();
 }
 
@@ -327,7 +343,9 @@ float Input::GetAxis(const std::string& name) {
     if (i < 0) return 0;
     auto& s = S();
     if (s.overridden[i]) return s.overrideValue[i];
-    return kAxes[i].kind == AxisKind::Keys ? LargerOf(s.value[i], Controller(i)) : s.value[i];
+    return kAxes[i].kind == AxisKind::Keys
+               ? LargerOf(LargerOf(s.value[i], Controller(i)), s.frameHold[i])
+               : s.value[i];
 }
 
 float Input::GetAxisRaw(const std::string& name) {
@@ -336,7 +354,9 @@ float Input::GetAxisRaw(const std::string& name) {
     if (i < 0) return 0;
     auto& s = S();
     if (s.overridden[i]) return s.overrideValue[i];
-    return kAxes[i].kind == AxisKind::Keys ? LargerOf(s.raw[i], Controller(i)) : s.raw[i];
+    return kAxes[i].kind == AxisKind::Keys
+               ? LargerOf(LargerOf(s.raw[i], Controller(i)), s.frameHold[i])
+               : s.raw[i];
 }
 
 void Input::ResetInputAxes() {
@@ -454,6 +474,30 @@ void Input::ClearAxisOverride(const std::string& name) {
     if (i >= 0) S().overridden[i] = false;
 }
 
+void Input::HoldAxis(const std::string& name, const void* holder, float value) {
+    EnsureInstalled();
+    int i = AxisOrLog(name);
+    if (i < 0 || !holder) return;
+    if (kAxes[i].kind != AxisKind::Keys) {
+        Debug::LogError("input axis " + name + " follows the mouse and cannot be held");
+        return;
+    }
+    value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    auto& holds = S().holds;
+    for (auto& h : holds)
+        if (h.holder == holder && h.axis == i) {
+            h.value = value;
+            return;
+        }
+    holds.push_back({holder, i, value});
+}
+
+void Input::ReleaseAxis(const void* holder) {
+    EnsureInstalled();
+    auto& holds = S().holds;
+    std::erase_if(holds, [holder](const auto& h) { return h.holder == holder; });
+}
+
 void Input::SetAcceleration(Vector3 value) {
     EnsureInstalled();
     S().accel = value;
@@ -468,6 +512,7 @@ void Input::ReleaseAll() {
             s.held[i] = false;
         }
     s.controller.fill(0);
+    s.holds.clear();
     CancelTouches();
 }
 

@@ -81,9 +81,17 @@ public:
     // Pins a virtual axis at a value for GetAxis and GetAxisRaw until cleared.
     static void SetAxisOverride(const std::string& name, float value);
     static void ClearAxisOverride(const std::string& name);
+    // On-screen controls (pedals, steering buttons): `holder` stands for the control and is
+    // only compared, never read. A held value shows from the next frame on; the values held on
+    // one axis add up (both steering buttons held cancel out) within -1..1, and where keys or a
+    // controller move the axis too, the larger wins. An override still pins the axis.
+    static void HoldAxis(const std::string& name, const void* holder, float value);
+    // Lets go of every axis `holder` holds.
+    static void ReleaseAxis(const void* holder);
     static void SetAcceleration(Vector3 value);
-    // Every key and button goes up, touches are cancelled, controller axes go to 0: what the
-    // game sees when the window loses focus with keys held.
+    // Every key and button goes up, touches are cancelled, controller axes go to 0 and
+    // on-screen holds are let go: what the game sees when the window loses focus with keys
+    // held.
     static void ReleaseAll();
 
     // Takes the state fed since the last frame. The engine calls it once per frame; tests

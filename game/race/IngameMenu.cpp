@@ -94,6 +94,7 @@ engine::Routine IngameMenu::ShowRoutine() {
         RaceAnimator::Speed(a->get(), 0.5f);
         RaceAnimator::Trigger(a->get(), "active");
     }
+    SetController(lastControlType, "active");
 }
 
 void IngameMenu::Update() {
@@ -117,7 +118,26 @@ void IngameMenu::SetControlType(Setting::ControlType type, bool force) {
     Show(autoTiltControl, type == CT::auto_tilt);
     Show(touchControl, type == CT::touch);
     Show(autoTouchControl, type == CT::auto_touch);
-    (void)force;  // the control panels' animators take "ForceActive" once they are animated
+    if (force) SetController(type, "ForceActive");
+}
+
+std::vector<engine::GameObject*> IngameMenu::ControlAnimators(Setting::ControlType type) const {
+    using CT = Setting::ControlType;
+    switch (type) {
+    case CT::tilt: return {tiltBrakeAnim.get(), tiltSpeedAnim.get()};
+    case CT::auto_tilt: return {autoTiltBrakeAnim.get()};
+    case CT::touch: return {touchBrakeAnim.get(), touchSpeedAnim.get(), touchSteerAnim.get()};
+    case CT::auto_touch:
+        return {autoTouchBrakeAnim.get(), autoTouchLeftSteerAnim.get(), autoTouchRightSteerAnim.get()};
+    }
+    return {};
+}
+
+void IngameMenu::SetController(Setting::ControlType type, const std::string& trigger) {
+    for (engine::GameObject* a : ControlAnimators(type)) {
+        RaceAnimator::Speed(a, 0.5f);
+        RaceAnimator::Trigger(a, trigger);
+    }
 }
 
 void IngameMenu::SetInGameMenu() {

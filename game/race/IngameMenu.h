@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,8 +18,10 @@ class CarScoreController;
 // The race display (menu name "InGameMenu"). Its per-frame step is the race's clock: it
 // advances the score, then redraws speed, score, distance, combo, the opposite-lane and
 // high-speed counters, the remaining time of timed modes and the music volume. It hosts the
-// pause, camera and replay buttons and the start countdown. It keeps the menu base's empty
-// close, so the back key does nothing over the display.
+// pause and camera buttons, the horn, the control panel of the chosen control type and the
+// start countdown; a restart goes through the pause menu, which knows the races that may not
+// be replayed. It keeps the menu base's empty close, so the back key does nothing over the
+// display.
 class IngameMenu : public BaseMenu {
     ENGINE_COMPONENT(IngameMenu)
 
@@ -43,6 +46,9 @@ class IngameMenu : public BaseMenu {
     engine::Ref<engine::GameObject> stopAnim, speedAnim, scoreAnim, distanceAnim, hornAnim, cameraAnim,
         comboAnim, comboTimerAnim, highSpeedAnim, oppositeLineAnim, remainTimeAnim, timeTimerAnim,
         timerTimeUpAnim, careerDescriptionAnim, careerProgressBarAnim;
+    // The on-screen controls of each control type, each on its own animated plate.
+    engine::Ref<engine::GameObject> tiltBrakeAnim, tiltSpeedAnim, autoTiltBrakeAnim, touchBrakeAnim,
+        touchSpeedAnim, touchSteerAnim, autoTouchBrakeAnim, autoTouchLeftSteerAnim, autoTouchRightSteerAnim;
     engine::Ref<engine::GameObject> counterObject, addedTimeObject, comboTimerAnimObject,
         timeTimerAnimObject, descriptionBorder, imgScoreCup, imgScoreCash, imgHighSpeedScoreUp,
         imgOppositeLineScoreUp, tiltControl, autoTiltControl, touchControl, autoTouchControl;
@@ -90,6 +96,10 @@ class IngameMenu : public BaseMenu {
     void btnReply_Clicked();
     void SetTimer(float remaining, float total);
     void SetControlType(Setting::ControlType type, bool force);
+    // Gives the control animators of a type speed 0.5 and a trigger.
+    void SetController(Setting::ControlType type, const std::string& trigger);
+    // The control animators of a type.
+    std::vector<engine::GameObject*> ControlAnimators(Setting::ControlType type) const;
 
 private:
     engine::Routine ScoreRefresh();

@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,11 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AssetLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoading.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/AutoThrottle.h"
 #include "game/race/CameraMoveStrike.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
@@ -42,7 +46,9 @@
 #include "game/race/VehicleCameraController.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/OnScreenControl.h"
 #include "game/ui/PersianText.h"
+#include "game/world/HornController.h"
 #include "game/world/OpponentCreator.h"
 
 using engine::GameObject;
@@ -197,8 +203,8 @@ PersianText* HudPersian(const std::string& name, GameObject* parent, const std::
 }
 
 // A display panel grows in on "active" ("TurnIn", held once grown), shrinks away on
-// "deactive" ("TurnOut", then "Deactive"), and stands grown at once on "ForceActive". Panels
-// start hidden; the display's show routine brings them in.
+// "deactive" ("TurnOut", then "Deactive"), and stands grown at once on "ForceActive"
+// ("Active"). Panels start hidden; the display's show routine brings them in.
 std::shared_ptr<engine::AnimatorController> PanelController() {
     static std::shared_ptr<engine::AnimatorController> c = [] {
         auto made = engine::AnimatorController::Create("HudPanel");
@@ -218,7 +224,11 @@ std::shared_ptr<engine::AnimatorController> PanelController() {
             .OnTrigger("deactive")
             .Transition("TurnOut", "Deactive")
             .ExitTime(1)
-            .Transition("", "TurnIn")
+            .State("Active")
+            .Scale(0, {1, 1, 1})
+            .Transition("Active", "TurnOut")
+            .OnTrigger("deactive")
+            .Transition("", "Active")
             .OnTrigger("ForceActive");
         return made;
     }();
@@ -259,8 +269,131 @@ void Animate(engine::Ref<engine::GameObject>& go, std::shared_ptr<engine::Animat
     if (go) go->AddComponent<engine::Animator>()->controller = std::move(controller);
 }
 
+// The clock's bar: its length follows the display's float "Time" (remaining over total time),
+// full at 1 and empty at 0, shrinking toward its left end.
+std::shared_ptr<engine::AnimatorController> TimeBarController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("HudTimeBar");
+        made->State("Time", 1).TimeParameter("Time").Scale(0, {0, 1, 1}).Scale(1, {1, 1, 1});
+        made->Parameter("Time", engine::AnimatorParameter::Type::Float, 1);
+        return made;
+    }();
+    return c;
+}
+
+// Calls a handler of a menu component while it lives (defined with the menus below).
+template <class Menu>
+std::function<void()> On(Menu* menu, void (Menu::*handler)());
+
+const engine::Color kIconColor{0.93f, 0.94f, 0.97f, 1};
+const engine::Color kDisplayButtonColor{0.16f, 0.19f, 0.3f, 0.9f};
+const engine::Color kBrakeAccent{0.86f, 0.2f, 0.18f, 1};
+const engine::Color kGasAccent{0.25f, 0.78f, 0.33f, 1};
+// Where the pedals stand: from the lower right corner, the gas outermost.
+const engine::Vector2 kGasSpot{-280, 20}, kGasSize{130, 200};
+const engine::Vector2 kBrakeSpot{-430, 20}, kBrakeSize{130, 150};
+
+GameObject* Fill(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
+                 engine::Vector2 position, engine::Color color) {
+    GameObject* go = Ui(name, parent, anchor, size, position);
+    go->AddComponent<engine::Image>()->color = color;
+    return go;
+}
+
+// A display button over its plate: a lighter inset that clicks.
+GameObject* DisplayButton(const std::string& name, GameObject* plate, std::function<void()> click) {
+    const engine::Vector2 size = engine::RectTransform::Of(plate)->sizeDelta;
+    GameObject* go = Fill(name, plate, {0.5f, 0.5f}, {size.x - 12, size.y - 12}, {0, 0}, kDisplayButtonColor);
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = go->GetComponent<engine::Image>();
+    button->onClick.AddListener(std::move(click));
+    return go;
+}
+
+// Two upright bars.
+void PauseIcon(GameObject* plate) {
+    for (float x : {-13.0f, 13.0f}) Fill("PauseBar", plate, {0.5f, 0.5f}, {14, 46}, {x, 0}, kIconColor);
+}
+
+// A camera body with its lens and viewfinder.
+void CameraIcon(GameObject* plate) {
+    Fill("CameraBody", plate, {0.5f, 0.5f}, {52, 32}, {0, 14}, kIconColor);
+    Fill("CameraTop", plate, {0.5f, 0.5f}, {18, 8}, {-10, 34}, kIconColor);
+    Fill("CameraLens", plate, {0.5f, 0.5f}, {16, 16}, {0, 14}, kDisplayButtonColor);
+}
+
+// A triangle of stepped bars pointing left (`direction` -1) or right (+1).
+void ArrowIcon(GameObject* parent, engine::Vector2 box, int direction) {
+    constexpr int kSteps = 8;
+    const float w = box.x / kSteps;
+    for (int i = 0; i < kSteps; ++i) {
+        const float h = box.y * (kSteps - i) / kSteps;
+        const float x = direction * (-box.x / 2 + w * (i + 0.5f));
+        Fill("ArrowStep", parent, {0.5f, 0.5f}, {w + 0.5f, h}, {x, 0}, kIconColor);
+    }
+}
+
+// A pad that holds an input axis while a finger rests on it, on its own dark plate.
+OnScreenControl* Pad(GameObject* go, const std::string& axis, float value) {
+    auto* plate = go->AddComponent<engine::Image>();
+    plate->color = kPlateColor;
+    auto* pad = go->AddComponent<OnScreenControl>();
+    pad->axis = axis;
+    pad->value = value;
+    pad->plate = plate;
+    pad->idleColor = kPlateColor;
+    return pad;
+}
+
+// A pedal from the lower right corner: its name on top, ribs in its colour below.
+GameObject* Pedal(const std::string& name, GameObject* panel, engine::Vector2 spot, engine::Vector2 size,
+                  const std::string& caption, engine::Color accent, const std::string& axis) {
+    GameObject* go = Ui(name, panel, {1, 0}, size, spot);
+    Pad(go, axis, 1);
+    HudPersian("txtCaption", go, caption, 26, {size.x, 40}, {0, size.y / 2 - 26});
+    const int ribs = size.y > 170 ? 4 : 3;
+    for (int i = 0; i < ribs; ++i)
+        Fill("Rib", go, {0.5f, 0.5f}, {size.x - 36, 12}, {0, size.y / 2 - 66 - i * 28.0f}, accent);
+    return go;
+}
+
+// A steering button: its arrow on its own plate, steering fully to its side while held.
+GameObject* SteerButton(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+                        int direction) {
+    GameObject* go = Ui(name, parent, anchor, {150, 150}, position);
+    Pad(go, "Horizontal", static_cast<float>(direction));
+    ArrowIcon(go, {70, 80}, direction);
+    return go;
+}
+
+// The "auto" control types hold the throttle while their brake is not pressed.
+void AddAutoThrottle(GameObject* panel, GameObject* brake) {
+    panel->AddComponent<AutoThrottle>()->brake = brake->GetComponent<OnScreenControl>();
+}
+
+// The horn: sounds, lights the dashboard lamp and moves the traffic ahead over from the press
+// to the release of its pad.
+void BuildHorn(GameObject* go) {
+    auto* pad = Pad(go, "", 0);
+    HudPersian("txtHorn", go, "بوق", 30, {200, 60});
+    auto* horn = go->AddComponent<HornController>();
+    if (auto clip = AssetLoader{"Sounds/horn", "horn"}.GetAsset<engine::AudioClip>()) {
+        auto* source = go->AddComponent<engine::AudioSource>();
+        source->clip = clip;
+        source->loop = true;
+        source->playOnAwake = false;
+        horn->horn = source;
+    }
+    engine::Ref<HornController> ref = horn;
+    pad->onPress.AddListener([ref] {
+        if (HornController* h = ref.get()) h->OnHornDown();
+    });
+    pad->onRelease.AddListener([ref] {
+        if (HornController* h = ref.get()) h->OnHornUp();
+    });
+}
+
 void BuildDisplay(engine::Scene&) {
-    using V = engine::Vector2;
     GameObject* root = GameObject::Create("InGameMenu");
     root->SetActive(false);
     engine::RectTransform::Of(root)->Stretch();
@@ -282,7 +415,7 @@ void BuildDisplay(engine::Scene&) {
     m->remainTimeAnim = Plate("RemainTime", root, {1, 1}, {260, 110}, {-20, -20});
     HudPersian("txtRemainTimeCaption", m->remainTimeAnim.get(), "زمان", 26, {240, 40}, {0, 30});
     m->txtRemainTime = HudLabel("txtRemainTime", m->remainTimeAnim.get(), "", 44, {240, 60}, {0, -18});
-    m->timeTimerAnim = Ui("TimeTimer", m->remainTimeAnim.get(), {0.5f, 0}, {240, 8}, {0, 6});
+    m->timeTimerAnim = Ui("TimeTimer", m->remainTimeAnim.get(), {0, 0}, {240, 8}, {10, 6});
     m->timeTimerAnimObject = m->timeTimerAnim;
     m->timerTimeUpAnim = Ui("TimerTimeUp", m->remainTimeAnim.get(), {0.5f, 0.5f}, {260, 110});
     m->addedTimeObject = Ui("AddedTime", root, {1, 1}, {260, 50}, {-20, -140});
@@ -312,24 +445,55 @@ void BuildDisplay(engine::Scene&) {
     m->txtCareerValue_En = HudLabel("txtCareerValue_En", m->careerDescriptionAnim.get(), "", 30, {680, 44}, {0, -20});
     m->careerProgressBarAnim = Ui("CareerProgressBar", root, {0.5f, 1}, {500, 20}, {0, -330});
 
-    // The buttons' panels and the start countdown.
-    m->stopAnim = Ui("Stop", root, {0, 0}, {100, 100}, {20, 20});
-    m->hornAnim = Ui("Horn", root, {1, 0}, {100, 100}, {-280, 20});
-    m->cameraAnim = Ui("Camera", root, {0, 0}, {100, 100}, {140, 20});
+    // The buttons: pause beside the distance, the camera beside the clock, the horn over the
+    // speed; and the start countdown.
+    m->stopAnim = Plate("Stop", root, {0, 1}, {100, 100}, {300, -20});
+    DisplayButton("btnPause", m->stopAnim.get(), On(m, &IngameMenu::btnPause_Clicked));
+    PauseIcon(m->stopAnim.get());
     m->pauseState = HudLabel("pauseState", m->stopAnim.get(), "", 14, {100, 20}, {0, -60});
+    m->cameraAnim = Plate("Camera", root, {1, 1}, {100, 100}, {-300, -20});
+    DisplayButton("btnCamera", m->cameraAnim.get(), On(m, &IngameMenu::btnCamera_Click));
+    CameraIcon(m->cameraAnim.get());
+    HudPersian("txtCamera", m->cameraAnim.get(), "دوربین", 20, {96, 30}, {0, -30});
+    m->hornAnim = Ui("Horn", root, {1, 0}, {240, 80}, {-20, 160});
+    BuildHorn(m->hornAnim.get());
     m->counterObject = Ui("Counter", root, {0.5f, 0.5f}, {300, 300});
+
+    // The control panels, one per control type: the gas pedal at the right, the brake beside
+    // it, the steering buttons at the left. The "auto" types hold the throttle themselves and
+    // show no gas pedal; their brake takes the gas pedal's place.
     for (auto [field, name] : {std::pair{&m->tiltControl, "TiltControl"}, {&m->autoTiltControl, "AutoTiltControl"},
-                               {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}})
-        *field = Ui(name, root, {0.5f, 0}, {1280, 200});
+                               {&m->touchControl, "TouchControl"}, {&m->autoTouchControl, "AutoTouchControl"}}) {
+        *field = Ui(name, root, {0.5f, 0.5f}, {0, 0});
+        engine::RectTransform::Of(field->get())->Stretch();
+    }
+    m->tiltBrakeAnim = Pedal("TiltBrake", m->tiltControl.get(), kBrakeSpot, kBrakeSize, "ترمز", kBrakeAccent, "Jump");
+    m->tiltSpeedAnim = Pedal("TiltSpeed", m->tiltControl.get(), kGasSpot, kGasSize, "گاز", kGasAccent, "Vertical");
+    m->autoTiltBrakeAnim =
+        Pedal("AutoTiltBrake", m->autoTiltControl.get(), kGasSpot, kBrakeSize, "ترمز", kBrakeAccent, "Jump");
+    AddAutoThrottle(m->autoTiltControl.get(), m->autoTiltBrakeAnim.get());
+    m->touchBrakeAnim = Pedal("TouchBrake", m->touchControl.get(), kBrakeSpot, kBrakeSize, "ترمز", kBrakeAccent, "Jump");
+    m->touchSpeedAnim = Pedal("TouchSpeed", m->touchControl.get(), kGasSpot, kGasSize, "گاز", kGasAccent, "Vertical");
+    m->touchSteerAnim = Ui("TouchSteer", m->touchControl.get(), {0, 0}, {340, 150}, {20, 20});
+    SteerButton("SteerLeft", m->touchSteerAnim.get(), {0, 0}, {0, 0}, -1);
+    SteerButton("SteerRight", m->touchSteerAnim.get(), {1, 0}, {0, 0}, 1);
+    m->autoTouchBrakeAnim =
+        Pedal("AutoTouchBrake", m->autoTouchControl.get(), kGasSpot, kBrakeSize, "ترمز", kBrakeAccent, "Jump");
+    AddAutoThrottle(m->autoTouchControl.get(), m->autoTouchBrakeAnim.get());
+    m->autoTouchLeftSteerAnim = SteerButton("AutoTouchLeftSteer", m->autoTouchControl.get(), {0, 0}, {20, 20}, -1);
+    m->autoTouchRightSteerAnim = SteerButton("AutoTouchRightSteer", m->autoTouchControl.get(), {0, 0}, {190, 20}, 1);
     for (auto* panel : {&m->stopAnim, &m->speedAnim, &m->scoreAnim, &m->distanceAnim, &m->hornAnim, &m->cameraAnim,
                         &m->comboAnim, &m->highSpeedAnim, &m->oppositeLineAnim, &m->remainTimeAnim,
-                        &m->careerDescriptionAnim, &m->careerProgressBarAnim})
+                        &m->careerDescriptionAnim, &m->careerProgressBarAnim, &m->tiltBrakeAnim, &m->tiltSpeedAnim,
+                        &m->autoTiltBrakeAnim, &m->touchBrakeAnim, &m->touchSpeedAnim, &m->touchSteerAnim,
+                        &m->autoTouchBrakeAnim, &m->autoTouchLeftSteerAnim, &m->autoTouchRightSteerAnim})
         Animate(*panel, PanelController());
     m->timerTimeUpAnim->AddComponent<engine::Image>()->color = {0.9f, 0.1f, 0.1f, 0};
     Animate(m->timerTimeUpAnim, TimeUpController());
     m->comboTimerAnim->AddComponent<engine::Image>()->color = {1, 0.8f, 0.1f, 1};
     Animate(m->comboTimerAnim, TimerBarController());
     m->timeTimerAnim->AddComponent<engine::Image>()->color = {1, 0.8f, 0.1f, 1};
+    Animate(m->timeTimerAnim, TimeBarController());
     for (auto* hidden :
          {&m->counterObject, &m->addedTimeObject, &m->descriptionBorder, &m->imgScoreCup, &m->imgScoreCash,
           &m->imgHighSpeedScoreUp, &m->imgOppositeLineScoreUp, &m->tiltControl, &m->autoTiltControl,

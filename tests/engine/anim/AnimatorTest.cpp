@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <stdexcept>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
@@ -119,4 +121,45 @@ TEST_F(AnimatorTest, EventsCallTheObjectsMethodOncePerPassAndTriggersAreUsedUp) 
     EXPECT_EQ(anim->currentStateName(), "Other");  // not straight back: the trigger is used
     anim->SetTrigger("missing");  // not declared: refused with a log line
     EXPECT_TRUE(Logged("no parameter \"missing\""));
+}
+
+// A state whose time follows a float parameter: a bar's length stands at the value, clamped to
+// 0..1, whatever the clock or the speed does; leaving the state lets time run again.
+TEST_F(AnimatorTest, AStateWithATimeParameterStandsWhereTheFloatPutsIt) {
+    auto c = AnimatorController::Create("bar");
+    c->State("Fill", 2)
+        .TimeParameter("Time")
+        .Scale(0, {0, 1, 1})
+        .Scale(2, {1, 1, 1})
+        .State("Gone", 1)
+        .Scale(0, {1, 1, 1})
+        .Scale(1, {0, 1, 1})
+        .Transition("Fill", "Gone").OnTrigger("off");
+    ASSERT_NE(c->FindParameter("Time"), nullptr);
+    EXPECT_EQ(c->FindParameter("Time")->type, engine::AnimatorParameter::Type::Float);
+    auto* go = GameObject::Create("bar");
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->controller = c;
+    anim->speed = 3;
+    Step();
+    EXPECT_FLOAT_EQ(go->transform().localScale.x, 0) << "the parameter starts at 0";
+    struct Case {
+        float value, scale;
+    };
+    for (Case k : {Case{1, 1}, Case{0.25f, 0.25f}, Case{0.6f, 0.6f}, Case{1.7f, 1}, Case{-0.2f, 0},
+                   Case{std::nanf(""), 0}}) {
+        SCOPED_TRACE(k.value);
+        anim->SetFloat("Time", k.value);
+        Advance(0.5);
+        EXPECT_FLOAT_EQ(go->transform().localScale.x, k.scale);
+        EXPECT_FLOAT_EQ(anim->normalizedTime(), k.scale);
+        EXPECT_EQ(anim->currentStateName(), "Fill");
+    }
+    anim->SetFloat("Time", 1);
+    anim->SetTrigger("off");
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Gone");
+    Advance(0.1);
+    EXPECT_LT(go->transform().localScale.x, 1) << "an ordinary state runs on the clock";
+    EXPECT_THROW(AnimatorController::Create("none")->TimeParameter("Time"), std::logic_error);
 }

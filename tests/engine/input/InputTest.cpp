@@ -91,6 +91,44 @@ TEST_F(InputTest, OverridePinsAnAxisUntilCleared) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }
 
+// The display's pedals and steering buttons hold axes: from the next frame, added up per axis
+// within -1..1, beside the keys (the larger wins), until let go or the window loses focus.
+TEST_F(InputTest, OnScreenHoldsAddUpPerAxisShowNextFrameAndLetGo) {
+    int left = 0, right = 0, gas = 0;
+    Input::HoldAxis("Horizontal", &left, -1);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "a hold waits for the next frame";
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    Input::HoldAxis("Horizontal", &right, 1);
+    Input::HoldAxis("Vertical", &gas, 0.7f);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "both steering buttons cancel out";
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.7f);
+    // Holding again replaces the holder's value; the keys win where they push further.
+    Input::HoldAxis("Vertical", &gas, 3);
+    Input::SetKey(KeyCode::DownArrow, true);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1.0f) << "a hold stays within -1..1";
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), -1.0f) << "at equal reach the keys stand";
+    Input::SetKey(KeyCode::DownArrow, false);
+    Input::ReleaseAxis(&left);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+    // An override still pins the axis over a hold.
+    Input::SetAxisOverride("Horizontal", 0.25f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.25f);
+    Input::ClearAxisOverride("Horizontal");
+    // Losing focus lets go of every hold; the mouse axes cannot be held.
+    Input::ReleaseAll();
+    Input::HoldAxis("Mouse X", &gas, 1);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_TRUE(Logged("cannot be held"));
+}
+
 TEST_F(InputTest, UnknownAxisIsLoggedAndReadsZero) {
     EXPECT_EQ(Input::GetAxis("Steer"), 0.0f);
     EXPECT_TRUE(Logged("Steer"));
