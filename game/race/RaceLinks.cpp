@@ -214,22 +214,23 @@ void RaceLinks::Connect() {
             PlayerScore::instance->ApplyPowerUp(p,
                                                 p->powerUpType == BasePowerUp::PowerUpType::score);
     };
+    // The score keeper forgets a power-up only when it is the one it holds; an older one that
+    // ends still takes its own effect (the doubled score) away.
     RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
-        if (PlayerScore::instance && p)
-            PlayerScore::instance->DeactivePowerUp(
-                p, p->powerUpType == BasePowerUp::PowerUpType::score);
+        PlayerScore* score = PlayerScore::instance.get();
+        if (!score || !p) return;
+        engine::Ref<engine::Component> held = score->powerUp;
+        score->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+        if (held.get() != p) score->powerUp = held;
     };
     RaceHooks::executeRepositionTask = [](float d) {
         if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
     };
-    RaceHooks::resetCameraLastPos = [](const engine::Vector3&) {
-        // The follow keeps its last point in world axes: it moves back with the world.
-        LevelController* level = LevelController::instance.get();
-        if (!level) return;
-        for (VehicleCameraController* rig : {level->camera3rd.get(), level->camera1st.get()})
-            if (rig && rig->target)
-                rig->ResetLastPos(rig->target->position() +
-                                  engine::Vector3::forward() * rig->smoothFollowSettings.zOffSet);
+    // The world shift hands the follow camera its new position, so the shift does not read as
+    // a jump in its velocity.
+    RaceHooks::resetCameraLastPos = [](const engine::Vector3& p) {
+        if (LevelController::instance && LevelController::instance->camera3rd)
+            LevelController::instance->camera3rd->ResetLastPos(p);
     };
     RaceHooks::addRaceComponents = &AddRaceComponents;
     RaceHooks::dashboardGearIndex = [] {
