@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AssetLoader.h"
 #include "game/core/SceneLoading.h"
 #include "game/race/CarDriveTrainLink.h"
 #include "game/race/CarScoreController.h"
@@ -151,6 +154,43 @@ void AddCarEffects(engine::GameObject* root) {
     }
 }
 
+// The car's sound: a looping source under the car for the engine, the turbo and transmission
+// whines, the tyres, the off-road rumble, the two scrapes and the wind, and the one-shot clips
+// of bumps, impacts and scratches (played from an object of their own where they happen).
+// The sources start silent and stopped: the car's sound starts them, and its sound switch
+// (the car-sound setting, pause, crash) turns the engine, turbo, transmission and tyre
+// sources on from the first frame it allows them.
+void AddCarSound(engine::GameObject* root, CarSound* sound) {
+    auto clip = [](const std::string& name) {
+        return AssetLoader{"Sounds/" + name, name}.GetAsset<engine::AudioClip>();
+    };
+    auto loop = [&](const std::string& objectName, const std::string& clipName, bool switched) {
+        engine::Ref<engine::AudioSource> ref;
+        auto c = clip(clipName);
+        if (!c) return ref;
+        auto* source = engine::GameObject::Create(objectName, root)->AddComponent<engine::AudioSource>();
+        source->clip = c;
+        source->loop = true;
+        source->playOnAwake = false;
+        source->volume = 0;
+        if (switched) source->setEnabled(false);
+        ref = source;
+        return ref;
+    };
+    sound->engine.audioSource = loop("EngineSound", "car_engine", true);
+    sound->engineExtras.turboAudioSource = loop("TurboSound", "car_turbo", true);
+    sound->engineExtras.transmissionAudioSource = loop("TransmissionSound", "car_transmission", true);
+    sound->wheels.skidAudioSource = loop("SkidSound", "car_skid", true);
+    sound->wheels.offroadAudioSource = loop("OffroadSound", "car_offroad", false);
+    sound->drags.hardDragAudioSource = loop("HardDragSound", "car_drag_hard", false);
+    sound->drags.softDragAudioSource = loop("SoftDragSound", "car_drag_soft", false);
+    sound->wind.windAudioSource = loop("WindSound", "car_wind", false);
+    sound->wheels.bumpAudioClip = clip("car_bump");
+    sound->impacts.hardImpactAudioClip = clip("car_impact_hard");
+    sound->impacts.softImpactAudioClip = clip("car_impact_soft");
+    sound->drags.scratchAudioClip = clip("car_scratch");
+}
+
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
@@ -158,7 +198,7 @@ void AddRaceComponents(engine::GameObject* root) {
     root->AddComponent<PlayerStrikeDetection>();
     root->AddComponent<PlayerHornController>();
     root->AddComponent<DashboardHandController>();
-    root->AddComponent<CarSound>();
+    AddCarSound(root, root->AddComponent<CarSound>());
     auto* view = root->AddComponent<CarViewController>();
     auto* labels = root->AddComponent<CarScoreController>();
     view->carScoreController = labels;
