@@ -2,15 +2,10 @@
 
 #include <climits>
 
-#include "engine/core/Time.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/race/CameraMoveStrike.h"
 #include "game/race/ContinueGameCloseHandler.h"
-#include "game/race/LevelController.h"
 #include "game/race/PlayerStrikeDetection.h"
-#include "game/race/RaceAnimator.h"
-#include "game/race/RaceText.h"
 
 int ContinueGameAfterCrash::Price(int strikeNo) {
     if (strikeNo <= 1) return 1;
@@ -39,6 +34,7 @@ ContinueGameAfterCrash* ContinueGameAfterCrash::Create() {
     w->txtTotalOwnedKey = owned;
     w->timeLineAnim = close;
     close->baseMenu = w;
+    if (dressWindow) dressWindow(*w);
     root->SetActive(true);
     return w;
 }
@@ -54,41 +50,7 @@ void ContinueGameAfterCrash::Awake() {
 
 void ContinueGameAfterCrash::SetMenuUI() {
     neededGoldCoin = Price(strikeDetector->strikeNo);
-    const std::string price = std::to_string(neededGoldCoin);
-    if (txtDescription) {
-        std::string text = txtDescription->persianText;
-        if (auto at = text.find('X'); at != std::string::npos) text.replace(at, 1, price);
-        txtDescription->SetPersianText(text);
-    }
-    if (txtNeededKey) txtNeededKey->setText("×" + price);
-    if (txtTotalOwnedKey) txtTotalOwnedKey->setText(RaceText::N0(StaticValues::goldCoinNo));
-    started = true;
-    if (timeLineAnim) {
-        timeLineAnim->setEnabled(true);
-        timeLineAnim->gameObject()->SetActive(true);
-    }
-}
-
-void ContinueGameAfterCrash::Update() {
-    // Its own step in place of the menu base's: the back key does nothing over this window.
-    if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
-        started = true;
-        noCoinStoped = false;
-        StartCoroutine(ReloadTimeLineAnim());
-        n = 0;
-    }
-}
-
-engine::Routine ContinueGameAfterCrash::ReloadTimeLineAnim() {
-    if (!timeLineAnim) co_return;
-    timeLineAnim->setEnabled(true);
-    timeLineAnim->gameObject()->SetActive(false);
-    co_await engine::WaitForSecondsRealtime{0.01};
-    if (timeLineAnim) timeLineAnim->gameObject()->SetActive(true);
-}
-
-void ContinueGameAfterCrash::CountdownOff() {
-    if (timeLineAnim) timeLineAnim->setEnabled(false);
+    ShowPriceAndStart(true);
 }
 
 void ContinueGameAfterCrash::btnContinueGame_Click() {
@@ -96,7 +58,7 @@ void ContinueGameAfterCrash::btnContinueGame_Click() {
     n += 1;
     if (blockClicks) blockClicks(0.2f);
     CountdownOff();
-    if (playClick1) playClick1();
+    Click1();
     SharedMenuData::topMenuName = "InGameMenu";
     const bool paid = applyContinueGameAfterCrash && applyContinueGameAfterCrash(neededGoldCoin);
     if (paid) {
@@ -122,7 +84,7 @@ void ContinueGameAfterCrash::btnNoThank_Click() {
     CountdownOff();
     if (blockClicks) blockClicks(0.2f);
     started = false;
-    if (playClick1) playClick1();
+    Click1();
     StartCoroutine(DestroyPlayerHandler(true));
 }
 
@@ -131,24 +93,9 @@ void ContinueGameAfterCrash::CloseMenu() {
     StartCoroutine(DestroyPlayerHandler(false));
 }
 
-engine::Routine ContinueGameAfterCrash::CloseWindowHandler() {
-    if (blockClicks) blockClicks(0.2f);
-    if (playClick2) playClick2();
-    RaceAnimator::Trigger(panelAnim.get(), "deactive");
-    co_await engine::WaitForSecondsRealtime{0.25};
-}
-
 engine::Routine ContinueGameAfterCrash::DestroyPlayerHandler(bool needWait) {
     co_await CloseWindowHandler();
     if (strikeDetector) strikeDetector->SetCarCrashed();
-    if (needWait) {
-        LevelController* level = LevelController::instance.get();
-        CameraMoveStrike* cam = level ? level->cameraMove.get() : nullptr;
-        while (cam && cam->inited) {
-            co_await engine::NextFrame{};
-            cam = LevelController::instance ? LevelController::instance->cameraMove.get() : nullptr;
-        }
-        engine::Time::timeScale = 1;
-    }
+    if (needWait) co_await ReleaseAfterCrashCamera();
     engine::Object::Destroy(gameObject());
 }

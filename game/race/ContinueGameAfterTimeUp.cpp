@@ -5,13 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/race/CameraMoveStrike.h"
-#include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/ContinueGameCloseHandler.h"
-#include "game/race/LevelController.h"
 #include "game/race/PlayerStrikeDetection.h"
-#include "game/race/RaceAnimator.h"
-#include "game/race/RaceText.h"
 
 int ContinueGameAfterTimeUp::Price(int timeUpNo) {
     if (timeUpNo <= 0) return 1;
@@ -43,6 +38,7 @@ ContinueGameAfterTimeUp* ContinueGameAfterTimeUp::Create() {
     w->txtTotalOwnedKey = owned;
     w->timeLineAnim = close;
     close->baseMenu = w;
+    if (dressWindow) dressWindow(*w);
     root->SetActive(true);
     return w;
 }
@@ -59,68 +55,32 @@ void ContinueGameAfterTimeUp::SetMenuUI() {
     const bool video = neededGoldCoin == 1 && hasAd && hasAd();
     if (panelWithVideo) panelWithVideo->SetActive(video);
     if (panelWithoutVideo) panelWithoutVideo->SetActive(!video);
-    if (!video) {
-        const std::string price = std::to_string(neededGoldCoin);
-        if (txtDescription) {
-            std::string text = txtDescription->persianText;
-            if (auto at = text.find('X'); at != std::string::npos) text.replace(at, 1, price);
-            txtDescription->SetPersianText(text);
-        }
-        if (txtNeededKey) txtNeededKey->setText("×" + price);
-    }
-    if (txtTotalOwnedKey) txtTotalOwnedKey->setText(RaceText::N0(StaticValues::goldCoinNo));
-    started = true;
-    if (timeLineAnim) {
-        timeLineAnim->setEnabled(true);
-        timeLineAnim->gameObject()->SetActive(true);
-    }
-}
-
-void ContinueGameAfterTimeUp::Update() {
-    // Its own step in place of the menu base's: the back key does nothing over this window.
-    if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
-        started = true;
-        noCoinStoped = false;
-        StartCoroutine(ReloadTimeLineAnim());
-        n = 0;
-    }
-}
-
-engine::Routine ContinueGameAfterTimeUp::ReloadTimeLineAnim() {
-    if (!timeLineAnim) co_return;
-    timeLineAnim->setEnabled(true);
-    timeLineAnim->gameObject()->SetActive(false);
-    co_await engine::WaitForSecondsRealtime{0.01};
-    if (timeLineAnim) timeLineAnim->gameObject()->SetActive(true);
-}
-
-void ContinueGameAfterTimeUp::CountdownOff() {
-    if (timeLineAnim) timeLineAnim->setEnabled(false);
+    ShowPriceAndStart(!video);
 }
 
 void ContinueGameAfterTimeUp::btnContinueGame_Click() {
     if (n != 0) return;
     n += 1;
     CountdownOff();
-    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
+    if (blockClicks) blockClicks(0.2f);
     started = false;
-    if (ContinueGameAfterCrash::playClick1) ContinueGameAfterCrash::playClick1();
+    Click1();
     SharedMenuData::topMenuName = "InGameMenu";
-    const auto& pay = ContinueGameAfterCrash::applyContinueGameAfterCrash;
+    const auto& pay = applyContinueGameAfterCrash;
     if (pay && pay(neededGoldCoin)) {
         if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) s->keyNo += 1;
         StartCoroutine(ContinueGame());
         return;
     }
     noCoinStoped = true;
-    if (ContinueGameAfterCrash::openNoCoinWindow) ContinueGameAfterCrash::openNoCoinWindow();
+    if (openNoCoinWindow) openNoCoinWindow();
     else SharedMenuData::topMenuName = "ContinueAfterCrash";
 }
 
 void ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click() {
     if (n != 0) return;
     CountdownOff();
-    if (ContinueGameAfterCrash::playClick2) ContinueGameAfterCrash::playClick2();
+    if (playClick2) playClick2();
     started = false;
     engine::Ref<ContinueGameAfterTimeUp> self = this;
     auto done = [self](bool watched) {
@@ -141,23 +101,16 @@ void ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click() {
 void ContinueGameAfterTimeUp::btnNoThank_Click() {
     if (n != 0) return;
     n += 1;
-    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
+    if (blockClicks) blockClicks(0.2f);
     started = false;
     CountdownOff();
-    if (ContinueGameAfterCrash::playClick1) ContinueGameAfterCrash::playClick1();
+    Click1();
     StartCoroutine(DestroyPlayerHandler(true));
 }
 
 void ContinueGameAfterTimeUp::CloseMenu() {
     started = false;
     StartCoroutine(DestroyPlayerHandler(false));
-}
-
-engine::Routine ContinueGameAfterTimeUp::CloseWindowHandler() {
-    if (ContinueGameAfterCrash::blockClicks) ContinueGameAfterCrash::blockClicks(0.2f);
-    if (ContinueGameAfterCrash::playClick2) ContinueGameAfterCrash::playClick2();
-    RaceAnimator::Trigger(panelAnim.get(), "deactive");
-    co_await engine::WaitForSecondsRealtime{0.25};
 }
 
 engine::Routine ContinueGameAfterTimeUp::ContinueGame() {
@@ -174,11 +127,6 @@ engine::Routine ContinueGameAfterTimeUp::DestroyPlayerHandler(bool needWait) {
         engine::Time::timeScale = 1;
         s->SetCareerTimeUp();
     }
-    if (needWait) {
-        while (LevelController::instance && LevelController::instance->cameraMove &&
-               LevelController::instance->cameraMove->inited)
-            co_await engine::NextFrame{};
-        engine::Time::timeScale = 1;
-    }
+    if (needWait) co_await ReleaseAfterCrashCamera();
     engine::Object::Destroy(gameObject());
 }

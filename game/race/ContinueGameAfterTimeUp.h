@@ -4,26 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
-#include "game/ui/BaseMenu.h"
-#include "game/ui/PersianText.h"
-
-class ContinueGameCloseHandler;
+#include "game/race/ContinueGameWindow.h"
 
 // The window over a career stage or daily race whose time ran out: more time for gold coins
 // (a price that doubles with every time-up of the stage), or for a rewarded video when the
 // price is one coin and a video is ready; otherwise the stage is failed.
-class ContinueGameAfterTimeUp : public BaseMenu {
+class ContinueGameAfterTimeUp : public ContinueGameWindow {
     ENGINE_COMPONENT(ContinueGameAfterTimeUp)
 
-    engine::Ref<engine::GameObject> panelAnim, panelWithVideo, panelWithoutVideo;
-    engine::Ref<PersianText> txtDescription;
-    engine::Ref<engine::Text> txtNeededKey, txtTotalOwnedKey;
-    engine::Ref<ContinueGameCloseHandler> timeLineAnim;
-    int neededGoldCoin = 0;
-    bool started = false;
-    bool noCoinStoped = false;
-    int n = 0;
+    engine::Ref<engine::GameObject> panelWithVideo, panelWithoutVideo;
 
     // ---- hooks to the active stage and the services ----------------------------------------
     // The active stage's continued time-ups, when a stage is active.
@@ -31,13 +20,14 @@ class ContinueGameAfterTimeUp : public BaseMenu {
     static inline std::function<void()> setCareerContinued, setCareerFinished;
     static inline std::function<bool()> hasAd;
     static inline std::function<void(std::function<void(bool)>)> showNewVideo;
+    // Gives a new window its look before it wakes; without it the window works undrawn.
+    static inline std::function<void(ContinueGameAfterTimeUp&)> dressWindow;
 
     // 2^timeUpNo gold coins, at least 1, held at the largest whole number from 31 on.
     static int Price(int timeUpNo);
     static ContinueGameAfterTimeUp* Create();
 
     void Awake() override;
-    void Update() override;
     void SetMenuUI();
     void btnContinueGame_Click();
     void btnContinueGameWithVideo_Click();
@@ -47,7 +37,4 @@ class ContinueGameAfterTimeUp : public BaseMenu {
 private:
     engine::Routine ContinueGame();
     engine::Routine DestroyPlayerHandler(bool needWait);
-    engine::Routine CloseWindowHandler();
-    engine::Routine ReloadTimeLineAnim();
-    void CountdownOff();
 };

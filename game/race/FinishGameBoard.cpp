@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SharedMenuData.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceAnimator.h"
@@ -93,6 +94,13 @@ FinishGameBoard::Outcome FinishGameBoard::Compute(const PlayerScore& s, float la
 
 void FinishGameBoard::AddItem(const Row& r) {
     FinishGameScoreItem* item = FinishGameScoreItem::Create(content ? content.get() : gameObject());
+    // The rows stack down from the content's top, each as wide as the content.
+    auto* rect = engine::RectTransform::Of(item->gameObject());
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, rowHeight};
+    rect->anchoredPosition = {0, -static_cast<float>(items.size()) * (rowHeight + rowSpacing)};
     item->SetItemData(r.title, r.value, r.price, r.kind, r.noMode);
     item->SetSkipAnim(skipAnim);
     items.push_back(item);

@@ -35,6 +35,9 @@ class FinishGameBoard : public engine::Behaviour {
     engine::Ref<engine::GameObject> extraObject;
     engine::Ref<engine::Text> txtKeyBonus;
     engine::Ref<engine::GameObject> content;  // where the rows go
+    // Each row spans the content's width and goes under the last one.
+    float rowHeight = 52;
+    float rowSpacing = 5;
     std::vector<engine::Ref<FinishGameScoreItem>> items;
 
     // The wallet's setters (new balance, set total), bound at start-up.

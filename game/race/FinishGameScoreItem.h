@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,10 @@ class FinishGameScoreItem : public engine::Behaviour {
     engine::Ref<engine::Text> txtScore_Value, txtScore, txtKeyBonus;
     engine::Ref<engine::GameObject> bonusObject, coinIcon, keyIcon, itemAnim;
     bool skipped = false;
+
+    // Gives a new row its look (labels placed in the row, icons, the row's animation); without
+    // it the row works undrawn.
+    static inline std::function<void(FinishGameScoreItem&)> dressRow;
 
     // Builds a row's objects under a parent.
     static FinishGameScoreItem* Create(engine::GameObject* parent);

@@ -7,13 +7,10 @@
 void FirstPersonPosition::Update() {
     auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
     if (!d) {
-        if (auto* car = engine::GameObject::FindWithTag("PlayerCar"))
-            for (auto& c : car->components())
-                if (dynamic_cast<DriveTrainView*>(c.get())) {
-                    drivetrain = c.get();
-                    basePosition = engine::Vector3::zero();
-                    break;
-                }
+        if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar"))) {
+            drivetrain = c;
+            basePosition = engine::Vector3::zero();
+        }
         return;
     }
     const float now = static_cast<float>(engine::Time::time());
@@ -35,8 +32,8 @@ void FirstPersonPosition::Update() {
         lerpSpeed = 0.5f;
         targetPosition = basePosition;
     }
-    transform().localPosition = engine::Vector3::Lerp(
-        transform().localPosition, targetPosition,
-        lerpSpeed * static_cast<float>(engine::Time::deltaTime()));
+    transform().localPosition =
+        engine::Vector3::Lerp(transform().localPosition, targetPosition,
+                              lerpSpeed * static_cast<float>(engine::Time::deltaTime()));
     lastPowerFactor = power;
 }

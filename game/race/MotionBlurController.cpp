@@ -6,12 +6,8 @@
 void MotionBlurController::Update() {
     auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
     if (!d) {
-        if (auto* car = engine::GameObject::FindWithTag("PlayerCar"))
-            for (auto& c : car->components())
-                if (dynamic_cast<DriveTrainView*>(c.get())) {
-                    drivetrain = c.get();
-                    break;
-                }
+        if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar")))
+            drivetrain = c;
         return;
     }
     blurAmount = d->m_speed() / 130.0f;

@@ -49,6 +49,14 @@ void StepRun(Run r, bool on, float deltaKm, float dt) {
 
 }  // namespace
 
+void PlayerScore::ResetState() {
+    instance = nullptr;
+    addCareerNearMissTime = nullptr;
+    addEventNearMissTime = nullptr;
+    playNearMiss = nullptr;
+    setMissionPlayerScore = nullptr;
+}
+
 DriveTrainView* PlayerScore::drive() const {
     return dynamic_cast<DriveTrainView*>(driveTrain.get());
 }
@@ -62,12 +70,15 @@ void PlayerScore::OnDestroy() {
 engine::Routine PlayerScore::StartRoutine() {
     instance = this;
     maxTimeTrailTime = timeTrailTime;
-    if (auto* pos = engine::GameObject::FindWithTag("PlayerPosition")) playerPos = &pos->transform();
+    if (auto* pos = engine::GameObject::FindWithTag("PlayerPosition"))
+        playerPos = &pos->transform();
     isBiDirectionalRoad =
         StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
-    while (!SceneLoader::instance || !SceneLoader::instance->driveTrain()) co_await engine::NextFrame{};
+    while (!SceneLoader::instance || !SceneLoader::instance->driveTrain())
+        co_await engine::NextFrame{};
     driveTrain = SceneLoader::instance->playerDriveTrain.get();
-    if (playerPos) hornController = playerPos->root()->gameObject()->GetComponent<PlayerHornController>();
+    if (playerPos)
+        hornController = playerPos->root()->gameObject()->GetComponent<PlayerHornController>();
     SetMissionPlayerScore();
 }
 
@@ -120,7 +131,8 @@ PlayerScore::Frame PlayerScore::ReadFrame() const {
 }
 
 void PlayerScore::UpdatePlayerScore() {
-    if (!drive() && SceneLoader::instance) driveTrain = SceneLoader::instance->playerDriveTrain.get();
+    if (!drive() && SceneLoader::instance)
+        driveTrain = SceneLoader::instance->playerDriveTrain.get();
     if (!hornController && playerPos)
         hornController = playerPos->root()->gameObject()->GetComponent<PlayerHornController>();
     UpdateScore(ReadFrame());
@@ -210,8 +222,8 @@ void PlayerScore::AddNearMissScoreAt(bool sideFlag, float time, float speed) {
     float value = 100, extra = 0;
     int mult = 1;
     if (nearMissCount >= 1 && time < lastNearMissTime + continuousNMTimeInterval) {
-        const bool otherSide = (nearMissDirection == 1 && !sideFlag) ||
-                               (nearMissDirection == -1 && sideFlag);
+        const bool otherSide =
+            (nearMissDirection == 1 && !sideFlag) || (nearMissDirection == -1 && sideFlag);
         if (time < lastNearMissTime + doubleTimeInterval && nearMissDirection != 0 && otherSide) {
             doubleNearMissCount += 1;
             mult = 2;

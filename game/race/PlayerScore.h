@@ -126,6 +126,9 @@ class PlayerScore : public engine::Behaviour {
 
     DriveTrainView* drive() const;
 
+    // Forgets the instance and clears the hooks, as the app starts.
+    static void ResetState();
+
 private:
     engine::Routine StartRoutine();
     Frame ReadFrame() const;

@@ -16,8 +16,8 @@
 #include "game/race/CarViewController.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/IngameMenu.h"
-#include "game/race/OpponentView.h"
 #include "game/race/LevelController.h"
+#include "game/race/OpponentView.h"
 #include "game/race/PerlinShake.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceNames.h"
@@ -64,7 +64,7 @@ bool PlayerStrikeDetection::IsFromBehind(const Vector3& p, const Vector3& car, f
 
 PlayerStrikeDetection::AfterStrike PlayerStrikeDetection::NextAfterStrike(Mode mode, bool shield) {
     return (mode != Mode::endless || shield) ? AfterStrike::returnPlayer
-                                              : AfterStrike::continueWindow;
+                                             : AfterStrike::continueWindow;
 }
 
 int PlayerStrikeDetection::LayerOf(const std::string& name) {
@@ -83,8 +83,10 @@ engine::Vector3 BoxSizeOf(engine::Component& c, const engine::Vector3& fallback)
     return fallback;
 }
 
-bool OpponentInBox(const engine::Vector3& at, const engine::Vector3& half, const engine::Vector3& dir) {
-    if (PlayerStrikeDetection::opponentInBox) return PlayerStrikeDetection::opponentInBox(at, half, dir);
+bool OpponentInBox(const engine::Vector3& at, const engine::Vector3& half,
+                   const engine::Vector3& dir) {
+    if (PlayerStrikeDetection::opponentInBox)
+        return PlayerStrikeDetection::opponentInBox(at, half, dir);
     // A cast of length 0 is an overlap test.
     return !engine::Physics::OverlapBox(at, half, engine::Quaternion::identity(),
                                         engine::LayerMask::GetMask({"Opponent"}))
@@ -95,14 +97,16 @@ bool OpponentInBox(const engine::Vector3& at, const engine::Vector3& half, const
 
 void PlayerStrikeDetection::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject) return;
-    HandleCollisionEnter(*collision.gameObject,
-                         collision.contacts.empty() ? transform().position() : collision.contacts.front().point);
+    HandleCollisionEnter(*collision.gameObject, collision.contacts.empty()
+                                                    ? transform().position()
+                                                    : collision.contacts.front().point);
 }
 
 void PlayerStrikeDetection::OnCollisionStay(const engine::Collision& collision) {
     if (!collision.gameObject) return;
-    HandleCollisionStay(*collision.gameObject,
-                        collision.contacts.empty() ? transform().position() : collision.contacts.front().point);
+    HandleCollisionStay(*collision.gameObject, collision.contacts.empty()
+                                                   ? transform().position()
+                                                   : collision.contacts.front().point);
 }
 
 // ---- life ---------------------------------------------------------------------------------
@@ -125,11 +129,7 @@ void PlayerStrikeDetection::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Routine PlayerStrikeDetection::StartRoutine() {
     GameObject* root = transform().root()->gameObject();
-    for (auto& c : root->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            driveTrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(root)) driveTrain = c;
     co_await NextFrame{};
     playerScore = PlayerScore::instance.get();
     co_await NextFrame{};
@@ -160,14 +160,17 @@ void PlayerStrikeDetection::HandleCollisionStay(GameObject& other, const Vector3
     CheckWallCollision(other, contact, false);
 }
 
-void PlayerStrikeDetection::CheckWallCollision(GameObject& other, const Vector3& contact, bool enter) {
+void PlayerStrikeDetection::CheckWallCollision(GameObject& other, const Vector3& contact,
+                                               bool enter) {
     if (!other.CompareTag("Wall") || gameEnded || !drive()) return;
     if (enter && playCollision) playCollision(transform().position());
-    drive()->SetSteerDisable(contact.x > transform().position().x ? DriveTrainView::SteerDisable::right
-                                                                  : DriveTrainView::SteerDisable::left);
+    drive()->SetSteerDisable(contact.x > transform().position().x
+                                 ? DriveTrainView::SteerDisable::right
+                                 : DriveTrainView::SteerDisable::left);
 }
 
-engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<GameObject> other, Vector3 contact) {
+engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<GameObject> other,
+                                                                 Vector3 contact) {
     if (other) CheckWallCollision(*other, contact, true);
     if (isInCrashExecute || gameEnded || !other || !other->CompareTag("Opponent")) co_return;
     GameObject* oppRoot = other->transform().root()->gameObject();
@@ -192,8 +195,8 @@ engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<Gam
         co_await NextFrame{};
         const Vector3 car = transform().position();
         Vector3 size = defaultBoxSize;
-        const bool third = !levelController ||
-                           levelController->carView == CarViewController::CarView::thirdPerson;
+        const bool third =
+            !levelController || levelController->carView == CarViewController::CarView::thirdPerson;
         engine::Component* box = third ? collider3rd.get() : collider1st.get();
         if (box) size = BoxSizeOf(*box, defaultBoxSize);
         co_await NextFrame{};
@@ -204,8 +207,10 @@ engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<Gam
         } else {
             if (playerScore) playerScore->ApplyCrashPenalty();
             const auto* oc = dynamic_cast<engine::Component*>(o);
-            if (oc && oc->transform().position().x > car.x) o->SetLeftCrash();
-            else o->SetRightCrash();
+            if (oc && oc->transform().position().x > car.x)
+                o->SetLeftCrash();
+            else
+                o->SetRightCrash();
         }
         if (drive()) drive()->SetBrakeFactor(1);
         co_return;
@@ -256,7 +261,8 @@ void PlayerStrikeDetection::SetCrashedCars_MoveParams(GameObject* otherRoot) {
     StopPlayer(false);
     SetDisplayCrash(true);
     if (!Opponent() && otherRoot)
-        if (OpponentView* found = FindOn<OpponentView>(otherRoot)) oppController = dynamic_cast<engine::Component*>(found);
+        if (OpponentView* found = FindOn<OpponentView>(otherRoot))
+            oppController = dynamic_cast<engine::Component*>(found);
     if (OpponentView* o = Opponent()) {
         o->SetHittedByPlayer();
         o->SetCrashed();
@@ -331,8 +337,10 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
     for (;;) {
         finded = false;
         GameObject* box = nullptr;
-        if (CarViewController* view = CarViewController::instance.get()) box = ObjectOf(view->collider3rd.get());
-        const Vector3 at = (box ? box->transform().position() : transform().position()) + Vector3{0, 5, 0};
+        if (CarViewController* view = CarViewController::instance.get())
+            box = ObjectOf(view->collider3rd.get());
+        const Vector3 at =
+            (box ? box->transform().position() : transform().position()) + Vector3{0, 5, 0};
         Vector3 size = defaultBoxSize;
         if (CarViewController* view = CarViewController::instance.get())
             if (view->collider3rd) size = BoxSizeOf(*view->collider3rd, defaultBoxSize);
@@ -359,7 +367,9 @@ void PlayerStrikeDetection::SetReturnPlayer() {
     ReturnPlayer(false);
 }
 
-void PlayerStrikeDetection::ReturnPlayer(bool needWait) { StartCoroutine(ReturnPlayerRoutine(needWait)); }
+void PlayerStrikeDetection::ReturnPlayer(bool needWait) {
+    StartCoroutine(ReturnPlayerRoutine(needWait));
+}
 
 engine::Routine PlayerStrikeDetection::ReturnPlayerRoutine(bool needWait) {
     if (needWait) co_await engine::WaitForSecondsRealtime{1};
@@ -377,7 +387,8 @@ void PlayerStrikeDetection::ExecuteReturnPlayerTaskOnNewCar(bool needWait) {
 }
 
 engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
-    if (SceneLoader* loader = SceneLoader::instance.get()) driveTrain = loader->playerDriveTrain.get();
+    if (SceneLoader* loader = SceneLoader::instance.get())
+        driveTrain = loader->playerDriveTrain.get();
     co_await NextFrame{};
     SetCrashedCar_Layer(true);
     isInCrashExecute = true;
@@ -385,7 +396,8 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
         co_await engine::WaitForSecondsRealtime{1};
         co_await NextFrame{};
     } else {
-        if (LevelController* level = LevelController::instance.get()) cameraMove = level->cameraMove.get();
+        if (LevelController* level = LevelController::instance.get())
+            cameraMove = level->cameraMove.get();
         while (cameraMove && cameraMove->inited) co_await NextFrame{};
     }
     co_await NextFrame{};
@@ -404,14 +416,16 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
             d->SetVelocity(f.x, f.y, f.z);
         }
     }
-    CameraMoveStrike* cam = cameraMove ? cameraMove.get()
-                                       : (levelController ? levelController->cameraMove.get() : nullptr);
+    CameraMoveStrike* cam = cameraMove
+                                ? cameraMove.get()
+                                : (levelController ? levelController->cameraMove.get() : nullptr);
     if (cam) {
         cam->StopAllCoroutines();
         cam->setEnabled(false);
     }
     co_await NextFrame{};
-    if (SceneLoader* loader = SceneLoader::instance.get()) playerPos = loader->playerCarPosition.get();
+    if (SceneLoader* loader = SceneLoader::instance.get())
+        playerPos = loader->playerCarPosition.get();
     if (playerPos) {
         const Vector3 p = playerPos->position();
         const float y = drive() ? drive()->initialYPos() : transform().position().y;
@@ -437,7 +451,8 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
     if (levelController && levelController->blackScreenActived) levelController->HideBlackScreen();
     lifeNo += 1;
     if (!drive())
-        if (SceneLoader* loader = SceneLoader::instance.get()) driveTrain = loader->playerDriveTrain.get();
+        if (SceneLoader* loader = SceneLoader::instance.get())
+            driveTrain = loader->playerDriveTrain.get();
     const Mode mode = StaticValues::gameMode;
     if (mode == Mode::career || mode == Mode::dailyBonus) {
         if (!(careerTakeCarNotBuilt && careerTakeCarNotBuilt())) StaticValues::isGameRunning = true;
@@ -453,11 +468,14 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
 void PlayerStrikeDetection::SetFinishingGameMenu(PlayerScore*) {
     gameEnded = true;
     auto unload = [](const std::string& n) {
-        if (unloadScene) unloadScene(n);
-        else engine::SceneManager::UnloadSceneAsync(n);
+        if (unloadScene)
+            unloadScene(n);
+        else
+            engine::SceneManager::UnloadSceneAsync(n);
     };
     auto load = [](const std::string& n) {
-        if (loadSceneAdditive) loadSceneAdditive(n);
+        if (loadSceneAdditive)
+            loadSceneAdditive(n);
         else if (engine::SceneCatalog::Has(n))
             engine::SceneManager::LoadSceneAsync(n, engine::LoadSceneMode::Additive);
     };

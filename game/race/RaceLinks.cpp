@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetLoader.h"
 #include "game/core/SceneLoading.h"
-#include "game/race/CarDriveTrainLink.h"
 #include "game/race/CarScoreController.h"
 #include "game/race/CarScorePositionCorrection.h"
 #include "game/race/CarViewController.h"
@@ -33,16 +34,15 @@
 #include "game/world/BasePowerUp.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/CarDashboard.h"
+#include "game/world/CarDriveTrainView.h"
+#include "game/world/CarSensorController.h"
 #include "game/world/CarSound.h"
 #include "game/world/DashboardHandController.h"
 #include "game/world/PlayerHornController.h"
-#include "game/world/CarSensorController.h"
 #include "game/world/PlayerLightController.h"
+#include "game/world/RaceHooks.h"
 #include "game/world/TireTrail.h"
 #include "game/world/WheelPositionCurrction.h"
-#include "engine/render/Material.h"
-#include "engine/physics/WheelCollider.h"
-#include "game/world/RaceHooks.h"
 
 namespace {
 
@@ -82,7 +82,10 @@ void AddScoreLabels(engine::GameObject* root, CarScoreController* labels) {
     labels->txtFPDualScore = label("txtFPDualScore", {0, 1.6f, 6});
     // The dual label pops as it appears (its animator restarts each time it is shown).
     auto pop = engine::AnimatorController::Create("DualScorePop");
-    pop->State("Pop", 0.5f).Scale(0, {0.5f, 0.5f, 1}).Scale(0.25f, {1.2f, 1.2f, 1}).Scale(0.5f, {1, 1, 1});
+    pop->State("Pop", 0.5f)
+        .Scale(0, {0.5f, 0.5f, 1})
+        .Scale(0.25f, {1.2f, 1.2f, 1})
+        .Scale(0.5f, {1, 1, 1});
     labels->TPDualScoreAnim = labels->txtTPDualScore->gameObject();
     labels->FPDualScoreAnim = labels->txtFPDualScore->gameObject();
     for (engine::GameObject* go : {labels->TPDualScoreAnim.get(), labels->FPDualScoreAnim.get()})
@@ -105,7 +108,8 @@ engine::GameObject* ChildNamed(engine::GameObject* parent, const std::string& na
 // the rear wheels, the brake, night and horn lights, and the alarm for traffic beside the car.
 void AddCarEffects(engine::GameObject* root) {
     if (engine::GameObject* visual = FirstTagged(root, "visualWheel"))
-        for (auto* t : visual->transform().children()) t->gameObject()->AddComponent<WheelPositionCurrction>();
+        for (auto* t : visual->transform().children())
+            t->gameObject()->AddComponent<WheelPositionCurrction>();
     // A mark on each rear wheel; the left one shows in a hard right turn, the right one in a left.
     auto markPaint = std::make_shared<engine::Material>(std::string("Unlit/Transparent"));
     markPaint->name = "TireMark";
@@ -113,7 +117,8 @@ void AddCarEffects(engine::GameObject* root) {
     for (auto [tag, direction] : {std::pair{"LR", -1}, std::pair{"RR", 1}})
         if (engine::GameObject* wheel = FirstTagged(root, tag)) {
             if (!wheel->GetComponent<engine::WheelCollider>()) continue;
-            engine::GameObject* mark = engine::GameObject::Create(std::string("TireTrail") + tag, root);
+            engine::GameObject* mark =
+                engine::GameObject::Create(std::string("TireTrail") + tag, root);
             auto* trail = mark->AddComponent<TireTrail>();
             trail->wheelTransform = &wheel->transform();
             trail->direction = direction;
@@ -138,14 +143,16 @@ void AddCarEffects(engine::GameObject* root) {
     auto* box = root->GetComponentInChildren<engine::BoxCollider>(true);
     engine::GameObject* canvas = ChildNamed(root, "ScoreLabels");
     for (auto [name, side] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
-        engine::GameObject* sensor = engine::GameObject::Create(std::string("CarSensor") + name, model ? model : root);
+        engine::GameObject* sensor =
+            engine::GameObject::Create(std::string("CarSensor") + name, model ? model : root);
         auto* cs = sensor->AddComponent<CarSensorController>();
         cs->carCollider = box;
         cs->layermask = engine::LayerMask::GetMask({"Opponent"});
         const float halfWidth = box ? box->size.x * 0.5f : 0.95f;
         sensor->transform().localPosition = {side * (halfWidth + cs->width * 0.5f), 0, 0};
         if (canvas) {
-            engine::GameObject* img = engine::GameObject::Create(std::string("imgAlarm") + name, canvas);
+            engine::GameObject* img =
+                engine::GameObject::Create(std::string("imgAlarm") + name, canvas);
             auto* rect = engine::RectTransform::Of(img);
             rect->sizeDelta = {60, 60};
             img->SetActive(false);
@@ -194,7 +201,6 @@ void AddCarSound(engine::GameObject* root, CarSound* sound) {
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
-    root->AddComponent<CarDriveTrainLink>();
     root->AddComponent<PlayerStrikeDetection>();
     root->AddComponent<PlayerHornController>();
     root->AddComponent<DashboardHandController>();
@@ -205,7 +211,8 @@ void AddRaceComponents(engine::GameObject* root) {
     AddScoreLabels(root, labels);
     AddCarEffects(root);
     // The outside view's collision box is the body's; the wheels are the tagged wheel set.
-    if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true)) view->collider3rd = box;
+    if (auto* box = root->GetComponentInChildren<engine::BoxCollider>(true))
+        view->collider3rd = box;
     for (engine::GameObject* go : {root})
         for (auto* t : go->GetComponentsInChildren<engine::Transform>(true))
             if (t->gameObject()->CompareTag("Wheels")) {
@@ -217,19 +224,25 @@ void AddRaceComponents(engine::GameObject* root) {
 }  // namespace
 
 void RaceLinks::Connect() {
-    RaceHooks::player = [] { return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr; };
+    RaceHooks::player = [] {
+        return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr;
+    };
     RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
         SceneLoader* s = SceneLoader::instance.get();
         if (!s) return nullptr;
-        auto* link = dynamic_cast<CarDriveTrainLink*>(s->playerDriveTrain.get());
-        return link ? link->drive() : nullptr;
+        auto* view = dynamic_cast<CarDriveTrainView*>(s->playerDriveTrain.get());
+        return view ? view->Drive() : nullptr;
     };
     RaceHooks::isInCrashExecute = [] {
         PlayerStrikeDetection* p = PlayerStrikeDetection::instance.get();
         return p && p->isInCrashExecute;
     };
-    RaceHooks::strikeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0; };
-    RaceHooks::lifeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0; };
+    RaceHooks::strikeNo = [] {
+        return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0;
+    };
+    RaceHooks::lifeNo = [] {
+        return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0;
+    };
     RaceHooks::isShieldActive = [] {
         return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isShieldActive;
     };
@@ -238,23 +251,26 @@ void RaceLinks::Connect() {
     };
     RaceHooks::applyPowerUp = [](BasePowerUp* p) {
         if (PlayerScore::instance && p)
-            PlayerScore::instance->ApplyPowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+            PlayerScore::instance->ApplyPowerUp(p,
+                                                p->powerUpType == BasePowerUp::PowerUpType::score);
     };
+    // The score keeper forgets a power-up only when it is the one it holds; an older one that
+    // ends still takes its own effect (the doubled score) away.
     RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
-        if (PlayerScore::instance && p)
-            PlayerScore::instance->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+        PlayerScore* score = PlayerScore::instance.get();
+        if (!score || !p) return;
+        engine::Ref<engine::Component> held = score->powerUp;
+        score->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
+        if (held.get() != p) score->powerUp = held;
     };
     RaceHooks::executeRepositionTask = [](float d) {
         if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
     };
-    RaceHooks::resetCameraLastPos = [](const engine::Vector3&) {
-        // The follow keeps its last point in world axes: it moves back with the world.
-        LevelController* level = LevelController::instance.get();
-        if (!level) return;
-        for (VehicleCameraController* rig : {level->camera3rd.get(), level->camera1st.get()})
-            if (rig && rig->target)
-                rig->ResetLastPos(rig->target->position() +
-                                  engine::Vector3::forward() * rig->smoothFollowSettings.zOffSet);
+    // The world shift hands the follow camera its new position, so the shift does not read as
+    // a jump in its velocity.
+    RaceHooks::resetCameraLastPos = [](const engine::Vector3& p) {
+        if (LevelController::instance && LevelController::instance->camera3rd)
+            LevelController::instance->camera3rd->ResetLastPos(p);
     };
     RaceHooks::addRaceComponents = &AddRaceComponents;
     RaceHooks::dashboardGearIndex = [] {
@@ -262,9 +278,10 @@ void RaceLinks::Connect() {
         auto* d = car ? car->GetComponent<DashboardHandController>() : nullptr;
         return d ? d->gearIndex : 0;
     };
-    SceneLoader::instanciateRaceCar = [](Car& car, engine::GameObject* carPos, const engine::Vector3& p,
-                                         const engine::Quaternion& r) {
-        engine::GameObject* go = CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
+    SceneLoader::instanciateRaceCar = [](Car& car, engine::GameObject* carPos,
+                                         const engine::Vector3& p, const engine::Quaternion& r) {
+        engine::GameObject* go =
+            CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
         if (go) CarAssembly::SetPlate(car, go, false);
         return go;
     };
@@ -276,7 +293,8 @@ void RaceLinks::Connect() {
         if (!a) return;
         if (a->controller)
             for (const auto& p : a->controller->parameters)
-                if (p.type == engine::AnimatorParameter::Type::Trigger && p.name != name) a->ResetTrigger(p.name);
+                if (p.type == engine::AnimatorParameter::Type::Trigger && p.name != name)
+                    a->ResetTrigger(p.name);
         a->SetTrigger(name);
     };
     RaceAnimator::setSpeed = [](engine::GameObject& go, float speed) {
@@ -291,12 +309,13 @@ void RaceLinks::Connect() {
         return a ? a->IsCurrentState(state) : state == "Deactive";
     };
     LevelController::isInCrashExecute = RaceHooks::isInCrashExecute;
-    CarDashboard::raceDistance = [] { return PlayerScore::instance ? PlayerScore::instance->totalDistance : 0.0f; };
+    CarDashboard::raceDistance = [] {
+        return PlayerScore::instance ? PlayerScore::instance->totalDistance : 0.0f;
+    };
 }
 
 void RaceLinks::ResetState() {
     SceneLoader::instance = nullptr;
-    PlayerScore::instance = nullptr;
     IngameMenu::instance = nullptr;
     IngameMenu::isGamePaused = false;
     PlayerStrikeDetection::instance = nullptr;
@@ -305,10 +324,6 @@ void RaceLinks::ResetState() {
     CarScoreController::instance = nullptr;
     PauseGameMenuAnim::instance = nullptr;
 
-    PlayerScore::addCareerNearMissTime = nullptr;
-    PlayerScore::addEventNearMissTime = nullptr;
-    PlayerScore::playNearMiss = nullptr;
-    PlayerScore::setMissionPlayerScore = nullptr;
     SceneLoader::instanciateRaceCar = nullptr;
     SceneLoader::dailyBonusCar = nullptr;
     SceneLoader::clubEventCarId = nullptr;

@@ -4,9 +4,9 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Time.h"
-#include "game/data/ExecDbQuery.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/ExecDbQuery.h"
 #include "game/race/CarViewController.h"
 #include "game/race/LevelController.h"
 #include "game/race/PlayerStrikeDetection.h"
@@ -80,17 +80,14 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
         }
     }
     SharedMenuData::ingameCar = playerCar;
-    player = instanciateRaceCar ? instanciateRaceCar(playerCar, carPos, position, rotation) : nullptr;
+    player =
+        instanciateRaceCar ? instanciateRaceCar(playerCar, carPos, position, rotation) : nullptr;
     if (!player) return;
     player->transform().SetParent(nullptr);
     engine::SceneManager::MoveGameObjectToScene(
         player.get(), engine::SceneManager::GetSceneByName(StaticValues::GetSceneName()));
     player->tag = "PlayerCar";
-    for (auto& c : player->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            playerDriveTrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(player.get())) playerDriveTrain = c;
     StartCoroutine(SetViewLater());
     if (setTrafficPlayer) setTrafficPlayer(&player->transform());
 }
@@ -109,7 +106,8 @@ engine::Routine SceneLoader::SpawnGlide() {
     float ramp = 0, speed = 0, gap = 10;
     const double start = engine::Time::time();
     for (;;) {
-        if (gap <= 0.01f || engine::Time::time() - start >= 3.0 || !player || !playerCarPosition) break;
+        if (gap <= 0.01f || engine::Time::time() - start >= 3.0 || !player || !playerCarPosition)
+            break;
         co_await engine::WaitForFixedUpdate{};
         if (!player || !playerCarPosition) break;
         const float dt = static_cast<float>(engine::Time::fixedDeltaTime);

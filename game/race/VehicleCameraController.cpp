@@ -38,12 +38,8 @@ DriveTrainView* VehicleCameraController::drive() const {
 }
 
 void VehicleCameraController::FindDriveTrain() {
-    if (auto* car = engine::GameObject::FindWithTag("PlayerCar"))
-        for (auto& c : car->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                drivetrain = c.get();
-                return;
-            }
+    if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar")))
+        drivetrain = c;
 }
 
 void VehicleCameraController::OnEnable() {
@@ -75,8 +71,10 @@ void VehicleCameraController::FixedUpdate() {
         m_prevMode = mode;
     }
     const float dt = static_cast<float>(engine::Time::deltaTime());
-    if (mode == Mode::SmoothFollow) SmoothFollow(dt);
-    else if (mode == Mode::MouseOrbit) Orbit(dt);
+    if (mode == Mode::SmoothFollow)
+        SmoothFollow(dt);
+    else if (mode == Mode::MouseOrbit)
+        Orbit(dt);
 }
 
 void VehicleCameraController::LateUpdate() {
@@ -92,7 +90,8 @@ void VehicleCameraController::SmoothFollow(float dt) {
     const Vector3 t = target->position();
     const LevelController* level = LevelController::instance.get();
     const auto view = level ? level->carView : CarViewController::CarView::thirdPerson;
-    if (view == CarViewController::CarView::top || view == CarViewController::CarView::thirdPerson) {
+    if (view == CarViewController::CarView::top ||
+        view == CarViewController::CarView::thirdPerson) {
         s.rotationDamping = (drive() ? drive()->GetSpeed() : 0.0f) * 1.4f;
         const Vector3 p = t + Vector3::forward() * s.zOffSet;
         const Vector3 v = (p - m_smoothLastPos) / dt;
@@ -105,9 +104,10 @@ void VehicleCameraController::SmoothFollow(float dt) {
         }
         m_smoothTargetAngle = WorldMath::Clamp(m_smoothTargetAngle, -35, 35);
         if (!s.followVelocity) m_smoothTargetAngle = Yaw(target->rotation());
-        const float yaw = WorldMath::LerpAngle(Yaw(cam.rotation()), m_smoothTargetAngle,
-                                               s.rotationDamping * dt);
-        const float height = WorldMath::Lerp(cam.position().y, t.y + s.height, s.heightDamping * dt);
+        const float yaw =
+            WorldMath::LerpAngle(Yaw(cam.rotation()), m_smoothTargetAngle, s.rotationDamping * dt);
+        const float height =
+            WorldMath::Lerp(cam.position().y, t.y + s.height, s.heightDamping * dt);
         const Vector3 back = Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
         cam.setPosition(Vector3{t.x, height, t.z} - back);
     } else {

@@ -15,7 +15,9 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/PlayerScore.h"
 #include "game/scenes/RaceScenes.h"
+#include "game/scenes/RaceWindowScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
@@ -42,6 +44,7 @@ void GameState::Install() {
 void GameState::Reset() {
     // The later layers first: they may still point at what the earlier ones hold.
     RaceMenuScenes::ResetState();
+    PlayerScore::ResetState();
     EconomyScenes::ResetState();
     AppWindowScenes::ResetState();
     InternetTaskExecuter::ResetState();
@@ -60,6 +63,8 @@ void GameState::Reset() {
 void GameState::ConnectLayers() {
     // The race: the driving world's hooks and the services the race screens use.
     RaceMenuScenes::Connect();
+    // The race's pop-up windows and the finish board's rows: their look.
+    RaceWindowScenes::Connect();
     // The interface framework: service binders, window and sound hooks, the trusted clock.
     InterfaceScenes::ConnectLayers();
     // The price service: GameManager's binder and the car record's price lookup.

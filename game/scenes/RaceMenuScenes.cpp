@@ -16,6 +16,7 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,8 @@
 #include "game/ui/GameSoundController.h"
 #include "game/ui/OnScreenControl.h"
 #include "game/ui/PersianText.h"
+#include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/RaceWindowScenes.h"
 #include "game/world/HornController.h"
 #include "game/world/OpponentCreator.h"
 
@@ -55,6 +58,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+using namespace racemenu;
 
 GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {}) {
     GameObject* go = GameObject::Create(name, parent);
@@ -160,46 +165,13 @@ void AddRaceObjects(bool night) {
 // The display is a screen canvas laid out for 1280 x 720 and scaled to the screen. Each
 // animated panel is a dark plate holding its labels, so the animations move label and plate
 // together. The labels are white (the score turns green during high speed) on dark plates.
-const engine::Color kLabelColor = engine::Color::white();
 const engine::Color kPlateColor{0.04f, 0.05f, 0.09f, 0.72f};
-
-GameObject* Ui(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
-               engine::Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = anchor;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
-}
 
 GameObject* Plate(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
                   engine::Vector2 position) {
     GameObject* go = Ui(name, parent, anchor, size, position);
     go->AddComponent<engine::Image>()->color = kPlateColor;
     return go;
-}
-
-engine::Text* HudLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
-                       engine::Vector2 box, engine::Vector2 position = {0, 0},
-                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<engine::Text>();
-    t->color = kLabelColor;
-    t->fontSize = size;
-    t->alignment = align;
-    t->setText(text);
-    return t;
-}
-
-PersianText* HudPersian(const std::string& name, GameObject* parent, const std::string& text, int size,
-                        engine::Vector2 box, engine::Vector2 position = {0, 0}) {
-    auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<PersianText>();
-    t->color = kLabelColor;
-    t->fontSize = size;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    if (!text.empty()) t->SetPersianText(text);
-    return t;
 }
 
 // A display panel grows in on "active" ("TurnIn", held once grown), shrinks away on
@@ -280,10 +252,6 @@ std::shared_ptr<engine::AnimatorController> TimeBarController() {
     }();
     return c;
 }
-
-// Calls a handler of a menu component while it lives (defined with the menus below).
-template <class Menu>
-std::function<void()> On(Menu* menu, void (Menu::*handler)());
 
 const engine::Color kIconColor{0.93f, 0.94f, 0.97f, 1};
 const engine::Color kDisplayButtonColor{0.16f, 0.19f, 0.3f, 0.9f};
@@ -529,14 +497,6 @@ void BuildDisplay(engine::Scene&) {
 
 // ---- the pause and finish menus --------------------------------------------------------------
 
-// The menus run while the game's clock stands, so their animations run on real time.
-void AnimateRealtime(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
-    if (!go) return;
-    auto* a = go->AddComponent<engine::Animator>();
-    a->controller = std::move(controller);
-    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
-}
-
 // The pause panel grows in as it opens and shrinks away on "HideMenu" (the menu unloads 0.2 s
 // later).
 std::shared_ptr<engine::AnimatorController> PausePanelController() {
@@ -570,57 +530,6 @@ std::shared_ptr<engine::AnimatorController> FinishPartController() {
     return c;
 }
 
-// A menu is a screen canvas over the race, laid out for 1280 x 720 like the display, drawn
-// above it.
-GameObject* MenuRoot(const std::string& name, int order) {
-    GameObject* root = GameObject::Create(name);
-    root->SetActive(false);
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = order;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    return root;
-}
-
-const engine::Color kPanelColor{0.06f, 0.07f, 0.12f, 0.94f};
-const engine::Color kPanelEdgeColor{0.35f, 0.38f, 0.48f, 0.9f};
-const engine::Color kButtonColor{0.16f, 0.19f, 0.3f, 1};
-
-// A dark panel with a lighter rim: two plates a little larger than the fill, one wider and
-// one taller, so the corners stand cut and the panel reads as rounded. Rim and fill are
-// children of the returned object, which moves and scales them together.
-GameObject* MenuPanel(const std::string& name, GameObject* parent, engine::Vector2 size,
-                      engine::Vector2 position = {0, 0}) {
-    using V = engine::Vector2;
-    GameObject* panel = Ui(name, parent, {0.5f, 0.5f}, size, position);
-    for (auto [box, tag] : {std::pair{V{size.x + 6, size.y - 12}, "RimH"}, {V{size.x - 12, size.y + 6}, "RimV"}})
-        Ui(tag, panel, {0.5f, 0.5f}, box)->AddComponent<engine::Image>()->color = kPanelEdgeColor;
-    for (auto [box, tag] : {std::pair{V{size.x, size.y - 12}, "FillH"}, {V{size.x - 12, size.y}, "FillV"}})
-        Ui(tag, panel, {0.5f, 0.5f}, box)->AddComponent<engine::Image>()->color = kPanelColor;
-    return panel;
-}
-
-// A button on a panel: a lighter plate with a Persian label, calling `click` when pressed.
-GameObject* MenuButton(const std::string& name, GameObject* parent, const std::string& caption,
-                       engine::Vector2 size, engine::Vector2 position, std::function<void()> click) {
-    GameObject* go = Ui(name, parent, {0.5f, 0.5f}, size, position);
-    auto* plate = go->AddComponent<engine::Image>();
-    plate->color = kButtonColor;
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = plate;
-    button->onClick.AddListener(std::move(click));
-    HudPersian("txtCaption", go, caption, 28, size);
-    return go;
-}
-
-// Calls a handler of the menu component on `root` while it lives.
-template <class Menu>
-std::function<void()> On(Menu* menu, void (Menu::*handler)()) {
-    engine::Ref<Menu> ref = menu;
-    return [ref, handler] {
-        if (Menu* m = ref.get()) (m->*handler)();
-    };
-}
-
 void BuildPause(engine::Scene&) {
     GameObject* root = MenuRoot("PauseGameMenu", 20);
     auto* p = root->AddComponent<PauseGameMenuAnim>();
@@ -647,23 +556,29 @@ void BuildPause(engine::Scene&) {
 void BuildFinish(engine::Scene&) {
     GameObject* root = MenuRoot("FinishGameMenu", 20);
     auto* f = root->AddComponent<FinishGameMenu>();
+    // The whole menu fades in over the stopped race, and stands shown once the board paid.
+    root->AddComponent<engine::CanvasGroup>();
+    AnimateRealtime(root, RaceWindowScenes::FinishMenuController());
     // The board: the run's score on top, the rows below it, the total under them.
     GameObject* boardObject = MenuPanel("FinishGameBoard", root, {720, 500}, {0, 60});
     auto* board = boardObject->AddComponent<FinishGameBoard>();
-    HudPersian("txtScoreCaption", boardObject, "امتیاز", 28, {300, 40}, {0, 220});
-    f->txtScore = HudLabel("txtScore", boardObject, "", 48, {400, 60}, {0, 175});
-    // The board's rows stack down from here.
-    board->content = Ui("Content", boardObject, {0.5f, 0.5f}, {680, 300}, {0, 0});
-    board->newRecordAnim = Ui("NewRecord", boardObject, {0.5f, 0.5f}, {200, 50}, {250, 175});
-    HudPersian("txtNewRecord", board->newRecordAnim.get(), "رکورد جدید", 26, {200, 50});
-    board->missionFailedAnim = Ui("MissionFailed", boardObject, {0.5f, 0.5f}, {200, 50}, {-250, 175});
-    HudPersian("txtMissionFailed", board->missionFailedAnim.get(), "شکست", 26, {200, 50});
+    HudPersian("txtScoreCaption", boardObject, "امتیاز", 28, {300, 36}, {0, 218});
+    f->txtScore = HudLabel("txtScore", boardObject, "", 44, {400, 48}, {0, 176});
+    // The board's rows stack down from the top of this, one for each kind of earning (five
+    // at most), each 52 high with 5 between them.
+    board->content = Ui("Content", boardObject, {0.5f, 0.5f}, {680, 280}, {0, 0});
+    board->rowHeight = 52;
+    board->rowSpacing = 5;
+    board->newRecordAnim = Ui("NewRecord", boardObject, {0.5f, 0.5f}, {200, 48}, {250, 176});
+    HudPersian("txtNewRecord", board->newRecordAnim.get(), "رکورد جدید", 26, {200, 48});
+    board->missionFailedAnim = Ui("MissionFailed", boardObject, {0.5f, 0.5f}, {200, 48}, {-250, 176});
+    HudPersian("txtMissionFailed", board->missionFailedAnim.get(), "شکست", 26, {200, 48});
     board->finishGameMenuAnim = root;
-    HudPersian("txtTotalCaption", boardObject, "مجموع", 28, {200, 50}, {220, -200});
-    f->txtTotalCash = HudLabel("txtTotalCash", boardObject, "0", 36, {300, 50}, {-80, -200});
-    board->extraObject = Ui("Extra", boardObject, {0.5f, 0.5f}, {300, 40}, {0, -160});
+    HudPersian("txtTotalCaption", boardObject, "مجموع", 28, {200, 44}, {220, -210});
+    f->txtTotalCash = HudLabel("txtTotalCash", boardObject, "0", 36, {300, 44}, {-80, -210});
+    board->extraObject = Ui("Extra", boardObject, {0.5f, 0.5f}, {300, 34}, {0, -162});
     board->extraObject->SetActive(false);
-    board->txtKeyBonus = HudLabel("txtKeyBonus", board->extraObject.get(), "", 26, {300, 40});
+    board->txtKeyBonus = HudLabel("txtKeyBonus", board->extraObject.get(), "", 26, {300, 34});
     f->finishGameBoard = board;
 
     // The skip button over the board while its rows come in.

@@ -460,47 +460,8 @@ void RaceScenes::ConnectLayers() {
             car->AddComponent<PlayerStrikeDetection>();
             car->AddComponent<PlayerHornController>();
         };
-    SceneLoader::instanciateRaceCar = [](Car& car, GameObject* carPos, const Vector3& p, const engine::Quaternion& r) {
-        return CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
-    };
-    RaceHooks::player = []() -> GameObject* {
-        return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr;
-    };
-    RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
-        GameObject* p = RaceHooks::Player();
-        return p ? p->GetComponent<CarDriveTrain>() : nullptr;
-    };
-    RaceHooks::isInCrashExecute = [] {
-        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isInCrashExecute;
-    };
-    RaceHooks::strikeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0; };
-    RaceHooks::lifeNo = [] { return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0; };
-    RaceHooks::isShieldActive = [] {
-        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isShieldActive;
-    };
-    RaceHooks::setShieldActive = [](bool on) {
-        if (PlayerStrikeDetection::instance) PlayerStrikeDetection::instance->isShieldActive = on;
-    };
-    RaceHooks::applyPowerUp = [](BasePowerUp* p) {
-        if (PlayerScore::instance && p)
-            PlayerScore::instance->ApplyPowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
-    };
-    // The score keeper forgets a power-up only when it is the one it holds; an older one that
-    // ends still takes its own effect (the doubled score) away.
-    RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
-        PlayerScore* score = PlayerScore::instance.get();
-        if (!score || !p) return;
-        engine::Ref<engine::Component> held = score->powerUp;
-        score->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
-        if (held.get() != p) score->powerUp = held;
-    };
-    RaceHooks::executeRepositionTask = [](float d) {
-        if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
-    };
-    RaceHooks::resetCameraLastPos = [](const Vector3& p) {
-        if (LevelController::instance && LevelController::instance->camera3rd)
-            LevelController::instance->camera3rd->ResetLastPos(p);
-    };
+    // The race's own hooks (the race car, the crash rules' state, power-ups, the world shift's
+    // camera reset) are the race's, connected with its screens.
     RaceHooks::levelIsDark = []() -> std::optional<bool> {
         if (!LevelController::instance) return std::nullopt;
         return LevelController::instance->isDark;

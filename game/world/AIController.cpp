@@ -9,12 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "game/core/CarStatic.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/world/CarDriveTrain.h"
-#include "game/core/CarStatic.h"
 #include "game/world/OpponentCreator.h"
 #include "game/world/RaceHooks.h"
+#include "game/world/RoadLanes.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -43,10 +44,12 @@ void AIController::OnEnable() {
 void AIController::Init() {
     StartCoroutine(ReAnimateOpponent());
     oppState = OpponentState::move;
-    isBiDirectionalRoad = StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
+    isBiDirectionalRoad =
+        StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
     oppTransform = &transform();
     if (!playerPos)
-        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition")) playerPos = &p->transform();
+        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition"))
+            playerPos = &p->transform();
     if (!driveTrain) driveTrain = GetComponent<MasevaDriveTrain>();
     if (lightController) {
         lightController->TurnOffSignalLight();
@@ -59,18 +62,21 @@ void AIController::Init() {
     float factor = 1;
     using GM = StaticValues::GameMode;
     switch (StaticValues::gameMode) {
-    case GM::career:
-        if (RaceHooks::activeCareerTraffic)
-            if (auto t = RaceHooks::activeCareerTraffic()) factor = t->masevaSpeed;
-        break;
-    case GM::endless:
-    case GM::freeRide: factor = SharedMenuData::freeRideTraphicSpeed; break;
-    case GM::clubEvent:
-    case GM::clubLocalEvent:
-        if (RaceHooks::activeEventTraffic)
-            if (auto t = RaceHooks::activeEventTraffic()) factor = t->masevaSpeed;
-        break;
-    default: break;
+        case GM::career:
+            if (RaceHooks::activeCareerTraffic)
+                if (auto t = RaceHooks::activeCareerTraffic()) factor = t->masevaSpeed;
+            break;
+        case GM::endless:
+        case GM::freeRide:
+            factor = SharedMenuData::freeRideTraphicSpeed;
+            break;
+        case GM::clubEvent:
+        case GM::clubLocalEvent:
+            if (RaceHooks::activeEventTraffic)
+                if (auto t = RaceHooks::activeEventTraffic()) factor = t->masevaSpeed;
+            break;
+        default:
+            break;
     }
     maxSpeed = Mathf::Clamp(speed * factor, 0, maxPossibleSpeed / 3.6f);
     if (driveTrain) {
@@ -121,7 +127,7 @@ int AIController::CalculateLineNumber() const {
 }
 
 float AIController::CalculateXPosition(int lane) const {
-    float centre = lane * 3 + 2.3f + (lane >= 2 ? 0.42f : 0.0f);
+    float centre = RoadLanes::Centre(lane);
     return centre > transform().position().x ? centre + 0.2f : centre - 0.2f;
 }
 
@@ -137,9 +143,9 @@ void AIController::FixedUpdate() {
     // Speed variation.
     if (now > lastChangeSpeedTime + 3) {
         if (engine::Random::Range(0, 100) >= 81) {
-            driveTrain->maxSpeedForward = Mathf::Clamp(
-                driveTrain->maxSpeedForward + engine::Random::Range(-5.0f, 5.0f),
-                minCarSpeed / 3.6f, std::min(maxCarSpeed, maxPossibleSpeed) / 3.6f);
+            driveTrain->maxSpeedForward =
+                Mathf::Clamp(driveTrain->maxSpeedForward + engine::Random::Range(-5.0f, 5.0f),
+                             minCarSpeed / 3.6f, std::min(maxCarSpeed, maxPossibleSpeed) / 3.6f);
         }
         lastChangeSpeedTime = now;
     }
@@ -147,7 +153,8 @@ void AIController::FixedUpdate() {
     bool early = engine::Time::time() - raceStartTime < 20;
     if ((early || isBiDirectionalRoad) && driveTrain->brakeFactor == 0 &&
         transform().rotation().y == 0) {
-        rb->drag = distanceFromPlayer <= 70 ? 0.1f : distanceFromPlayer * distanceFromPlayer / 45000.0f;
+        rb->drag =
+            distanceFromPlayer <= 70 ? 0.1f : distanceFromPlayer * distanceFromPlayer / 45000.0f;
     } else if (!isBiDirectionalRoad && !early && !findCrashedCar) {
         rb->drag = 0.1f;
     }
@@ -246,7 +253,8 @@ void AIController::SetCrashedCarParams() {
     if (OpponentCreator::instace) OpponentCreator::instace->BlockLeftHandSide(gameObject());
 }
 
-void AIController::HandleOpponentMovement(float hitDist, float h, bool isHandlingSteer, bool isPlayer) {
+void AIController::HandleOpponentMovement(float hitDist, float h, bool isHandlingSteer,
+                                          bool isPlayer) {
     if (!driveTrain) return;
     auto rb = Body();
     float v = driveTrain->GetSpeed();
@@ -313,7 +321,8 @@ void AIController::HandleOpponentMovement(float hitDist, float h, bool isHandlin
                     decreasePowerForce = false;
                     if (lastDistance > 0) {
                         if (frame - static_cast<long long>(lastActionFrame) > 10) {
-                            powerForce = Mathf::Clamp01(powerForce + (lastDistance < hitDist ? 0.15f : -0.25f));
+                            powerForce = Mathf::Clamp01(powerForce +
+                                                        (lastDistance < hitDist ? 0.15f : -0.25f));
                             power = powerForce;
                             lastActionFrame = static_cast<float>(frame);
                         } else {
@@ -377,7 +386,8 @@ engine::Transform* AIController::SensorToward(bool largerX) const {
     return largerX == rightIsLarger ? r : l;
 }
 
-std::vector<engine::Collider*> AIController::SideHits(const engine::Transform& sensor, float r) const {
+std::vector<engine::Collider*> AIController::SideHits(const engine::Transform& sensor,
+                                                      float r) const {
     auto found = engine::Physics::OverlapBox(sensor.position(), {1.25f, 0.1f, r},
                                              transform().rotation(), raycastlayerMask);
     std::vector<engine::Collider*> out;
@@ -398,21 +408,22 @@ std::vector<int> AIController::CalculateChangableLine(int lane) {
         return s && CheckOpponentSide(*s, r);
     };
     switch (lane) {
-    case 0:
-        if (clear(true)) validLines.push_back(1);
-        break;
-    case 1:
-        if (!isBiDirectionalRoad && clear(true)) validLines.push_back(2);
-        if (clear(false)) validLines.push_back(0);
-        break;
-    case 2:
-        if (!isBiDirectionalRoad && clear(false)) validLines.push_back(1);
-        if (clear(true)) validLines.push_back(3);
-        break;
-    case 3:
-        if (clear(false)) validLines.push_back(2);
-        break;
-    default: break;
+        case 0:
+            if (clear(true)) validLines.push_back(1);
+            break;
+        case 1:
+            if (!isBiDirectionalRoad && clear(true)) validLines.push_back(2);
+            if (clear(false)) validLines.push_back(0);
+            break;
+        case 2:
+            if (!isBiDirectionalRoad && clear(false)) validLines.push_back(1);
+            if (clear(true)) validLines.push_back(3);
+            break;
+        case 3:
+            if (clear(false)) validLines.push_back(2);
+            break;
+        default:
+            break;
     }
     return validLines;
 }
@@ -422,8 +433,9 @@ void AIController::ExecuteChangeLineTask() {
     lineIndex = CalculateLineNumber();
     auto lanes = CalculateChangableLine(lineIndex);
     if (lanes.empty()) return;
-    int target = lanes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lanes.size())))];
-    float targetX = target * 3 + 2.3f + (target >= 2 ? 0.42f : 0.0f);
+    int target =
+        lanes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lanes.size())))];
+    float targetX = RoadLanes::Centre(target);
     changeLineRayPosition = SensorToward(targetX > transform().position().x);
     selectedLine = target;
     finalXPosition = CalculateXPosition(target);
@@ -452,11 +464,16 @@ bool AIController::CalculateValidHitedOpponent(const engine::Collider& hit) cons
     if (!hit.gameObject()->CompareTag("Opponent"))
         if (auto* cs = StaticOf(hit.transform().root())) w = cs->carWidth;
     switch (selectedLine) {
-    case 3: return p.x > x;
-    case 0: return p.x < x;
-    case 2: return lineIndex < 2 ? p.x - w / 2 < 10.25f : p.x + w / 2 > 6.95f;
-    case 1: return lineIndex == 0 ? p.x - w / 2 < 6.95f : p.x + w / 2 > 3.7f;
-    default: return false;
+        case 3:
+            return p.x > x;
+        case 0:
+            return p.x < x;
+        case 2:
+            return lineIndex < 2 ? p.x - w / 2 < 10.25f : p.x + w / 2 > 6.95f;
+        case 1:
+            return lineIndex == 0 ? p.x - w / 2 < 6.95f : p.x + w / 2 > 3.7f;
+        default:
+            return false;
     }
 }
 
@@ -481,13 +498,15 @@ void AIController::HandleValidHitedOpponentBrake(const engine::Collider& hit) {
     float z = transform().position().z;
     float l = OwnLength();
     if (p.z - L / 2 > z + l / 2 + 0.25f) {
-        std::string playerName = SharedMenuData::selectedCar ? SharedMenuData::selectedCar->name : "";
+        std::string playerName =
+            SharedMenuData::selectedCar ? SharedMenuData::selectedCar->name : "";
         if (root->gameObject()->name.rfind(playerName, 0) == 0 &&
             root->gameObject()->GetComponent<CarDriveTrain>()) {
             CallOffChangeLine();
         } else if (otherAi) {
             setChangeLineBrake(otherAi->driveTrain ? otherAi->driveTrain->GetSpeed() : 0,
-                               {transform().position().x, p.y, p.z - L / 2}, root->gameObject()->name);
+                               {transform().position().x, p.y, p.z - L / 2},
+                               root->gameObject()->name);
         }
         return;
     }
@@ -500,7 +519,8 @@ void AIController::HandleValidHitedOpponentBrake(const engine::Collider& hit) {
                                     {p.x, transform().position().y, z - l / 2}, gameObject()->name);
 }
 
-void AIController::setChangeLineBrake(float maxMoveSpeed, const Vector3& position, const std::string& name) {
+void AIController::setChangeLineBrake(float maxMoveSpeed, const Vector3& position,
+                                      const std::string& name) {
     changeLineSpeed = maxMoveSpeed;
     brakeOppName = name;
     changeLineOppTransform = position;
@@ -518,8 +538,8 @@ void AIController::ExecuteChangeLineBrake() {
         } else {
             Vector3 p = transform().position();
             Vector3 front{p.x, p.y, p.z + OwnLength() / 2};
-            HandleOpponentMovement(Vector3::Distance(front, changeLineOppTransform), changeLineSpeed,
-                                   true, false);
+            HandleOpponentMovement(Vector3::Distance(front, changeLineOppTransform),
+                                   changeLineSpeed, true, false);
         }
     }
 }
@@ -559,8 +579,8 @@ engine::Routine AIController::DragRoutine() {
 
 engine::Routine AIController::PowerRoutine() {
     while (driveTrain && driveTrain->powerFactor > 0.05f) {
-        driveTrain->powerFactor =
-            Mathf::Lerp(driveTrain->powerFactor, 0, static_cast<float>(engine::Time::deltaTime()) * 0.5f);
+        driveTrain->powerFactor = Mathf::Lerp(driveTrain->powerFactor, 0,
+                                              static_cast<float>(engine::Time::deltaTime()) * 0.5f);
         co_await engine::NextFrame{};
     }
 }
@@ -605,7 +625,8 @@ void AIController::SetCrashedOpponentColliders() { StartCoroutine(CollidersOffRo
 
 engine::Routine AIController::CollidersOffRoutine() {
     co_await engine::NextFrame{};
-    for (auto* b : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) b->setEnabled(false);
+    for (auto* b : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
+        b->setEnabled(false);
 }
 
 void AIController::SetOpponentCrash() {

@@ -26,12 +26,13 @@ class CarDriveTrainView : public engine::Behaviour, public DriveTrainView {
     void StopRotation() override;
     void SetInputControllerEnabled(bool on) override;
 
-private:
     // The drive model beside the view, looked up again only once it is gone: the race reads
     // the speed and the factors through the view many times a frame.
     CarDriveTrain* Drive() const {
         if (!drive_) drive_ = GetComponent<CarDriveTrain>();
         return drive_.get();
     }
+
+private:
     mutable engine::Ref<CarDriveTrain> drive_;
 };

@@ -37,12 +37,7 @@ void DashboardHandController::InitGear(float speed) {
 }
 
 void DashboardHandController::Start() {
-    if (!driveTrain)
-        for (auto& c : gameObject()->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                driveTrain = c.get();
-                break;
-            }
+    if (!driveTrain) driveTrain = DriveTrainView::ComponentOn(gameObject());
     if (SharedMenuData::ingameCar.maxSpeed > 0) maxSpeed = SharedMenuData::ingameCar.maxSpeed;
     auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get());
     InitGear(d ? d->GetSpeed() : 0.0f);

@@ -11,39 +11,38 @@
 #include "game/core/StaticValues.h"
 #include "game/world/AIController.h"
 #include "game/world/RaceHooks.h"
-
-namespace {
-float LaneX(int lane) { return lane * 3 + 2.3f + (lane >= 2 ? 0.42f : 0.0f); }
-}  // namespace
+#include "game/world/RoadLanes.h"
 
 float OpponentCreator::PlayerZ() const { return playerPos ? playerPos->position().z : 0; }
 
 void OpponentCreator::Start() {
     instace = this;
     if (!playerPos)
-        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition")) playerPos = &p->transform();
+        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition"))
+            playerPos = &p->transform();
     using GM = StaticValues::GameMode;
     if (StaticValues::gameMode != GM::freeRide) SharedMenuData::freeRideTraphicSpeed = 1;
     switch (StaticValues::gameMode) {
-    case GM::career:
-        if (RaceHooks::activeCareerTraffic)
-            if (auto t = RaceHooks::activeCareerTraffic()) {
-                leftSideDensity = t->leftSideDensity;
-                rightSideDensity = t->rightSideDensity;
-            }
-        break;
-    case GM::freeRide:
-        leftSideDensity = rightSideDensity = SharedMenuData::freeRideTraphicDensity;
-        break;
-    case GM::clubEvent:
-    case GM::clubLocalEvent:
-        if (RaceHooks::activeEventTraffic)
-            if (auto t = RaceHooks::activeEventTraffic()) {
-                leftSideDensity = t->leftSideDensity;
-                rightSideDensity = t->rightSideDensity;
-            }
-        break;
-    default: break;
+        case GM::career:
+            if (RaceHooks::activeCareerTraffic)
+                if (auto t = RaceHooks::activeCareerTraffic()) {
+                    leftSideDensity = t->leftSideDensity;
+                    rightSideDensity = t->rightSideDensity;
+                }
+            break;
+        case GM::freeRide:
+            leftSideDensity = rightSideDensity = SharedMenuData::freeRideTraphicDensity;
+            break;
+        case GM::clubEvent:
+        case GM::clubLocalEvent:
+            if (RaceHooks::activeEventTraffic)
+                if (auto t = RaceHooks::activeEventTraffic()) {
+                    leftSideDensity = t->leftSideDensity;
+                    rightSideDensity = t->rightSideDensity;
+                }
+            break;
+        default:
+            break;
     }
     CreateLineModel();
     opponentsList.clear();
@@ -82,7 +81,8 @@ void OpponentCreator::Update() {
     }
     if (!playerPos) {
         // The race car may come after this component's start; its follow point with it.
-        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition")) playerPos = &p->transform();
+        if (auto* p = engine::GameObject::FindWithTag("PlayerPosition"))
+            playerPos = &p->transform();
         return;
     }
     float pz = PlayerZ();
@@ -101,7 +101,8 @@ void OpponentCreator::InstantiateOpponents(bool isDefault, float defaultDistance
     int lane = instantLine.front();
     lastInitLine = lane;
     if (lane == 2 || lane == 3) {
-        InstantiateSideOpponent(rightOpponents, maxRightOpponentNo, lane, isDefault, defaultDistance);
+        InstantiateSideOpponent(rightOpponents, maxRightOpponentNo, lane, isDefault,
+                                defaultDistance);
         return;
     }
     if (blockInstantLeftHandSide) return;
@@ -119,7 +120,8 @@ std::vector<int> OpponentCreator::FreeCars() const {
 }
 
 void OpponentCreator::InstantiateSideOpponent(std::vector<Opponent>& opponents, int maxOpponent,
-                                              int lineNumber, bool isDefault, float defaultDistance) {
+                                              int lineNumber, bool isDefault,
+                                              float defaultDistance) {
     if (static_cast<int>(opponents.size()) >= maxOpponent) return;
     int yaw = (lineNumber == 0 || lineNumber == 1) && isBiDirectionRoad ? 180 : 0;
     distance = isDefault ? defaultDistance : maxDistanceFromPlayer;
@@ -138,13 +140,16 @@ bool OpponentCreator::CreateOpponent(int selectedOppCarNo, int lineNumber, float
                                      int opponentYRotation) {
     float pause = 240 + 30 * rightSideDensity;
     if (distanceFromLastCar > pause && (!isBiDirectionRoad || lineNumber >= 2)) return false;
-    if (selectedOppCarNo < 0 || selectedOppCarNo >= static_cast<int>(opponentsList.size())) return false;
+    if (selectedOppCarNo < 0 || selectedOppCarNo >= static_cast<int>(opponentsList.size()))
+        return false;
     Opponent& o = opponentsList[static_cast<size_t>(selectedOppCarNo)];
     if (!o.gameobject) return false;
-    o.transform->setPosition({LaneX(lineNumber), 0, instancePos});
-    o.transform->setRotation(engine::Quaternion::Euler(0, static_cast<float>(opponentYRotation), 0));
+    o.transform->setPosition({RoadLanes::Centre(lineNumber), 0, instancePos});
+    o.transform->setRotation(
+        engine::Quaternion::Euler(0, static_cast<float>(opponentYRotation), 0));
     (lineNumber <= 1 ? leftOpponents : rightOpponents).push_back(o);
-    if (auto it = std::find(instantLine.begin(), instantLine.end(), lineNumber); it != instantLine.end())
+    if (auto it = std::find(instantLine.begin(), instantLine.end(), lineNumber);
+        it != instantLine.end())
         instantLine.erase(it);
     o.gameobject->SetActive(true);
     if (lineNumber >= 2 || !isBiDirectionRoad) lastCarTransform = o.transform;

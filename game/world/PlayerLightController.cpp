@@ -5,19 +5,17 @@
 #include "game/world/RaceHooks.h"
 
 void PlayerLightController::Awake() {
-    const std::optional<bool> dark = engine::GameObject::FindWithTag("LevelController") ? RaceHooks::LevelIsDark()
-                                                                                       : std::nullopt;
-    if (dark) isNight = *dark;
-    else if (carLights) carLights->SetActive(false);  // the garage
+    const std::optional<bool> dark = engine::GameObject::FindWithTag("LevelController")
+                                         ? RaceHooks::LevelIsDark()
+                                         : std::nullopt;
+    if (dark)
+        isNight = *dark;
+    else if (carLights)
+        carLights->SetActive(false);  // the garage
     if (frontLights) frontLights->SetActive(isNight);
     if (rearLights) rearLights->SetActive(isNight);
     engine::GameObject* root = transform().root()->gameObject();
-    if (!drivetrain)
-        for (auto& c : root->components())
-            if (dynamic_cast<DriveTrainView*>(c.get())) {
-                drivetrain = c.get();
-                break;
-            }
+    if (!drivetrain) drivetrain = DriveTrainView::ComponentOn(root);
     if (!horn) horn = root->GetComponent<PlayerHornController>();
 }
 

@@ -18,15 +18,13 @@ engine::Routine TireTrail::StartRoutine() {
     tr->time = trailTime;
     layerMask = engine::LayerMask::GetMask({"Ground"});
     if (!tr->sharedMaterials.empty()) color = tr->sharedMaterials.front()->GetColor("_Color");
-    for (auto& c : transform().root()->gameObject()->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) {
-            drivetrain = c.get();
-            break;
-        }
+    if (auto* c = DriveTrainView::ComponentOn(transform().root()->gameObject())) drivetrain = c;
     SetOn(false);
     // The mark follows the visual wheel named after the tag of the wheel it was given.
     if (wheelTransform)
-        for (auto* w : transform().root()->gameObject()->GetComponentsInChildren<WheelPositionCurrction>(true))
+        for (auto* w :
+             transform().root()->gameObject()->GetComponentsInChildren<WheelPositionCurrction>(
+                 true))
             if (w->gameObject()->name == wheelTransform->gameObject()->tag) {
                 wheelTransform = &w->transform();
                 break;
@@ -53,15 +51,18 @@ void TireTrail::FixedUpdate() {
     auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
     if (!d) return;
     engine::RaycastHit hit;
-    const bool ground = wheelTransform &&
-                        engine::Physics::Raycast(wheelTransform->position(), {0, -1, 0}, hit, 0.9f, layerMask);
+    const bool ground =
+        wheelTransform &&
+        engine::Physics::Raycast(wheelTransform->position(), {0, -1, 0}, hit, 0.9f, layerMask);
     Step(d->brakeFactor(), d->m_speed(), d->animateSteer(), ground ? &hit.point : nullptr);
 }
 
 void TireTrail::Step(float brake, float speed, float steer, const engine::Vector3* ground) {
     auto test = [&] {
-        if (ground) hitPoint = *ground;
-        else SetOn(false);
+        if (ground)
+            hitPoint = *ground;
+        else
+            SetOn(false);
     };
     if (brake > 0.1f) {
         SetOn(true);
@@ -76,5 +77,6 @@ void TireTrail::Step(float brake, float speed, float steer, const engine::Vector
     }
     if (tr && !tr->sharedMaterials.empty()) tr->sharedMaterials.front()->SetColor("_Color", color);
     if (trailOn)
-        transform().setPosition({hitPoint.x - direction * 0.15f, hitPoint.y, hitPoint.z + (brake > 0.1f ? 0.0f : 0.3f)});
+        transform().setPosition({hitPoint.x - direction * 0.15f, hitPoint.y,
+                                 hitPoint.z + (brake > 0.1f ? 0.0f : 0.3f)});
 }

@@ -38,7 +38,8 @@ void WheelPositionCurrction::LateUpdate() {
     if (wc) {
         if (!ySetted) {
             engine::RaycastHit hit;
-            if (engine::Physics::Raycast(wc->transform().position(), {0, -1, 0}, hit, 10, layerMask)) {
+            if (engine::Physics::Raycast(wc->transform().position(), {0, -1, 0}, hit, 10,
+                                         layerMask)) {
                 y = hit.point.y;
                 ySetted = true;
             }
@@ -49,12 +50,8 @@ void WheelPositionCurrction::LateUpdate() {
         if (racing) {
             if (auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get())) {
                 xRot += d->m_speed() / (wc->radius * 0.10472f);
-            } else {
-                for (auto& c : transform().root()->gameObject()->components())
-                    if (dynamic_cast<DriveTrainView*>(c.get())) {
-                        driveTrain = c.get();
-                        break;
-                    }
+            } else if (auto* c = DriveTrainView::ComponentOn(transform().root()->gameObject())) {
+                driveTrain = c;
             }
         }
     } else if (racing && engine::Time::timeScale > 0.5 && rb) {

@@ -11,13 +11,14 @@
 #include "game/race/SceneLoader.h"
 #include "game/world/DriveTrainView.h"
 #include "game/world/OpponentCreator.h"
+#include "game/world/RoadLanes.h"
 
 class ScriptedDriver {
 public:
     enum class Style { passTraffic, keepLane };
     int lane = 2;
 
-    static float Centre(int l) { return l * 3 + 2.3f + (l >= 2 ? 0.42f : 0); }
+    static float Centre(int l) { return RoadLanes::Centre(l); }
 
     void Frame(Style style = Style::passTraffic) {
         using engine::Input;
@@ -28,7 +29,8 @@ public:
         engine::GameObject* car = s ? s->player.get() : nullptr;
         if (!car) return;
         const engine::Vector3 p = car->transform().position();
-        const bool twoWay = StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
+        const bool twoWay =
+            StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
         const DriveTrainView* drive = s->driveTrain();
         const float speed = drive ? drive->GetSpeed() : 0.0f;
         if (style == Style::passTraffic) {
@@ -39,18 +41,25 @@ public:
                     const engine::Vector3 q = o->transform().position();
                     const float dz = q.z - p.z, dx = q.x - p.x;
                     if (dz < -8 || dz > 80) continue;
-                    if (std::fabs(dx) < 1.8f) ahead = std::min(ahead, dz);
-                    else if (dx < -1.2f && dx > -4.8f) left = std::min(left, dz);
-                    else if (dx > 1.2f && dx < 4.8f) right = std::min(right, dz);
+                    if (std::fabs(dx) < 1.8f)
+                        ahead = std::min(ahead, dz);
+                    else if (dx < -1.2f && dx > -4.8f)
+                        left = std::min(left, dz);
+                    else if (dx > 1.2f && dx < 4.8f)
+                        right = std::min(right, dz);
                 }
             // On a two-way road the oncoming lanes are taken only when they are clear far ahead.
-            auto clear = [&](int to, float free) { return free > 10 && free > ahead && (!twoWay || to >= 2 || free > 90); };
+            auto clear = [&](int to, float free) {
+                return free > 10 && free > ahead && (!twoWay || to >= 2 || free > 90);
+            };
             const bool settled = std::fabs(p.x - Centre(lane)) < 0.6f;
             if (settled && ahead < 45) {
                 const bool canLeft = lane > 0 && clear(lane - 1, left);
                 const bool canRight = lane < 3 && clear(lane + 1, right);
-                if (canRight && (!canLeft || right >= left)) ++lane;
-                else if (canLeft) --lane;
+                if (canRight && (!canLeft || right >= left))
+                    ++lane;
+                else if (canLeft)
+                    --lane;
             } else if (settled && twoWay && lane < 2 && clear(lane + 1, right)) {
                 ++lane;  // back to the own side as soon as it is free
             }

@@ -15,6 +15,7 @@
 #include "game/race/SceneLoader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/OpponentCreator.h"
+#include "game/world/RoadLanes.h"
 #include "tests/support/RaceFixture.h"
 
 class SimulatedRace : public RaceFixture {
@@ -27,17 +28,19 @@ protected:
         GameScenes::RegisterAll();
         db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
         using testdb::Plain;
-        db->Insert("E", {1LL, 1LL, 7LL, Plain("Pride Hatch Tire1"), Plain("-"), Plain("true"), Plain("true")});
-        db->Insert("F", {1LL, 1LL, 0LL, Plain("Pride Hatch Spoiler1"), Plain("-"), Plain("true"), Plain("true")});
-        db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"), Plain("False"),
-                         Plain("0")});
+        db->Insert("E", {1LL, 1LL, 7LL, Plain("Pride Hatch Tire1"), Plain("-"), Plain("true"),
+                         Plain("true")});
+        db->Insert("F", {1LL, 1LL, 0LL, Plain("Pride Hatch Spoiler1"), Plain("-"), Plain("true"),
+                         Plain("true")});
+        db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"),
+                         Plain("False"), Plain("0")});
         ExecDbQuery::selectedCarIdHook = [] { return 1; };
         ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
     }
     void TearDown() override {
-        for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                       engine::KeyCode::Space})
+        for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
+                       engine::KeyCode::RightArrow, engine::KeyCode::Space})
             engine::Input::SetKey(k, false);
         ExecDbQuery::selectedCarIdHook = nullptr;
         RaceFixture::TearDown();
@@ -76,20 +79,26 @@ protected:
                     const float dz = q.z - p.z;
                     if (dz < -6 || dz > 60) continue;
                     const float dx = q.x - p.x;
-                    if (std::fabs(dx) < 1.6f) ahead = std::min(ahead, dz);
-                    else if (dx < -1.6f && dx > -4.6f) leftFree = std::min(leftFree, dz);
-                    else if (dx > 1.6f && dx < 4.6f) rightFree = std::min(rightFree, dz);
+                    if (std::fabs(dx) < 1.6f)
+                        ahead = std::min(ahead, dz);
+                    else if (dx < -1.6f && dx > -4.6f)
+                        leftFree = std::min(leftFree, dz);
+                    else if (dx > 1.6f && dx < 4.6f)
+                        rightFree = std::min(rightFree, dz);
                 }
-            const float lane = targetLane_ * 3 + 2.3f + (targetLane_ >= 2 ? 0.42f : 0);
+            const float lane = RoadLanes::Centre(targetLane_);
             if (ahead < 35 && std::fabs(p.x - lane) < 0.5f) {
                 const bool canLeft = targetLane_ > 0 && leftFree > 12;
                 const bool canRight = targetLane_ < 3 && rightFree > 12;
-                if (canRight && (!canLeft || rightFree >= leftFree)) ++targetLane_;
-                else if (canLeft) --targetLane_;
-                else if (ahead < 15) Input::SetKey(KeyCode::Space, true);
+                if (canRight && (!canLeft || rightFree >= leftFree))
+                    ++targetLane_;
+                else if (canLeft)
+                    --targetLane_;
+                else if (ahead < 15)
+                    Input::SetKey(KeyCode::Space, true);
             }
         }
-        const float lane = targetLane_ * 3 + 2.3f + (targetLane_ >= 2 ? 0.42f : 0);
+        const float lane = RoadLanes::Centre(targetLane_);
         const float dx = style == Style::crashInto ? 0 : lane - p.x;
         Input::SetKey(KeyCode::RightArrow, dx > 0.3f);
         Input::SetKey(KeyCode::LeftArrow, dx < -0.3f);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "game/world/RoadLanes.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ std::shared_ptr<engine::Material> Make(const char* shader, const char* name) {
     return m;
 }
 
-// Lane markings across the 12 m road (u 0..1 from the left edge) and 12 m along it.
+// Lane markings across the road (u 0..1 from its left edge to its right edge) and 12 m along
+// it; the lines between lanes lie halfway between the lanes the traffic drives on.
 std::shared_ptr<engine::Texture2D> RoadTexture(bool twoWay) {
+    const float across = RoadLanes::kRightEdge - RoadLanes::kLeftEdge;
     const int w = 256, h = 128;
     auto t = std::make_shared<engine::Texture2D>(w, h);
     t->name = twoWay ? "asphalt two-way" : "asphalt one-way";
@@ -25,7 +28,7 @@ std::shared_ptr<engine::Texture2D> RoadTexture(bool twoWay) {
         seed = seed * 1103515245u + 12345u;
         return ((seed >> 16) & 0xff) / 255.0f;
     };
-    auto metresX = [&](float m) { return static_cast<int>(m / 12.0f * w); };
+    auto metresX = [&](float m) { return static_cast<int>(m / across * w); };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float g = 0.16f + 0.05f * noise();
@@ -40,15 +43,21 @@ std::shared_ptr<engine::Texture2D> RoadTexture(bool twoWay) {
         }
     };
     engine::Color white{0.92f, 0.92f, 0.9f, 1}, yellow{0.95f, 0.78f, 0.2f, 1};
-    paint(0.25f, 0.15f, false, white);   // left edge
-    paint(11.6f, 0.15f, false, white);   // right edge
-    paint(2.95f, 0.12f, true, white);    // between lanes 0 and 1
-    paint(8.95f, 0.12f, true, white);    // between lanes 2 and 3
+    const float line = 0.12f;
+    // Where a line `line` wide starts (metres from the left edge) to be centred between `lane`
+    // and the next lane to its right.
+    auto between = [&](int lane) {
+        return RoadLanes::Between(lane) - RoadLanes::kLeftEdge - line / 2;
+    };
+    paint(0.25f, 0.15f, false, white);          // left edge
+    paint(across - 0.4f, 0.15f, false, white);  // right edge
+    paint(between(0), line, true, white);
+    paint(between(2), line, true, white);
     if (twoWay) {
-        paint(5.78f, 0.12f, false, yellow);  // the double line between the directions
-        paint(6.1f, 0.12f, false, yellow);
+        paint(between(1) - 0.16f, line, false, yellow);  // the double line between the directions
+        paint(between(1) + 0.16f, line, false, yellow);
     } else {
-        paint(5.94f, 0.12f, true, white);
+        paint(between(1), line, true, white);
     }
     t->Apply();
     return t;

@@ -24,6 +24,6 @@ public:
     static std::shared_ptr<engine::Material> NewBodyPaint(const engine::Color& color);
     static std::shared_ptr<engine::Material> NewWindowPaint(float alpha);
     // The road surface: asphalt with lane markings (a double centre line on a two-way road),
-    // one texture repeat every 12 m along the road.
+    // one texture repeat across the road from edge to edge and every 12 m along it.
     static std::shared_ptr<engine::Material> Asphalt(bool twoWay);
 };

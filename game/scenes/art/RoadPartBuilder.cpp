@@ -14,19 +14,30 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
     const float L = kLength;
 
     MeshBuilder asphalt;
-    // The road, 12 m across; v counts 12 m repeats along it.
+    // The road from wall to wall; u is 0 at its left edge and 1 at its right, v counts 12 m
+    // repeats along it.
+    const float across = kRightEdge - kLeftEdge;
     asphalt.AddQuad({kLeftEdge - 0.5f, 0, 0}, {kLeftEdge - 0.5f, 0, L}, {kRightEdge + 0.5f, 0, L},
-                    {kRightEdge + 0.5f, 0, 0}, Color::white(), {-0.5f / 12, 0}, {1 + 0.5f / 12, L / 12});
+                    {kRightEdge + 0.5f, 0, 0}, Color::white(), {-0.5f / across, 0},
+                    {1 + 0.5f / across, L / 12});
     auto* road = ArtObjects::MeshObject("Asphalt", root, asphalt.Build("asphalt"),
                                         ArtMaterials::Asphalt(twoWay));
     road->layer = 0;
 
     Color verge;
     switch (map) {
-        case SceneLoading::Map::map2: verge = {0.45f, 0.45f, 0.47f, 1}; break;  // pavement
-        case SceneLoading::Map::map3: verge = {0.42f, 0.36f, 0.3f, 1}; break;   // gravel
-        case SceneLoading::Map::map4: verge = {0.85f, 0.72f, 0.48f, 1}; break;  // sand
-        default: verge = {0.3f, 0.5f, 0.22f, 1}; break;                          // grass
+        case SceneLoading::Map::map2:  // pavement
+            verge = {0.45f, 0.45f, 0.47f, 1};
+            break;
+        case SceneLoading::Map::map3:  // gravel
+            verge = {0.42f, 0.36f, 0.3f, 1};
+            break;
+        case SceneLoading::Map::map4:  // sand
+            verge = {0.85f, 0.72f, 0.48f, 1};
+            break;
+        default:  // grass
+            verge = {0.3f, 0.5f, 0.22f, 1};
+            break;
     }
     MeshBuilder ground;
     float y = map == SceneLoading::Map::map2 ? 0.12f : -0.02f;
@@ -40,13 +51,15 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
     ArtObjects::MeshObject("Verge", root, ground.Build("verge"), ArtMaterials::Lit());
 
     MeshBuilder walls;
-    Color concrete{0.72f, 0.72f, 0.7f, 1}, rail{0.78f, 0.8f, 0.82f, 1}, post{0.35f, 0.35f, 0.37f, 1};
+    Color concrete{0.72f, 0.72f, 0.7f, 1}, rail{0.78f, 0.8f, 0.82f, 1},
+        post{0.35f, 0.35f, 0.37f, 1};
     auto barrier = [&](float x) {
         walls.AddTaperedBox({x, 0.4f, L / 2}, {0.6f, 0.8f, L}, 0.18f, 0, 0, concrete);
     };
     auto guardRail = [&](float x) {
         walls.AddBox({x, 0.6f, L / 2}, {0.08f, 0.3f, L}, rail);
-        for (float z = 2; z < L; z += 4) walls.AddBox({x + 0.1f, 0.35f, z}, {0.1f, 0.7f, 0.1f}, post);
+        for (float z = 2; z < L; z += 4)
+            walls.AddBox({x + 0.1f, 0.35f, z}, {0.1f, 0.7f, 0.1f}, post);
     };
     switch (map) {
         case SceneLoading::Map::map3:
@@ -54,8 +67,12 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
             walls.AddTaperedBox({-2.5f, 4, L / 2}, {5, 8, L}, 1.2f, 0, 0, {0.45f, 0.4f, 0.36f, 1});
             guardRail(kRightEdge + 0.6f);
             break;
-        case SceneLoading::Map::map1: guardRail(kLeftEdge - 0.6f), guardRail(kRightEdge + 0.6f); break;
-        default: barrier(kLeftEdge - 0.5f), barrier(kRightEdge + 0.5f); break;
+        case SceneLoading::Map::map1:
+            guardRail(kLeftEdge - 0.6f), guardRail(kRightEdge + 0.6f);
+            break;
+        default:
+            barrier(kLeftEdge - 0.5f), barrier(kRightEdge + 0.5f);
+            break;
     }
     ArtObjects::MeshObject("Walls", root, walls.Build("walls"), ArtMaterials::Lit());
     return root;

@@ -1,22 +1,24 @@
 #pragma once
 #include "game/core/SceneLoading.h"
+#include "game/world/RoadLanes.h"
 
 namespace engine {
 class GameObject;
 }
 
-// One road part: 600 m of four-lane road along +z from the part's origin (lane centres at
-// x = 2.3, 5.3, 8.3 and 11.3, the lane coordinate being (x - 2.3) / 3), its edges at x = 0.8
-// and 12.8. Children:
-//   "Asphalt"  the surface (material "_MainTex" with the lane markings; a double centre line
-//              on a two-way road; one texture repeat every 12 m, offset free to scroll)
+// One road part: 600 m of four-lane road along +z from the part's origin, on the lanes the
+// traffic drives (RoadLanes: centres at x = 2.3, 5.3, 8.72 and 11.72), its edges at x = 0.8
+// and 13.2. Children:
+//   "Asphalt"  the surface (material "_MainTex" with the lane markings between the lanes; a
+//              double centre line on a two-way road; the texture spans the road across and
+//              repeats every 12 m along it, offset free to scroll)
 //   "Walls"    the side barriers (concrete, or a guard rail and rock wall in the mountains)
 //   "Verge"    the ground beside the road in the map's colour
 class RoadPartBuilder {
 public:
     static constexpr float kLength = 600;
-    static constexpr float kLeftEdge = 0.8f;
-    static constexpr float kRightEdge = 12.8f;
+    static constexpr float kLeftEdge = RoadLanes::kLeftEdge;
+    static constexpr float kRightEdge = RoadLanes::kRightEdge;
 
     static engine::GameObject* Build(SceneLoading::Map map, bool twoWay,
                                      engine::GameObject* parent = nullptr);

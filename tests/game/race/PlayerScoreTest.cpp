@@ -1,10 +1,9 @@
-#include "game/race/PlayerScore.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/race/PlayerScore.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -24,7 +23,6 @@ protected:
     void TearDown() override {
         StaticValues::gameMode = savedMode;
         StaticValues::missionNumber = savedMission;
-        PlayerScore::addCareerNearMissTime = nullptr;
         EngineFixture::TearDown();
     }
     // One update at a speed (km/h) and race position (m), `dt` seconds after the last.
@@ -63,11 +61,26 @@ TEST_F(PlayerScoreTest, NearMissSequencesPayByComboSpeedAndDoubles) {
         {"below the speed floor nothing counts", {{1, true, 99.9f}}, 0, 0, 0, 0},
         {"first of a chain pays 100", {{1, true, 150}}, 100, 1, 0, 1},
         {"second within 4 s at 150 pays 200", {{1, true, 150}, {3, true, 150}}, 300, 2, 0, 2},
-        {"combo capped by speed at 104 km/h", {{1, true, 104}, {2, true, 104}, {3, true, 104}}, 300, 3, 0, 3},
+        {"combo capped by speed at 104 km/h",
+         {{1, true, 104}, {2, true, 104}, {3, true, 104}},
+         300,
+         3,
+         0,
+         3},
         {"after 4 s a new chain starts", {{1, true, 150}, {5.1f, true, 150}}, 200, 2, 0, 1},
-        {"opposite sides within 0.2 s is a double", {{1, true, 150}, {1.1f, false, 150}}, 100 + 200 + 400, 2, 1, 2},
+        {"opposite sides within 0.2 s is a double",
+         {{1, true, 150}, {1.1f, false, 150}},
+         100 + 200 + 400,
+         2,
+         1,
+         2},
         {"same side within 0.2 s is no double", {{1, true, 150}, {1.1f, true, 150}}, 300, 2, 0, 2},
-        {"opposite sides after 0.2 s is no double", {{1, true, 150}, {1.25f, false, 150}}, 300, 2, 0, 2},
+        {"opposite sides after 0.2 s is no double",
+         {{1, true, 150}, {1.25f, false, 150}},
+         300,
+         2,
+         0,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +121,10 @@ TEST_F(PlayerScoreTest, ModeVariants) {
     // Career: the stage gets its prize time; the score still grows.
     StaticValues::gameMode = Mode::career;
     int prizes = 0;
-    PlayerScore::addCareerNearMissTime = [&] { ++prizes; return 1.0f; };
+    PlayerScore::addCareerNearMissTime = [&] {
+        ++prizes;
+        return 1.0f;
+    };
     score->AddNearMissScoreAt(true, 20, 150);
     EXPECT_EQ(prizes, 1);
     EXPECT_EQ(score->nearMissCount, 3);
@@ -142,9 +158,9 @@ TEST_F(PlayerScoreTest, DistanceMultiplierByLaneAndSpeed) {
         int m;
     };
     const Case cases[] = {
-        {false, 59.9f, 2, 0}, {false, 60, 2, 1}, {false, 99.9f, 2, 1}, {false, 100, 2, 2},
+        {false, 59.9f, 2, 0},  {false, 60, 2, 1}, {false, 99.9f, 2, 1},  {false, 100, 2, 2},
         {false, 150, 0.5f, 2},  // one-way roads have no oncoming lanes
-        {true, 60, 1.25f, 3},   {true, 150, 0, 3},  {true, 150, 1.26f, 2}, {true, 59, 0, 0},
+        {true, 60, 1.25f, 3},  {true, 150, 0, 3}, {true, 150, 1.26f, 2}, {true, 59, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.twoWay << " " << c.kmh << " " << c.lane);
@@ -159,9 +175,9 @@ TEST_F(PlayerScoreTest, DistanceMultiplierByLaneAndSpeed) {
 
 TEST_F(PlayerScoreTest, RunsCloseIntoTotalsAndMaxima) {
     score->isBiDirectionalRoad = true;
-    Drive(120, 0, 0.5f, 0.5f);       // high speed and opposite lane start
+    Drive(120, 0, 0.5f, 0.5f);  // high speed and opposite lane start
     Drive(120, 50, 0.5f, 0.5f);
-    Drive(80, 80, 0.5f, 2.5f);       // both end: back in the own lanes under 100
+    Drive(80, 80, 0.5f, 2.5f);  // both end: back in the own lanes under 100
     Drive(130, 100, 0.5f, 2.5f);
     Drive(130, 150, 0.5f, 2.5f);
     Drive(130, 160, 0.5f, 2.5f);
@@ -229,8 +245,17 @@ TEST_F(PlayerScoreTest, LaneNumbers) {
         float c;
         int lane;
     };
-    for (Case c : {Case{-0.5f, 0}, {0.21f, 0}, {0.22f, 404}, {0.72f, 1}, {1.25f, 1}, {1.26f, 404},
-                   {1.88f, 2}, {2.39f, 2}, {2.4f, 404}, {2.9f, 3}, {4, 3}})
+    for (Case c : {Case{-0.5f, 0},
+                   {0.21f, 0},
+                   {0.22f, 404},
+                   {0.72f, 1},
+                   {1.25f, 1},
+                   {1.26f, 404},
+                   {1.88f, 2},
+                   {2.39f, 2},
+                   {2.4f, 404},
+                   {2.9f, 3},
+                   {4, 3}})
         EXPECT_EQ(PlayerScore::CalculateLineNumber(c.c), c.lane) << c.c;
 }
 

@@ -4,7 +4,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/race/RaceLinks.h"
+#include "game/world/CarDriveTrainView.h"
 #include "game/world/CarSensorController.h"
+#include "game/world/DashboardHandController.h"
 #include "game/world/PlayerLightController.h"
 #include "game/world/TireTrail.h"
 #include "game/world/WheelPositionCurrction.h"
@@ -14,16 +16,27 @@ namespace {
 
 using engine::GameObject;
 
-class RaceCarEffectsTest : public WorldFixture {};
+class RaceCarEffectsTest : public WorldFixture {
+protected:
+    // The player's car as the race builds it, one frame on.
+    GameObject* BuildRaceCar() {
+        RaceLinks::Connect();
+        car_ = StockCar();
+        GameObject* built = CarAssembly::InstanciateRaceCar(car_, nullptr, {0, 0.7f, 0},
+                                                            engine::Quaternion::identity());
+        Step();
+        return built;
+    }
+
+private:
+    Car car_;
+};
 
 // The race build of the player's car carries its tyre marks, visual wheels, lights and
 // side alarms, each pointing at the car's own objects.
 TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
-    RaceLinks::Connect();
-    Car car = StockCar();
-    GameObject* built = CarAssembly::InstanciateRaceCar(car, nullptr, {0, 0.7f, 0}, engine::Quaternion::identity());
+    GameObject* built = BuildRaceCar();
     ASSERT_NE(built, nullptr);
-    Step();
 
     auto visual = built->GetComponentsInChildren<WheelPositionCurrction>(true);
     ASSERT_EQ(visual.size(), 4u);
@@ -39,7 +52,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
     for (auto* t : trails) {
         ASSERT_TRUE(t->wheelTransform);
         // At start the mark moved onto the visual wheel of its own wheel, on this car.
-        EXPECT_NE(t->wheelTransform->GetComponent<WheelPositionCurrction>(), nullptr) << t->gameObject()->name;
+        EXPECT_NE(t->wheelTransform->GetComponent<WheelPositionCurrction>(), nullptr)
+            << t->gameObject()->name;
         EXPECT_EQ(t->wheelTransform->gameObject()->name, t->gameObject()->name.substr(9));
         EXPECT_EQ(t->wheelTransform->root(), &built->transform());
         EXPECT_TRUE(t->trailMaterial);
@@ -52,8 +66,8 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
     ASSERT_TRUE(lights->carLights);
     EXPECT_TRUE(lights->carLights->CompareTag("RaceCheragh"));
     EXPECT_EQ(lights->carLights->transform().root(), &built->transform());
-    for (GameObject* part : {lights->brakeLight.get(), lights->frontLights.get(), lights->rearLights.get(),
-                             lights->headLight.get()}) {
+    for (GameObject* part : {lights->brakeLight.get(), lights->frontLights.get(),
+                             lights->rearLights.get(), lights->headLight.get()}) {
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->transform().parent(), &lights->carLights->transform());
     }
@@ -70,6 +84,40 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
         EXPECT_EQ(s->imgAlarm->transform().root(), &built->transform());
         EXPECT_FALSE(s->imgAlarm->activeSelf());  // no traffic beside the car
     }
+}
+
+// The race build carries one drive view, on the car's own drive model: the car's parts read
+// that view, and what the race writes through it reaches the model.
+TEST_F(RaceCarEffectsTest, TheRaceBuildHasOneDriveViewOnItsDriveModel) {
+    GameObject* built = BuildRaceCar();
+    ASSERT_NE(built, nullptr);
+    int views = 0;
+    for (auto& c : built->components()) views += dynamic_cast<DriveTrainView*>(c.get()) != nullptr;
+    EXPECT_EQ(views, 1);
+    engine::Component* viewComponent = DriveTrainView::ComponentOn(built);
+    auto* view = dynamic_cast<DriveTrainView*>(viewComponent);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(built->GetComponentInChildren<PlayerLightController>(true)->drivetrain.get(),
+              viewComponent);
+    EXPECT_EQ(built->GetComponent<DashboardHandController>()->driveTrain.get(), viewComponent);
+
+    auto* drive = built->GetComponent<CarDriveTrain>();
+    ASSERT_NE(drive, nullptr);
+    view->SetFactors(0.5f, 0.25f, -1);
+    EXPECT_FLOAT_EQ(drive->powerFactor, 0.5f);
+    EXPECT_FLOAT_EQ(view->brakeFactor(), 0.25f);
+    EXPECT_FLOAT_EQ(view->steerFactor(), -1);
+    view->SetSteerDisable(DriveTrainView::SteerDisable::right);
+    EXPECT_EQ(drive->steerDisable, CarDriveTrain::SteerDisable::right);
+    drive->initialYPos = 0.65f;
+    EXPECT_FLOAT_EQ(view->initialYPos(), 0.65f);
+
+    // A view with no drive model beside it answers the model's starting height and no speed.
+    auto* lone = GameObject::Create("NoDrive")->AddComponent<CarDriveTrainView>();
+    EXPECT_FLOAT_EQ(lone->initialYPos(), 0.7f);
+    EXPECT_FLOAT_EQ(lone->GetSpeed(), 0);
+    lone->SetFactors(1, 1, 1);
+    EXPECT_EQ(lone->Drive(), nullptr);
 }
 
 }  // namespace

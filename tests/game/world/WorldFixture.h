@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/Car.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/core/Car.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/CarDriveTrain.h"
 #include "game/world/RaceHooks.h"
@@ -34,8 +34,10 @@ protected:
     }
     void TearDown() override {
         engine::Input::ReleaseAll();
-        for (const char* a : {"Horizontal", "Vertical", "Jump"}) engine::Input::ClearAxisOverride(a);
+        for (const char* a : {"Horizontal", "Vertical", "Jump"})
+            engine::Input::ClearAxisOverride(a);
         engine::Input::SetAcceleration({0, 0, 0});
+        // Before the shutdown destroys the scene: tests bind hooks to their own locals.
         RaceHooks::Clear();
         StaticValues::gameMode = mode_;
         StaticValues::gameModeDirection = direction_;
@@ -76,8 +78,8 @@ protected:
             auto* s = marker->AddComponent<engine::SphereCollider>();
             s->isTrigger = true;
         }
-        engine::GameObject* car = CarAssembly::InstanciateRaceCar(SharedMenuData::ingameCar, &marker->transform(),
-                                                                  at, engine::Quaternion::identity());
+        engine::GameObject* car = CarAssembly::InstanciateRaceCar(
+            SharedMenuData::ingameCar, &marker->transform(), at, engine::Quaternion::identity());
         car->tag = "PlayerCar";
         marker->transform().localPosition = {0, 0, 0};
         engine::Ref<engine::GameObject> carRef = car;
