@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/app/Debug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -169,13 +170,16 @@ void AddCarEffects(engine::GameObject* root) {
 // sources on from the first frame it allows them.
 void AddCarSound(engine::GameObject* root, CarSound* sound) {
     auto clip = [](const std::string& name) {
-        return AssetLoader{"Sounds/" + name, name}.GetAsset<engine::AudioClip>();
+        auto c = AssetLoader{"Sounds/" + name, name}.GetAsset<engine::AudioClip>();
+        if (!c) engine::Debug::LogWarning("car sound: no sound Sounds/" + name + ", left out");
+        return c;
     };
     auto loop = [&](const std::string& objectName, const std::string& clipName, bool switched) {
         engine::Ref<engine::AudioSource> ref;
         auto c = clip(clipName);
         if (!c) return ref;
-        auto* source = engine::GameObject::Create(objectName, root)->AddComponent<engine::AudioSource>();
+        auto* source =
+            engine::GameObject::Create(objectName, root)->AddComponent<engine::AudioSource>();
         source->clip = c;
         source->loop = true;
         source->playOnAwake = false;
@@ -186,7 +190,8 @@ void AddCarSound(engine::GameObject* root, CarSound* sound) {
     };
     sound->engine.audioSource = loop("EngineSound", "car_engine", true);
     sound->engineExtras.turboAudioSource = loop("TurboSound", "car_turbo", true);
-    sound->engineExtras.transmissionAudioSource = loop("TransmissionSound", "car_transmission", true);
+    sound->engineExtras.transmissionAudioSource =
+        loop("TransmissionSound", "car_transmission", true);
     sound->wheels.skidAudioSource = loop("SkidSound", "car_skid", true);
     sound->wheels.offroadAudioSource = loop("OffroadSound", "car_offroad", false);
     sound->drags.hardDragAudioSource = loop("HardDragSound", "car_drag_hard", false);
