@@ -2,6 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/app/Debug.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AssetLoader.h"
 #include "game/core/SceneLoading.h"
 #include "game/race/CarScoreController.h"
 #include "game/race/CarScorePositionCorrection.h"
@@ -165,13 +169,54 @@ void AddCarEffects(engine::GameObject* root) {
     }
 }
 
+// The car's sound: a looping source under the car for the engine, the turbo and transmission
+// whines, the tyres, the off-road rumble, the two scrapes and the wind, and the one-shot clips
+// of bumps, impacts and scratches (played from an object of their own where they happen).
+// The sources start silent and stopped: the car's sound starts them, and its sound switch
+// (the car-sound setting, pause, crash) turns the engine, turbo, transmission and tyre
+// sources on from the first frame it allows them.
+void AddCarSound(engine::GameObject* root, CarSound* sound) {
+    auto clip = [](const std::string& name) {
+        auto c = AssetLoader{"Sounds/" + name, name}.GetAsset<engine::AudioClip>();
+        if (!c) engine::Debug::LogWarning("car sound: no sound Sounds/" + name + ", left out");
+        return c;
+    };
+    auto loop = [&](const std::string& objectName, const std::string& clipName, bool switched) {
+        engine::Ref<engine::AudioSource> ref;
+        auto c = clip(clipName);
+        if (!c) return ref;
+        auto* source =
+            engine::GameObject::Create(objectName, root)->AddComponent<engine::AudioSource>();
+        source->clip = c;
+        source->loop = true;
+        source->playOnAwake = false;
+        source->volume = 0;
+        if (switched) source->setEnabled(false);
+        ref = source;
+        return ref;
+    };
+    sound->engine.audioSource = loop("EngineSound", "car_engine", true);
+    sound->engineExtras.turboAudioSource = loop("TurboSound", "car_turbo", true);
+    sound->engineExtras.transmissionAudioSource =
+        loop("TransmissionSound", "car_transmission", true);
+    sound->wheels.skidAudioSource = loop("SkidSound", "car_skid", true);
+    sound->wheels.offroadAudioSource = loop("OffroadSound", "car_offroad", false);
+    sound->drags.hardDragAudioSource = loop("HardDragSound", "car_drag_hard", false);
+    sound->drags.softDragAudioSource = loop("SoftDragSound", "car_drag_soft", false);
+    sound->wind.windAudioSource = loop("WindSound", "car_wind", false);
+    sound->wheels.bumpAudioClip = clip("car_bump");
+    sound->impacts.hardImpactAudioClip = clip("car_impact_hard");
+    sound->impacts.softImpactAudioClip = clip("car_impact_soft");
+    sound->drags.scratchAudioClip = clip("car_scratch");
+}
+
 // The race car's own components, added to the car template before it is copied.
 void AddRaceComponents(engine::GameObject* root) {
     if (!root) return;
     root->AddComponent<PlayerStrikeDetection>();
     root->AddComponent<PlayerHornController>();
     root->AddComponent<DashboardHandController>();
-    root->AddComponent<CarSound>();
+    AddCarSound(root, root->AddComponent<CarSound>());
     auto* view = root->AddComponent<CarViewController>();
     auto* labels = root->AddComponent<CarScoreController>();
     view->carScoreController = labels;

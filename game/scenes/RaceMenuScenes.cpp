@@ -390,6 +390,30 @@ void BuildHorn(GameObject* go) {
     });
 }
 
+// The clock's tick-tock over the last seconds of a timed race: a looping source on the
+// display that the display starts (when not already playing), turns up as the time runs out
+// and stops.
+engine::Ref<engine::AudioSource> tickTockSound;
+
+void BuildTickTock(GameObject* root) {
+    auto* source = GameObject::Create("TickTock", root)->AddComponent<engine::AudioSource>();
+    source->clip = AssetLoader{"Sounds/tick_tock", "tick_tock"}.GetAsset<engine::AudioClip>();
+    source->loop = true;
+    source->playOnAwake = false;
+    tickTockSound = source;
+}
+
+void SetTickTock(bool playing, float volume) {
+    engine::AudioSource* source = tickTockSound.get();
+    if (!source) return;
+    if (playing) {
+        source->volume = volume;
+        if (!source->isPlaying()) source->Play();
+    } else if (source->isPlaying()) {
+        source->Stop();
+    }
+}
+
 void BuildDisplay(engine::Scene&) {
     GameObject* root = GameObject::Create("InGameMenu");
     root->SetActive(false);
@@ -454,6 +478,7 @@ void BuildDisplay(engine::Scene&) {
     HudPersian("txtCamera", m->cameraAnim.get(), "دوربین", 20, {96, 30}, {0, -30});
     m->hornAnim = Ui("Horn", root, {1, 0}, {240, 80}, {-20, 160});
     BuildHorn(m->hornAnim.get());
+    BuildTickTock(root);
     m->counterObject = Ui("Counter", root, {0.5f, 0.5f}, {300, 300});
 
     // The control panels, one per control type: the gas pedal at the right, the brake beside
@@ -646,6 +671,7 @@ void ConnectSounds() {
     IngameMenu::playClick1 = click1;
     IngameMenu::playPause = [] { Sound([](GameSoundController& s) { s.PlayPause(); }); };
     IngameMenu::setMusicVolume = music;
+    IngameMenu::setTickTock = &SetTickTock;
     FinishGameMenu::setMusicVolume = music;
     FinishGameBoard::playSlide = [] { Sound([](GameSoundController& s) { s.PlaySlide(); }); };
     LevelController::playChangeCamera = [] { Sound([](GameSoundController& s) { s.PlayChangeCamera(); }); };

@@ -123,8 +123,10 @@ void CarSound::Update() {
         }
     }
 
-    // Paused, crashed or switched off: no looping sound.
-    const bool on = StaticValues::carSound == Setting::onOrOff::on && engine::Time::timeScale > 0.5;
+    // Paused, crashed, finished or switched off: no looping sound. The finish menus run the
+    // clock at full speed again over the stopped car, so the race must also be running.
+    const bool on = StaticValues::carSound == Setting::onOrOff::on && engine::Time::timeScale > 0.5 &&
+                    StaticValues::isGameRunning;
     SetEnabled(engine.audioSource, on);
     SetEnabled(engineExtras.turboAudioSource, on);
     SetEnabled(engineExtras.transmissionAudioSource, on);

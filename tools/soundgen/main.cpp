@@ -1,6 +1,7 @@
 // Makes the game's sounds at build time: clicks, countdown ticks, crashes, a near-miss whoosh,
-// two music loops and the rest, as 16-bit mono WAV files, from simple oscillators, envelopes
-// and seeded noise. The same build always makes the same files.
+// two music loops, the race car's engine, tyres, scrapes and wind, the horn and the rest, as
+// 16-bit mono WAV files, from simple oscillators, envelopes and seeded noise. The same build
+// always makes the same files.
 //
 //   soundgen --out DIR     writes DIR/<name>.wav for every sound
 #include <algorithm>
@@ -106,6 +107,85 @@ Signal Music(double bpm, const std::vector<std::vector<double>>& chords, int bar
     return out;
 }
 
+
+// ---- loops ---------------------------------------------------------------------------------
+// A loop plays its clip end to end again and again, so its last sample must run on into its
+// first. Tones in a loop take whole cycles over the loop (their frequency is rounded to it),
+// and noise is made a little longer and its tail faded into its head.
+
+// Rounds a frequency to whole cycles over `seconds`.
+double WholeCycles(double f, double seconds) {
+    return std::max(1.0, std::round(f * seconds)) / seconds;
+}
+
+// A steady note with harmonics: amps[k] is the level of harmonic k+1. Every harmonic makes
+// whole cycles over the clip, so the clip loops seamlessly. `vibrato` (Hz of depth) wobbles
+// the pitch `vibratoRate` times over the clip.
+Signal Harmonics(double seconds, double f, const std::vector<double>& amps, double vibrato = 0,
+                 int vibratoRate = 0) {
+    Signal s = Silence(seconds);
+    const double base = WholeCycles(f, seconds);
+    const double rate = vibratoRate / seconds;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kRate;
+        // The phase of the base note, with the vibrato's integral (periodic over the clip).
+        double phase = 2 * kPi * base * t;
+        if (vibrato > 0 && rate > 0) phase += vibrato / rate * (1 - std::cos(2 * kPi * rate * t));
+        double v = 0;
+        for (size_t k = 0; k < amps.size(); ++k) v += amps[k] * std::sin(phase * double(k + 1));
+        s[i] = v;
+    }
+    return s;
+}
+
+// Seeded noise through a one-pole low-pass, `smoothing` 0..1 (small: dark), as a loop: the
+// noise runs `fade` seconds past the end and that tail fades into the head at equal power.
+Signal NoiseLoop(double seconds, double smoothing, std::uint32_t seed, double fade = 0.08) {
+    const size_t n = static_cast<size_t>(seconds * kRate), f = static_cast<size_t>(fade * kRate);
+    Noise noise;
+    noise.state = seed;
+    Signal raw(n + f);
+    double low = 0;
+    for (int warm = 0; warm < 2000; ++warm) low += (noise.Next() - low) * smoothing;
+    for (double& v : raw) v = low += (noise.Next() - low) * smoothing;
+    Signal s(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
+    for (size_t i = 0; i < f; ++i) {
+        const double u = double(i) / f * kPi / 2;
+        s[i] = raw[i] * std::sin(u) + raw[n + i] * std::cos(u);
+    }
+    return s;
+}
+
+// Scales a loop by a level that swells `times` times over the clip (between 1 - depth and 1),
+// so the swell loops too.
+Signal Swell(Signal s, int times, double depth) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double u = double(i) / s.size();
+        s[i] *= 1 - depth * 0.5 * (1 - std::cos(2 * kPi * times * u));
+    }
+    return s;
+}
+
+// Places a sound into a longer one at `at` seconds.
+Signal At(Signal base, const Signal& s, double at) {
+    const size_t from = static_cast<size_t>(at * kRate);
+    for (size_t i = 0; i < s.size() && from + i < base.size(); ++i) base[from + i] += s[i];
+    return base;
+}
+
+// The engine: one steady note at 120 Hz (CarSound shifts its pitch from idle to the limiter)
+// with a strong row of harmonics, the uneven firing as a beat at half the note, and a little
+// breathing noise.
+Signal EngineLoop() {
+    const double len = 1.0;
+    std::vector<double> amps;
+    for (int k = 1; k <= 18; ++k) amps.push_back((k % 2 ? 1.0 : 0.6) / std::pow(k, 0.75));
+    Signal note = Harmonics(len, 120, amps);
+    Signal firing = Harmonics(len, 60, {1, 0, 0.4});
+    Signal air = NoiseLoop(len, 0.08, 101);
+    return Mix({{note, 1}, {firing, 0.5}, {air, 0.6}});
+}
+
 std::vector<std::int16_t> ToPcm(const Signal& s) {
     double peak = 1e-9;
     for (double v : s) peak = std::max(peak, std::abs(v));
@@ -158,6 +238,31 @@ int main(int argc, char** argv) {
         {"knockout", [] { return Mix({{NoiseBurst(1.5, 2.5, 0.5, 11), 1}, {Tone(1.5, 90, 40, 0.002, 2), 0.8}}); }},
         {"collision", [] { return Mix({{NoiseBurst(0.5, 3, 0.6, 12), 1}, {Tone(0.5, 140, 70, 0.002, 3), 0.6}}); }},
         {"perfect_shift", [] { return Then(Tone(0.08, 1200, 1200, 0.002, 1), Tone(0.2, 1800, 1800, 0.002, 2)); }},
+        // The race car: loops (each a seamless cycle) and one-shots.
+        {"car_engine", [] { return EngineLoop(); }},
+        {"car_turbo", [] { return Mix({{Harmonics(1.0, 2200, {1, 0.15}), 0.5}, {NoiseLoop(1.0, 0.7, 102), 0.8}}); }},
+        {"car_transmission", [] { return Mix({{Harmonics(1.0, 880, {1, 0.35, 0.1}, 6, 4), 1}, {NoiseLoop(1.0, 0.2, 103), 0.3}}); }},
+        {"car_skid", [] { return Mix({{Harmonics(1.0, 1150, {1, 0.3, 0.2}, 40, 7), 0.7}, {NoiseLoop(1.0, 0.5, 104), 0.6}}); }},
+        {"car_offroad", [] { return Mix({{Swell(NoiseLoop(1.0, 0.03, 105), 6, 0.6), 1}, {NoiseLoop(1.0, 0.4, 106), 0.25}}); }},
+        {"car_drag_hard", [] { return Mix({{Harmonics(1.0, 1730, {1}, 25, 5), 0.35}, {Harmonics(1.0, 2390, {1}, 30, 3), 0.25}, {Swell(NoiseLoop(1.0, 0.6, 107), 4, 0.5), 1}}); }},
+        {"car_drag_soft", [] { return Mix({{Swell(NoiseLoop(1.0, 0.15, 108), 3, 0.4), 1}, {Harmonics(1.0, 420, {1, 0.3}), 0.15}}); }},
+        {"car_wind", [] { return Swell(NoiseLoop(2.0, 0.04, 109, 0.3), 2, 0.35); }},
+        {"car_bump", [] { return Mix({{Tone(0.18, 95, 45, 0.002, 3), 1}, {NoiseBurst(0.18, 4, 0.15, 110), 0.5}}); }},
+        {"car_impact_hard", [] { return Mix({{NoiseBurst(0.7, 2.5, 0.7, 111), 1}, {Tone(0.7, 130, 45, 0.002, 2.5), 0.8}, {Tone(0.7, 930, 900, 0.002, 4), 0.25}}); }},
+        {"car_impact_soft", [] { return Mix({{NoiseBurst(0.35, 3, 0.2, 112), 1}, {Tone(0.35, 85, 50, 0.003, 3), 0.7}}); }},
+        {"car_scratch", [] { return Mix({{NoiseBurst(0.3, 1.5, 0.65, 113), 1}, {Tone(0.3, 2600, 1800, 0.01, 1.5), 0.25}}); }},
+        // The horn: two brassy notes a major third apart (415 and 520 Hz), steady, as a loop.
+        {"horn", [] {
+             const std::vector<double> brass = {1, 0.7, 0.5, 0.35, 0.25, 0.18, 0.12, 0.08};
+             return Mix({{Harmonics(0.5, 415, brass), 1}, {Harmonics(0.5, 520, brass), 0.9}});
+         }},
+        // The clock's last seconds: a tick on the second and a lower tock on the half (each a
+        // moment after it, so the loop turns over in silence).
+        {"tick_tock", [] {
+             Signal s = Silence(1.0);
+             s = At(s, Mix({{Tone(0.03, 2100, 2100, 0.001, 3), 1}, {NoiseBurst(0.01, 2, 0.7, 114), 0.3}}), 0.01);
+             return At(s, Mix({{Tone(0.05, 1250, 1250, 0.001, 3), 1}, {NoiseBurst(0.01, 2, 0.5, 115), 0.3}}), 0.51);
+         }},
         {"menu_music", [] { return Music(96, {{C, E, G}, {A / 2, C, E}, {F / 2, A / 2, C}, {G / 2, B / 2, D}}, 8, 0.3); }},
         {"ingame_music", [] { return Music(140, {{A / 2, C, E}, {F / 2, A / 2, C}, {C, E, G}, {G / 2, B / 2, D}}, 8, 1.0); }},
     };

@@ -51,6 +51,7 @@ TEST_F(CarEffectsTest, CarSoundSwitchAndSourcesOutsideTheCar) {
     car->SetActive(true);
     EXPECT_FALSE(sound->wind.windAudioSource);
     EXPECT_TRUE(Logged("Car: VehicleAudio: The audio source [Stray] is not child of this vehicle. Disabled."));
+    StaticValues::isGameRunning = true;
     StaticValues::carSound = Setting::onOrOff::off;
     Step();
     EXPECT_FALSE(engineSource->enabled());
@@ -61,6 +62,9 @@ TEST_F(CarEffectsTest, CarSoundSwitchAndSourcesOutsideTheCar) {
     Step();
     EXPECT_FALSE(engineSource->enabled());
     engine::Time::timeScale = 1;
+    StaticValues::isGameRunning = false;  // crashed or finished, at full clock: silent
+    Step();
+    EXPECT_FALSE(engineSource->enabled());
 }
 
 TEST_F(CarEffectsTest, OdometerLabelsAndClockNeedles) {
