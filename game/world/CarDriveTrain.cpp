@@ -114,11 +114,13 @@ void CarDriveTrain::FixedUpdate() {
         }
     }
     // 10. Steering.
+    // Both modes hand the steering on to the body's lean, the cockpit's wheel, the tyre marks
+    // and the tyre sound; the direct mode would otherwise leave them standing straight.
+    animateSteer = steer;
     if (isMaseva) {
         rb.velocity.x = steer * maxSteer * 0.02f;
     } else {
         steerMultiplier = 0.0003f + Mathf::Clamp((m_speed * 3.6f - 29) / 233333.0f, 0, 0.0003f);
-        animateSteer = steer;
         turn = Mathf::Lerp(turn, steer, static_cast<float>(engine::Time::deltaTime()) * 5);
         myTransform->setPosition(myTransform->position() +
                                  myTransform->right() * (turn * maxSteer * steerMultiplier * steerMinimizer));

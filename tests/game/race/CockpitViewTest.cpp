@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -132,6 +133,16 @@ TEST_F(CockpitViewTest, TheDriversSeatShowsTheCockpitAndTheSideAlarm) {
     EXPECT_EQ(driver->leftHandPosition->parent(), dash->steeringWheel.get());
     ASSERT_TRUE(dash->speedHand && dash->RPMHand);
     EXPECT_GT(engine::Mathf::Angle(dash->speedHand->localRotation, engine::Quaternion::identity()), 10.0f);
+    // Steering turns the wheel, and it comes back straight with the steering let go.
+    engine::Input::SetKey(engine::KeyCode::RightArrow, true);
+    for (int i = 0; i < 20; ++i) {
+        engine::Input::SetKey(engine::KeyCode::UpArrow, true);
+        Step();
+    }
+    EXPECT_GT(engine::Mathf::Angle(dash->steeringWheel->localRotation, engine::Quaternion::identity()), 5.0f);
+    engine::Input::SetKey(engine::KeyCode::RightArrow, false);
+    Step(90);
+    EXPECT_LT(engine::Mathf::Angle(dash->steeringWheel->localRotation, engine::Quaternion::identity()), 1.0f);
     ASSERT_TRUE(dash->lightUp);
     EXPECT_FALSE(dash->lightUp->activeSelf());
     dash->EnableLightUp();

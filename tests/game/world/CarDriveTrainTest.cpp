@@ -105,6 +105,7 @@ TEST_F(CarDriveTrainTest, RaceFloorAndBrakeLock) {
 TEST_F(CarDriveTrainTest, SteeringModes) {
     StepFrom(20, 1, 0, 1);
     EXPECT_FLOAT_EQ(rb->velocity.x, 5);  // 250 x 0.02 at full steer
+    EXPECT_FLOAT_EQ(drive->animateSteer, 1);  // the wheel and the lean follow in this mode too
     drive->isMaseva = false;
     float x = car->transform().position().x;
     StepFrom(20, 1, 0, 1);
