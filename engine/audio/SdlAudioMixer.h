@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/PitchedVoice.h"
 
 namespace engine {
 
-// Sound out of the sound card through SDL2_mixer: every voice is a mixer channel. Pitch is
-// not changed (the mixer does not resample); volume, loop and pause are.
+// Sound out of the sound card through SDL2_mixer: every voice is a mixer channel, whose
+// samples a PitchedVoice writes (SDL2_mixer does not resample), so pitch, volume, loop and
+// pause all apply.
 class SdlAudioMixer : public AudioMixer {
 public:
     ~SdlAudioMixer() override;
@@ -24,12 +26,18 @@ private:
     SdlAudioMixer() = default;
     struct Chunk;
     struct Playing {
-        int channel = -1;
+        int channel = -1;  // -1 once the channel went to a later voice
         void* chunk = nullptr;
+        std::unique_ptr<PitchedVoice> pitched;  // written by the sound card's thread
     };
+    // The channel still plays this voice.
+    bool Owns(const Playing& p) const;
     std::map<const AudioClip*, std::shared_ptr<Chunk>> chunks_;
     std::map<int, Playing> voices_;
     int next_ = 0;
+    int outputRate_ = 44100;
+    int outputChannels_ = 2;
+    bool canPitch_ = false;  // the sound card takes 16-bit samples
 };
 
 }  // namespace engine
