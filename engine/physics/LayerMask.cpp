@@ -8,7 +8,7 @@ const std::array<std::string, 32>& Names() {
     static const std::array<std::string, 32> names = {
         "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
         "car", "Opponent", "CrashedCar", "Ground", "Career", "Flares", "PowerUp", "Wall",
-        "PlayerPosition", "Scenery", "", "", "", "", "", "",
+        "PlayerPosition", "Scenery", "NearMiss", "", "", "", "", "",
         "", "", "", "", "", "", "", ""};
     return names;
 }

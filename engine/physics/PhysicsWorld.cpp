@@ -151,9 +151,54 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
+namespace {
+// The dispatcher, knowing the world it works for.
+struct WorldDispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    PhysicsWorld::Impl* owner = nullptr;
+};
+
+// Whether two boxes (half extents, poses) overlap or stand closer than `slop`: the separating
+// axis test over the 15 axes of two boxes.
+bool BoxesTouch(const btVector3& ha, const btTransform& ta, const btVector3& hb, const btTransform& tb,
+                btScalar slop) {
+    const btMatrix3x3& ra = ta.getBasis();
+    const btMatrix3x3& rb = tb.getBasis();
+    btVector3 a[3] = {ra.getColumn(0), ra.getColumn(1), ra.getColumn(2)};
+    btVector3 b[3] = {rb.getColumn(0), rb.getColumn(1), rb.getColumn(2)};
+    const btVector3 d = tb.getOrigin() - ta.getOrigin();
+    btScalar r[3][3], ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = a[i].dot(b[j]);
+            ar[i][j] = btFabs(r[i][j]) + btScalar(1e-6);
+        }
+    btScalar t[3] = {d.dot(a[0]), d.dot(a[1]), d.dot(a[2])};
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rA = ha[i], rB = hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2];
+        if (btFabs(t[i]) > rA + rB + slop) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar rA = ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j], rB = hb[j];
+        if (btFabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > rA + rB + slop) return false;
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar rA = ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j];
+            const btScalar rB = hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1];
+            const btScalar dist = btFabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            // An edge pair's axis has the length of the sine between the edges: the slop scales with it.
+            const btScalar axisLength = btSqrt(btMax(btScalar(0), btScalar(1) - r[i][j] * r[i][j]));
+            if (axisLength > btScalar(1e-4) && dist > rA + rB + slop * axisLength) return false;
+        }
+    return true;
+}
+}  // namespace
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    WorldDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     PairFilter filter;
@@ -177,7 +222,12 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<unsigned long long, Pair> previous, current;
 
+    // Trigger boxes found overlapping in the step: trigger pairs need no contact points.
+    std::vector<std::pair<detail::ColliderProxy*, detail::ColliderProxy*>> triggerTouches;
+
     Impl() {
+        dispatcher.owner = this;
+        dispatcher.setNearCallback(&Impl::NearCallback);
         world.setForceUpdateAllAabbs(false);
         // Moving bounds are widened along their motion, so that a car's leaf is not rebuilt
         // every step, and new pairs are found once per step rather than at every move.
@@ -354,11 +404,70 @@ struct PhysicsWorld::Impl {
         return (hi << 32 | lo) ^ (trigger ? 0x8000000000000000ull : 0);
     }
 
+    static void FreeAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& d) {
+        if (!pair.m_algorithm) return;
+        pair.m_algorithm->~btCollisionAlgorithm();
+        d.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+
+    // Bullet's contact search runs only for pairs that can report or push something: two
+    // static colliders, colliders of one body and two bodies that cannot move each other are
+    // passed over, and two boxes of which one is a trigger are tested for overlap alone.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        auto* p0 = static_cast<detail::ColliderProxy*>(o0->getUserPointer());
+        auto* p1 = static_cast<detail::ColliderProxy*>(o1->getUserPointer());
+        if (p0 && p1) {
+            const bool trigger = p0->trigger || p1->trigger;
+            if ((!p0->body && !p1->body) || (p0->body && p0->body == p1->body) ||
+                (!trigger && InverseMass(p0->body) == 0 && InverseMass(p1->body) == 0)) {
+                FreeAlgorithm(pair, d);
+                return;
+            }
+            const btCollisionShape* s0 = o0->getCollisionShape();
+            const btCollisionShape* s1 = o1->getCollisionShape();
+            if (trigger && s0->getShapeType() == BOX_SHAPE_PROXYTYPE && s1->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                FreeAlgorithm(pair, d);
+                if (d.needsCollision(o0, o1) &&
+                    BoxesTouch(static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin(), o0->getWorldTransform(),
+                               static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin(), o1->getWorldTransform(),
+                               kContactDistance))
+                    static_cast<WorldDispatcher&>(d).owner->triggerTouches.emplace_back(p0, p1);
+                return;
+            }
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+
+    // Notes an overlap of two colliders of which one is a trigger, once a step.
+    void NoteTrigger(detail::ColliderProxy* pa, detail::ColliderProxy* pb, const ContactPoint& contact) {
+        auto [it, fresh] = current.try_emplace(Key(pa->collider->GetInstanceID(), pb->collider->GetInstanceID(), true));
+        if (!fresh) return;
+        Pair& pair = it->second;
+        pair.a = pa->ref;
+        pair.b = pb->ref;
+        pair.trigger = true;
+        pair.bodyA = pa->body;
+        pair.bodyB = pb->body;
+        pair.contact = contact;
+        pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
+        pair.velocityB = pb->body ? pb->body->velocity : Vector3::zero();
+    }
+
     // Reads the contacts Bullet found, pushes touching bodies apart and notes every pair
     // that reports something this step.
     void Gather() {
         ++generation;
         current.clear();
+        for (auto [pa, pb] : triggerTouches) {
+            if (!Alive(pa->collider) || !Alive(pb->collider)) continue;
+            const Vector3 point = (Vec(pa->object.getWorldTransform().getOrigin()) +
+                                   Vec(pb->object.getWorldTransform().getOrigin())) * 0.5f;
+            NoteTrigger(pa, pb, {point, Vector3::zero(), 0, pa->collider, pb->collider});
+        }
+        triggerTouches.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -610,6 +719,10 @@ void PhysicsWorld::ResetLayerMatrix() {
     for (int l = 0; l < 32; ++l)
         if (l != LayerMask::NameToLayer("car"))
             IgnoreLayerCollision(LayerMask::NameToLayer("PowerUp"), l, true);
+    // The near-miss volumes beside the traffic cars are there for the player's car alone.
+    for (int l = 0; l < 32; ++l)
+        if (l != LayerMask::NameToLayer("car"))
+            IgnoreLayerCollision(LayerMask::NameToLayer("NearMiss"), l, true);
     // The player's follow point only meets the road's trigger volumes.
     for (const char* l : {"car", "Opponent", "CrashedCar", "Wall", "Ground", "PowerUp"})
         keepApart("PlayerPosition", l);

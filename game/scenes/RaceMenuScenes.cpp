@@ -180,7 +180,7 @@ void AddRaceObjects(bool night) {
         for (auto& car : spawner->opponentCars) {
             if (!car) continue;
             GameObject* volume = Child("NearMiss", car.get());
-            volume->layer = engine::LayerMask::NameToLayer("Opponent");
+            volume->layer = engine::LayerMask::NameToLayer("NearMiss");
             auto* box = volume->AddComponent<engine::BoxCollider>();
             box->size = {4.6f, 1.5f, 4.5f};
             box->center = {0, 0.8f, 0};

@@ -422,7 +422,9 @@ void DressBody(GameObject& root, const std::string& bodyName) {
         const std::string& tag = t->gameObject()->tag;
         if (tag == "LF" || tag == "RF" || tag == "LR" || tag == "RR") {
             auto* wc = t->gameObject()->AddComponent<engine::WheelCollider>();
-            drive->wheels.push_back({wc, t, tag[1] == 'F'});
+            // The collider's own model, which the steering turns and the visual wheel follows.
+            engine::Transform* model = &GameObject::Create("temp_model", t->gameObject())->transform();
+            drive->wheels.push_back({wc, model, tag[1] == 'F'});
         }
         if (tag == "CarModel" && !root.GetComponent<CarDynamic>())
             root.AddComponent<CarDynamic>()->modelTransform = t;

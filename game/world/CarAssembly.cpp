@@ -159,7 +159,7 @@ GameObject* CarAssembly::BuildPlainBody(const Car& car, GameObject* parent) {
         GameObject* w = Tagged(tag, tag, wheels);
         w->transform().localPosition = {x, -0.35f, z};
         auto* wc = w->AddComponent<engine::WheelCollider>();
-        drive->wheels.push_back({wc, &w->transform(), tag[1] == 'F'});
+        drive->wheels.push_back({wc, &GameObject::Create("temp_model", w)->transform(), tag[1] == 'F'});
     }
     Tagged("SpoilerPosition", "SpoilerPosition", body)->transform().localPosition = {0, 0.6f, -2.1f};
     Tagged("Plate", "Plate", body)->transform().localPosition = {0, -0.1f, -2.26f};
