@@ -566,18 +566,21 @@ bool StaticValues::IncreaseXpNumber(int changeXpVal) {
 
 void StaticValues::SetTodayParams() {
     if (lastTodayAnalyticDate.SameDate(Now())) return;
-    endlessScore.oneWay.maxTodayScore = 0;
-    UpdateData(StoredKeys::endlessOneWayMaxTodayScore, "0");
-    endlessScore.twoWay.maxTodayScore = 0;
-    UpdateData(StoredKeys::endlessTwoWayMaxTodayScore, "0");
-    timeTrailScore.oneWay.maxTodayScore = 0;
-    UpdateData(StoredKeys::timeTrailOneWayMaxTodayScore, "0");
-    timeTrailScore.twoWay.maxTodayScore = 0;
-    UpdateData(StoredKeys::timeTrailTwoWayMaxTodayScore, "0");
-    maxTodayDistance = 0;
-    UpdateData(StoredKeys::maxTodayDistance, "0");
-    maxTodayNearMiss = 0;
-    UpdateData(StoredKeys::maxTodayNearMiss, "0");
+    // The day's bests are cleared together: one write to the disk, and all or none of them.
+    ExecDbQuery::RunInTransaction([] {
+        endlessScore.oneWay.maxTodayScore = 0;
+        UpdateData(StoredKeys::endlessOneWayMaxTodayScore, "0");
+        endlessScore.twoWay.maxTodayScore = 0;
+        UpdateData(StoredKeys::endlessTwoWayMaxTodayScore, "0");
+        timeTrailScore.oneWay.maxTodayScore = 0;
+        UpdateData(StoredKeys::timeTrailOneWayMaxTodayScore, "0");
+        timeTrailScore.twoWay.maxTodayScore = 0;
+        UpdateData(StoredKeys::timeTrailTwoWayMaxTodayScore, "0");
+        maxTodayDistance = 0;
+        UpdateData(StoredKeys::maxTodayDistance, "0");
+        maxTodayNearMiss = 0;
+        UpdateData(StoredKeys::maxTodayNearMiss, "0");
+    });
 }
 
 void StaticValues::SetViewedVideoCounter() {
