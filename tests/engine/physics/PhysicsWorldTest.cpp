@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -251,6 +253,56 @@ TEST_F(PhysicsWorldTest, TriggersReportEnterStayExitAndNeverPush) {
     EXPECT_EQ(Count("gate.TriggerExit:car"), 1);
     EXPECT_EQ(Count("car.CollisionEnter:gate"), 0);
     EXPECT_NEAR(rb->velocity.z, 50, 1e-3);
+}
+
+// A trigger's overlap is decided by the boxes themselves, turned as they stand: a box turned
+// 45 degrees about y reaches its corner out by half its diagonal, and two boxes turned about
+// different axes meet edge to edge.
+TEST_F(PhysicsWorldTest, TurnedTriggerBoxesOverlapExactlyWhereTheyReach) {
+    struct Case {
+        const char* what;
+        Vector3 turnA, turnB;  // Euler degrees
+        float gap;             // x distance between the centres
+        bool touch;
+    };
+    const float corner = 0.5f * std::sqrt(2.0f);  // the turned unit box's reach along x
+    const Case cases[] = {
+        {"face to face", {0, 0, 0}, {0, 0, 0}, 0.995f, true},
+        {"face to face, apart", {0, 0, 0}, {0, 0, 0}, 1.02f, false},
+        {"corner to face", {0, 45, 0}, {0, 0, 0}, 0.5f + corner - 0.01f, true},
+        {"corner to face, apart", {0, 45, 0}, {0, 0, 0}, 0.5f + corner + 0.02f, false},
+        {"corner to a face turned the other way", {0, 45, 0}, {45, 0, 0}, 2 * corner - 0.01f, false},
+        {"edge to edge, crossed", {0, 45, 0}, {0, 0, 45}, 2 * corner - 0.01f, true},
+        {"edge to edge, crossed, apart", {0, 45, 0}, {0, 0, 45}, 2 * corner + 0.02f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_events.clear();
+        GameObject* car = Box("car", {0, 0, 0}, {1, 1, 1}, true);
+        car->GetComponent<Rigidbody>()->isKinematic = true;
+        car->transform().localRotation = Quaternion::Euler(c.turnA.x, c.turnA.y, c.turnA.z);
+        GameObject* gate = Box("gate", {c.gap, 0, 0}, {1, 1, 1}, false, true);
+        gate->transform().localRotation = Quaternion::Euler(c.turnB.x, c.turnB.y, c.turnB.z);
+        FixedStep();
+        EXPECT_EQ(Count("gate.TriggerEnter:car"), c.touch ? 1 : 0);
+        Object::DestroyImmediate(car);
+        Object::DestroyImmediate(gate);
+        FixedStep();
+    }
+}
+
+// The near-miss volumes beside the traffic cars meet the player's car and nothing else.
+TEST_F(PhysicsWorldTest, NearMissVolumesMeetOnlyThePlayersCar) {
+    GameObject* volume = Box("volume", {0, 0, 0}, {4, 2, 4}, true, true, "NearMiss");
+    volume->GetComponent<Rigidbody>()->isKinematic = true;
+    Box("player", {0.5f, 0, 0}, {1, 1, 1}, true, false, "car");
+    Box("traffic", {-0.5f, 0, 0}, {1, 1, 1}, true, false, "Opponent");
+    Box("ground", {0, -1, 0}, {10, 1, 10}, false, false, "Ground");
+    Box("wall", {1.5f, 0, 0}, {0.2f, 2, 10}, false, false, "Wall");
+    FixedStep(2);
+    EXPECT_EQ(Count("volume.TriggerEnter:player"), 1);
+    for (const char* other : {"traffic", "ground", "wall"})
+        EXPECT_EQ(Count(std::string("volume.TriggerEnter:") + other), 0) << other;
 }
 
 TEST_F(PhysicsWorldTest, KinematicBodiesReportWithDynamicOnesButNotWithStatics) {

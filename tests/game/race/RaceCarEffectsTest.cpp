@@ -50,6 +50,9 @@ TEST_F(RaceCarEffectsTest, RaceBuildCarriesTheCarEffectsOnTheCarsOwnObjects) {
         EXPECT_TRUE(w->gameObject()->transform().parent()->gameObject()->CompareTag("visualWheel"));
         ASSERT_TRUE(w->wc) << w->gameObject()->name;
         EXPECT_EQ(w->wc->gameObject()->tag, w->gameObject()->name);
+        // It follows the collider's own model, which the steering turns.
+        ASSERT_TRUE(w->dynamicWheelTransform) << w->gameObject()->name;
+        EXPECT_EQ(w->dynamicWheelTransform->parent(), &w->wc->transform());
     }
 
     auto trails = built->GetComponentsInChildren<TireTrail>(true);
