@@ -88,8 +88,6 @@ constexpr btScalar kContactDistance = 0.01f;
 
 }  // namespace
 
-struct PhysicsWorld::Impl;
-
 namespace {
 // Keeps pairs out of the broadphase that can never report or push anything: two static
 // colliders, two colliders of one body, layers the matrix keeps apart.

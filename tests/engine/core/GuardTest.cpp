@@ -110,7 +110,9 @@ TEST_P(GuardTest, TheFrameGoesOnAndTheLogNamesTheCall) {
     EXPECT_EQ(witness->late, before + 2) << "LateUpdate runs in every frame, fault or not";
     for (const auto& part : c.logged)
         EXPECT_TRUE(Logged(part)) << "log names " << part << "; log: " << ::testing::PrintToString(logs);
-    if (!c.standard) EXPECT_TRUE(Logged("not a standard exception"));
+    if (!c.standard) {
+        EXPECT_TRUE(Logged("not a standard exception"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

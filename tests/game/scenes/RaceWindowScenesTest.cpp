@@ -193,7 +193,9 @@ TEST_F(FinishBoardRowsTest, RowsStandOneUnderAnotherAcrossTheContent) {
         EXPECT_NEAR(r.height, board->rowHeight, 0.5f);
         EXPECT_GE(r.yMin(), area.yMin() - 0.5f);
         EXPECT_LE(r.yMax(), area.yMax() + 0.5f);
-        if (i > 0) EXPECT_LE(r.yMax(), RowRect(i - 1).yMin() + 0.01f);  // below the row before
+        if (i > 0) {
+            EXPECT_LE(r.yMax(), RowRect(i - 1).yMin() + 0.01f);  // below the row before
+        }
         // Skipped: every row stands shown at once.
         ASSERT_NE(Anim(item), nullptr);
         EXPECT_TRUE(Anim(item)->IsCurrentState("Shown"));

@@ -101,8 +101,12 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
     // Never slower than 30 km/h on average, though the traffic it runs into may hold it up.
     EXPECT_GT(lastRaceZ, 60 * 8.3f);
     EXPECT_GT(drive->GetSpeed(), 5.0f);
-    if (c.twoWay) EXPECT_TRUE(sawOncoming);
-    if (c.map == 2) EXPECT_GT(sideCars, 0u) << "the city's side road has traffic";
+    if (c.twoWay) {
+        EXPECT_TRUE(sawOncoming);
+    }
+    if (c.map == 2) {
+        EXPECT_GT(sideCars, 0u) << "the city's side road has traffic";
+    }
     EXPECT_GT(shifts, 0);
     // The ring keeps the car on its parts: never far from the origin.
     EXPECT_LT(car->transform().position().z, 2 * 600 + 100);
