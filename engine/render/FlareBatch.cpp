@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BillboardQuads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Material.h"
@@ -102,12 +103,7 @@ const Mesh* FlareBatch::DrawMesh() const { return visible_.empty() ? nullptr : m
 
 void FlareBatch::PrepareFrame() {
     Collect();
-    auto& v = mesh_->editVertices();
-    auto& n = mesh_->editNormals();
-    auto& uv = mesh_->editUVs();
-    auto& c = mesh_->editColors();
-    auto& t = mesh_->editTriangles(0);
-    v.clear(), n.clear(), uv.clear(), c.clear(), t.clear();
+    BillboardQuads::Clear(*mesh_);
     Camera* cam = ViewCamera();
     if (!cam || visible_.empty()) {
         mesh_->MarkModified();
@@ -118,21 +114,7 @@ void FlareBatch::PrepareFrame() {
         const LensFlare* f = g.source.get();
         Color col = f->color;
         col.a = std::clamp(f->brightness, 0.0f, 1.0f) * f->color.a;
-        const Vector3 r = right * (g.size * 0.5f), u = up * (g.size * 0.5f);
-        auto b = static_cast<std::uint32_t>(v.size());
-        v.push_back(g.position - r - u);
-        v.push_back(g.position - r + u);
-        v.push_back(g.position + r + u);
-        v.push_back(g.position + r - u);
-        for (int i = 0; i < 4; ++i) {
-            n.push_back(back);
-            c.push_back(col);
-        }
-        uv.push_back({0, 0});
-        uv.push_back({0, 1});
-        uv.push_back({1, 1});
-        uv.push_back({1, 0});
-        t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        BillboardQuads::Add(*mesh_, g.position, g.size, right, up, back, col);
     }
     mesh_->RecalculateBounds();
     mesh_->MarkModified();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/BillboardQuads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -86,12 +87,7 @@ const Mesh* ParticleSystem::DrawMesh() const { return particles_.empty() ? nullp
 
 void ParticleSystem::PrepareFrame() {
     Simulate(static_cast<float>(Time::deltaTime()));
-    auto& v = mesh_->editVertices();
-    auto& n = mesh_->editNormals();
-    auto& uv = mesh_->editUVs();
-    auto& c = mesh_->editColors();
-    auto& t = mesh_->editTriangles(0);
-    v.clear(), n.clear(), uv.clear(), c.clear(), t.clear();
+    BillboardQuads::Clear(*mesh_);
     Camera* cam = Camera::main();
     Vector3 right = cam ? cam->transform().right() : Vector3::right();
     Vector3 up = cam ? cam->transform().up() : Vector3::up();
@@ -102,21 +98,7 @@ void ParticleSystem::PrepareFrame() {
                   startColor.g + (endColor.g - startColor.g) * k,
                   startColor.b + (endColor.b - startColor.b) * k,
                   startColor.a + (endColor.a - startColor.a) * k};
-        Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-        auto b = static_cast<std::uint32_t>(v.size());
-        v.push_back(p.position - r - u);
-        v.push_back(p.position - r + u);
-        v.push_back(p.position + r + u);
-        v.push_back(p.position + r - u);
-        for (int i = 0; i < 4; ++i) {
-            n.push_back(back);
-            c.push_back(col);
-        }
-        uv.push_back({0, 0});
-        uv.push_back({0, 1});
-        uv.push_back({1, 1});
-        uv.push_back({1, 0});
-        t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        BillboardQuads::Add(*mesh_, p.position, p.size, right, up, back, col);
     }
     mesh_->RecalculateBounds();
     mesh_->MarkModified();

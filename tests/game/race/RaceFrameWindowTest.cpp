@@ -13,47 +13,18 @@
 #include "game/race/CarScoreController.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
-#include "tests/support/GLFixture.h"
-#include "tests/support/SimulatedRace.h"
+#include "tests/support/RaceWindowFixture.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
-
-class RaceFrameWindowTest : public SimulatedRace {
+class RaceFrameWindowTest : public RaceWindowFixture {
 protected:
-    void SetUp() override {
-        SimulatedRace::SetUp();
-        std::string whyNot;
-        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
-        if (!window) GTEST_SKIP() << whyNot;
-    }
-    void TearDown() override {
-        window.reset();
-        SimulatedRace::TearDown();
-    }
-    std::shared_ptr<engine::Texture2D> Frame() {
-        engine::Graphics::RenderFrame();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
+    using RaceWindowFixture::Count;
     // The pixels of a label's rectangle on screen that pass `ink`, and the rectangle's size.
     template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label,
-                                     Ink ink) {
+    static std::pair<int, int> Count(const engine::Texture2D& shot, const engine::Text& label, Ink ink) {
         return Count(shot, label.gameObject(), ink);
     }
-    template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go,
-                                     Ink ink) {
-        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
-        int hits = 0, all = 0;
-        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax()));
-                 ++x, ++all)
-                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
-        return {hits, all};
-    }
-    std::unique_ptr<engine::Window> window;
 };
 
 bool White(engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
