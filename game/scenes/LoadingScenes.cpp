@@ -114,9 +114,10 @@ void BuildSceneLoading(engine::Scene&) {
     Label("txtScoreFactorCaption", facts, "ضریب امتیاز", 24, {380, 34}, {0, -55}, caption);
     s->txtScoreFactor = Label("txtScoreFactor", facts, "", 36, {380, 48}, {0, -95});
 
-    // The three current missions, each with its mark when done.
+    // The three current missions, each with its mark when done; a row without a mission
+    // stays empty, so it shows nothing.
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = Fill("Mission" + std::to_string(i + 1), root, {1000, 48}, {0, -175 - i * 54.0f}, plate);
+        GameObject* row = Element("Mission" + std::to_string(i + 1), root, {1000, 48}, {0, -175 - i * 54.0f});
         SceneLoading::MissionData d;
         d.tick = Fill("tick", row, {28, 28}, {470, 0}, {0.3f, 0.8f, 0.35f, 1});
         d.tick->SetActive(false);
