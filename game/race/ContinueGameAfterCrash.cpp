@@ -4,7 +4,6 @@
 
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/race/ContinueGameCloseHandler.h"
 #include "game/race/PlayerStrikeDetection.h"
 
 int ContinueGameAfterCrash::Price(int strikeNo) {
@@ -17,23 +16,11 @@ ContinueGameAfterCrash* ContinueGameAfterCrash::Create() {
     using engine::GameObject;
     GameObject* root = GameObject::Create("ContinueGameAfterCrash");
     GameObject* panel = GameObject::Create("Panel", root);
-    auto* description = GameObject::Create("txtDescription", panel)->AddComponent<PersianText>();
-    // "Pay X gold coins to go on with this race"
-    description->persianText = "برای ادامه مسابقه X سکه طلا بپرداز";
-    auto* needed = GameObject::Create("txtNeededKey", panel)->AddComponent<engine::Text>();
-    auto* owned = GameObject::Create("txtTotalOwnedKey", panel)->AddComponent<engine::Text>();
-    GameObject* timeline = GameObject::Create("TimeLine", panel);
-    timeline->SetActive(false);
-    auto* close = timeline->AddComponent<ContinueGameCloseHandler>();
     // The window's fields are set before it wakes, as a template's would be.
     root->SetActive(false);
     auto* w = root->AddComponent<ContinueGameAfterCrash>();
-    w->panelAnim = panel;
-    w->txtDescription = description;
-    w->txtNeededKey = needed;
-    w->txtTotalOwnedKey = owned;
-    w->timeLineAnim = close;
-    close->baseMenu = w;
+    // "Pay X gold coins to go on with this race"
+    w->MakeParts(panel, panel, "برای ادامه مسابقه X سکه طلا بپرداز");
     if (dressWindow) dressWindow(*w);
     root->SetActive(true);
     return w;

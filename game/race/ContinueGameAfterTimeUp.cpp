@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/race/ContinueGameCloseHandler.h"
 #include "game/race/PlayerStrikeDetection.h"
 
 int ContinueGameAfterTimeUp::Price(int timeUpNo) {
@@ -20,24 +19,12 @@ ContinueGameAfterTimeUp* ContinueGameAfterTimeUp::Create() {
     GameObject* panel = GameObject::Create("Panel", root);
     GameObject* withVideo = GameObject::Create("PanelWithVideo", panel);
     GameObject* withoutVideo = GameObject::Create("PanelWithoutVideo", panel);
-    auto* description = GameObject::Create("txtDescription", withoutVideo)->AddComponent<PersianText>();
-    // "Pay X gold coins for more time"
-    description->persianText = "برای زمان بیشتر X سکه طلا بپرداز";
-    auto* needed = GameObject::Create("txtNeededKey", withoutVideo)->AddComponent<engine::Text>();
-    auto* owned = GameObject::Create("txtTotalOwnedKey", panel)->AddComponent<engine::Text>();
-    GameObject* timeline = GameObject::Create("TimeLine", panel);
-    timeline->SetActive(false);
-    auto* close = timeline->AddComponent<ContinueGameCloseHandler>();
     root->SetActive(false);
     auto* w = root->AddComponent<ContinueGameAfterTimeUp>();
-    w->panelAnim = panel;
+    // "Pay X gold coins for more time"
+    w->MakeParts(panel, withoutVideo, "برای زمان بیشتر X سکه طلا بپرداز");
     w->panelWithVideo = withVideo;
     w->panelWithoutVideo = withoutVideo;
-    w->txtDescription = description;
-    w->txtNeededKey = needed;
-    w->txtTotalOwnedKey = owned;
-    w->timeLineAnim = close;
-    close->baseMenu = w;
     if (dressWindow) dressWindow(*w);
     root->SetActive(true);
     return w;

@@ -12,6 +12,21 @@
 #include "game/race/RaceAnimator.h"
 #include "game/race/RaceText.h"
 
+void ContinueGameWindow::MakeParts(engine::GameObject* panel, engine::GameObject* priceParent,
+                                   const std::string& description) {
+    using engine::GameObject;
+    panelAnim = panel;
+    txtDescription = GameObject::Create("txtDescription", priceParent)->AddComponent<PersianText>();
+    txtDescription->persianText = description;
+    txtNeededKey = GameObject::Create("txtNeededKey", priceParent)->AddComponent<engine::Text>();
+    txtTotalOwnedKey = GameObject::Create("txtTotalOwnedKey", panel)->AddComponent<engine::Text>();
+    GameObject* timeline = GameObject::Create("TimeLine", panel);
+    timeline->SetActive(false);
+    auto* close = timeline->AddComponent<ContinueGameCloseHandler>();
+    close->baseMenu = this;
+    timeLineAnim = close;
+}
+
 void ContinueGameWindow::ShowPriceAndStart(bool showPrice) {
     if (showPrice) {
         const std::string price = std::to_string(neededGoldCoin);

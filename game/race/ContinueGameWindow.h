@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ public:
     void Update() override;
 
 protected:
+    // Makes the parts both windows have: the description (its "X" stands for the price) and
+    // the price under `priceParent`, the player's gold coins and the countdown on `panel`.
+    void MakeParts(engine::GameObject* panel, engine::GameObject* priceParent, const std::string& description);
     // Shows `neededGoldCoin` in the description's "X" and as "×price" (unless the offer on
     // show has no price), the player's gold coins, and starts the countdown.
     void ShowPriceAndStart(bool showPrice);
