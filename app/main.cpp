@@ -64,8 +64,8 @@ struct RaceChoice {
 
 struct Options {
     bool headless = false;
-    std::optional<RaceChoice> race;
-    bool raceDetails = false;  // --road, --map or --night given
+    std::optional<RaceChoice> race;  // also set by --road, --map and --night
+    bool raceNamed = false;          // --race given
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string data;
@@ -96,12 +96,6 @@ std::optional<double> ParseSeconds(const std::string& text) {
     }
     if (!digit || text.front() == '.' || text.back() == '.') return std::nullopt;
     return std::stod(text);
-}
-
-bool hasRace(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--race") == 0) return true;
-    return false;
 }
 
 // Once start-up has brought the player to the garage, writes the race choice as the map menu
@@ -155,6 +149,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             else if (v == "free-ride") c.mode = Mode::freeRide;
             else return refuse("--race " + v + ": the race is endless, time-trial or free-ride");
             o.race = c;
+            o.raceNamed = true;
         } else if (a == "--road") {
             using Direction = StaticValues::GameModeDirection;
             RaceChoice c = o.race.value_or(RaceChoice{});
@@ -162,18 +157,15 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             else if (v == "two-way") c.direction = Direction::twoWay;
             else return refuse("--road " + v + ": the road is one-way or two-way");
             o.race = c;
-            o.raceDetails = true;
         } else if (a == "--map") {
             RaceChoice c = o.race.value_or(RaceChoice{});
             if (v.size() != 1 || v[0] < '1' || v[0] > '4') return refuse("--map " + v + ": the map is 1, 2, 3 or 4");
             c.map = static_cast<SceneLoading::Map>(v[0] - '0');
             o.race = c;
-            o.raceDetails = true;
         } else if (a == "--night") {
             RaceChoice c = o.race.value_or(RaceChoice{});
             c.light = SceneLoading::Light::night;
             o.race = c;
-            o.raceDetails = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
@@ -182,7 +174,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
         }
     }
     if (o.frames && o.seconds) return refuse("give --frames or --seconds, not both");
-    if (o.raceDetails && !hasRace(argc, argv)) return refuse("--road, --map and --night go with --race");
+    if (o.race && !o.raceNamed) return refuse("--road, --map and --night go with --race");
     return std::nullopt;
 }
 

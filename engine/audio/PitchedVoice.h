@@ -23,6 +23,7 @@ public:
     // The read position, in the clip's frames.
     double position() const { return position_; }
     bool ended() const { return ended_; }
+    int outputChannels() const { return outputChannels_; }
 
 private:
     float Sample(long frame, int channel) const;

@@ -17,13 +17,8 @@ namespace {
 // channel playing for as long as the voice lasts.
 void WritePitched(int, void* stream, int length, void* voice) {
     auto* v = static_cast<PitchedVoice*>(voice);
-    const int channels = 2;
-    v->Render(static_cast<std::int16_t*>(stream), length / static_cast<int>(sizeof(std::int16_t) * channels));
-}
-
-void WritePitchedMono(int, void* stream, int length, void* voice) {
-    static_cast<PitchedVoice*>(voice)->Render(static_cast<std::int16_t*>(stream),
-                                              length / static_cast<int>(sizeof(std::int16_t)));
+    const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * v->outputChannels();
+    v->Render(static_cast<std::int16_t*>(stream), length / frameBytes);
 }
 
 }  // namespace
@@ -99,8 +94,7 @@ int SdlAudioMixer::Start(const std::shared_ptr<AudioClip>& clip, const Voice& vo
         if (!Mix_Playing(i)) channel = i;
     if (channel < 0) return 0;  // every channel busy: the sound is dropped, as a phone does
     if (p.pitched)
-        Mix_RegisterEffect(channel, outputChannels_ == 2 ? &WritePitched : &WritePitchedMono, nullptr,
-                           p.pitched.get());
+        Mix_RegisterEffect(channel, &WritePitched, nullptr, p.pitched.get());
     if (Mix_PlayChannel(channel, c->chunk, loops) < 0) {
         Mix_UnregisterAllEffects(channel);
         return 0;

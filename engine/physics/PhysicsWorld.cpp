@@ -419,8 +419,7 @@ struct PhysicsWorld::Impl {
         auto* p1 = static_cast<detail::ColliderProxy*>(o1->getUserPointer());
         if (p0 && p1) {
             const bool trigger = p0->trigger || p1->trigger;
-            if ((!p0->body && !p1->body) || (p0->body && p0->body == p1->body) ||
-                (!trigger && InverseMass(p0->body) == 0 && InverseMass(p1->body) == 0)) {
+            if (!CanReport(*p0, *p1)) {
                 FreeAlgorithm(pair, d);
                 return;
             }
@@ -439,14 +438,23 @@ struct PhysicsWorld::Impl {
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
     }
 
-    // Notes an overlap of two colliders of which one is a trigger, once a step.
-    void NoteTrigger(detail::ColliderProxy* pa, detail::ColliderProxy* pb, const ContactPoint& contact) {
-        auto [it, fresh] = current.try_emplace(Key(pa->collider->GetInstanceID(), pb->collider->GetInstanceID(), true));
+    // Whether two colliders can report or push anything: not two static ones, not two of one
+    // body, and, unless one is a trigger, not two bodies that cannot move each other.
+    static bool CanReport(const detail::ColliderProxy& a, const detail::ColliderProxy& b) {
+        if (!a.body && !b.body) return false;
+        if (a.body && a.body == b.body) return false;
+        return a.trigger || b.trigger || InverseMass(a.body) != 0 || InverseMass(b.body) != 0;
+    }
+
+    // Notes a pair that reports this step; the first contact found for a pair is the one kept.
+    void Note(unsigned long long key, detail::ColliderProxy* pa, detail::ColliderProxy* pb, bool trigger,
+              const ContactPoint& contact) {
+        auto [it, fresh] = current.try_emplace(key);
         if (!fresh) return;
         Pair& pair = it->second;
         pair.a = pa->ref;
         pair.b = pb->ref;
-        pair.trigger = true;
+        pair.trigger = trigger;
         pair.bodyA = pa->body;
         pair.bodyB = pb->body;
         pair.contact = contact;
@@ -463,7 +471,8 @@ struct PhysicsWorld::Impl {
             if (!Alive(pa->collider) || !Alive(pb->collider)) continue;
             const Vector3 point = (Vec(pa->object.getWorldTransform().getOrigin()) +
                                    Vec(pb->object.getWorldTransform().getOrigin())) * 0.5f;
-            NoteTrigger(pa, pb, {point, Vector3::zero(), 0, pa->collider, pb->collider});
+            Note(Key(pa->collider->GetInstanceID(), pb->collider->GetInstanceID(), true), pa, pb, true,
+                 {point, Vector3::zero(), 0, pa->collider, pb->collider});
         }
         triggerTouches.clear();
         int n = dispatcher.getNumManifolds();
@@ -478,11 +487,8 @@ struct PhysicsWorld::Impl {
             if (pointIndex < 0) continue;
             auto* pa = static_cast<detail::ColliderProxy*>(m->getBody0()->getUserPointer());
             auto* pb = static_cast<detail::ColliderProxy*>(m->getBody1()->getUserPointer());
-            if (!pa || !pb || !Alive(pa->collider) || !Alive(pb->collider)) continue;
-            if (!pa->body && !pb->body) continue;
-            if (pa->body && pa->body == pb->body) continue;
-            bool trigger = pa->trigger || pb->trigger;
-            if (!trigger && InverseMass(pa->body) == 0 && InverseMass(pb->body) == 0) continue;
+            if (!pa || !pb || !Alive(pa->collider) || !Alive(pb->collider) || !CanReport(*pa, *pb)) continue;
+            const bool trigger = pa->trigger || pb->trigger;
             const btManifoldPoint& cp = m->getContactPoint(pointIndex);
             Vector3 n = Vec(cp.m_normalWorldOnB);  // from b toward a
             unsigned long long key;
@@ -493,21 +499,8 @@ struct PhysicsWorld::Impl {
                 int ib = pb->body ? pb->body->GetInstanceID() : pb->collider->GetInstanceID();
                 key = Key(ia, ib, false);
             }
-            // The first manifold of a pair is the one reported.
-            auto [it, fresh] = current.try_emplace(key);
-            if (fresh) {
-                Pair& pair = it->second;
-                Vector3 point = (Vec(cp.getPositionWorldOnA()) + Vec(cp.getPositionWorldOnB())) * 0.5f;
-                pair.a = pa->ref;
-                pair.b = pb->ref;
-                pair.trigger = trigger;
-                pair.bodyA = pa->body;
-                pair.bodyB = pb->body;
-                pair.contact = {point, n, static_cast<float>(cp.getDistance()), pa->collider,
-                                pb->collider};
-                pair.velocityA = pa->body ? pa->body->velocity : Vector3::zero();
-                pair.velocityB = pb->body ? pb->body->velocity : Vector3::zero();
-            }
+            const Vector3 point = (Vec(cp.getPositionWorldOnA()) + Vec(cp.getPositionWorldOnB())) * 0.5f;
+            Note(key, pa, pb, trigger, {point, n, static_cast<float>(cp.getDistance()), pa->collider, pb->collider});
             if (!trigger) Respond(pa->body, pb->body, n, static_cast<float>(cp.getDistance()));
         }
     }

@@ -5,11 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneCatalog.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/SceneLoading.h"
+#include "game/scenes/RaceMenuLook.h"
 #include "game/ui/PersianText.h"
 
 using engine::Color;
@@ -19,14 +17,8 @@ using engine::Vector2;
 namespace {
 
 // An element placed on its parent by its centre, `size` reference pixels large.
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
-                    Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
+GameObject* Element(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
+    return racemenu::Ui(name, parent, {0.5f, 0.5f}, size, position);
 }
 
 GameObject* Fill(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, Color color) {
@@ -86,9 +78,7 @@ GameObject* MapPicture(const std::string& name, GameObject* parent, const MapLoo
 void BuildSceneLoading(engine::Scene&) {
     GameObject* root = GameObject::Create("SceneLoading");
     root->SetActive(false);
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 40;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    racemenu::MakeMenuCanvas(root, 40);
     auto* s = root->AddComponent<SceneLoading>();
 
     const Color backdrop{0.05f, 0.06f, 0.1f, 1};
