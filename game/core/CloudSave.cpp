@@ -35,28 +35,32 @@ std::string LocalDateTime() {
 }
 
 void CloseDatabase() {
-    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
 }
 
 }  // namespace
 
 void CloudSave::Start() {
-    instance = this;
+    instance() = this;
     GS::InitializeInstance(config);
     GS::Activate();
     // The start-up sign-in and restore, and the upload after each race, reach this component
     // through these; each reads "not there" once it is gone.
-    SplashScreen::cloudSave.SignIn = [] {
-        if (instance) instance->SignIn();
+    SplashScreen::state().cloudSave.SignIn = [] {
+        if (instance()) instance()->SignIn();
     };
-    SplashScreen::cloudSave.Load = [] {
-        if (instance) instance->Load();
+    SplashScreen::state().cloudSave.Load = [] {
+        if (instance()) instance()->Load();
     };
-    SplashScreen::cloudSave.authenticated = [] { return instance && instance->authenticated; };
-    SplashScreen::cloudSave.canNotConnect = [] { return !instance || instance->canNotConnect; };
-    SplashScreen::cloudSave.reading = [] { return instance && instance->reading; };
-    StaticValues::offerCloudSave = [] {
-        if (instance) instance->Save();
+    SplashScreen::state().cloudSave.authenticated = [] {
+        return instance() && instance()->authenticated;
+    };
+    SplashScreen::state().cloudSave.canNotConnect = [] {
+        return !instance() || instance()->canNotConnect;
+    };
+    SplashScreen::state().cloudSave.reading = [] { return instance() && instance()->reading; };
+    StaticValues::port().offerCloudSave = [] {
+        if (instance()) instance()->Save();
     };
 }
 
@@ -276,8 +280,8 @@ void CloudSave::OnDeleteSavedGame(GS::Status status, const GS::Metadata& game) {
             self->ReportDeleteFailed();
             return;
         }
-        if (onAccountDeleted) {
-            onAccountDeleted();
+        if (port().onAccountDeleted) {
+            port().onAccountDeleted();
         } else {
             Debug::Log("account deleted (no deletion window to tell)");
         }
@@ -285,8 +289,8 @@ void CloudSave::OnDeleteSavedGame(GS::Status status, const GS::Metadata& game) {
 }
 
 void CloudSave::ReportDeleteFailed() {
-    if (onDeleteFailed) {
-        onDeleteFailed();
+    if (port().onDeleteFailed) {
+        port().onDeleteFailed();
     } else {
         Debug::Log("account deletion failed (no deletion window to tell)");
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 class ResourceManager;
 class LockManager;
@@ -21,18 +22,6 @@ class EventManager;
 class GameManager : public engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
 public:
-    static inline engine::Ref<ResourceManager> resourceManager;
-    static inline engine::Ref<LockManager> lockManager;
-    static inline engine::Ref<CameraManager> cameraManager;
-    static inline engine::Ref<MissionManager> missionManager;
-    static inline engine::Ref<WindowManager> windowManager;
-    static inline engine::Ref<GameSoundController> soundManager;
-    static inline engine::Ref<BlockClickManager> blockClickManager;
-    static inline engine::Ref<CostManager> costManager;
-    static inline engine::Ref<DailyBonusManager> dailyBonusManager;
-    static inline engine::Ref<TutorialManager> tutorialManager;
-    static inline engine::Ref<EventManager> eventManager;
-
     // Binds the services found on the active object tagged "GameManager" or its active
     // children (depth first); nothing changes when there is no such object.
     static void Init();
@@ -42,18 +31,32 @@ public:
     // there). The layer that defines a service's class connects its binder at start-up, since
     // only that layer knows the class; an unconnected binder leaves its reference as it is.
     using Binder = void (*)(engine::GameObject*);
-    static inline Binder bindResourceManager = nullptr;
-    static inline Binder bindLockManager = nullptr;
-    static inline Binder bindCameraManager = nullptr;
-    static inline Binder bindMissionManager = nullptr;
-    static inline Binder bindWindowManager = nullptr;
-    static inline Binder bindSoundManager = nullptr;
-    static inline Binder bindBlockClickManager = nullptr;
-    static inline Binder bindCostManager = nullptr;
-    static inline Binder bindTutorialManager = nullptr;
-
-    // Clears every reference (the binders are connections between layers and stay).
-    static void ResetState();
 
     void Start() override;
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        engine::Ref<ResourceManager> resourceManager;
+        engine::Ref<LockManager> lockManager;
+        engine::Ref<CameraManager> cameraManager;
+        engine::Ref<MissionManager> missionManager;
+        engine::Ref<WindowManager> windowManager;
+        engine::Ref<GameSoundController> soundManager;
+        engine::Ref<BlockClickManager> blockClickManager;
+        engine::Ref<CostManager> costManager;
+        engine::Ref<DailyBonusManager> dailyBonusManager;
+        engine::Ref<TutorialManager> tutorialManager;
+        engine::Ref<EventManager> eventManager;
+        Binder bindResourceManager = nullptr;
+        Binder bindLockManager = nullptr;
+        Binder bindCameraManager = nullptr;
+        Binder bindMissionManager = nullptr;
+        Binder bindWindowManager = nullptr;
+        Binder bindSoundManager = nullptr;
+        Binder bindBlockClickManager = nullptr;
+        Binder bindCostManager = nullptr;
+        Binder bindTutorialManager = nullptr;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

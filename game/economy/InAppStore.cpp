@@ -34,7 +34,7 @@ void InAppStore::Awake() {
         if (self) self->OnError(code, m);
     };
     BillingService::StartSetup(std::move(l));
-    instance = this;
+    instance() = this;
 }
 
 void InAppStore::purchaseProduct(const std::string& sku) {
@@ -64,8 +64,8 @@ void InAppStore::ConsumeOwned(const BillingService::Purchase& purchase) {
         return;
     }
     // Consumed, a purchase can only be credited: wait until the wallet can take it.
-    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
-        !CoinStore::setKeyNumber) {
+    if (!CoinStore::port().setSilverCoinNumber || !CoinStore::port().setGoldCoinNumber ||
+        !CoinStore::port().setKeyNumber) {
         engine::Debug::LogError("store: the wallet is not bound; the purchase stays pending");
         return;
     }
@@ -79,9 +79,9 @@ void InAppStore::OnPurchaseFinished(const BillingService::Purchase& purchase) {
 }
 
 void InAppStore::OnConsumeFinished(const std::string& productId, const std::string& purchaseToken) {
-    if (CoinStore::instance)
-        CoinStore::instance->OnPurchaseComplete(purchaseToken, productId,
-                                                BillingService::developerPayload());
+    if (CoinStore::instance())
+        CoinStore::instance()->OnPurchaseComplete(purchaseToken, productId,
+                                                  BillingService::developerPayload());
     else
         PurchaseCredits::Credit(purchaseToken, productId);
 }
@@ -103,5 +103,5 @@ void InAppStore::OnError(int errorCode, const std::string& errorMessage) {
 }
 
 void InAppStore::TellStoreFailed() {
-    if (CoinStore::instance) CoinStore::instance->OnPurchaseComplete("", "", "");
+    if (CoinStore::instance()) CoinStore::instance()->OnPurchaseComplete("", "", "");
 }

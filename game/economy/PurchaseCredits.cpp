@@ -38,18 +38,19 @@ const StorePack* PurchaseCredits::Credit(const std::string& purchaseToken,
                                 "\" matches no pack; it is left uncredited");
         return nullptr;
     }
-    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
-        !CoinStore::setKeyNumber) {
+    if (!CoinStore::port().setSilverCoinNumber || !CoinStore::port().setGoldCoinNumber ||
+        !CoinStore::port().setKeyNumber) {
         engine::Debug::LogError("store: the wallet is not bound; the purchase waits");
         return nullptr;
     }
     StaticValues::LoadEssensialData();
     try {
         ExecDbQuery::RunInTransaction([&] {
-            CoinStore::setSilverCoinNumber(Plus(StaticValues::silverCoinNo, pack->SilverCredit()),
-                                           false);
-            CoinStore::setGoldCoinNumber(Plus(StaticValues::goldCoinNo, pack->GoldCredit()), false);
-            CoinStore::setKeyNumber(Plus(StaticValues::keyNumber, pack->KeyCredit()), false);
+            CoinStore::port().setSilverCoinNumber(
+                Plus(StaticValues::silverCoinNo, pack->SilverCredit()), false);
+            CoinStore::port().setGoldCoinNumber(Plus(StaticValues::goldCoinNo, pack->GoldCredit()),
+                                                false);
+            CoinStore::port().setKeyNumber(Plus(StaticValues::keyNumber, pack->KeyCredit()), false);
             ExecDbQuery::UpdateData2(kMarkPrefix + purchaseToken, itemId);
         });
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 
 class PlayerScore;
@@ -29,21 +30,6 @@ class FinishGameMenu : public BaseMenu {
     bool newRecord = false;
     float musicVolume = -1;
 
-    // ---- hooks ----------------------------------------------------------------------------
-    // Sends the stored records to the server (the gateway connects it); nothing when unset.
-    static inline std::function<void()> updateRecords;
-    static inline std::function<bool()> hasAd;
-    static inline std::function<void(std::function<void(bool)>)> showNewVideo;
-    // The club result uploads: each calls back once with success.
-    static inline std::function<void(std::function<void(bool)>)> uploadClubEventData, uploadClubLocalEventData;
-    static inline std::function<bool()> isComeFromTestLocalEvent;
-    static inline std::function<void()> loadMission, forceLoadNextMissionPack, showTopMenus;
-    static inline std::function<bool()> missionPackCompletedWithAnother;
-    static inline std::function<void(float)> setMusicVolume, blockClicks;
-    static inline std::function<void()> playClick1, playClick2;
-    // Loads a scene in single mode; until the scene service connects it, the engine's loader.
-    static inline std::function<void(const std::string&)> loadSceneSingle;
-
     void Start() override;
 
     void btnReply_Clicked();
@@ -61,4 +47,27 @@ private:
     engine::Routine EncreaseTimeScaleHandler();
     void SetPlayerScoresHander();
     void Upload(bool local);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Sends the stored records to the server (the gateway connects it); nothing when unset.
+        std::function<void()> updateRecords;
+        std::function<bool()> hasAd;
+        std::function<void(std::function<void(bool)>)> showNewVideo;
+
+        // The club result uploads: each calls back once with success.
+        std::function<void(std::function<void(bool)>)> uploadClubEventData,
+            uploadClubLocalEventData;
+        std::function<bool()> isComeFromTestLocalEvent;
+        std::function<void()> loadMission, forceLoadNextMissionPack, showTopMenus;
+        std::function<bool()> missionPackCompletedWithAnother;
+        std::function<void(float)> setMusicVolume, blockClicks;
+        std::function<void()> playClick1, playClick2;
+
+        // Loads a scene in single mode; until the scene service connects it, the engine's loader.
+        std::function<void(const std::string&)> loadSceneSingle;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -34,7 +34,7 @@ protected:
     // Fixes the trusted clock at a local date-time.
     static void SetNow(const DateTime& now) {
         auto tp = now.ToTimePoint();
-        StaticValues::trustedClockNow = [tp] { return tp; };
+        StaticValues::port().trustedClockNow = [tp] { return tp; };
     }
 
     // The stored (unscrambled) value of a key of table G, or "<none>".

@@ -25,7 +25,7 @@ public:
         using engine::KeyCode;
         Input::SetKey(KeyCode::UpArrow, true);
         Input::SetKey(KeyCode::Space, false);
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         engine::GameObject* car = s ? s->player.get() : nullptr;
         if (!car) return;
         const engine::Vector3 p = car->transform().position();
@@ -35,7 +35,7 @@ public:
         const float speed = drive ? drive->GetSpeed() : 0.0f;
         if (style == Style::passTraffic) {
             float ahead = 1e9f, left = 1e9f, right = 1e9f;
-            if (OpponentCreator* traffic = OpponentCreator::instace.get())
+            if (OpponentCreator* traffic = OpponentCreator::instace().get())
                 for (auto& o : traffic->opponentCars) {
                     if (!o || !o->activeInHierarchy()) continue;
                     const engine::Vector3 q = o->transform().position();

@@ -32,15 +32,15 @@ protected:
         StaticValues::LoadData();
         StaticValues::totalCareerPlayTime = 100;  // the local play time: 100 s
         deleted = failed = 0;
-        CloudSave::onAccountDeleted = [this] { ++deleted; };
-        CloudSave::onDeleteFailed = [this] { ++failed; };
+        CloudSave::port().onAccountDeleted = [this] { ++deleted; };
+        CloudSave::port().onDeleteFailed = [this] { ++failed; };
         cloud = engine::GameObject::Create("CloudSave")->AddComponent<CloudSave>();
         Step();
     }
     void TearDown() override {
-        CloudSave::onAccountDeleted = nullptr;
-        CloudSave::onDeleteFailed = nullptr;
-        StaticValues::offerCloudSave = nullptr;
+        CloudSave::port().onAccountDeleted = nullptr;
+        CloudSave::port().onDeleteFailed = nullptr;
+        StaticValues::port().offerCloudSave = nullptr;
         EngineFixture::TearDown();
         db_.reset();
     }
@@ -101,8 +101,8 @@ private:
 };
 
 TEST_F(CloudSaveTest, StartConnectsTheHooksAndInstance) {
-    EXPECT_EQ(CloudSave::instance.get(), cloud.get());
-    ASSERT_TRUE(StaticValues::offerCloudSave);
+    EXPECT_EQ(CloudSave::instance().get(), cloud.get());
+    ASSERT_TRUE(StaticValues::port().offerCloudSave);
 }
 
 TEST_F(CloudSaveTest, NothingMovesBeforeSignIn) {
@@ -116,7 +116,7 @@ TEST_F(CloudSaveTest, NothingMovesBeforeSignIn) {
 TEST_F(CloudSaveTest, UploadCarriesTheFileAndPlayedTimeAndDoesNotOverlap) {
     SignIn();
     const std::string local = ReadFile(db_->path);
-    StaticValues::offerCloudSave();
+    StaticValues::port().offerCloudSave();
     Step();  // opened: the write is under way
     EXPECT_TRUE(cloud->writting);
     cloud->Save();  // ignored while writing

@@ -94,7 +94,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         device = DateTime{2026, 6, 1, 12, 0, 0}.ToTimePoint();
-        DailyBonusTimeManager::deviceNow = [this] { return device; };
+        DailyBonusTimeManager::port().deviceNow = [this] { return device; };
         StaticValues::IOcompleted = true;
         StaticValues::serverGetGiftTime = true;
         server.Script("GetTimeToNextGift", {GameServer::Framed("120,2,100,150,3,30")});

@@ -30,7 +30,7 @@ protected:
         Advance(0.5);
     }
     void Buy(const std::string& sku) {
-        InAppStore::instance->purchaseProduct(sku);
+        InAppStore::instance()->purchaseProduct(sku);
         Advance(0.5);
     }
     void ExpectBalances(const char* silver, const char* gold, const char* keys) {
@@ -60,7 +60,7 @@ TEST_F(InAppStoreTest, TheOfferFactorOfTheLastPackListIsCredited) {
 
 TEST_F(InAppStoreTest, CancelledAndFailedPurchasesCreditNothing) {
     auto* store = engine::GameObject::Create("StoreMenu")->AddComponent<CoinStore>();
-    CoinStore::instance = store;
+    CoinStore::instance() = store;
     for (const char* outcome : {"cancelled", "error:6", "error:3", "error:9"}) {
         engine::Settings::Set("billing.outcome", outcome);
         store->popUpMenuName = "PurchaseOKWindow";

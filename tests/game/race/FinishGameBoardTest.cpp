@@ -23,10 +23,10 @@ protected:
         board = engine::GameObject::Create("Board")->AddComponent<FinishGameBoard>();
     }
     void TearDown() override {
-        FinishGameBoard::setSilverCoinNumber = nullptr;
-        FinishGameBoard::setGoldCoinNumber = nullptr;
-        FinishGameBoard::activeStage = nullptr;
-        FinishGameBoard::dailyBonusPrize = nullptr;
+        FinishGameBoard::port().setSilverCoinNumber = nullptr;
+        FinishGameBoard::port().setGoldCoinNumber = nullptr;
+        FinishGameBoard::port().activeStage = nullptr;
+        FinishGameBoard::port().dailyBonusPrize = nullptr;
         RaceFixture::TearDown();
     }
     void WorkedExample() {
@@ -59,12 +59,12 @@ TEST_F(FinishGameBoardTest, PaysThroughTheWalletAndAddsExperienceOnce) {
     SetLevel(3, 100);
     StaticValues::silverCoinNo = 1000;
     int credited = -1, gold = -1, calls = 0;
-    FinishGameBoard::setSilverCoinNumber = [&](int v, bool total) {
+    FinishGameBoard::port().setSilverCoinNumber = [&](int v, bool total) {
         credited = v;
         ++calls;
         EXPECT_FALSE(total);
     };
-    FinishGameBoard::setGoldCoinNumber = [&](int v, bool) { gold = v; };
+    FinishGameBoard::port().setGoldCoinNumber = [&](int v, bool) { gold = v; };
     WorkedExample();
     board->StartCoroutine(board->SetScoreItems(score, 0));
     Advance(0.5);
@@ -82,7 +82,7 @@ TEST_F(FinishGameBoardTest, PaysThroughTheWalletAndAddsExperienceOnce) {
 TEST_F(FinishGameBoardTest, SkippingGivesTheSameTotalsAtOnce) {
     SetLevel(3, 0);
     int credited = -1;
-    FinishGameBoard::setSilverCoinNumber = [&](int v, bool) { credited = v; };
+    FinishGameBoard::port().setSilverCoinNumber = [&](int v, bool) { credited = v; };
     StaticValues::silverCoinNo = 0;
     WorkedExample();
     board->skipAnim = true;
@@ -125,7 +125,7 @@ TEST_F(FinishGameBoardTest, CareerStagePrizesAndExperience) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FinishGameBoard::activeStage = [&] { return std::optional<Stage>(c.stage); };
+        FinishGameBoard::port().activeStage = [&] { return std::optional<Stage>(c.stage); };
         const auto o = board->Compute(*score, 0);
         EXPECT_EQ(o.rows[0].title, "جایزه برد");
         EXPECT_EQ(o.totalCash, c.total);
@@ -141,13 +141,19 @@ TEST_F(FinishGameBoardTest, CareerStagePrizesAndExperience) {
 TEST_F(FinishGameBoardTest, DailyRacePrizeInGoldOrSilver) {
     StaticValues::gameMode = Mode::dailyBonus;
     score->totalDistance = 2;  // 300 at the daily factor
-    FinishGameBoard::activeStage = [] { return std::optional<Stage>(Stage{2, 0, 0, 0, 0, 40, false}); };
-    FinishGameBoard::dailyBonusPrize = [] { return std::optional<FinishGameBoard::DailyPrize>({true, 3}); };
+    FinishGameBoard::port().activeStage = [] {
+        return std::optional<Stage>(Stage{2, 0, 0, 0, 0, 40, false});
+    };
+    FinishGameBoard::port().dailyBonusPrize = [] {
+        return std::optional<FinishGameBoard::DailyPrize>({true, 3});
+    };
     auto o = board->Compute(*score, 0);
     EXPECT_EQ(o.rows[0].kind, FinishGameScoreItem::ItemType::DailyBonus_Key);
     EXPECT_EQ(o.goldPrize, 3);
     EXPECT_EQ(o.totalCash, 300);
-    FinishGameBoard::dailyBonusPrize = [] { return std::optional<FinishGameBoard::DailyPrize>({false, 200}); };
+    FinishGameBoard::port().dailyBonusPrize = [] {
+        return std::optional<FinishGameBoard::DailyPrize>({false, 200});
+    };
     o = board->Compute(*score, 0);
     EXPECT_EQ(o.goldPrize, 0);
     EXPECT_EQ(o.totalCash, 500);

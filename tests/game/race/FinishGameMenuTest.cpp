@@ -28,17 +28,17 @@ protected:
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
         db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
         // Car 1 is on show, and the list in memory holds its odometer from the race's start.
-        ExecDbQuery::selectedCarIdHook = [] { return 1; };
-        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
+        ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::port().selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
         engine::GameObject* level = engine::GameObject::Create("LevelController");
         level->tag = "LevelController";
         score = level->AddComponent<PlayerScore>();
     }
     void TearDown() override {
-        FinishGameMenu::updateRecords = nullptr;
-        FinishGameMenu::loadSceneSingle = nullptr;
-        PauseGameMenuAnim::unloadScene = nullptr;
+        FinishGameMenu::port().updateRecords = nullptr;
+        FinishGameMenu::port().loadSceneSingle = nullptr;
+        PauseGameMenuAnim::port().unloadScene = nullptr;
         RaceFixture::TearDown();
     }
     FinishGameMenu* Finish() {
@@ -58,7 +58,9 @@ TEST_F(FinishGameMenuTest, ANewRecordUploadsTheNewBest) {
     StaticValues::endlessScore.oneWay.maxScore = 1000;
     score->score = 2500;
     int sent = -1;
-    FinishGameMenu::updateRecords = [&] { sent = StaticValues::endlessScore.oneWay.maxScore; };
+    FinishGameMenu::port().updateRecords = [&] {
+        sent = StaticValues::endlessScore.oneWay.maxScore;
+    };
     Finish();
     Step();
     EXPECT_EQ(sent, 2500);
@@ -70,7 +72,7 @@ TEST_F(FinishGameMenuTest, NoRecordNoUpload) {
     StaticValues::endlessScore.oneWay.maxScore = 3000;
     score->score = 2500;
     bool sent = false;
-    FinishGameMenu::updateRecords = [&] { sent = true; };
+    FinishGameMenu::port().updateRecords = [&] { sent = true; };
     Finish();
     Step();
     EXPECT_FALSE(sent);
@@ -112,16 +114,16 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
 
 TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {
     int loads = 0;
-    FinishGameMenu::loadSceneSingle = [&](const std::string&) { ++loads; };
+    FinishGameMenu::port().loadSceneSingle = [&](const std::string&) { ++loads; };
     engine::Ref<FinishGameMenu> menu = Finish();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
     PressBack();
     Advance(0.5);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->n, 0);  // the replay and garage buttons are still free
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
     menu->btnGarage_Click();
     EXPECT_EQ(loads, 1);
 }
@@ -130,8 +132,8 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     engine::GameObject* manager = engine::GameObject::Create("GameManager");
     auto* resources = manager->AddComponent<ResourceManager>();
     auto* windows = manager->AddComponent<WindowManager>();
-    GameManager::resourceManager = resources;
-    GameManager::windowManager = windows;
+    GameManager::state().resourceManager = resources;
+    GameManager::state().windowManager = windows;
     engine::Prefabs::Register("AppReviewT", [](engine::GameObject&) {});
     resources->appReviewWindow = engine::Prefabs::Get("AppReviewT");
     StaticValues::appReviewed = false;
@@ -147,7 +149,8 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     Step();
     EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 15);
     EXPECT_TRUE(windows->Holds(resources->appReviewWindow.get()));
-    EXPECT_EQ(SharedMenuData::previousMenuName, "FinishGameMenu");  // where the prompt returns
+    EXPECT_EQ(SharedMenuData::state().previousMenuName,
+              "FinishGameMenu");  // where the prompt returns
 }
 
 class PauseMenuTest : public FinishGameMenuTest {};
@@ -197,22 +200,22 @@ TEST_F(PauseMenuTest, ReplayIsDisabledInDailyAndClubRaces) {
 TEST_F(PauseMenuTest, TheBackKeyContinuesTheRaceOnlyWhileThePauseMenuIsOnTop) {
     engine::GameObject::Create("InGameMenu")->AddComponent<IngameMenu>();
     int unloads = 0;
-    PauseGameMenuAnim::unloadScene = [&](const std::string& name) {
+    PauseGameMenuAnim::port().unloadScene = [&](const std::string& name) {
         EXPECT_EQ(name, "PauseGameMenu");
         ++unloads;
     };
     StaticValues::isGameRunning = true;
     auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "PauseGameMenu");
-    SharedMenuData::topMenuName = "SettingMenu";  // the settings screen over the pause menu
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "PauseGameMenu");
+    SharedMenuData::state().topMenuName = "SettingMenu";  // the settings screen over the pause menu
     PressBack();
     EXPECT_EQ(pause->index, 0);
-    SharedMenuData::topMenuName = "PauseGameMenu";
+    SharedMenuData::state().topMenuName = "PauseGameMenu";
     PressBack();
     EXPECT_EQ(pause->index, 1);
-    EXPECT_EQ(SharedMenuData::topMenuName, "InGameMenu");
-    EXPECT_FALSE(IngameMenu::isGamePaused);
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "InGameMenu");
+    EXPECT_FALSE(IngameMenu::state().isGamePaused);
     PressBack();  // over the display the key does nothing more
     Advance(0.3);
     EXPECT_EQ(unloads, 1);

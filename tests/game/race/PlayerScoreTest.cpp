@@ -121,7 +121,7 @@ TEST_F(PlayerScoreTest, ModeVariants) {
     // Career: the stage gets its prize time; the score still grows.
     StaticValues::gameMode = Mode::career;
     int prizes = 0;
-    PlayerScore::addCareerNearMissTime = [&] {
+    PlayerScore::port().addCareerNearMissTime = [&] {
         ++prizes;
         return 1.0f;
     };

@@ -42,12 +42,12 @@ protected:
                        engine::KeyCode::RightArrow, engine::KeyCode::Space})
             Input::SetKey(k, false);
         Idle(0.6);
-        ASSERT_TRUE(IngameMenu::instance);
+        ASSERT_TRUE(IngameMenu::instance());
     }
     void Idle(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
-    IngameMenu& hud() { return *IngameMenu::instance; }
+    IngameMenu& hud() { return *IngameMenu::instance(); }
     CarDriveTrain* drive() {
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         return s && s->player ? s->player->GetComponent<CarDriveTrain>() : nullptr;
     }
     static engine::Vector2 Centre(engine::GameObject* go) {
@@ -214,12 +214,12 @@ TEST_F(RaceDisplayControlsTest, AControlTypeChangeMidRaceSwapsThePanelAndForcesI
 // sounds the horn from the press to the release.
 TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
     Begin(CT::touch);
-    ASSERT_TRUE(LevelController::instance);
-    const CarViewController::CarView before = LevelController::instance->carView;
+    ASSERT_TRUE(LevelController::instance());
+    const CarViewController::CarView before = LevelController::instance()->carView;
     engine::GameObject* camera = Part(hud().cameraAnim.get(), "btnCamera");
     ASSERT_TRUE(camera);
     camera->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(static_cast<int>(LevelController::instance->carView),
+    EXPECT_EQ(static_cast<int>(LevelController::instance()->carView),
               std::max(1, (static_cast<int>(before) + 1) % 4));
 
     auto* horn = hud().hornAnim->GetComponent<HornController>();
@@ -243,7 +243,7 @@ TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
 // The clock's bar in a timed race is as long as the time left over the whole.
 TEST_F(RaceDisplayControlsTest, TheClocksBarFollowsTheTimeLeft) {
     Begin(CT::touch, Mode::timeTrail);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     ASSERT_TRUE(score);
     ASSERT_GT(score->maxTimeTrailTime, 0);
     for (int i = 0; i < 2; ++i) {

@@ -32,8 +32,8 @@ bool Lit(engine::Color32 p) { return p.r > 60 && p.r < 140 && p.b > 90 && p.b < 
 TEST_F(RaceDisplayWindowTest, TheButtonsAndTheTouchPanelStandDrawnOnTheirPlates) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(4);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu& hud = *IngameMenu::instance;
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu& hud = *IngameMenu::instance();
     ASSERT_TRUE(hud.touchControl && hud.touchControl->activeInHierarchy());
     auto shot = Frame();
     ASSERT_TRUE(shot);

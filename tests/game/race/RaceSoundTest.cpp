@@ -31,7 +31,7 @@ protected:
         SimulatedRace::TearDown();
     }
     CarSound* Sound() {
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         engine::GameObject* car = s ? s->player.get() : nullptr;
         return car ? car->GetComponent<CarSound>() : nullptr;
     }
@@ -133,7 +133,7 @@ TEST_F(RaceSoundTest, WithCarSoundOffTheCarMakesNoSound) {
 TEST_F(RaceSoundTest, TheClockTicksOverTheLastSecondsAndPausingStopsIt) {
     StartRace(Mode::timeTrail, Direction::oneWay);
     Run(1);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     ASSERT_TRUE(score);
     ASSERT_LT(score->timeTrailTime, 10);
     // Louder as the time runs out, never above full.
@@ -149,7 +149,7 @@ TEST_F(RaceSoundTest, TheClockTicksOverTheLastSecondsAndPausingStopsIt) {
     ASSERT_NE(Playing("tick_tock"), nullptr);
     EXPECT_FLOAT_EQ(Playing("tick_tock")->settings.volume, 1);
     EXPECT_EQ(mixer->Played("tick_tock").size(), 1u) << "one voice, looping";
-    IngameMenu::instance->btnPause_Clicked();
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
     EXPECT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(Playing("tick_tock"), nullptr);
@@ -178,8 +178,8 @@ TEST_F(RaceSoundTest, TheFinishedRaceFallsSilent) {
 TEST_F(RaceSoundTest, TheHornSoundsWhileHeldAndIsSilentWithCarSoundOff) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(0.5, Style::keepLane);
-    ASSERT_TRUE(IngameMenu::instance);
-    auto* horn = IngameMenu::instance->hornAnim->GetComponent<HornController>();
+    ASSERT_TRUE(IngameMenu::instance());
+    auto* horn = IngameMenu::instance()->hornAnim->GetComponent<HornController>();
     ASSERT_TRUE(horn);
     ASSERT_TRUE(horn->horn);
     for (Setting::onOrOff setting : {Setting::onOrOff::on, Setting::onOrOff::off}) {

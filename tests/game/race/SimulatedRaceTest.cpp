@@ -43,14 +43,14 @@ TEST_F(SimulatedRaceTest, LoadingSceneOpensTheRaceWithItsDisplay) {
     EXPECT_TRUE(SceneOpen("map1-day-normal"));
     EXPECT_FALSE(SceneOpen("SceneLoading"));
     EXPECT_TRUE(SceneOpen("InGameMenu-day"));
-    ASSERT_TRUE(SceneLoader::instance);
-    ASSERT_TRUE(SceneLoader::instance->player);
-    EXPECT_TRUE(PlayerScore::instance);
-    EXPECT_TRUE(IngameMenu::instance);
+    ASSERT_TRUE(SceneLoader::instance());
+    ASSERT_TRUE(SceneLoader::instance()->player);
+    EXPECT_TRUE(PlayerScore::instance());
+    EXPECT_TRUE(IngameMenu::instance());
     EXPECT_TRUE(StaticValues::isGameRunning);
     Run(10);
-    EXPECT_GT(PlayerScore::instance->totalDistance, 0.1f);
-    EXPECT_GT(PlayerScore::instance->score, 0);
+    EXPECT_GT(PlayerScore::instance()->totalDistance, 0.1f);
+    EXPECT_GT(PlayerScore::instance()->score, 0);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     StartRace(Mode::endless, Direction::twoWay);
     engine::Ref<ContinueGameAfterCrash> w = DriveIntoTheContinueWindow(120);
     ASSERT_TRUE(w);
-    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get();
+    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance().get();
     EXPECT_EQ(strike->strikeNo, 1);
     EXPECT_EQ(w->neededGoldCoin, 1);
     EXPECT_FALSE(StaticValues::isGameRunning);
@@ -89,7 +89,7 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     ASSERT_NE(board, nullptr);
     Run(4);
     ASSERT_TRUE(board->finished);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     EXPECT_GT(board->totalCash, 0);
     StaticValues::LoadData();
     EXPECT_EQ(StaticValues::silverCoinNo, 100 + board->totalCash);
@@ -112,7 +112,7 @@ TEST_F(SimulatedRaceTest, TimeTrialEndsWhenItsClockRunsOut) {
         t += 0.5;
     }
     ASSERT_TRUE(SceneOpen("FinishGameMenu"));
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     EXPECT_LE(score->timeTrailTime, 0);
     EXPECT_GE(t, 9.5);  // 10 s of clock, more with near misses, less with light hits
     FinishGameBoard* board = Board();
@@ -136,7 +136,7 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
     PlayerStrikeDetection* strike = nullptr;
     for (int i = 0; i < 120 * 4; ++i) {
         Run(0.25, Style::crashInto);
-        strike = PlayerStrikeDetection::instance.get();
+        strike = PlayerStrikeDetection::instance().get();
         if (strike && strike->lifeNo >= 1 && !strike->isInCrashExecute) break;
     }
     ASSERT_NE(strike, nullptr);
@@ -145,16 +145,16 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
     EXPECT_FALSE(ContinueWindow());  // only endless races offer a continue
     EXPECT_TRUE(StaticValues::isGameRunning);
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     EXPECT_FLOAT_EQ(score->score, 0);
     EXPECT_GT(score->totalDistance, 0.05f);
     // Leaving through the pause menu saves the odometer and shows no finish board.
-    IngameMenu::instance->btnPause_Clicked();
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
     ASSERT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(engine::Time::timeScale, 1e-6);
     const float distance = score->totalDistance;
-    PauseGameMenuAnim::instance->btnReply_Clicked();
+    PauseGameMenuAnim::instance()->btnReply_Clicked();
     Run(1);
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + distance, 0.01f);
     EXPECT_FALSE(SceneOpen("FinishGameMenu"));

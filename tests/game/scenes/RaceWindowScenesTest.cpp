@@ -39,11 +39,11 @@ protected:
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::twoWay;
     }
     void TearDown() override {
-        ContinueGameWindow::applyContinueGameAfterCrash = nullptr;
-        ContinueGameWindow::openNoCoinWindow = nullptr;
-        ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
-        ContinueGameAfterTimeUp::hasAd = nullptr;
-        ContinueGameAfterTimeUp::showNewVideo = nullptr;
+        ContinueGameWindow::port().applyContinueGameAfterCrash = nullptr;
+        ContinueGameWindow::port().openNoCoinWindow = nullptr;
+        ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = nullptr;
+        ContinueGameAfterTimeUp::port().hasAd = nullptr;
+        ContinueGameAfterTimeUp::port().showNewVideo = nullptr;
         RaceFixture::TearDown();
     }
     PlayerStrikeDetection* Car(int strikeNo) {
@@ -63,12 +63,12 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
     PlayerStrikeDetection* strike = Car(40);
     StaticValues::goldCoinNo = 7;
     int asked = -1;
-    ContinueGameWindow::applyContinueGameAfterCrash = [&](int price) {
+    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };
     bool noCoins = false;
-    ContinueGameWindow::openNoCoinWindow = [&] { noCoins = true; };
+    ContinueGameWindow::port().openNoCoinWindow = [&] { noCoins = true; };
     ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
     engine::GameObject* root = w->gameObject();
 
@@ -105,7 +105,7 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
     Advance(1);
     EXPECT_FLOAT_EQ(BarScale(*w), stood);
     // The no-coins window closed: the countdown starts over, and no-thanks ends the race.
-    SharedMenuData::topMenuName = "ContinueAfterCrash";
+    SharedMenuData::state().topMenuName = "ContinueAfterCrash";
     Advance(0.1);
     EXPECT_EQ(w->timeLineAnim->txtSeconds->text(), "5");
     EXPECT_GT(BarScale(*w), 0.95f);
@@ -116,15 +116,17 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
 
 TEST_F(RaceWindowScenesTest, TheTimeUpWindowShowsTheVideoOfferOrThePrice) {
     int timeUps = 0;
-    ContinueGameAfterTimeUp::activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
-    ContinueGameAfterTimeUp::hasAd = [] { return true; };
+    ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = [&] {
+        return std::optional<int>(timeUps);
+    };
+    ContinueGameAfterTimeUp::port().hasAd = [] { return true; };
     int videos = 0;
-    ContinueGameAfterTimeUp::showNewVideo = [&](std::function<void(bool)> done) {
+    ContinueGameAfterTimeUp::port().showNewVideo = [&](std::function<void(bool)> done) {
         ++videos;
         done(false);
     };
     int asked = -1;
-    ContinueGameWindow::applyContinueGameAfterCrash = [&](int price) {
+    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };

@@ -37,7 +37,7 @@ protected:
     }
     NotificationWindow* OpenNotice(const std::string& text) {
         StaticValues::notificationString = text;
-        SharedMenuData::previousMenuName = "MainMenu";
+        SharedMenuData::state().previousMenuName = "MainMenu";
         auto* go = engine::Prefabs::Instantiate("NotificationWindow");
         Step();
         return go->GetComponent<NotificationWindow>();
@@ -79,7 +79,7 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
         EXPECT_EQ(Active(w->notificationWithUrl), c.layout == 1) << c.notice;
         EXPECT_EQ(Active(w->notificationWithUrlForce), c.layout == 2) << c.notice;
         EXPECT_EQ(Active(w->closeButton), c.layout != 2) << c.notice;
-        EXPECT_EQ(SharedMenuData::topMenuName, "NotificationWindow");
+        EXPECT_EQ(SharedMenuData::state().topMenuName, "NotificationWindow");
         engine::Object::Destroy(w->gameObject());
         Step();
     }
@@ -88,8 +88,8 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
 TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
     resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
     StaticValues::notificationString = "from-the-server";
-    ASSERT_TRUE(InternetTaskExecuter::showNotificationWindow);
-    InternetTaskExecuter::showNotificationWindow();
+    ASSERT_TRUE(InternetTaskExecuter::port().showNotificationWindow);
+    InternetTaskExecuter::port().showNotificationWindow();
     Step(2);
     ASSERT_TRUE(windows->window);
     auto* shown = windows->window->GetComponent<NotificationWindow>();
@@ -111,7 +111,7 @@ TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\nhttps://example.com/a;b$(x)&c=1\n");
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
     Advance(0.2);
     EXPECT_TRUE(ref);
     Advance(0.1);
@@ -129,16 +129,16 @@ TEST_F(AppWindowsTest, BackKeyClosesAForcedNoticeAndTheCloseButtonAPlainOne) {
     plain->closeButton->GetComponent<engine::Button>()->Press();
     Advance(0.3);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
 }
 
 TEST_F(AppWindowsTest, ExitWindowClosesOnTheBackKeyAndQuitsOnYes) {
-    SharedMenuData::topMenuName = "MainMenu";
+    SharedMenuData::state().topMenuName = "MainMenu";
     engine::Ref<ExitGame> exit = engine::Prefabs::Instantiate("ExitGame")->GetComponent<ExitGame>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "ExitGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "ExitGameMenu");
     PressBack();
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
     Advance(0.3);
     EXPECT_FALSE(exit);
     EXPECT_FALSE(engine::Application::quitRequested());
@@ -152,7 +152,7 @@ TEST_F(AppWindowsTest, ExitWindowClosesOnTheBackKeyAndQuitsOnYes) {
 TEST_F(AppWindowsTest, CreditsScrollInRealTimeWrapAndHoldWithinBounds) {
     engine::Ref<Credit> credit = engine::Prefabs::Instantiate("Credit")->GetComponent<Credit>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "CreditMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "CreditMenu");
     auto position = [&] { return credit->scrollRect->verticalNormalizedPosition(); };
     EXPECT_NEAR(position(), 0.75f, 1e-4);
     engine::Time::timeScale = 1e-6;  // opened over the paused race: real time still runs
@@ -187,7 +187,7 @@ TEST_F(AppWindowsTest, CreditsScrollInRealTimeWrapAndHoldWithinBounds) {
     EXPECT_TRUE(wrapped);
 
     credit->btnClose->Press();
-    EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "SettingMenu");
     Step();
     EXPECT_FALSE(credit);
 }
