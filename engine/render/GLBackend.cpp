@@ -95,7 +95,7 @@ out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
 uniform sampler2D uDecal;
 uniform vec4 uDecalColor;
 uniform float uReflection;
@@ -130,12 +130,12 @@ void main() {
 #else
     vec4 base = uColor * vColor;
 #endif
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
     vec4 decal = texture(uDecal, vUV2) * uDecalColor;
     base.rgb = mix(base.rgb, decal.rgb, decal.a);
 #endif
     vec3 col = base.rgb;
-#if defined(CARPAINT) || defined(LOCAL_LIGHTS)
+#if defined(DECAL_PAINT) || defined(LOCAL_LIGHTS)
     vec3 n = normalize(vNormal);
 #endif
 #ifdef LIT
@@ -145,7 +145,7 @@ void main() {
 #endif
     col = base.rgb * light;
 #endif
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
     col *= uMatCap;
     vec3 v = normalize(vWorld - uCamPos);
     vec3 r = reflect(v, n);
@@ -344,14 +344,14 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
 
 struct GLBackend::Impl {
     // Programs by feature: lit, car paint, with point and spot lights, with a texture.
-    enum : int { kLit = 1, kCarPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
+    enum : int { kLit = 1, kDecalPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
     Program programs[kVariants];
     bool made[kVariants] = {};
     Program& ProgramFor(int flags) {
         if (!made[flags]) {
             std::string d;
-            if (flags & (kLit | kCarPaint)) d += "#define LIT\n";
-            if (flags & kCarPaint) d += "#define CARPAINT\n";
+            if (flags & (kLit | kDecalPaint)) d += "#define LIT\n";
+            if (flags & kDecalPaint) d += "#define DECAL_PAINT\n";
             if (flags & kLocal) d += "#define LOCAL_LIGHTS\n";
             if (flags & kTextured) d += "#define TEXTURED\n";
             programs[flags] = MakeProgram(d);
@@ -770,8 +770,10 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                 switch (kind) {
                     case Shader::Kind::Lit:
                     case Shader::Kind::Transparent: slot |= Impl::kLit | (local ? Impl::kLocal : 0); break;
-                    case Shader::Kind::CarPaint:
-                    case Shader::Kind::CarGlass: slot |= Impl::kCarPaint | (local ? Impl::kLocal : 0); break;
+                    case Shader::Kind::DecalPaint:
+                    case Shader::Kind::DecalGlass:
+                        slot |= Impl::kDecalPaint | (local ? Impl::kLocal : 0);
+                        break;
                     default: break;
                 }
                 const Program* p = &s.ProgramFor(slot);
@@ -796,8 +798,8 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                     glDisable(GL_BLEND);
                     glDepthMask(GL_TRUE);
                 }
-                bool cull = kind == Shader::Kind::Lit || kind == Shader::Kind::CarPaint ||
-                            kind == Shader::Kind::CarGlass || kind == Shader::Kind::Transparent ||
+                bool cull = kind == Shader::Kind::Lit || kind == Shader::Kind::DecalPaint ||
+                            kind == Shader::Kind::DecalGlass || kind == Shader::Kind::Transparent ||
                             kind == Shader::Kind::Unlit || kind == Shader::Kind::UnlitBlend;
                 if (cull)
                     glEnable(GL_CULL_FACE);
@@ -811,7 +813,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                 glUniform4f(current->mainST, off.x, off.y, scale.x, scale.y);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, s.TextureOf(main));
-                if (slot & Impl::kCarPaint) {
+                if (slot & Impl::kDecalPaint) {
                     glActiveTexture(GL_TEXTURE1);
                     glBindTexture(GL_TEXTURE_2D, s.TextureOf(mat.GetTexture("_DiffuseMap").get()));
                     glActiveTexture(GL_TEXTURE0);

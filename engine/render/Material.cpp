@@ -31,8 +31,8 @@ Material::Material(const Material& o)
 void Material::AddDefaults() {
     if (!HasProperty("_Color")) colors_.push_back({"_Color", Color::white()});
     switch (shader_->kind()) {
-        case Shader::Kind::CarPaint:
-        case Shader::Kind::CarGlass:
+        case Shader::Kind::DecalPaint:
+        case Shader::Kind::DecalGlass:
             if (!HasProperty("_MatCapLookupIntensity"))
                 floats_.push_back({"_MatCapLookupIntensity", 1});
             if (!HasProperty("_ReflectionStrength"))

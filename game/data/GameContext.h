@@ -40,6 +40,18 @@ public:
         ports_[std::type_index(typeid(P))] = std::move(holder);
         return port;
     }
+    // Puts `next` in the place of port `P` (null: not installed) and hands back what was there.
+    template <class P>
+    std::shared_ptr<P> Swap(std::shared_ptr<P> next) {
+        const std::type_index key(typeid(P));
+        std::shared_ptr<P> previous;
+        if (auto it = ports_.find(key); it != ports_.end()) {
+            previous = std::static_pointer_cast<P>(it->second);
+            ports_.erase(it);
+        }
+        if (next) ports_[key] = std::move(next);
+        return previous;
+    }
     template <class P>
     bool Installed() const {
         return ports_.count(std::type_index(typeid(P))) != 0;
@@ -89,9 +101,3 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
 };
-
-// The running game's port `P` (see GameContext::Port).
-template <class P>
-P& Port() {
-    return GameContext::Current().Port<P>();
-}

@@ -24,6 +24,7 @@
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
+#include "game/world/WorldLayers.h"
 #include "platform/TrustedClock.h"
 
 namespace {
@@ -40,7 +41,11 @@ engine::Routine TellWhenTheMenusAreUp(std::string text) {
 }  // namespace
 
 void GameState::Install() {
-    static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
+    static const int handler = [] {
+        // What the engine must know of the game before the first scene: its layers and paints.
+        WorldLayers::Configure();
+        return engine::Engine::AddResetHandler(&GameState::Reset);
+    }();
     (void)handler;
 }
 

@@ -8,8 +8,8 @@
 // implements yet answers "not available".
 class GameState {
 public:
-    // Has every boot and shutdown of the engine call Reset; once per process, later calls do
-    // nothing.
+    // Tells the engine the game's layers and paints, and has every boot and shutdown of the
+    // engine call Reset; once per process, later calls do nothing.
     static void Install();
     // Ends the running game and starts a new one, its layers connected.
     static void Reset();

@@ -22,6 +22,7 @@
 #include "game/race/RaceAnimator.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "tests/support/RaceFixture.h"
+#include "tests/support/TestContext.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ protected:
         StaticValues::gameMode = StaticValues::GameMode::endless;
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::twoWay;
     }
-    void TearDown() override {
-        ContinueGameWindow::port().applyContinueGameAfterCrash = nullptr;
-        ContinueGameWindow::port().openNoCoinWindow = nullptr;
-        ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = nullptr;
-        ContinueGameAfterTimeUp::port().hasAd = nullptr;
-        ContinueGameAfterTimeUp::port().showNewVideo = nullptr;
-        RaceFixture::TearDown();
-    }
     PlayerStrikeDetection* Car(int strikeNo) {
         engine::GameObject* car = engine::GameObject::Create("Car");
         car->tag = "PlayerCar";
@@ -60,15 +53,16 @@ protected:
 };
 
 TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachIt) {
+    testcontext::FakePort<ContinueGameWindow::Port> continueWindow;
     PlayerStrikeDetection* strike = Car(40);
     StaticValues::goldCoinNo = 7;
     int asked = -1;
-    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int price) {
+    continueWindow->applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };
     bool noCoins = false;
-    ContinueGameWindow::port().openNoCoinWindow = [&] { noCoins = true; };
+    continueWindow->openNoCoinWindow = [&] { noCoins = true; };
     ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
     engine::GameObject* root = w->gameObject();
 
@@ -115,18 +109,18 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
 }
 
 TEST_F(RaceWindowScenesTest, TheTimeUpWindowShowsTheVideoOfferOrThePrice) {
+    testcontext::FakePort<ContinueGameWindow::Port> continueWindow;
+    testcontext::FakePort<ContinueGameAfterTimeUp::Port> timeUpWindow;
     int timeUps = 0;
-    ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = [&] {
-        return std::optional<int>(timeUps);
-    };
-    ContinueGameAfterTimeUp::port().hasAd = [] { return true; };
+    timeUpWindow->activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
+    timeUpWindow->hasAd = [] { return true; };
     int videos = 0;
-    ContinueGameAfterTimeUp::port().showNewVideo = [&](std::function<void(bool)> done) {
+    timeUpWindow->showNewVideo = [&](std::function<void(bool)> done) {
         ++videos;
         done(false);
     };
     int asked = -1;
-    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int price) {
+    continueWindow->applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };
