@@ -7,9 +7,9 @@ void GameManager::Init() {
     engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
     if (root == nullptr) return;
     for (Binder binder :
-         {state().bindResourceManager, state().bindLockManager, state().bindCameraManager,
-          state().bindMissionManager, state().bindWindowManager, state().bindSoundManager,
-          state().bindBlockClickManager, state().bindCostManager, state().bindTutorialManager}) {
+         {port().bindResourceManager, port().bindLockManager, port().bindCameraManager,
+          port().bindMissionManager, port().bindWindowManager, port().bindSoundManager,
+          port().bindBlockClickManager, port().bindCostManager, port().bindTutorialManager}) {
         if (binder != nullptr) binder(root);
     }
     // The database's operations on "the car on show" ask the garage's menu state.

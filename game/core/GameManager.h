@@ -18,7 +18,8 @@ class EventManager;
 // The game's long-lived services live on one persistent object tagged "GameManager" and its
 // children; these references reach them. Init binds nine of them at start-up; the daily race
 // and the club events register themselves. The references do not own the services: each reads
-// as null once its service has been destroyed, and every boot of the engine clears them.
+// as null once its service has been destroyed; they live in the game context, so every boot of
+// the engine starts without them.
 class GameManager : public engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
 public:
@@ -48,6 +49,11 @@ public:
         engine::Ref<DailyBonusManager> dailyBonusManager;
         engine::Ref<TutorialManager> tutorialManager;
         engine::Ref<EventManager> eventManager;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
+
+    // What Init asks of the later layers: the binders above, installed in the game context.
+    struct Port {
         Binder bindResourceManager = nullptr;
         Binder bindLockManager = nullptr;
         Binder bindCameraManager = nullptr;
@@ -58,5 +64,5 @@ public:
         Binder bindCostManager = nullptr;
         Binder bindTutorialManager = nullptr;
     };
-    static State& state() { return GameContext::Current().State<State>(); }
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -80,7 +80,7 @@ CostManager::Cost CostManager::GetPlateCost(const std::string& carClass) const {
 }
 
 void CostManager::Connect() {
-    GameManager::state().bindCostManager = [](engine::GameObject* root) {
+    GameManager::port().bindCostManager = [](engine::GameObject* root) {
         GameManager::state().costManager = root->GetComponentInChildren<CostManager>();
     };
     Car::port().carCost = [](const std::string& carName) -> std::optional<Cost> {

@@ -234,7 +234,7 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
 }
 
 void LockManager::ConnectBinder() {
-    GameManager::state().bindLockManager = [](engine::GameObject* manager) {
+    GameManager::port().bindLockManager = [](engine::GameObject* manager) {
         GameManager::state().lockManager =
             manager != nullptr ? manager->GetComponentInChildren<LockManager>() : nullptr;
     };

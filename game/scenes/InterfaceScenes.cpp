@@ -149,16 +149,16 @@ void InterfaceScenes::Register() {
 }
 
 void InterfaceScenes::ConnectLayers() {
-    GameManager::state().bindResourceManager = [](GameObject* root) {
+    GameManager::port().bindResourceManager = [](GameObject* root) {
         BindTo(GameManager::state().resourceManager, root);
     };
-    GameManager::state().bindWindowManager = [](GameObject* root) {
+    GameManager::port().bindWindowManager = [](GameObject* root) {
         BindTo(GameManager::state().windowManager, root);
     };
-    GameManager::state().bindSoundManager = [](GameObject* root) {
+    GameManager::port().bindSoundManager = [](GameObject* root) {
         BindTo(GameManager::state().soundManager, root);
     };
-    GameManager::state().bindBlockClickManager = [](GameObject* root) {
+    GameManager::port().bindBlockClickManager = [](GameObject* root) {
         BindTo(GameManager::state().blockClickManager, root);
     };
 
