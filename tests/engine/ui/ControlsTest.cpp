@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetLoader.h"
+#include "game/ui/TypedLineLayout.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -48,7 +49,9 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndKind) {
     engine::Input::AddInputString("\u0633\u0644\u0627\u0645\u0645");  // five Persian letters
     Step();
     EXPECT_EQ(field->text(), "\u0633\u0644\u0627\u0645");  // four UTF-16 units
-    EXPECT_EQ(field->textComponent->text(), field->text());
+    // The label shows the typed line as the game lays it out: shaped, right to left.
+    EXPECT_EQ(field->textComponent->text(), TypedLineLayout::Lay(field->text()).shown);
+    EXPECT_EQ(field->textComponent->text(), "\u0645\uFEFC\uFEB3");
     engine::Input::SetKey(engine::KeyCode::Backspace, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Backspace, false);
