@@ -131,6 +131,9 @@ void EnsureInstalled() {
     Engine::AddResetHandler([] { ClearAll(); });
 }
 
+// A key event with the modifiers held as it comes.
+Input::KeyEvent Event(KeyCode key, bool repeat, std::string text);
+
 bool Valid(KeyCode k) {
     int i = static_cast<int>(k);
     return i > 0 && i < kKeyCodeCount;
@@ -274,6 +277,13 @@ void FeedFinger(int id, Vector2 pos, bool down) {
         f.down = false;
         f.lifted = true;
     }
+}
+
+Input::KeyEvent Event(KeyCode key, bool repeat, std::string text) {
+    auto& s = S();
+    auto held = [&](KeyCode k) { return s.held[static_cast<int>(k)]; };
+    return {key, repeat, std::move(text), held(KeyCode::LeftShift) || held(KeyCode::RightShift),
+            held(KeyCode::LeftControl) || held(KeyCode::RightControl)};
 }
 
 }  // namespace
@@ -451,7 +461,7 @@ void Input::SetKey(KeyCode key, bool down) {
     int i = static_cast<int>(key);
     if (down && !s.held[i]) {
         s.pressed[i] = true;
-        s.events.push_back({key, false, {}});
+        s.events.push_back(Event(key, false, {}));
     }
     if (!down && s.held[i]) s.released[i] = true;
     s.held[i] = down;
@@ -460,7 +470,7 @@ void Input::SetKey(KeyCode key, bool down) {
 void Input::AddKeyRepeat(KeyCode key) {
     EnsureInstalled();
     if (!Valid(key) || !S().held[static_cast<int>(key)]) return;
-    S().events.push_back({key, true, {}});
+    S().events.push_back(Event(key, true, {}));
 }
 
 void Input::SetMouseButton(int button, bool down) {
@@ -485,7 +495,7 @@ void Input::AddScroll(Vector2 notches) {
 void Input::AddInputString(const std::string& utf8) {
     EnsureInstalled();
     S().typed += utf8;
-    if (!utf8.empty()) S().events.push_back({KeyCode::None, false, utf8});
+    if (!utf8.empty()) S().events.push_back(Event(KeyCode::None, false, utf8));
 }
 
 void Input::SetTouch(int fingerId, Vector2 position, bool down) {

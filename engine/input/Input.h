@@ -41,11 +41,13 @@ public:
     static const std::string& inputString();
     // What text entry reads: the key presses (each first press and each repeat of a held key)
     // and the typed text since the last frame, in the order they came. A typed piece has key
-    // None and its text.
+    // None and its text. Shift and control say whether they were held when it came.
     struct KeyEvent {
         KeyCode key = KeyCode::None;
         bool repeat = false;
         std::string text;
+        bool shift = false;
+        bool control = false;
     };
     static const std::vector<KeyEvent>& keyEvents();
     // While a text field has the focus it takes the Escape key: the frame's other readers see

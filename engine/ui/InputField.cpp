@@ -20,9 +20,6 @@ bool AsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool AsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 bool Shift() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift); }
-bool Control() {
-    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
-}
 
 }  // namespace
 
@@ -261,10 +258,9 @@ void InputField::Submit() {
     DeactivateInputField();
 }
 
-void InputField::HandleKey(KeyCode key) {
+void InputField::HandleKey(KeyCode key, bool shift, bool ctrl) {
     std::u16string u = ToUtf16(text_);
     int n = static_cast<int>(u.size());
-    bool shift = Shift(), ctrl = Control();
     // On a right-to-left line the left arrow walks towards the line's end.
     int forward = line_.rightToLeft ? -1 : 1;
     auto step = [&](int dir) {
@@ -317,7 +313,7 @@ void InputField::Update() {
     for (const Input::KeyEvent& e : Input::keyEvents()) {
         if (!focused_) return;
         if (e.key == KeyCode::None) {
-            if (!Control()) AppendText(e.text);
+            if (!e.control) AppendText(e.text);
             continue;
         }
         if (e.key == KeyCode::Return || e.key == KeyCode::KeypadEnter) {
@@ -328,7 +324,7 @@ void InputField::Update() {
             if (!e.repeat) DeactivateInputField();
             return;
         }
-        HandleKey(e.key);
+        HandleKey(e.key, e.shift, e.control);
     }
     // A press elsewhere ends the edit.
     if (auto* es = EventSystem::current())

@@ -86,7 +86,7 @@ private:
     void Backspace();
     void DeleteForward();
     void MoveCaret(int to, bool select);
-    void HandleKey(KeyCode key);
+    void HandleKey(KeyCode key, bool shift, bool ctrl);
     void Show();
     void EnsureCaret();
     int CaretFromScreen(const Vector2& screen) const;
