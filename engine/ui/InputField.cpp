@@ -152,8 +152,23 @@ bool InputField::caretVisible() const {
 
 void InputField::EnsureCaret() {
     if (caretGraphic_ || !textComponent) return;
-    GameObject* go = GameObject::Create("Caret", textComponent->gameObject());
-    RectTransform::Of(go)->Stretch();
+    // Just before the label, beside it, so the selection lies behind the letters.
+    GameObject* labelObject = textComponent->gameObject();
+    Transform* parent = labelObject->transform().parent();
+    GameObject* go = GameObject::Create("Caret", parent ? parent->gameObject() : labelObject);
+    auto* rt = RectTransform::Of(go);
+    if (parent) {
+        if (auto* lrt = labelObject->GetComponent<RectTransform>()) {
+            rt->anchorMin = lrt->anchorMin;
+            rt->anchorMax = lrt->anchorMax;
+            rt->pivot = lrt->pivot;
+            rt->anchoredPosition = lrt->anchoredPosition;
+            rt->sizeDelta = lrt->sizeDelta;
+        }
+        go->transform().SetSiblingIndex(labelObject->transform().GetSiblingIndex());
+    } else {
+        rt->Stretch();
+    }
     auto* c = go->AddComponent<InputFieldCaret>();
     c->field = this;
     caretGraphic_ = c;

@@ -6,8 +6,8 @@ namespace engine {
 
 class InputField;
 
-// The caret and the selection of an input field, drawn over its label (the field makes it
-// on a child of the label when first focused). It takes no pointer.
+// The caret and the selection of an input field, drawn just behind its label (the field makes
+// it beside the label when first focused). It takes no pointer.
 class InputFieldCaret : public Graphic {
     ENGINE_COMPONENT(InputFieldCaret)
 public:

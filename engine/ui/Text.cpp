@@ -48,7 +48,14 @@ void Text::OnPopulateMesh(VertexHelper& vh, const Color& tint) {
     if (glyphs_.empty()) return;
     Color32 col = vh.Tinted(Multiply(color, tint));
     const Texture* glyphs = VertexHelper::GlyphTexture();
-    for (const auto& q : glyphs_) vh.Quad(glyphs, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, col);
+    // Under a mask only the glyphs inside it are drawn (a long row half out of view).
+    const bool cull = vh.clipped();
+    const Rect& clip = vh.clip();
+    for (const auto& q : glyphs_) {
+        if (cull && (q.x1 < clip.x || q.x0 > clip.xMax() || q.y1 < clip.y || q.y0 > clip.yMax()))
+            continue;
+        vh.Quad(glyphs, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, col);
+    }
 }
 
 }  // namespace engine
