@@ -40,7 +40,7 @@ void CanvasDrawer::Draw(UiDrawList& out) {
         if (g->IsDestroyed()) continue;
         auto it = s.tints.find(g);
         Color tint = it == s.tints.end() ? Color::white() : it->second;
-        vh.SetState(n.state.clipped, n.state.clip, n.state.alpha);
+        vh.SetState(n.state.clipped, n.state.clip, n.state.alpha, n.rect, n.scale);
         Guard::Call(g, "OnPopulateMesh", [&] { g->OnPopulateMesh(vh, tint); });
     }
     VertexHelper::EndFrame();

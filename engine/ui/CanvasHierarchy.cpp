@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasHierarchy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -53,17 +54,56 @@ void ApplyMask(const GameObject& go, CanvasState& s) {
     s.clipped = true;
 }
 
+// An element's place on the screen: its rectangle, its size in the parent's units, and the
+// pixels one of its own units covers. The walk takes it from the parent's, so that each
+// element is placed once (asking an element alone climbs its whole chain of parents).
+struct Frame {
+    Rect world;
+    Vector2 size;
+    Vector2 scale{1, 1};
+    bool known = false;
+};
+
+Frame FrameOf(const RectTransform& rt) {
+    Frame f;
+    f.world = rt.worldRect();
+    f.size = rt.rect().size();
+    f.scale = rt.worldScale();
+    f.known = true;
+    return f;
+}
+
+Frame ChildFrame(const RectTransform& rt, const Frame& parent) {
+    if (!parent.known) return FrameOf(rt);
+    Frame f;
+    Vector2 ref{rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x,
+                rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y};
+    f.size = {(rt.anchorMax.x - rt.anchorMin.x) * parent.size.x + rt.sizeDelta.x,
+              (rt.anchorMax.y - rt.anchorMin.y) * parent.size.y + rt.sizeDelta.y};
+    const Vector3& ls = rt.transform().localScale;
+    f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
+    Vector2 pivotAt{parent.world.x + (ref.x * parent.size.x + rt.anchoredPosition.x) * parent.scale.x,
+                    parent.world.y + (ref.y * parent.size.y + rt.anchoredPosition.y) * parent.scale.y};
+    float x0 = pivotAt.x - rt.pivot.x * f.size.x * f.scale.x;
+    float y0 = pivotAt.y - rt.pivot.y * f.size.y * f.scale.y;
+    float x1 = x0 + f.size.x * f.scale.x, y1 = y0 + f.size.y * f.scale.y;
+    f.world = Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    f.known = true;
+    return f;
+}
+
 struct Walker {
     std::vector<CanvasNode>& out;
     std::vector<Selectable*>* selectables;
     Canvas* root;
 
-    void Visit(GameObject* go, CanvasState s) {
+    void Visit(GameObject* go, CanvasState s, Frame frame) {
         if (!go->activeInHierarchy()) return;
         if (go != root->gameObject())
             if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->enabled()) return;
         auto* rt = go->GetComponent<RectTransform>();
-        if (s.clipped && rt && !Overlaps(rt->worldRect(), s.clip)) return;
+        if (rt) frame = go == root->gameObject() ? FrameOf(*rt) : ChildFrame(*rt, frame);
+        if (s.clipped && rt && !Overlaps(frame.world, s.clip)) return;
         if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) ApplyGroup(*g, s);
         auto* mask = go->GetComponent<Mask>();
         bool masking = mask && mask->enabled();
@@ -77,6 +117,8 @@ struct Walker {
                 n.graphic = g;
                 n.canvas = root;
                 n.state = s;
+                n.rect = rt ? frame.world : Rect{};
+                n.scale = frame.scale;
                 if (masking && !mask->showMaskGraphic) n.state.alpha = 0;  // hit, not seen
                 out.push_back(n);
             } else if (selectables) {
@@ -84,8 +126,11 @@ struct Walker {
                     selectables->push_back(sel);
             }
         }
-        ApplyMask(*go, s);
-        for (Transform* child : go->transform().children()) Visit(child->gameObject(), s);
+        if (masking && rt) {
+            s.clip = s.clipped ? Intersect(s.clip, frame.world) : frame.world;
+            s.clipped = true;
+        }
+        for (Transform* child : go->transform().children()) Visit(child->gameObject(), s, frame);
     }
 };
 
@@ -137,7 +182,7 @@ void CanvasHierarchy::Walk(std::vector<CanvasNode>& out, std::vector<Selectable*
     for (Canvas* c : roots) {
         Walker w{out, selectables, c};
         // The groups above a nested root still fade it and switch it off.
-        w.Visit(c->gameObject(), StateAbove(c->gameObject(), true));
+        w.Visit(c->gameObject(), StateAbove(c->gameObject(), true), Frame{});
     }
 }
 

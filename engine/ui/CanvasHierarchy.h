@@ -24,6 +24,8 @@ struct CanvasNode {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;  // the canvas it is sorted with
     CanvasState state;
+    Rect rect;  // its element's rectangle on the screen
+    Vector2 scale{1, 1};  // screen pixels per layout unit of its element
 };
 
 // The walk over the interface that drawing and the pointer share, so that what is drawn and

@@ -21,7 +21,8 @@ bool Hit(const CanvasNode& n, const Vector2& p) {
     const Graphic* g = n.graphic;
     if (!g->raycastTarget || g->IsDestroyed() || !g->isActiveAndEnabled()) return false;
     if (!n.state.blocksRaycasts || (n.state.clipped && !n.state.clip.Contains(p))) return false;
-    return g->IsRaycastLocationValid(p);
+    // The walk's rectangle first (cheap), then the graphic's own say.
+    return n.rect.Contains(p) && g->IsRaycastLocationValid(p);
 }
 
 std::vector<GameObject*> HitsIn(const std::vector<CanvasNode>& nodes, const Vector2& p) {

@@ -76,7 +76,7 @@ namespace engine {
 void Image::OnPopulateMesh(VertexHelper& vh, const Color& tint) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Rect wr = rt->worldRect();
+    Rect wr = vh.rect();
     Color32 col = vh.Tinted(Multiply(color, tint));
     const Texture* t = nullptr;
     float su, sv;

@@ -8,7 +8,7 @@ namespace engine {
 void RawImage::OnPopulateMesh(VertexHelper& vh, const Color& tint) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Rect wr = rt->worldRect();
+    Rect wr = vh.rect();
     Color32 col = vh.Tinted(Multiply(color, tint));
     if (!texture) {
         vh.Solid(wr, col);

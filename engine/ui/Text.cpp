@@ -31,8 +31,8 @@ void Text::OnPopulateMesh(VertexHelper& vh, const Color& tint) {
         LogDrawProblemOnce("no font to draw its text with");
         return;
     }
-    Rect wr = rt->worldRect();
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * rt->worldScale().y)));
+    Rect wr = vh.rect();
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * vh.scale().y)));
     if (laidText_ != text_ || !(laidRect_ == wr) || laidSize_ != px || laidStyle_ != fontStyle ||
         laidAnchor_ != alignment || laidFont_ != f.get()) {
         laidText_ = text_;

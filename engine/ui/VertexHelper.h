@@ -21,11 +21,17 @@ public:
     explicit VertexHelper(UiDrawList& out) : out_(out) {}
 
     // Set by the drawer before each graphic.
-    void SetState(bool clipped, const Rect& clip, float alpha) {
+    void SetState(bool clipped, const Rect& clip, float alpha, const Rect& rect, Vector2 scale) {
         clipped_ = clipped;
         clip_ = clip;
         alpha_ = alpha;
+        rect_ = rect;
+        scale_ = scale;
     }
+    // The rectangle of the graphic being drawn on the screen, and the pixels one of its
+    // layout units covers.
+    const Rect& rect() const { return rect_; }
+    Vector2 scale() const { return scale_; }
     bool clipped() const { return clipped_; }
     const Rect& clip() const { return clip_; }
     float alpha() const { return alpha_; }
@@ -56,6 +62,8 @@ private:
     bool clipped_ = false;
     Rect clip_;
     float alpha_ = 1;
+    Rect rect_;
+    Vector2 scale_{1, 1};
 };
 
 }  // namespace engine
