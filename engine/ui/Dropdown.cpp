@@ -215,6 +215,11 @@ void Dropdown::OnPointerClick(PointerEventData&) {
 
 void Dropdown::Update() {
     if (!expanded_) return;
+    // Switched off while open (by itself or a group above): the list goes.
+    if (!IsInteractable()) {
+        Hide();
+        return;
+    }
     for (const Input::KeyEvent& e : Input::keyEvents()) {
         if (!expanded_) return;
         switch (e.key) {

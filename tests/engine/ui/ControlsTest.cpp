@@ -188,3 +188,34 @@ TEST_F(ControlsTest, AssetReferencesFindSheetsByNameAndRefuseOtherKinds) {
     EXPECT_EQ((AssetLoader{"../secret", "x"}.GetAsset<engine::TextAsset>()), nullptr);
     engine::Resources::SetRoot(saved);
 }
+
+TEST_F(ControlsTest, ADestroyedOrSwitchedOffControlKeepsNoFocusNorOpenList) {
+    auto* go = Element("field", nullptr, {200, 40});
+    auto* field = go->AddComponent<engine::InputField>();
+    field->textComponent = go->AddComponent<engine::Text>();
+    field->ActivateInputField();
+    ASSERT_TRUE(engine::Input::hasKeyboardFocus());
+    engine::Object::Destroy(go);
+    Step();
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus()) << "a destroyed field still takes the back key";
+
+    auto* other = Element("field2", nullptr, {200, 40});
+    auto* f2 = other->AddComponent<engine::InputField>();
+    f2->ActivateInputField();
+    f2->setInteractable(false);
+    Step();
+    EXPECT_FALSE(f2->isFocused());
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus());
+
+    auto* ddo = Element("dd", nullptr, {200, 40});
+    auto* dd = ddo->AddComponent<engine::Dropdown>();
+    dd->AddOptions({"a", "b"});
+    dd->Show();
+    ASSERT_TRUE(dd->expanded());
+    ASSERT_TRUE(dd->list());
+    dd->setEnabled(false);
+    EXPECT_FALSE(dd->expanded());
+    Step();
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus());
+    EXPECT_EQ(ddo->transform().childCount(), 0) << "the list and its cover are gone";
+}
