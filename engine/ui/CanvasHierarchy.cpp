@@ -135,19 +135,18 @@ struct Walker {
 };
 
 // The state an element inherits from the groups and masks above it (not its own object's).
-CanvasState StateAbove(const GameObject* go, bool stopAtSortingRoot) {
+// A canvas with an order of its own is not clipped by the masks above it; groups still count.
+CanvasState StateAbove(const GameObject* go, bool masks) {
     std::vector<const GameObject*> chain;
-    for (Transform* t = go ? go->transform().parent() : nullptr; t; t = t->parent()) {
+    for (Transform* t = go ? go->transform().parent() : nullptr; t; t = t->parent())
         chain.push_back(t->gameObject());
-        if (stopAtSortingRoot) {
-            // Masks above a canvas with its own order do not clip it; groups still count.
-        }
-    }
     CanvasState s;
-    // Apply from the top down, so a group that ignores its parents resets what came before.
+    // From the top down, so a group that ignores its parents sets aside what came before.
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (auto* c = (*it)->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting)
+            s.clipped = false;
         if (auto* g = (*it)->GetComponent<CanvasGroup>(); g && g->enabled()) ApplyGroup(*g, s);
-        if (!stopAtSortingRoot) ApplyMask(**it, s);
+        if (masks) ApplyMask(**it, s);
     }
     return s;
 }
@@ -160,7 +159,7 @@ const std::vector<Canvas*>& CanvasHierarchy::Canvases() { return Registry(); }
 
 CanvasState CanvasHierarchy::StateOf(const GameObject* go) {
     if (!go) return {};
-    CanvasState s = StateAbove(go, false);
+    CanvasState s = StateAbove(go, true);
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) ApplyGroup(*g, s);
     return s;
 }
@@ -182,7 +181,7 @@ void CanvasHierarchy::Walk(std::vector<CanvasNode>& out, std::vector<Selectable*
     for (Canvas* c : roots) {
         Walker w{out, selectables, c};
         // The groups above a nested root still fade it and switch it off.
-        w.Visit(c->gameObject(), StateAbove(c->gameObject(), true), Frame{});
+        w.Visit(c->gameObject(), StateAbove(c->gameObject(), false), Frame{});
     }
 }
 

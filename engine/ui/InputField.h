@@ -21,7 +21,9 @@ class InputFieldCaret;
 // control with A, C, X and V selects all, copies, cuts and pastes through the clipboard.
 // Enter submits and ends the edit; Escape ends the edit (and does not reach the menu under
 // it); a press elsewhere ends it too. The label shows the text as the game lays out a typed
-// line (Persian shaped, right to left), with a blinking caret and the selection drawn over it.
+// line (Persian shaped, right to left), with a blinking caret and the selection drawn behind
+// it; so `textComponent` is a label that shows what it is given, not one that lays out its
+// text itself.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IBeginDragHandler,
