@@ -82,8 +82,9 @@ Frame ChildFrame(const RectTransform& rt, const Frame& parent) {
               (rt.anchorMax.y - rt.anchorMin.y) * parent.size.y + rt.sizeDelta.y};
     const Vector3& ls = rt.transform().localScale;
     f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
-    Vector2 pivotAt{parent.world.x + (ref.x * parent.size.x + rt.anchoredPosition.x) * parent.scale.x,
-                    parent.world.y + (ref.y * parent.size.y + rt.anchoredPosition.y) * parent.scale.y};
+    Vector2 pivotAt{
+        parent.world.x + (ref.x * parent.size.x + rt.anchoredPosition.x) * parent.scale.x,
+        parent.world.y + (ref.y * parent.size.y + rt.anchoredPosition.y) * parent.scale.y};
     float x0 = pivotAt.x - rt.pivot.x * f.size.x * f.scale.x;
     float y0 = pivotAt.y - rt.pivot.y * f.size.y * f.scale.y;
     float x1 = x0 + f.size.x * f.scale.x, y1 = y0 + f.size.y * f.scale.y;
@@ -100,7 +101,8 @@ struct Walker {
     void Visit(GameObject* go, CanvasState s, Frame frame) {
         if (!go->activeInHierarchy()) return;
         if (go != root->gameObject())
-            if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->enabled()) return;
+            if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->enabled())
+                return;
         auto* rt = go->GetComponent<RectTransform>();
         if (rt) frame = go == root->gameObject() ? FrameOf(*rt) : ChildFrame(*rt, frame);
         if (s.clipped && rt && !Overlaps(frame.world, s.clip)) return;

@@ -12,10 +12,10 @@ class Selectable;
 
 // What the groups and masks above an element say about it.
 struct CanvasState {
-    float alpha = 1;            // the groups' alpha multiplied
-    bool blocksRaycasts = true; // no group stops the pointer
-    bool interactable = true;   // no group switches the controls off
-    bool clipped = false;       // a mask above clips it to `clip` (screen pixels)
+    float alpha = 1;             // the groups' alpha multiplied
+    bool blocksRaycasts = true;  // no group stops the pointer
+    bool interactable = true;    // no group switches the controls off
+    bool clipped = false;        // a mask above clips it to `clip` (screen pixels)
     Rect clip;
 };
 
@@ -24,7 +24,7 @@ struct CanvasNode {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;  // the canvas it is sorted with
     CanvasState state;
-    Rect rect;  // its element's rectangle on the screen
+    Rect rect;            // its element's rectangle on the screen
     Vector2 scale{1, 1};  // screen pixels per layout unit of its element
 };
 

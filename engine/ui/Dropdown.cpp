@@ -34,8 +34,10 @@ void Gone(Ref<GameObject>& go) {
 }  // namespace
 
 void Dropdown::Set(int v, bool notify) {
-    if (options.empty()) v = 0;
-    else v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+    if (options.empty())
+        v = 0;
+    else
+        v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
     if (v == value_) {
         RefreshShownValue();
         return;
@@ -209,8 +211,10 @@ void Dropdown::Mark(int index) {
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
-    if (expanded_) Hide();
-    else Show();
+    if (expanded_)
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Update() {
@@ -223,12 +227,21 @@ void Dropdown::Update() {
     for (const Input::KeyEvent& e : Input::keyEvents()) {
         if (!expanded_) return;
         switch (e.key) {
-            case KeyCode::Escape: Hide(); return;
-            case KeyCode::UpArrow: Mark(marked_ - 1); break;
-            case KeyCode::DownArrow: Mark(marked_ + 1); break;
+            case KeyCode::Escape:
+                Hide();
+                return;
+            case KeyCode::UpArrow:
+                Mark(marked_ - 1);
+                break;
+            case KeyCode::DownArrow:
+                Mark(marked_ + 1);
+                break;
             case KeyCode::Return:
-            case KeyCode::KeypadEnter: Select(marked_); return;
-            default: break;
+            case KeyCode::KeypadEnter:
+                Select(marked_);
+                return;
+            default:
+                break;
         }
     }
 }

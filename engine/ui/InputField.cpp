@@ -30,7 +30,8 @@ std::string InputField::Filter(const std::string& value) const {
         switch (contentType) {
             case ContentType::IntegerNumber:
             case ContentType::DecimalNumber:
-                if (AsciiDigit(c) || (c == u'-' && out.empty())) out += c;
+                if (AsciiDigit(c) || (c == u'-' && out.empty()))
+                    out += c;
                 else if (c == u'.' && contentType == ContentType::DecimalNumber && !dot) {
                     dot = true;
                     out += c;
@@ -77,8 +78,12 @@ std::u16string InputField::Admit(const std::u16string& typed) const {
                 }
                 break;
             }
-            case ContentType::Alphanumeric: ok = AsciiDigit(c) || AsciiLetter(c); break;
-            default: ok = c >= 0x20 && c != 0x7F; break;
+            case ContentType::Alphanumeric:
+                ok = AsciiDigit(c) || AsciiLetter(c);
+                break;
+            default:
+                ok = c >= 0x20 && c != 0x7F;
+                break;
         }
         if (ok) in += c;
     }
@@ -133,8 +138,7 @@ std::string InputField::SelectedText() const {
 
 void InputField::Show() {
     std::string shown = text_;
-    if (contentType == ContentType::Password)
-        shown = std::string(ToUtf16(text_).size(), '*');
+    if (contentType == ContentType::Password) shown = std::string(ToUtf16(text_).size(), '*');
     line_ = TextEntryServices::Lay(shown);
     if (textComponent) textComponent->setText(line_.shown);
     if (placeholder) placeholder->setEnabled(text_.empty());
@@ -285,8 +289,12 @@ void InputField::HandleKey(KeyCode key, bool shift, bool ctrl) {
         return std::clamp(p, 0, n);
     };
     switch (key) {
-        case KeyCode::Backspace: Backspace(); break;
-        case KeyCode::Delete: DeleteForward(); break;
+        case KeyCode::Backspace:
+            Backspace();
+            break;
+        case KeyCode::Delete:
+            DeleteForward();
+            break;
         case KeyCode::LeftArrow:
         case KeyCode::RightArrow: {
             int dir = key == KeyCode::RightArrow ? forward : -forward;
@@ -296,8 +304,12 @@ void InputField::HandleKey(KeyCode key, bool shift, bool ctrl) {
                 MoveCaret(step(dir), shift);
             break;
         }
-        case KeyCode::Home: MoveCaret(0, shift); break;
-        case KeyCode::End: MoveCaret(n, shift); break;
+        case KeyCode::Home:
+            MoveCaret(0, shift);
+            break;
+        case KeyCode::End:
+            MoveCaret(n, shift);
+            break;
         case KeyCode::A:
             if (ctrl) SelectRange(0, n);
             break;
@@ -313,7 +325,8 @@ void InputField::HandleKey(KeyCode key, bool shift, bool ctrl) {
         case KeyCode::V:
             if (ctrl) Insert(ToUtf16(TextEntryServices::GetClipboard()));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

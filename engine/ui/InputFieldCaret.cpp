@@ -12,7 +12,8 @@
 
 namespace engine {
 
-bool InputFieldCaret::Stops(const InputField& f, std::vector<float>& xs, float& bottom, float& top) {
+bool InputFieldCaret::Stops(const InputField& f, std::vector<float>& xs, float& bottom,
+                            float& top) {
     Text* label = f.textComponent.get();
     if (!label) return false;
     RectTransform* rt = label->rectTransform();
@@ -31,7 +32,8 @@ void InputFieldCaret::OnPopulateMesh(VertexHelper& vh, const Color& tint) {
     if (!Stops(*f, xs, bottom, top)) return;
     const auto& stops = f->shownLine().caretStops;
     auto xAt = [&](int logical) {
-        int slot = stops.empty() ? 0 : stops[std::clamp(logical, 0, static_cast<int>(stops.size()) - 1)];
+        int slot =
+            stops.empty() ? 0 : stops[std::clamp(logical, 0, static_cast<int>(stops.size()) - 1)];
         return xs[std::clamp(slot, 0, static_cast<int>(xs.size()) - 1)];
     };
     int a = std::min(f->caret_, f->anchor_), b = std::max(f->caret_, f->anchor_);

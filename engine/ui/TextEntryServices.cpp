@@ -53,8 +53,9 @@ TextEntryServices::Line TextEntryServices::Lay(const std::string& typed) {
     if (sound) return line;
     if (!s.badLayoutLogged) {
         s.badLayoutLogged = true;
-        Debug::LogError("text entry: the layout gave no caret position for every character; "
-                        "the line is shown as typed");
+        Debug::LogError(
+            "text entry: the layout gave no caret position for every character; "
+            "the line is shown as typed");
     }
     return AsTyped(typed);
 }

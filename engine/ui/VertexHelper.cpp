@@ -93,8 +93,8 @@ const Texture* VertexHelper::TextureOf(const std::shared_ptr<Picture>& p) {
     for (int y = 0; y < p->height; ++y)
         for (int x = 0; x < p->width; ++x) {
             const std::uint8_t* src = &p->pixels[(static_cast<std::size_t>(y) * p->width + x) * 4];
-            px[static_cast<std::size_t>(p->height - 1 - y) * p->width + x] = {src[0], src[1], src[2],
-                                                                               src[3]};
+            px[static_cast<std::size_t>(p->height - 1 - y) * p->width + x] = {src[0], src[1],
+                                                                              src[2], src[3]};
         }
     t->SetPixels32(std::move(px));
     e.picture = p;

@@ -10,7 +10,8 @@
 namespace {
 
 bool Persian(char16_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
 }
 // Letters and digits that read left to right inside a right-to-left line.
 bool LeftToRight(char16_t c) {
@@ -28,7 +29,8 @@ std::u16string ShapeRun(const std::u16string& run) {
     if (run.empty()) return {};
     std::u16string out = engine::ToUtf16(PersianFix::Fix(engine::ToUtf8(run), 1 << 20));
     // The shaper sets a label's line between two spaces of its own; a typed line has none.
-    if (out.size() >= 2 && out.front() == u' ' && out.back() == u' ') out = out.substr(1, out.size() - 2);
+    if (out.size() >= 2 && out.front() == u' ' && out.back() == u' ')
+        out = out.substr(1, out.size() - 2);
     // A run of blanks only comes back empty; it still stands where it was typed.
     if (out.empty()) out = run;
     return out;
@@ -93,20 +95,21 @@ engine::TextEntryServices::Line TypedLineLayout::Lay(const std::string& typed) {
                 stop = left[r] + j;
             } else {
                 // From the run's right edge, as far as its first j characters reach shaped.
-                int reach = j == 0 ? 0
-                                   : static_cast<int>(ShapeRun(u.substr(run.start, j)).size());
+                int reach = j == 0 ? 0 : static_cast<int>(ShapeRun(u.substr(run.start, j)).size());
                 stop = left[r] + width[r] - std::min(reach, width[r]);
             }
             line.caretStops[p] = stop;
         }
     }
     // The end of the typed text is the line's left end.
-    line.caretStops[n] = runs.empty() ? 0 : (runs.back().ltr ? left.back() + width.back() : left.back());
+    line.caretStops[n] =
+        runs.empty() ? 0 : (runs.back().ltr ? left.back() + width.back() : left.back());
     return line;
 }
 
 void TypedLineLayout::Install() {
     engine::TextEntryServices::SetLayout(&TypedLineLayout::Lay);
-    engine::TextEntryServices::SetClipboard([] { return platform::Clipboard::GetText(); },
-                                            [](const std::string& t) { return platform::Clipboard::SetText(t); });
+    engine::TextEntryServices::SetClipboard(
+        [] { return platform::Clipboard::GetText(); },
+        [](const std::string& t) { return platform::Clipboard::SetText(t); });
 }

@@ -1,11 +1,10 @@
-#include "engine/ui/CanvasHierarchy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasHierarchy.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"

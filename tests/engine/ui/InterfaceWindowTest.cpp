@@ -58,7 +58,8 @@ protected:
         engine::EventSystem::pointerSource = nullptr;
         GLFixture::TearDown();
     }
-    GameObject* Element(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
+    GameObject* Element(const std::string& name, GameObject* parent, float x, float y, float w,
+                        float h) {
         auto* go = GameObject::Create(name, parent);
         auto* rt = RectTransform::Of(go);
         rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
@@ -102,7 +103,8 @@ protected:
         return engine::ScreenCapture::CaptureScreenshotAsTexture();
     }
     static bool Near(Color32 a, Color32 b, int tol = 3) {
-        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol &&
+               std::abs(a.b - b.b) <= tol;
     }
     engine::InputField* MakeField(float x, float y, float w, float h) {
         auto* go = Element("Field", canvas, x, y, w, h);
@@ -321,7 +323,8 @@ TEST_F(InterfaceWindowTest, ADropdownOpensOverEverythingScrollsAndPicks) {
     auto shot = Shot();
     // Three rows show under it (60 of 160), over the front canvas; the chosen one marked.
     EXPECT_TRUE(Near(shot->GetPixel32(80, 80), {255, 255, 0, 255}, 40)) << "row 0, marked";
-    EXPECT_TRUE(Near(shot->GetPixel32(30, 45), {255, 0, 0, 255}, 40)) << "row 2, over the front canvas";
+    EXPECT_TRUE(Near(shot->GetPixel32(30, 45), {255, 0, 0, 255}, 40))
+        << "row 2, over the front canvas";
     EXPECT_TRUE(Near(shot->GetPixel32(80, 20), {0, 0, 255, 255}, 10)) << "no fourth row";
 
     // The wheel scrolls the list; a click on a row picks it.
@@ -362,7 +365,8 @@ TEST_F(InterfaceWindowTest, ADropdownOpensOverEverythingScrollsAndPicks) {
     Key(SDL_SCANCODE_ESCAPE, true);
     Frame();
     EXPECT_FALSE(dd->expanded());
-    EXPECT_FALSE(engine::Input::GetKeyDown(KeyCode::Escape)) << "the menu under it saw the back key";
+    EXPECT_FALSE(engine::Input::GetKeyDown(KeyCode::Escape))
+        << "the menu under it saw the back key";
     Key(SDL_SCANCODE_ESCAPE, false);
     Frame();
     Click({80, 100});
@@ -385,7 +389,8 @@ TEST_F(InterfaceWindowTest, APressedAndADisabledButtonAreDrawnInTheirTints) {
     EXPECT_TRUE(Near(Shot()->GetPixel32(50, 40), {255, 255, 255, 255}));
     pointer = {50, 40};
     Frame();
-    EXPECT_TRUE(Near(Shot()->GetPixel32(50, 40), {0, 255, 0, 255})) << "highlighted under the pointer";
+    EXPECT_TRUE(Near(Shot()->GetPixel32(50, 40), {0, 255, 0, 255}))
+        << "highlighted under the pointer";
     pressed = true;
     Frame();
     EXPECT_TRUE(Near(Shot()->GetPixel32(50, 40), {255, 0, 0, 255})) << "pressed";
@@ -459,10 +464,12 @@ TEST_F(InterfaceWindowTest, ARayFromAScreenPointHitsTheObjectDrawnUnderIt) {
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast(ray.origin, ray.direction, hit));
     EXPECT_EQ(hit.transform, &box->transform());
-    // A point where the background shows hits nothing; the viewport form agrees with the screen one.
+    // A point where the background shows hits nothing; the viewport form agrees with the screen
+    // one.
     engine::Ray miss = cam->ScreenPointToRay({2, 2, 0});
     EXPECT_FALSE(engine::Physics::Raycast(miss.origin, miss.direction, hit));
-    engine::Ray v = cam->ViewportPointToRay({px / static_cast<float>(kWidth), py / static_cast<float>(kHeight), 0});
+    engine::Ray v = cam->ViewportPointToRay(
+        {px / static_cast<float>(kWidth), py / static_cast<float>(kHeight), 0});
     EXPECT_NEAR(v.direction.x, ray.direction.x, 1e-4f);
     EXPECT_NEAR(v.direction.y, ray.direction.y, 1e-4f);
     EXPECT_NEAR(v.origin.z, -10 + cam->nearClipPlane, 1e-3f);
@@ -489,7 +496,8 @@ TEST_F(InterfaceWindowTest, ABoardOfFiveHundredRowsDrawsAndWalksOnlyTheRowsInVie
         rt->pivot = {0.5f, 1};
         rt->anchoredPosition = {0, -20.0f * i};
         rt->sizeDelta = {0, 20};
-        row->AddComponent<engine::Image>()->color = i % 2 ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1};
+        row->AddComponent<engine::Image>()->color =
+            i % 2 ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1};
         auto* label = GameObject::Create("Label", row);
         RectTransform::Of(label)->Stretch();
         auto* t = label->AddComponent<engine::Text>();
@@ -518,7 +526,8 @@ TEST_F(InterfaceWindowTest, ABoardOfFiveHundredRowsDrawsAndWalksOnlyTheRowsInVie
     int first = static_cast<int>(crt->anchoredPosition.y / 20);
     bool seen = false;
     for (auto& n : nodes)
-        if (auto* t = dynamic_cast<engine::Text*>(n.graphic)) seen = seen || t->text() == std::to_string(first + 1);
+        if (auto* t = dynamic_cast<engine::Text*>(n.graphic))
+            seen = seen || t->text() == std::to_string(first + 1);
     EXPECT_TRUE(seen) << "row " << first + 1 << " is not among those walked";
     auto shot = Shot();
     Color32 c = shot->GetPixel32(80, 60);
