@@ -77,10 +77,13 @@ void LoadAdditive(const std::string& name) {
     else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
 }
 
-void LoadSingle(const std::string& name) {
-    if (!engine::SceneCatalog::Has(name)) return;
-    if (GameManager::resourceManager) SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
-    else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+// A scene that replaces the race: one the build does not hold is refused by the engine's
+// loader, with an error in the log, and the caller hears that nothing is on its way.
+bool LoadSingle(const std::string& name) {
+    if (!engine::SceneCatalog::Has(name) || !GameManager::resourceManager)
+        return engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single) != nullptr;
+    SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+    return true;
 }
 
 void Unload(const std::string& name) {
