@@ -238,6 +238,7 @@ TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
     Idle(0.5);
     EXPECT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(hud().pauseState->text(), "True | False | True");
+    EXPECT_FALSE(hud().pauseState->gameObject()->activeInHierarchy()) << "a diagnosis line shows under the button";
 }
 
 // The clock's bar in a timed race is as long as the time left over the whole.
