@@ -42,6 +42,7 @@
 #include "game/race/FinishGameBoard.h"
 #include "game/race/SceneLoader.h"
 #include "game/ui/PersianText.h"
+#include "game/ui/WindowLayer.h"
 #include "game/ui/WindowManager.h"
 
 namespace {
@@ -128,16 +129,19 @@ std::shared_ptr<engine::AnimatorController> TabController() {
 }
 
 // The whole-screen root of a menu scene.
+// Menus and windows stand above the windows already open when they open (WindowLayer).
 GameObject* MenuRoot(const std::string& name) {
     GameObject* root = GameObject::Create(name);
     engine::RectTransform::Of(root)->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    root->AddComponent<WindowLayer>();
     return root;
 }
 
 GameObject* WindowRoot(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
     root.AddComponent<engine::Canvas>()->sortingOrder = 50;
+    root.AddComponent<WindowLayer>();
     return &root;
 }
 

@@ -9,7 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SharedMenuData.h"
 #include "game/economy/CoinManager.h"
+#include "engine/ui/EventHandlers.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/race/IngameMenu.h"
@@ -87,6 +91,59 @@ TEST_F(RaceExitTest, ThePauseMenusGarageButtonOpensTheGarage) {
     EXPECT_FALSE(SceneOpen("map1-day-normal"));
     EXPECT_FALSE(SceneOpen("PauseGameMenu"));
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
+}
+
+// The race's windows with the game's resource manager, which opens the menu scenes.
+class RaceWindowStackTest : public RaceExitTest {
+protected:
+    void SetUp() override {
+        RaceExitTest::SetUp();
+        engine::GameObject* manager = engine::GameObject::Create("GameManager");
+        manager->tag = "GameManager";
+        engine::Object::DontDestroyOnLoad(manager);
+        GameManager::resourceManager = manager->AddComponent<ResourceManager>();
+    }
+    engine::Ref<ContinueGameAfterCrash> Crash() {
+        for (int i = 0; i < 120 * 60 && !Find("ContinueGameAfterCrash"); ++i) Run(1.0 / 60, Style::crashInto);
+        engine::GameObject* w = Find("ContinueGameAfterCrash");
+        return w ? w->GetComponent<ContinueGameAfterCrash>() : nullptr;
+    }
+    // The button a click at the element's centre goes to.
+    static engine::GameObject* ClickTarget(engine::GameObject* go) {
+        auto hits = engine::EventSystem::RaycastAll(engine::RectTransform::Of(go)->worldRect().center());
+        return hits.empty() ? nullptr : engine::GetEventHandler<engine::IPointerClickHandler>(hits.front());
+    }
+};
+
+TEST_F(RaceWindowStackTest, TheCoinStoreOpenedOverTheCrashWindowStandsAboveItAndItsCloseButtonWorks) {
+    CoinManager::SetGoldCoinNumber(0, false);
+    StartRace(Mode::endless, Direction::oneWay);
+    engine::Ref<ContinueGameAfterCrash> crash = Crash();
+    ASSERT_TRUE(crash) << "no crash in two minutes";
+    Run(0.5);
+    // Continue without the gold: the no-coins window, and from it the coin store.
+    Click(Find("ContinueGameAfterCrash/Panel/btnContinueGame"));
+    engine::GameObject* noCoins = Find("NoCoinsWindow(Clone)");
+    ASSERT_TRUE(noCoins);
+    Advance(0.5);
+    Click(Find("NoCoinsWindow(Clone)/Panel/btnBuy"));
+    for (int i = 0; i < 120 && !SceneOpen("StoreMenu"); ++i) Step();
+    ASSERT_TRUE(SceneOpen("StoreMenu"));
+    Advance(0.5);
+    engine::GameObject* close = Find("StoreMenu/Panel/btnBack");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(ClickTarget(close), close) << "the crash window's cover takes the store's clicks";
+    Click(close);
+    for (int i = 0; i < 120 && SceneOpen("StoreMenu"); ++i) Step();
+    EXPECT_FALSE(SceneOpen("StoreMenu"));
+    // Back on the crash window: its buttons answer again and its countdown restarts.
+    Step(3);
+    ASSERT_TRUE(crash);
+    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(crash->n, 0);
+    EXPECT_TRUE(crash->started);
+    engine::GameObject* noThanks = Find("ContinueGameAfterCrash/Panel/btnNoThank");
+    EXPECT_EQ(ClickTarget(noThanks), noThanks);
 }
 
 }  // namespace
