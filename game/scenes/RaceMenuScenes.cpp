@@ -32,6 +32,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/AutoThrottle.h"
 #include "game/race/CameraMoveStrike.h"
+#include "game/race/DisplayKeys.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
@@ -505,6 +506,10 @@ void BuildDisplay(engine::Scene&) {
     m->hornAnim = Ui("Horn", root, {1, 0}, {240, 80}, {-20, 160});
     BuildHorn(m->hornAnim.get());
     BuildTickTock(root);
+    // The buttons' keys on a keyboard.
+    auto* keys = root->AddComponent<DisplayKeys>();
+    keys->display = m;
+    keys->horn = m->hornAnim->GetComponent<HornController>();
     m->counterObject = Ui("Counter", root, {0.5f, 0.5f}, {300, 300});
     BuildCountdown(m->counterObject.get());
 
