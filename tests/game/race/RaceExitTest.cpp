@@ -78,6 +78,10 @@ TEST_F(RaceExitTest, TheFinishBoardsGarageButtonOpensTheGarage) {
 }
 
 TEST_F(RaceExitTest, ThePauseMenusGarageButtonOpensTheGarage) {
+    // The showroom's car, which the race hides, stands in the garage again.
+    engine::GameObject* shown = engine::GameObject::Create("Pride Hatch");
+    engine::Object::DontDestroyOnLoad(shown);
+    SharedMenuData::selectedCar = shown;
     StartRace(Mode::endless, Direction::oneWay);
     Run(3, Style::keepLane);
     ASSERT_TRUE(IngameMenu::instance);
@@ -91,6 +95,8 @@ TEST_F(RaceExitTest, ThePauseMenusGarageButtonOpensTheGarage) {
     EXPECT_FALSE(SceneOpen("map1-day-normal"));
     EXPECT_FALSE(SceneOpen("PauseGameMenu"));
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
+    Step(2);
+    EXPECT_TRUE(shown->activeSelf()) << "the garage stands empty";
 }
 
 // The race's windows with the game's resource manager, which opens the menu scenes.
