@@ -3,7 +3,6 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/StaticValues.h"
 #include "game/race/CarViewController.h"
@@ -24,10 +23,10 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void LoadSingle(const std::string& name) {
-    if (FinishGameMenu::port().loadSceneSingle)
-        FinishGameMenu::port().loadSceneSingle(name);
-    else if (engine::SceneCatalog::Has(name)) engine::SceneManager::LoadSceneAsync(name);
+// False when the scene cannot be loaded (the loader logs why).
+bool LoadSingle(const std::string& name) {
+    if (FinishGameMenu::port().loadSceneSingle) return FinishGameMenu::port().loadSceneSingle(name);
+    return engine::SceneManager::LoadSceneAsync(name) != nullptr;
 }
 
 }  // namespace
@@ -166,7 +165,7 @@ void FinishGameMenu::btnReply_Clicked() {
     if (port().loadMission) port().loadMission();
     engine::Time::timeScale = 1;
     if (port().playClick1) port().playClick1();
-    LoadSingle("SceneLoading");
+    if (!LoadSingle("SceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnGarage_Click() {
@@ -175,7 +174,7 @@ void FinishGameMenu::btnGarage_Click() {
     if (port().blockClicks) port().blockClicks(0.2f);
     engine::Time::timeScale = 1;
     if (port().playClick1) port().playClick1();
-    LoadSingle("GarageSceneLoading");
+    if (!LoadSingle("GarageSceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnX2_Click() {
