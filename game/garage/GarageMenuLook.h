@@ -50,7 +50,10 @@ inline std::optional<SceneLoading::Light> ParseLight(const std::string& name) {
 inline void CarBox(const Car* car, const engine::Ref<engine::Image>& logo, const engine::Ref<engine::Text>& name,
                    const engine::Ref<engine::Text>& power) {
     if (car == nullptr) return;
-    if (logo) logo->sprite = GraffitiMenu::CompanyLogo(car->GetCompanyName());
+    if (logo) {
+        logo->sprite = GraffitiMenu::CompanyLogo(car->GetCompanyName());
+        logo->setEnabled(logo->sprite != nullptr);
+    }
     if (name) name->setText(car->GetCarName());
     if (power) power->setText(std::to_string(static_cast<int>(car->GetCarPower() + 0.5f)));
 }

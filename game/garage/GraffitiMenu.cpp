@@ -25,6 +25,10 @@ void GraffitiMenu::SetMenu() {
 }
 
 void GraffitiMenu::SetMenu(const Car& c) {
-    if (carCompanyLogo) carCompanyLogo->sprite = CompanyLogo(c.GetCompanyName());
+    if (carCompanyLogo) {
+        carCompanyLogo->sprite = CompanyLogo(c.GetCompanyName());
+        // No logo for the company: an empty logo, not a plain plate.
+        carCompanyLogo->setEnabled(carCompanyLogo->sprite != nullptr);
+    }
     if (carName) carName->setText(c.GetCarName());
 }

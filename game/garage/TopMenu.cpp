@@ -30,7 +30,7 @@ void TopMenu::SetMenu() {
     if (port().getSilverCoin && txtSilverCoinNumber) txtSilverCoinNumber->setText(port().getSilverCoin());
     if (port().getGoldCoin && txtGoldCoinNumber) txtGoldCoinNumber->setText(port().getGoldCoin());
     // "level", already in right-to-left presentation form.
-    if (txtLevelNumber) txtLevelNumber->setText(std::to_string(StaticValues::level) + "  \uFEE2\uFEC4\uFEB3");
+    if (txtLevelNumber) txtLevelNumber->setText(std::to_string(StaticValues::level) + "  \uFEA2\uFEC4\uFEB3");
     if (levelBar && levelBarBG)
         levelBar->sizeDelta.x = LevelBarWidth(StaticValues::xp, StaticValues::level, levelBarBG->sizeDelta.x);
 }

@@ -75,6 +75,12 @@ GameObject* Border(GameObject* tile) {
 
 GameObject* Root(const std::string& name, int order) { return MenuRoot(name, order); }
 
+// The race set-up menus stand on a dark plate over the showroom and its banner, under the bar.
+void Backdrop(GameObject* root) {
+    GameObject* plate = Ui("Backdrop", root, {0.5f, 0.5f}, {1280, 720});
+    plate->AddComponent<engine::Image>()->color = {0.07f, 0.08f, 0.11f, 0.97f};
+}
+
 // ---- the garage ------------------------------------------------------------------------
 
 void BuildGarage(engine::Scene&) {
@@ -199,7 +205,8 @@ void BuildSelectGameMode(engine::Scene&) {
     GameObject* root = Root("SelectGameModeMenu", 2);
     auto* s = root->AddComponent<SelectGameMode>();
     engine::Ref<SelectGameMode> ref = s;
-    HudPersian("txtTitle", root, "انتخاب نوع بازی", 36, {600, 60}, {0, 300});
+    Backdrop(root);
+    HudPersian("txtTitle", root, "انتخاب نوع بازی", 36, {600, 60}, {0, 250});
     // The five tiles in a row.
     struct TileDef {
         const char* name;
@@ -217,7 +224,7 @@ void BuildSelectGameMode(engine::Scene&) {
     };
     float x = -480;
     for (const TileDef& t : tiles) {
-        GameObject* tile = Ui(std::string(t.name) + "Parent", root, {0.5f, 0.5f}, {210, 150}, {x, 170});
+        GameObject* tile = Ui(std::string(t.name) + "Parent", root, {0.5f, 0.5f}, {210, 150}, {x, 130});
         auto* tag = tile->AddComponent<SelectGameModeEnum>();
         tag->gameMode = t.mode;
         engine::Ref<SelectGameModeEnum> tagRef = tag;
@@ -232,7 +239,7 @@ void BuildSelectGameMode(engine::Scene&) {
     s->dailyBonusGlow = Box("DailyBonusGlow", s->dailyBonusParent.get(), {0.5f, 1}, {200, 8}, {0, -6}, kGoldColor);
     s->connectingToServer = HudPersian("txtConnecting", s->dailyBonusParent.get(), "در حال اتصال", 20, {200, 30}, {0, -60})->gameObject();
     // The summary box: the chosen mode, its direction and the best score.
-    GameObject* summary = MenuPanel("GameModeImage", root, {560, 300}, {-300, -110});
+    GameObject* summary = MenuPanel("GameModeImage", root, {560, 300}, {-300, -125});
     struct IconDef {
         engine::Ref<GameObject> SelectGameMode::*icon;
         engine::Color color;
@@ -281,7 +288,7 @@ void BuildSelectGameMode(engine::Scene&) {
     s->dailyBonusPrizeObject = Ui("DailyBonusPrize", summary, {0.5f, 0.5f}, {10, 10});
     s->map_light_parent = Ui("MapLight", summary, {0.5f, 0.5f}, {10, 10});
     // The car box.
-    GameObject* carBox = MenuPanel("CarBox", root, {420, 160}, {330, -90});
+    GameObject* carBox = MenuPanel("CarBox", root, {420, 160}, {330, -60});
     s->carLogo = Box("CarLogo", carBox, {0.5f, 0.5f}, {56, 56}, {-160, 30}, kLabelColor)->GetComponent<engine::Image>();
     s->carName = HudLabel("carName", carBox, "", 26, {320, 44}, {30, 30});
     HudPersian("txtPowerCaption", carBox, "قدرت", 22, {120, 40}, {110, -35});
@@ -301,7 +308,8 @@ void BuildSelectMap(engine::Scene&) {
     GameObject* root = Root("SelectMapMenu", 2);
     auto* s = root->AddComponent<SelectMap>();
     engine::Ref<SelectMap> ref = s;
-    HudPersian("txtTitle", root, "انتخاب مسیر", 36, {600, 60}, {0, 300});
+    Backdrop(root);
+    HudPersian("txtTitle", root, "انتخاب مسیر", 36, {600, 60}, {0, 250});
     struct MapDef {
         const char* caption;
         SceneLoading::Map map;
@@ -317,7 +325,7 @@ void BuildSelectMap(engine::Scene&) {
     };
     float x = -450;
     for (const MapDef& d : maps) {
-        GameObject* tile = Ui("Map", root, {0.5f, 0.5f}, {260, 150}, {x, 170});
+        GameObject* tile = Ui("Map", root, {0.5f, 0.5f}, {260, 150}, {x, 130});
         auto* tag = tile->AddComponent<SelectMapEnum>();
         tag->mapName = d.map;
         engine::Ref<SelectMapEnum> tagRef = tag;
@@ -331,7 +339,7 @@ void BuildSelectMap(engine::Scene&) {
         x += 300;
     }
     // The lights: day and night, each under its lock overlay.
-    GameObject* lights = MenuPanel("Lights", root, {560, 150}, {-300, -30});
+    GameObject* lights = MenuPanel("Lights", root, {560, 150}, {-300, -50});
     s->txtLightName = HudPersian("txtLightName", lights, "", 28, {200, 40}, {0, 50});
     struct LightDef {
         const char* caption;
@@ -362,7 +370,7 @@ void BuildSelectMap(engine::Scene&) {
         s->*d.lock = lock;
     }
     // The race summary: mode, direction, best score.
-    GameObject* summary = MenuPanel("GameModeImage", root, {420, 150}, {330, -30});
+    GameObject* summary = MenuPanel("GameModeImage", root, {420, 150}, {330, -50});
     for (auto icon : {&SelectMap::careerIcon, &SelectMap::endleesIcon, &SelectMap::timeTrailIcon, &SelectMap::freeRideIcon, &SelectMap::dailyBonusIcon})
         s->*icon = Box("Icon", summary, {0.5f, 0.5f}, {40, 40}, {170, 45}, kBorderColor);
     s->txtGameMode = HudPersian("txtGameMode", summary, "", 28, {200, 40}, {40, 45});
@@ -375,7 +383,7 @@ void BuildSelectMap(engine::Scene&) {
     HudPersian("txtHighScoreCaption", s->highScoreObject.get(), "بهترین امتیاز", 22, {180, 40}, {100, 0});
     s->txtHighScore = HudLabel("txtHighScore", s->highScoreObject.get(), "", 24, {180, 40}, {-100, 0});
     // Free ride: the traffic's density and speed.
-    s->densityObject = MenuPanel("Density", root, {560, 130}, {-300, -185});
+    s->densityObject = MenuPanel("Density", root, {560, 130}, {-300, -200});
     auto slider = [&](const char* name, const char* caption, float y, float min, float max) {
         HudPersian(std::string("txt") + name, s->densityObject.get(), caption, 22, {140, 40}, {200, y});
         GameObject* track = Box(name, s->densityObject.get(), {0.5f, 0.5f}, {360, 24}, {-60, y}, {0.2f, 0.22f, 0.28f, 1}, true);
@@ -390,7 +398,7 @@ void BuildSelectMap(engine::Scene&) {
     s->traphicDensity = slider("traphicDensity", "تراکم", 28, 0.5f, 2);
     s->traphicSpeed = slider("traphicSpeed", "سرعت", -28, 0.5f, 1.8f);
     // The car box.
-    GameObject* carBox = MenuPanel("CarBox", root, {420, 110}, {330, -185});
+    GameObject* carBox = MenuPanel("CarBox", root, {420, 110}, {330, -200});
     s->carLogo = Box("CarLogo", carBox, {0.5f, 0.5f}, {48, 48}, {-170, 0}, kLabelColor)->GetComponent<engine::Image>();
     s->carName = HudLabel("carName", carBox, "", 24, {240, 40}, {0, 18});
     s->txtCarPower = HudLabel("txtCarPower", carBox, "", 24, {240, 40}, {0, -22});
