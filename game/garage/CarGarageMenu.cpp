@@ -5,6 +5,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
+#include "game/garage/CameraManager.h"
+#include "game/garage/CameraRotate.h"
 #include "game/garage/GarageSceneLoading.h"
 #include "game/garage/GraffitiMenu.h"
 #include "game/race/CarViewController.h"
@@ -17,6 +19,7 @@ void CarGarageMenu::Start() {
     SharedMenuData::InitVariable(SharedMenuData::state().carCenter.get());
     LoadDefaultCar();
     if (graffitiMenu) graffitiMenu->SetMenu();
+    SetUpCamera();
     // The live mission pack, when the missions are there.
     if (FinishGameMenu::port().loadMission) FinishGameMenu::port().loadMission();
     auto open = [](const char* scene) {
@@ -39,6 +42,32 @@ void CarGarageMenu::Start() {
     // The showroom car in its own paint, not the race car's.
     if (Car* car = SharedMenuData::GetSelectedCar())
         if (engine::GameObject* shown = SharedMenuData::state().selectedCar.get()) CarAssembly::RefreshColor(*car, shown, false);
+}
+
+void CarGarageMenu::SetUpCamera() {
+    // The showroom's camera orbits the look-at object, starting from the main menu's view.
+    if (!camera) camera = engine::GameObject::FindWithTag("MainCamera");
+    if (!camera) return;
+    if (!lookAtObject) {
+        lookAtObject = engine::GameObject::Create("LookAtObject");
+        lookAtObject->transform().setPosition({0, 0.5f, 0});
+    }
+    if (!cameraRotate) {
+        cameraRotate = camera->GetComponent<CameraRotate>();
+        if (!cameraRotate) cameraRotate = camera->AddComponent<CameraRotate>();
+    }
+    CameraManager* manager = GameManager::state().cameraManager.get();
+    const CameraManager::CameraView* start = manager ? manager->FindView("MainMenu") : nullptr;
+    cameraRotate->targetObject = &lookAtObject->transform();
+    if (start) {
+        cameraRotate->x = start->cameraPosition.x;
+        cameraRotate->y = start->cameraPosition.y;
+        cameraRotate->distance = cameraRotate->averageDistance = start->cameraPosition.z;
+        lookAtObject->transform().setPosition(start->lookAtPosition);
+    }
+    cameraRotate->Init();
+    SharedMenuData::state().camRotate = cameraRotate;
+    if (manager) manager->SetCamera(camera->GetComponent<engine::Camera>(), cameraRotate.get(), lookAtObject.get());
 }
 
 void CarGarageMenu::OnDestroy() {

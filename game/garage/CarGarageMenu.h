@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/GameContext.h"
 
+class CameraRotate;
 class GraffitiMenu;
 class MainMenu;
 
@@ -15,6 +16,7 @@ class CarGarageMenu : public engine::Behaviour {
 
     static engine::Ref<CarGarageMenu>& instance() { return GameContext::Current().Instance<CarGarageMenu>(); }
 
+    engine::Ref<CameraRotate> cameraRotate;
     engine::Ref<engine::GameObject> camera;
     engine::Ref<engine::GameObject> lookAtObject;
     engine::Ref<GraffitiMenu> graffitiMenu;
@@ -26,4 +28,5 @@ class CarGarageMenu : public engine::Behaviour {
 
 private:
     static void LoadDefaultCar();
+    void SetUpCamera();
 };

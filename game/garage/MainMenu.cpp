@@ -18,6 +18,8 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/economy/LockManager.h"
 #include "game/economy/PurchaseManager.h"
+#include "game/garage/CameraManager.h"
+#include "game/garage/CameraRotate.h"
 #include "game/garage/GraffitiMenu.h"
 #include "game/garage/TopMenu.h"
 #include "game/garage/TopMenu_Buttons.h"
@@ -70,8 +72,12 @@ engine::Routine MainMenu::OpenMenu() {
     SetMenuName("MainMenu", true);
     SharedMenuData::state().menuName = "MainMenu";
     lockManager = GameManager::state().lockManager;
+    CameraRotate* orbit = SharedMenuData::state().camRotate.get();
+    if (orbit) orbit->SetMainMenuScript(this);
     SetCenterMenu();
     ShowPanels(true);
+    if (orbit) orbit->cameraState = CameraRotate::CameraState::Locked;
+    if (CameraManager* cameras = GameManager::state().cameraManager.get()) cameras->SetCameraPosition("MainMenu", false);
     co_await engine::WaitForSecondsRealtime{0.3f};
     if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StopBlockClick();
 }

@@ -31,6 +31,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
+    GarageScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();

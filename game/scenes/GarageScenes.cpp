@@ -17,6 +17,8 @@
 #include "game/economy/LockManager.h"
 #include "game/economy/MapLockController.h"
 #include "game/economy/MenuServices.h"
+#include "game/garage/CameraManager.h"
+#include "game/garage/CameraRotate.h"
 #include "game/garage/CarGarageMenu.h"
 #include "game/garage/GarageSceneLoading.h"
 #include "game/garage/GraffitiMenu.h"
@@ -94,7 +96,6 @@ void BuildGarage(engine::Scene&) {
     banner->carName = HudLabel("txtCarName", plate, "", 30, {350, 56}, {30, 0});
     canvas->SetActive(true);
     garage->graffitiMenu = banner;
-    garage->camera = GameObject::FindWithTag("MainCamera");
 }
 
 // ---- the balances bar ---------------------------------------------------------------------
@@ -425,7 +426,24 @@ void GarageScenes::Register() {
     });
 }
 
+void GarageScenes::AddServices(GameObject* manager) {
+    auto* cameras = GameObject::Create("CameraManager", manager)->AddComponent<CameraManager>();
+    cameras->cameraViews = CameraManager::DefaultViews();
+}
+
 void GarageScenes::ConnectLayers() {
+    GameManager::port().bindCameraManager = [](GameObject* manager) {
+        GameManager::state().cameraManager = manager != nullptr ? manager->GetComponentInChildren<CameraManager>() : nullptr;
+    };
+    SharedMenuData::port().cameraRotateInstance = [] { return CameraRotate::instance(); };
+    SharedMenuData::port().setCameraRotate = [](const engine::Ref<CameraRotate>& orbit, const engine::Vector3& p) {
+        if (CameraRotate* o = orbit.get()) {
+            o->touchEnabled = false;
+            o->x = p.x;
+            o->y = p.y;
+            o->distance = p.z;
+        }
+    };
     // Every change of a balance refreshes the registered balances bar.
     auto refresh = [] {
         if (TopMenu* top = SharedMenuData::state().topMenu.get()) top->SetMenu();
