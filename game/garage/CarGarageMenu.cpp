@@ -54,7 +54,11 @@ void CarGarageMenu::SetUpCamera() {
     }
     if (!cameraRotate) {
         cameraRotate = camera->GetComponent<CameraRotate>();
-        if (!cameraRotate) cameraRotate = camera->AddComponent<CameraRotate>();
+        if (!cameraRotate) {
+            cameraRotate = camera->AddComponent<CameraRotate>();
+            // The showroom's turning gains: a fifth of a degree per pixel dragged.
+            cameraRotate->xSpeed = cameraRotate->ySpeed = 10;
+        }
     }
     CameraManager* manager = GameManager::state().cameraManager.get();
     const CameraManager::CameraView* start = manager ? manager->FindView("MainMenu") : nullptr;

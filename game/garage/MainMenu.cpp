@@ -238,13 +238,57 @@ void MainMenu::btnUnlockNow_Click() {
     }
 }
 
+void MainMenu::ChangeMenuState(bool isForce) {
+    if (!ShownCarOwned() || (isMenuClosed && !isForce)) return;
+    auto& d = SharedMenuData::state();
+    const bool entering = !isMenuClosed;
+    d.menuName = "FreeCameraMenu";
+    Sound([](GameSoundController& s) { s.PlayClick1(); });
+    Show(changeCameraObject, false);
+    Block(1.0f);
+    CameraRotate* orbit = d.camRotate.get();
+    CameraManager* cameras = GameManager::state().cameraManager.get();
+    if (!entering) {
+        ShowPanels(true);
+        Show(freeCameraMenu, false);
+        if (orbit) orbit->cameraState = CameraRotate::CameraState::Locked;
+        if (cameras) cameras->SetCameraPosition("MainMenu", false);
+        return;
+    }
+    ShowPanels(false);
+    if (GraffitiMenu* banner = d.graffitiMenu.get()) banner->gameObject()->SetActive(false);
+    if (TopMenu* top = d.topMenu.get()) top->gameObject()->SetActive(false);
+    if (TopMenu_Buttons* tabs = d.topMenu_Buttons.get()) tabs->gameObject()->SetActive(false);
+    Show(freeCameraMenu, true);
+    if (orbit) orbit->cameraState = CameraRotate::CameraState::Free;
+    if (cameras) {
+        engine::GameObject* body = nullptr;
+        if (engine::GameObject* car = d.selectedCar.get())
+            for (engine::Transform* child : car->transform().children())
+                if (child->gameObject()->tag == "CarBody") body = child->gameObject();
+        if (body) cameras->SetCameraPosition("CustomizeMenu", body->transform().position(), false);
+        else cameras->SetCameraPosition("CustomizeMenu", false);
+    }
+}
+
+void MainMenu::ChangeMenuToShowMenu() {
+    Sound([](GameSoundController& s) { s.PlayClick1(); });
+    Show(mainMenu, true);
+    auto& d = SharedMenuData::state();
+    if (GraffitiMenu* banner = d.graffitiMenu.get()) banner->gameObject()->SetActive(true);
+    if (TopMenu* top = d.topMenu.get()) top->gameObject()->SetActive(true);
+    if (TopMenu_Buttons* tabs = d.topMenu_Buttons.get()) tabs->gameObject()->SetActive(true);
+    ChangeMenuState(true);
+    d.menuName = "MainMenu";
+    Show(changeCameraObject, true);
+}
+
 void MainMenu::CloseMenu() {
     if (SharedMenuData::state().menuName == "MainMenu") {
         if (WindowManager* w = GameManager::state().windowManager.get())
             if (engine::Prefabs::Has(closeGameWindow)) w->ShowWindow(engine::Prefabs::Instantiate(closeGameWindow));
     } else if (SharedMenuData::state().menuName == "FreeCameraMenu") {
-        ShowPanels(true);
-        SharedMenuData::state().menuName = "MainMenu";
+        ChangeMenuToShowMenu();
     }
 }
 

@@ -35,6 +35,8 @@ public:
     // The bottom buttons (start, upgrade, customise, club): shown for an owned car only.
     engine::Ref<engine::GameObject> downMenu;
     engine::Ref<engine::GameObject> mainMenu;
+    // The free camera: the control that enters it and its own small menu.
+    engine::Ref<engine::GameObject> changeCameraObject, freeCameraMenu;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
     std::string levelIsLowWindow = "NotificationWindow";
@@ -53,6 +55,9 @@ public:
     void btnGoldBuyCar_Click();
     void btnUnlockNow_Click();
     void EquipCar(const Car& car);
+
+    void ChangeMenuState(bool isForce);
+    void ChangeMenuToShowMenu();
 
     void btnStart_Click();
     void btnUpgradeMenu_Click();

@@ -196,6 +196,14 @@ void BuildMainMenu(engine::Scene&) {
     MenuButton("btnUpgradeMenu", down, "ارتقا", {200, 76}, {30, 0}, On(m, &MainMenu::btnUpgradeMenu_Click));
     GameObject* start = MenuButton("btnStart", down, "شروع", {260, 90}, {300, 0}, On(m, &MainMenu::btnStart_Click));
     start->GetComponent<engine::Image>()->color = {0.85f, 0.45f, 0.1f, 1};
+    // The free camera: turn the car with the mouse or a finger, zoom with the wheel or two.
+    m->changeCameraObject = MenuButton("btnFreeCamera", panels, "دوربین آزاد", {200, 60}, {-520, 200},
+                                       [ref = engine::Ref<MainMenu>(m)] {
+                                           if (MainMenu* menu = ref.get()) menu->ChangeMenuState(false);
+                                       });
+    m->freeCameraMenu = Ui("FreeCameraMenu", root, {0.5f, 0.5f}, {1280, 720});
+    MenuButton("btnBack", m->freeCameraMenu.get(), "بازگشت", {200, 70}, {-520, -300}, On(m, &MainMenu::ChangeMenuToShowMenu));
+    m->freeCameraMenu->SetActive(false);
     for (auto* p : {&m->onlySilver, &m->onlyGold, &m->silver_GoldPanel, &m->unlockButton}) (*p)->SetActive(false);
     root->SetActive(true);
 }

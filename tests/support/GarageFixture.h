@@ -14,6 +14,7 @@
 #include "game/core/SharedMenuData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/LockManager.h"
+#include "game/garage/CameraManager.h"
 #include "game/garage/TopMenu.h"
 #include "tests/support/SimulatedRace.h"
 
@@ -52,6 +53,10 @@ protected:
         engine::GameObject* resources = engine::GameObject::Create("ResourceManager");
         engine::Object::DontDestroyOnLoad(resources);
         GameManager::state().resourceManager = resources->AddComponent<ResourceManager>();
+        engine::GameObject* cameras = engine::GameObject::Create("CameraManager");
+        engine::Object::DontDestroyOnLoad(cameras);
+        GameManager::state().cameraManager = cameras->AddComponent<CameraManager>();
+        GameManager::state().cameraManager->cameraViews = CameraManager::DefaultViews();
         engine::GameObject* locks = engine::GameObject::Create("LockManager");
         engine::Object::DontDestroyOnLoad(locks);
         lockManager = locks->AddComponent<LockManager>();

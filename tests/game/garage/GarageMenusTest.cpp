@@ -6,6 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/garage/CameraRotate.h"
 #include "game/garage/GarageSceneLoading.h"
 #include "game/garage/GraffitiMenu.h"
 #include "game/garage/SelectGameModeEnum.h"
@@ -158,6 +159,44 @@ TEST_F(GarageMenusTest, BrowsingOntoAnOwnedCarEquipsItAndTheEndsHideTheArrows) {
     // Past the end nothing moves.
     Menu()->NextBtn_Clicked();
     EXPECT_EQ(SharedMenuData::state().selectedCarIndex, count - 1);
+}
+
+TEST_F(GarageMenusTest, TheFreeCameraTurnsTheCarAndTheBackKeyReturnsToTheMenu) {
+    OpenGarage();
+    ASSERT_TRUE(Menu());
+    Advance(0.5);
+    Click("MainMenu/Panels/btnFreeCamera");
+    EXPECT_EQ(SharedMenuData::state().menuName, "FreeCameraMenu");
+    EXPECT_FALSE(Shown("MainMenu/Panels"));
+    EXPECT_TRUE(Shown("MainMenu/FreeCameraMenu/btnBack"));
+    CameraRotate* orbit = SharedMenuData::state().camRotate.get();
+    ASSERT_TRUE(orbit);
+    Advance(1.5);
+    EXPECT_EQ(orbit->cameraState, CameraRotate::CameraState::Free);
+    // A drag over the showroom turns the camera; the wheel brings it nearer.
+    const float yaw = orbit->xDeg, wanted = orbit->desiredDistance;
+    engine::Input::SetMousePosition({100, 200});
+    Step();
+    engine::Input::SetMouseButton(0, true);
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::SetMousePosition({100.0f + i * 8, 200});
+        Step();
+    }
+    engine::Input::SetMouseButton(0, false);
+    Step();
+    EXPECT_GT(orbit->xDeg, yaw + 5);
+    engine::Input::AddScroll({0, 2});
+    Step();
+    EXPECT_LT(orbit->desiredDistance, wanted);
+    // The back key leaves the free camera instead of asking to quit.
+    Advance(1.5);
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Step();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Step(2);
+    EXPECT_EQ(SharedMenuData::state().menuName, "MainMenu");
+    EXPECT_TRUE(Shown("MainMenu/Panels/DownMenu/btnStart"));
+    EXPECT_EQ(orbit->cameraState, CameraRotate::CameraState::Locked);
 }
 
 TEST_F(GarageMenusTest, AOneCarListShowsNoArrows) {
