@@ -11,6 +11,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/AndroidDataPath.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
@@ -153,6 +154,9 @@ engine::Routine SplashScreen::StartRoutine() {
     } else {
         Debug::Log("external file not detected");
     }
+
+    // A cloud restore that the last run did not see read is not trusted.
+    CloudSave::UndoUnconfirmedRestore(path);
 
     // A usable private copy, judged as the connection judges it. A damaged one is set aside
     // and the packaged copy installed in its place; a read-only one is refused as it is.
