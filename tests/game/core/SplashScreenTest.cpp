@@ -25,6 +25,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
+#include "tests/support/TempDatabase.h"
 #include "tools/dbbuilder/DatabaseWriter.h"
 #include "tools/dbbuilder/SeedData.h"
 
@@ -292,6 +293,39 @@ TEST_F(SplashScreenTest, ADamagedPrivateCopyIsSetAsideAndANewGameBegins) {
         EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
         EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
         EXPECT_TRUE(Logged("the saved game could not be read"));
+        EXPECT_TRUE(SplashScreen::startupDone);
+        Restart();
+    }
+}
+
+// A save the updates cannot bring up to date (a server statement emptied its game state, so
+// they start again from the first and meet the rows already there; or its version does not
+// read) is kept aside as a damaged one, and a new game begins on the packaged copy, at this
+// start and every later one.
+TEST_F(SplashScreenTest, ASaveThatCannotBeBroughtUpToDateIsSetAsideAndANewGameBegins) {
+    const char* spoils[] = {"DELETE FROM G", "UPDATE G SET c = 'x8K2pQ0vLm3nR7sT1uW4yZ6a'"};
+    for (const char* spoil : spoils) {
+        SCOPED_TRACE(spoil);
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk", 0) == 0) fs::remove(e.path());
+        MakeCopy(privateFile_, "99");
+        testdb::TempDatabase::Exec(privateFile_, spoil);
+        const auto spoiltSize = fs::file_size(privateFile_);
+        std::vector<std::string> told;
+        SplashScreen::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+        ASSERT_TRUE(RunToGarage());
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk.unreadable-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::file_size(aside[0]), spoiltSize);
+        EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
+        EXPECT_TRUE(Logged("cannot be brought up to date"));
+        EXPECT_TRUE(SplashScreen::startupDone);
+        EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
+        EXPECT_FALSE(SharedMenuData::cars.empty());
+        Restart();
+        ASSERT_TRUE(RunToGarage());  // the next start goes as any other
         EXPECT_TRUE(SplashScreen::startupDone);
         Restart();
     }
