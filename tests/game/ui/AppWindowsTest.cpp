@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf16.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
 #include "game/net/InternetTaskExecuter.h"
@@ -83,6 +84,44 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
         engine::Object::Destroy(w->gameObject());
         Step();
     }
+}
+
+// A notice longer than the window shows is cut to what it shows, with a mark where it was cut,
+// and only that is shaped: a reply near its size limit (1 MB) costs no more than a short one.
+TEST_F(AppWindowsTest, ALongNoticeIsCutToWhatTheWindowShows) {
+    const std::string farsi = "\u0633\u0644\u0627\u0645";  // four letters, two bytes each
+    std::string manyLines;
+    for (int i = 0; i < 20; ++i) manyLines += "line-" + std::to_string(i) + "_";
+    struct Case {
+        const char* what;
+        std::string notice;
+        std::string text;  // as kept; empty: only bounded
+    };
+    const Case cases[] = {
+        {"short", "a-short-one", "a short one"},
+        {"just fits", std::string(NotificationWindow::kShownUnits, 'x'), std::string(NotificationWindow::kShownUnits, 'x')},
+        {"one unit over", std::string(NotificationWindow::kShownUnits + 1, 'x'),
+         std::string(NotificationWindow::kShownUnits, 'x') + "\u2026"},
+        {"twenty lines", manyLines, "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\u2026"},
+        {"near the reply cap", std::string(1048000, 'y') + ",https://example.com,b", ""},
+        {"Persian near the reply cap", [&] {
+             std::string t;
+             while (t.size() < 1040000) t += farsi + "-";
+             return t;
+         }(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotificationWindow* w = OpenNotice(c.notice);
+        ASSERT_NE(w, nullptr);
+        if (!c.text.empty()) EXPECT_EQ(w->notification, c.text);
+        EXPECT_LE(engine::Utf16Length(w->notification), NotificationWindow::kShownUnits + 1);
+        EXPECT_LE(engine::Utf16Length(w->notificationTXT->text()), 2 * (NotificationWindow::kShownUnits + 16));
+        engine::Object::Destroy(w->gameObject());
+        Step();
+    }
+    NotificationWindow* w = OpenNotice("t,https://example.com," + std::string(100000, 'b'));
+    EXPECT_EQ(engine::Utf16Length(w->buttonText), NotificationWindow::kButtonUnits + 1);
 }
 
 TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
