@@ -209,6 +209,7 @@ engine::Routine SplashScreen::StartRoutine() {
     engine::Coroutine signIn = StartCoroutine(TryConnectGamesService());
     co_await engine::WaitForSeconds{0.5};
     co_await signIn;
+    if (!startupStopped.empty()) co_return;
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 
@@ -321,8 +322,12 @@ engine::Routine SplashScreen::DangerTasks() {
     co_await engine::WaitForSeconds{0.1};
     // Read again after the migrations.
     if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
-    if (!issueServerTasks || !issueServerTasks())
-        Debug::LogWarning("no server gateway: start-up server tasks not sent");
+    // The tasks store what they reset before they ask (a full disk stops them there): start-up
+    // does not count as done without them.
+    bool sent = false;
+    if (!Run("the start-up server tasks cannot be stored", [&sent] { sent = issueServerTasks && issueServerTasks(); }))
+        co_return;
+    if (!sent) Debug::LogWarning("no server gateway: start-up server tasks not sent");
     if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
         int level = GraphicLevelForMemory(engine::SystemInfo::systemMemorySize);
         StaticValues::graphicLevel = static_cast<Setting::GraphicLevel>(level);
@@ -358,7 +363,7 @@ engine::Routine SplashScreen::TryConnectGamesService() {
     co_await engine::WaitForSeconds{0.2};
     while (cloudSave.reading && cloudSave.reading() && engine::Time::time() - t1 < 50)
         co_await engine::NextFrame{};
-    StaticValues::LoadData();
+    if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     co_await engine::NextFrame{};
 }
 

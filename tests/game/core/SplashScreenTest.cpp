@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +17,11 @@
 #include "engine/io/WebRequest.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+#include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/data/StoredKeys.h"
@@ -386,6 +390,51 @@ TEST_F(SplashScreenTest, ThePlayerIsToldOfASavedGameThatCouldNotBeRead) {
     Step(2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(StaticValues::notificationString, SplashScreen::kSavedGameUnreadable);
+}
+
+}  // namespace
+namespace {
+
+// A disk that fills up while start-up runs its later steps is no finished start-up: it stops
+// with the reason (a headless run then ends with exit code 1), whichever step met it first.
+TEST_F(SplashScreenTest, AFullDiskInTheLaterStepsStopsStartUpWithItsReason) {
+    auto fill = [] { DBAccess::failingWrites = SQLITE_FULL; };
+    struct Case {
+        const char* what;
+        std::function<void()> before;    // run before start-up begins
+        std::function<bool()> fillsNow;  // asked every frame: the disk is full from then on
+    };
+    const Case cases[] = {
+        {"as the server tasks store their first values",
+         [fill] {
+             auto tasks = SplashScreen::issueServerTasks;
+             SplashScreen::issueServerTasks = [tasks, fill] {
+                 fill();
+                 return tasks && tasks();
+             };
+         },
+         [] { return false; }},
+        {"while the cloud copy is looked for", [] {},
+         [] { return CloudSave::instance && CloudSave::instance->reading; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        engine::SceneManager::LoadScene("SplashScreen");
+        bool garage = false;
+        for (int i = 0; i < 1800 && !garage; ++i) {
+            if (c.fillsNow()) fill();
+            Step(1);
+            garage = engine::SceneManager::GetActiveScene().name() == "CarGarage";
+        }
+        EXPECT_NE(DBAccess::failingWrites, 0) << "the disk never filled up";
+        EXPECT_FALSE(garage);
+        EXPECT_FALSE(SplashScreen::startupDone);
+        EXPECT_NE(SplashScreen::startupStopped.find("database or disk is full"), std::string::npos)
+            << SplashScreen::startupStopped;
+        DBAccess::failingWrites = 0;
+        Restart();
+    }
 }
 
 }  // namespace
