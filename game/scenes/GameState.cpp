@@ -18,6 +18,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
@@ -32,6 +33,13 @@ engine::Routine TellWhenTheMenusAreUp(std::string text) {
     while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
     StaticValues::notificationString = text;
     if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+}
+
+// Shows the text in the notice window once the menus are up, from whatever scene is open.
+void TellPlayer(const std::string& text) {
+    engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+    GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+    if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
 }
 
 }  // namespace
@@ -78,11 +86,8 @@ void GameState::ConnectLayers() {
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
-    SplashScreen::tellPlayer = [](const std::string& text) {
-        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
-        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
-        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
-    };
+    SplashScreen::tellPlayer = &TellPlayer;
+    FinishGameMenu::tellPlayer = &TellPlayer;
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
         InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
