@@ -78,6 +78,8 @@ void FinishGameMenu::Start() {
     // 9.
     StartCoroutine(EncreaseTimeScaleHandler());
     StartCoroutine(MusicBack());
+    started = true;
+    if (notSaved) TellNotSaved();
 }
 
 engine::Routine FinishGameMenu::ShowMenuHandler() {
@@ -145,11 +147,15 @@ bool FinishGameMenu::Save(const char* what, const std::function<void()>& work) {
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("finish: ") + what + " could not be saved: " + e.what());
     }
-    if (!notSavedTold) {
-        notSavedTold = true;
-        if (tellPlayer) tellPlayer(kNotSaved);
-    }
+    notSaved = true;
+    if (started) TellNotSaved();  // else once the menu is up, at the end of the start step
     return false;
+}
+
+void FinishGameMenu::TellNotSaved() {
+    if (notSavedTold) return;
+    notSavedTold = true;
+    if (tellPlayer) tellPlayer(kNotSaved);
 }
 
 void FinishGameMenu::UploadClubEventData() { Upload(false); }

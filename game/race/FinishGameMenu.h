@@ -28,6 +28,8 @@ class FinishGameMenu : public BaseMenu {
     int n = 0;
     bool newRecord = false;
     float musicVolume = -1;
+    bool started = false;       // the start step has run
+    bool notSaved = false;      // a step failed to store what it should
     bool notSavedTold = false;
 
     // ---- hooks ----------------------------------------------------------------------------
@@ -44,7 +46,7 @@ class FinishGameMenu : public BaseMenu {
     static inline std::function<void()> playClick1, playClick2;
     // Loads a scene in single mode; until the scene service connects it, the engine's loader.
     static inline std::function<void(const std::string&)> loadSceneSingle;
-    // Tells the player a text in the notice window; nothing while unset.
+    // Tells the player a text in the notice window, over the menu on top; nothing while unset.
     static inline std::function<void(const std::string&)> tellPlayer;
     // "The race could not be saved; the device's storage may be full."
     static constexpr const char* kNotSaved =
@@ -74,4 +76,5 @@ private:
     engine::Routine EncreaseTimeScaleHandler();
     void SetPlayerScoresHander();
     void Upload(bool local);
+    void TellNotSaved();
 };

@@ -15,10 +15,10 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/race/PlayerScore.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
-#include "game/race/FinishGameMenu.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/scenes/AppWindowScenes.h"
@@ -35,7 +35,7 @@ engine::Routine TellWhenTheMenusAreUp(std::string text) {
     if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
 }
 
-// Shows the text in the notice window once the menus are up, from whatever scene is open.
+// Shows the text in the notice window once the garage's menus are up.
 void TellPlayer(const std::string& text) {
     engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
     GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
@@ -87,7 +87,13 @@ void GameState::ConnectLayers() {
     AppWindowScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::tellPlayer = &TellPlayer;
-    FinishGameMenu::tellPlayer = &TellPlayer;
+    // The finish menu is up when it tells: the notice comes at once, and closing it goes back
+    // to the menu on top.
+    FinishGameMenu::tellPlayer = [](const std::string& text) {
+        SharedMenuData::previousMenuName = SharedMenuData::topMenuName;
+        StaticValues::notificationString = text;
+        if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+    };
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {
         InternetTaskExecuter* net = InternetTaskExecuter::instance.get();

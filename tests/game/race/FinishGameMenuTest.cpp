@@ -126,7 +126,13 @@ TEST_F(FinishGameMenuTest, AFullDiskAtTheFinishIsToldAndTheMenuStaysUsable) {
     DBAccess::failingWrites = SQLITE_FULL;
     FinishGameMenu* menu = nullptr;
     EXPECT_NO_THROW(menu = Finish());
+    std::string topWhenTold;
+    FinishGameMenu::tellPlayer = [&](const std::string& text) {
+        told.push_back(text);
+        topWhenTold = SharedMenuData::topMenuName;
+    };
     Step();
+    EXPECT_EQ(topWhenTold, "FinishGameMenu") << "told once the menu is up";
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(StaticValues::isGameRunning);
     EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");

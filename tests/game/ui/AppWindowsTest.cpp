@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
@@ -134,6 +135,25 @@ TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
     auto* shown = windows->window->GetComponent<NotificationWindow>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->notification, "from the server");
+}
+
+// What the finish menu tells comes at once in the notice window, over the menu on top, and
+// closing it goes back to that menu.
+TEST_F(AppWindowsTest, TheFinishMenuTellsInTheNoticeWindowAtOnce) {
+    resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
+    SharedMenuData::previousMenuName.clear();
+    SharedMenuData::topMenuName = "FinishGameMenu";
+    ASSERT_TRUE(FinishGameMenu::tellPlayer);
+    FinishGameMenu::tellPlayer(FinishGameMenu::kNotSaved);
+    Step(2);
+    ASSERT_TRUE(windows->window);
+    auto* shown = windows->window->GetComponent<NotificationWindow>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->notification, FinishGameMenu::kNotSaved);
+    EXPECT_TRUE(Active(shown->closeButton));
+    shown->closeButton->GetComponent<engine::Button>()->Press();
+    Advance(0.3);
+    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
 }
 
 TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {
