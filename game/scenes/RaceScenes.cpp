@@ -151,6 +151,13 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     rb->mass = 1100;
     auto* drive = car->AddComponent<MasevaDriveTrain>();
     drive->rigidBody = rb;
+    // A traffic car holds its drawn speed (up to 110 km/h) against the free-road drag of 0.1
+    // and the drag of 0.22 that it meets 100 m ahead of the player, where it is spawned; only
+    // further ahead does the distance drag make it wait for the player. It changes lane in
+    // about two seconds.
+    drive->speedForce = 8;
+    drive->brakeForce = 0.5f;
+    drive->steerForce = 1.5f;
     GameObject* body = Child("Body", car);
     body->tag = "Opponent";
     body->layer = car->layer;

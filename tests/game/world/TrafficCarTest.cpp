@@ -158,10 +158,10 @@ TEST_F(TrafficCarTest, ManualDriveModel) {
 TEST_F(TrafficCarTest, SidewaysSpeedFollowsTheSpeedsSizeInBothDirections) {
     struct Case {
         bool backward;
-        float speed, steer, sideways;
+        float speed, steer, share;  // sideways speed as a share of the full steering speed
     };
-    for (Case c : {Case{false, 6, 1, 0.25f}, Case{false, 12, -1, -0.5f}, Case{false, 30, 0.5f, 0.25f},
-                   Case{true, -6, 1, 0.25f}, Case{true, -20, -1, -0.5f}}) {
+    for (Case c : {Case{false, 6, 1, 0.5f}, Case{false, 12, -1, -1}, Case{false, 30, 0.5f, 0.5f},
+                   Case{true, -6, 1, 0.5f}, Case{true, -20, -1, -1}}) {
         AIController* ai = Car(c.backward ? 2.3f : 8.72f, 50, c.backward, false);
         ai->setEnabled(false);
         MasevaDriveTrain* d = ai->driveTrain.get();
@@ -173,7 +173,7 @@ TEST_F(TrafficCarTest, SidewaysSpeedFollowsTheSpeedsSizeInBothDirections) {
         ai->GetComponent<engine::Rigidbody>()->drag = 0;
         ai->GetComponent<engine::Rigidbody>()->velocity = {0, 0, c.speed};
         Step(1, 0.02);
-        EXPECT_NEAR(ai->GetComponent<engine::Rigidbody>()->velocity.x, c.sideways, 1e-4)
+        EXPECT_NEAR(ai->GetComponent<engine::Rigidbody>()->velocity.x, c.share * d->steerForce, 1e-4)
             << c.speed << (c.backward ? " oncoming" : "");
         ai->gameObject()->SetActive(false);
     }
