@@ -162,3 +162,32 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
 }
 
 }  // namespace
+
+#include "game/world/MasevaDriveTrain.h"
+
+namespace {
+
+// A free ride started as the map menu starts it, with its traffic sliders where they stand:
+// the traffic drives at its drawn speeds and the two-way road has its oncoming cap.
+TEST_F(SimulatedRaceTest, FreeRideTrafficDrivesAtTheMapMenusDefaults) {
+    StartRace(Mode::freeRide, Direction::twoWay, SceneLoading::Map::map2);
+    Run(12);
+    OpponentCreator* traffic = OpponentCreator::instace.get();
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_EQ(traffic->maxLeftOpponentNo, 5);
+    int own = 0, oncoming = 0;
+    for (auto& o : traffic->opponentCars) {
+        if (!o || !o->activeInHierarchy()) continue;
+        const float v = o->GetComponent<MasevaDriveTrain>()->GetSpeed();
+        if (v > 0) {
+            ++own;
+            EXPECT_GT(v, 15) << o->name;
+        } else {
+            ++oncoming;
+        }
+    }
+    EXPECT_GT(own, 2);
+    EXPECT_GT(oncoming, 0);
+}
+
+}  // namespace
