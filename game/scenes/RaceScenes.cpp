@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +38,7 @@
 #include "game/world/SnowManager.h"
 #include "game/world/TeleCabinAnimController.h"
 #include "game/world/TrainController.h"
+#include "game/core/AssetLoader.h"
 #include "game/scenes/art/CarModelBuilder.h"
 #include "game/scenes/art/RoadPartBuilder.h"
 #include "game/scenes/art/SceneryBuilder.h"
@@ -183,6 +188,27 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     crash->objectToBeCrashedCar = {car, body};
     auto* ai = car->AddComponent<AIController>();
     ai->driveTrain = drive;
+    // The horn of a car hit on its side, and the body's jolt at a crash, back to its rest
+    // when the car is spawned again.
+    if (auto clip = AssetLoader{"Sounds/horn", "horn"}.GetAsset<engine::AudioClip>()) {
+        auto* horn = car->AddComponent<engine::AudioSource>();
+        horn->clip = clip;
+        horn->playOnAwake = false;
+        horn->spatialBlend = 1;
+        ai->horn = horn;
+    }
+    if (art.model) {
+        const Vector3 rest = art.model->transform().localPosition;
+        auto c = engine::AnimatorController::Create("TrafficCrash");
+        c->State("BackToNormalStateAfterCrash").Position(0, rest)
+            .State("Crash", 0.6f).Position(0, rest).Position(0.1f, rest + Vector3{0, 0.12f, 0})
+            .Position(0.3f, rest + Vector3{0, -0.03f, 0}).Position(0.6f, rest)
+            .Transition("", "Crash").OnTrigger("crash");
+        auto* anim = art.model->AddComponent<engine::Animator>();
+        anim->controller = c;
+        anim->setEnabled(false);  // runs only from a crash until the car is spawned again
+        ai->crashAnim = anim;
+    }
     ai->lightController = lc;
     ai->boxCollider = box;
     if (art.model)

@@ -227,3 +227,40 @@ TEST_F(TrafficCarTest, CrashedCarStateEndsWhenThePlayerIsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The template's crash reactions: a car hit on a side sounds its horn and its body jolts
+// ("crash"); one that ran into the player from behind jolts without a horn; spawned again it
+// stands as before ("BackToNormalStateAfterCrash") with the animation off.
+TEST_F(TrafficCarTest, CrashReactionsSoundTheHornAndJoltTheBody) {
+    struct Case {
+        void (AIController::*reaction)();
+        bool horn;
+    };
+    for (Case c : {Case{&AIController::SetLeftCrash, true}, Case{&AIController::SetRightCrash, true},
+                   Case{&AIController::SetBackCrash, false}}) {
+        AIController* ai = Car(8.72f, 50);
+        ASSERT_TRUE(ai->horn);
+        ASSERT_TRUE(ai->crashAnim);
+        Step(3);
+        EXPECT_FALSE(ai->crashAnim->enabled());
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("BackToNormalStateAfterCrash"));
+        EXPECT_FALSE(ai->horn->isPlaying());
+        (ai->*c.reaction)();
+        Step();
+        EXPECT_EQ(ai->horn->isPlaying(), c.horn);
+        EXPECT_TRUE(ai->crashAnim->enabled());
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("Crash"));
+        // Back to the pool and out again.
+        ai->gameObject()->SetActive(false);
+        ai->gameObject()->SetActive(true);
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("BackToNormalStateAfterCrash"));
+        Step(3);
+        EXPECT_FALSE(ai->crashAnim->enabled());
+        EXPECT_NEAR(ai->crashAnim->transform().localPosition.y, 0, 1e-4);
+        ai->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
