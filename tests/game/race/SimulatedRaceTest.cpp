@@ -191,3 +191,34 @@ TEST_F(SimulatedRaceTest, FreeRideTrafficDrivesAtTheMapMenusDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strike stops the car hard: the held body has no speed left, so the brake is released
+// while the crash is handled, and the car drives on once it is back on the road.
+TEST_F(SimulatedRaceTest, AHardStopHoldsTheCarStillAndReleasesTheBrake) {
+    StartRace(Mode::freeRide, Direction::oneWay);
+    PlayerStrikeDetection* strike = nullptr;
+    for (int i = 0; i < 120 * 60; ++i) {
+        Run(1.0 / 60, Style::crashInto);
+        strike = PlayerStrikeDetection::instance.get();
+        if (strike && strike->strikeNo > 0) break;
+    }
+    ASSERT_TRUE(strike && strike->strikeNo == 1);
+    Run(0.2);
+    ASSERT_TRUE(strike->isInCrashExecute);
+    DriveTrainView* drive = SceneLoader::instance->driveTrain();
+    EXPECT_FLOAT_EQ(drive->m_speed(), 0);
+    EXPECT_FLOAT_EQ(drive->brakeFactor(), 0);
+    EXPECT_FLOAT_EQ(drive->powerFactor(), 0);
+    const float z = SceneLoader::instance->player->transform().position().z;
+    Run(0.5);
+    EXPECT_FLOAT_EQ(SceneLoader::instance->player->transform().position().z, z);
+    // Back on the road, it drives again.
+    for (int i = 0; i < 20 * 4 && strike->isInCrashExecute; ++i) Run(0.25, Style::keepLane);
+    ASSERT_FALSE(strike->isInCrashExecute);
+    Run(1, Style::keepLane);
+    EXPECT_GT(drive->m_speed(), 8);
+}
+
+}  // namespace
