@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/economy/CoinManager.h"
@@ -90,13 +92,22 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     Run(4);
     ASSERT_TRUE(board->finished);
     PlayerScore* score = PlayerScore::instance.get();
-    EXPECT_GT(board->totalCash, 0);
+    // The board's rows of an endless two-way race: 150 coins a km, 30 a near miss, 0.02 a
+    // point of near-miss score (rounded up), 12 a second of high speed and 15 a second in the
+    // opposite lane, each row truncated to whole coins; a tenth of it in experience.
+    const int expected = static_cast<int>(score->totalDistance * 150.0f) +
+                         score->nearMissCount * 30 +
+                         static_cast<int>(std::ceil(score->nearMissScore * 0.02f)) +
+                         static_cast<int>(score->totalHighSpeedTime * 12.0f) +
+                         static_cast<int>(score->totalOppositeLineTime * 15.0f);
+    EXPECT_GT(score->totalDistance, 0.1f);
+    EXPECT_EQ(board->totalCash, expected);
     StaticValues::LoadData();
-    EXPECT_EQ(StaticValues::silverCoinNo, 100 + board->totalCash);
+    EXPECT_EQ(StaticValues::silverCoinNo, 100 + expected);
     EXPECT_EQ(StaticValues::goldCoinNo, 2);
     EXPECT_EQ(StaticValues::endlessScore.twoWay.totalPlay, 1);
     EXPECT_EQ(StaticValues::endlessScore.twoWay.maxScore, static_cast<int>(score->score));
-    EXPECT_EQ(StaticValues::xp, board->totalCash / 10);
+    EXPECT_EQ(StaticValues::xp, expected / 10);
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + score->totalDistance, 0.01f);
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
 }
