@@ -24,9 +24,10 @@ class TrafficFlowTest : public SimulatedRace,
 protected:
     struct Flow {
         int looks = 0;      // same-direction cars seen 0..100 m ahead, summed over the samples
-        int crawling = 0;   // of which below 2 m/s
+        int crawling = 0;   // of these and the oncoming ones, below 2 m/s
         float speedSum = 0; // their speeds added up
         int passed = 0;     // cars that went from ahead of the race car to behind it
+        int oncoming = 0;   // oncoming cars seen 0..100 m ahead, summed over the samples
     };
 
     // Drives `seconds` with the scripted driver; samples the traffic twice a second.
@@ -47,8 +48,15 @@ protected:
                 if (!o || !o->activeInHierarchy()) continue;
                 auto* d = o->GetComponent<MasevaDriveTrain>();
                 auto* ai = o->GetComponent<AIController>();
-                if (!d || !ai || d->GetSpeed() < 0 || ai->getHittedByPlayer()) continue;
+                if (!d || !ai || ai->getHittedByPlayer()) continue;
                 const float gap = o->transform().position().z - pz;
+                if (d->GetSpeed() < 0) {  // oncoming: it has to keep coming too
+                    if (f % 30 == 0 && gap > 0 && gap < 100) {
+                        ++flow.oncoming;
+                        if (d->GetSpeed() > -2) ++flow.crawling;
+                    }
+                    continue;
+                }
                 gaps[o->name] = gap;
                 if (auto it = lastGap.find(o->name); it != lastGap.end() && it->second > 0 && gap <= 0)
                     ++flow.passed;
@@ -73,6 +81,7 @@ TEST_P(TrafficFlowTest, TrafficAheadKeepsMovingAndThePlayerPassesIt) {
     EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0);
     EXPECT_GT(flow.looks, 60);  // about two cars ahead at any moment, or more
     EXPECT_EQ(flow.crawling, 0);
+    if (direction == Direction::twoWay) EXPECT_GT(flow.oncoming, 20);
     // Drawn at 70-90 km/h: the traffic ahead drives on at about that speed.
     EXPECT_GT(flow.speedSum / static_cast<float>(std::max(flow.looks, 1)), 70 / 3.6f * 0.9f);
     // Four lanes to weave through one way; two on the own side of a two-way road.
