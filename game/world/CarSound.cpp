@@ -199,12 +199,22 @@ void CarSound::ProcessSpeedBasedAudio(const Source& s, float speed, float cutout
     if (!s->isPlaying()) s->Play();
 }
 
-// The wind by the car's speed, the off-road rumble while the wheels are past the road's edges,
+// The knocks of the last physics steps, the wind by the car's speed, the off-road rumble while the wheels are past the road's edges,
 // and the scrapes (with a scratch now and then) while the car slides along a wall or a car.
 // Silent whenever the engine is (sound off, paused, crashed, finished).
 void CarSound::ProcessWorldSounds(float speed, bool on, float dt) {
     const float hard = on ? hardDragSpeed_ : 0, soft = on ? softDragSpeed_ : 0;
-    hardDragSpeed_ = softDragSpeed_ = 0;
+    const float knock = on ? impactSpeed_ : 0;
+    hardDragSpeed_ = softDragSpeed_ = impactSpeed_ = 0;
+    if (knock >= impacts.minSpeed) {
+        const float t = WorldMath::InverseLerp(impacts.minSpeed, impacts.maxSpeed, knock);
+        const float volume = WorldMath::Lerp(impacts.minVolume, impacts.maxVolume, t) +
+                             engine::Random::Range(-impacts.randomVolume, impacts.randomVolume);
+        const float pitch = WorldMath::Lerp(impacts.minPitch, impacts.maxPitch, t) +
+                            engine::Random::Range(-impacts.randomPitch, impacts.randomPitch);
+        PlayOneTime(impactOnWall_ ? impacts.hardImpactAudioClip : impacts.softImpactAudioClip,
+                    impactPoint_, WorldMath::Clamp01(volume), pitch);
+    }
     if (!on) {
         for (const Source* src : {&wind.windAudioSource, &wheels.offroadAudioSource,
                                   &drags.hardDragAudioSource, &drags.softDragAudioSource})
@@ -261,15 +271,8 @@ void CarSound::Impact(const engine::Collision& collision, bool enter) {
         drag = along;
         dragPoint_ = point;
     }
-    if (!enter || into < impacts.minSpeed) return;
-    const bool on = StaticValues::carSound == Setting::onOrOff::on &&
-                    engine::Time::timeScale > 0.5 && StaticValues::isGameRunning;
-    if (!on) return;
-    const float t = WorldMath::InverseLerp(impacts.minSpeed, impacts.maxSpeed, into);
-    const float volume = WorldMath::Lerp(impacts.minVolume, impacts.maxVolume, t) +
-                         engine::Random::Range(-impacts.randomVolume, impacts.randomVolume);
-    const float pitch = WorldMath::Lerp(impacts.minPitch, impacts.maxPitch, t) +
-                        engine::Random::Range(-impacts.randomPitch, impacts.randomPitch);
-    PlayOneTime(wall ? impacts.hardImpactAudioClip : impacts.softImpactAudioClip, point,
-                WorldMath::Clamp01(volume), pitch);
+    if (!enter || into < impacts.minSpeed || into <= impactSpeed_) return;
+    impactSpeed_ = into;
+    impactOnWall_ = wall;
+    impactPoint_ = point;
 }

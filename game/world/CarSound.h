@@ -116,6 +116,10 @@ private:
     // The fastest scrape of each kind in the physics steps since the last frame, and where.
     float hardDragSpeed_ = 0, softDragSpeed_ = 0;
     engine::Vector3 dragPoint_;
+    // The hardest knock since the last frame, played in the frame (not inside the physics step).
+    float impactSpeed_ = 0;
+    bool impactOnWall_ = false;
+    engine::Vector3 impactPoint_;
     bool IsChild(const Source& s) const;
     void Drop(Source& s);
     static void ProcessContinuousAudio(const Source& s, float ratio, float minPitch, float maxPitch,
