@@ -144,9 +144,15 @@ void RegisterPowerUps() {
     });
 }
 
+// The traffic's horn, loaded once for a scene's pool.
+std::shared_ptr<engine::AudioClip> TrafficHorn() {
+    return AssetLoader{"Sounds/horn", "horn"}.GetAsset<engine::AudioClip>();
+}
+
 }  // namespace
 
-GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
+GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent,
+                                        std::shared_ptr<engine::AudioClip> hornClip) {
     GameObject* car = GameObject::Create("TrafficCar" + std::to_string(number), parent);
     car->SetActive(false);  // free until the spawner takes it
     car->tag = "Opponent";
@@ -190,9 +196,10 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     ai->driveTrain = drive;
     // The horn of a car hit on its side, and the body's jolt at a crash, back to its rest
     // when the car is spawned again.
-    if (auto clip = AssetLoader{"Sounds/horn", "horn"}.GetAsset<engine::AudioClip>()) {
+    if (!hornClip) hornClip = TrafficHorn();
+    if (hornClip) {
         auto* horn = car->AddComponent<engine::AudioSource>();
-        horn->clip = clip;
+        horn->clip = hornClip;
         horn->playOnAwake = false;
         horn->spatialBlend = 1;
         ai->horn = horn;
@@ -413,7 +420,9 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
 
     GameObject* traffic = GameObject::Create("Traffic");
     auto* spawner = traffic->AddComponent<OpponentCreator>();
-    for (int i = 0; i < kTrafficPool; ++i) spawner->opponentCars.push_back(BuildTrafficCar(i, traffic));
+    const auto horn = TrafficHorn();
+    for (int i = 0; i < kTrafficPool; ++i)
+        spawner->opponentCars.push_back(BuildTrafficCar(i, traffic, horn));
 
     GameObject* powerUps = GameObject::Create("PowerUps");
     auto* creator = powerUps->AddComponent<PowerUpCreator>();

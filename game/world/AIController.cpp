@@ -558,7 +558,9 @@ void AIController::CrashSimulation(float yaw) {
 }
 
 void AIController::PlayHorn() {
-    if (horn) horn->Play();
+    if (!horn) return;
+    horn->mute = StaticValues::carSound == Setting::onOrOff::off;
+    horn->Play();
 }
 
 // A car hit on its side sounds its horn; one that ran into the player from behind does not.
