@@ -3,7 +3,6 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/StaticValues.h"
 #include "game/race/CarViewController.h"
@@ -24,9 +23,10 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void LoadSingle(const std::string& name) {
-    if (FinishGameMenu::loadSceneSingle) FinishGameMenu::loadSceneSingle(name);
-    else if (engine::SceneCatalog::Has(name)) engine::SceneManager::LoadSceneAsync(name);
+// False when the scene cannot be loaded (the loader logs why).
+bool LoadSingle(const std::string& name) {
+    if (FinishGameMenu::loadSceneSingle) return FinishGameMenu::loadSceneSingle(name);
+    return engine::SceneManager::LoadSceneAsync(name) != nullptr;
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void FinishGameMenu::btnReply_Clicked() {
     if (loadMission) loadMission();
     engine::Time::timeScale = 1;
     if (playClick1) playClick1();
-    LoadSingle("SceneLoading");
+    if (!LoadSingle("SceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnGarage_Click() {
@@ -171,7 +171,7 @@ void FinishGameMenu::btnGarage_Click() {
     if (blockClicks) blockClicks(0.2f);
     engine::Time::timeScale = 1;
     if (playClick1) playClick1();
-    LoadSingle("GarageSceneLoading");
+    if (!LoadSingle("GarageSceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnX2_Click() {

@@ -25,7 +25,7 @@ class FinishGameMenu : public BaseMenu {
     engine::Ref<PlayerScore> playerScore;
     float lastMaxScore = 0;
     engine::Ref<PlayerStrikeDetection> strike;
-    int n = 0;
+    int n = 0;  // 1 once replay or garage has a scene load on its way
     bool newRecord = false;
     float musicVolume = -1;
 
@@ -41,8 +41,9 @@ class FinishGameMenu : public BaseMenu {
     static inline std::function<bool()> missionPackCompletedWithAnother;
     static inline std::function<void(float)> setMusicVolume, blockClicks;
     static inline std::function<void()> playClick1, playClick2;
-    // Loads a scene in single mode; until the scene service connects it, the engine's loader.
-    static inline std::function<void(const std::string&)> loadSceneSingle;
+    // Loads a scene in single mode, false when the scene cannot be loaded; until the scene
+    // service connects it, the engine's loader.
+    static inline std::function<bool(const std::string&)> loadSceneSingle;
 
     void Start() override;
 

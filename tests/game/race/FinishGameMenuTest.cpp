@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneCatalog.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
@@ -13,6 +14,7 @@
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceOdometer.h"
+#include "game/scenes/GameScenes.h"
 #include "game/ui/WindowManager.h"
 #include "tests/support/RaceFixture.h"
 
@@ -112,7 +114,10 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
 
 TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {
     int loads = 0;
-    FinishGameMenu::loadSceneSingle = [&](const std::string&) { ++loads; };
+    FinishGameMenu::loadSceneSingle = [&](const std::string&) {
+        ++loads;
+        return true;
+    };
     engine::Ref<FinishGameMenu> menu = Finish();
     Step();
     EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
@@ -148,6 +153,28 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 15);
     EXPECT_TRUE(windows->Holds(resources->appReviewWindow.get()));
     EXPECT_EQ(SharedMenuData::previousMenuName, "FinishGameMenu");  // where the prompt returns
+}
+
+TEST_F(FinishGameMenuTest, AGarageSceneTheBuildDoesNotHoldIsAnErrorAndFreesTheButtons) {
+    // A build without the way back: the catalogue is emptied for this test only.
+    struct Catalogue {
+        Catalogue() { engine::SceneCatalog::Clear(); }
+        ~Catalogue() { GameScenes::RegisterAll(); }
+    } emptied;
+    engine::Ref<FinishGameMenu> menu = Finish();
+    Step();
+    menu->btnGarage_Click();
+    EXPECT_EQ(menu->n, 0) << "the buttons stay taken though nothing loads";
+    EXPECT_TRUE(Logged("scene 'GarageSceneLoading' is not in the build"));
+    logs.clear();
+    menu->btnReply_Clicked();
+    EXPECT_EQ(menu->n, 0);
+    EXPECT_TRUE(Logged("scene 'SceneLoading' is not in the build"));
+    logs.clear();
+    auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+    Step();
+    pause->btnGarage_Clicked();
+    EXPECT_TRUE(Logged("scene 'GarageSceneLoading' is not in the build"));
 }
 
 class PauseMenuTest : public FinishGameMenuTest {};

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/ui/Credit.h"
@@ -190,6 +193,32 @@ TEST_F(AppWindowsTest, CreditsScrollInRealTimeWrapAndHoldWithinBounds) {
     EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
     Step();
     EXPECT_FALSE(credit);
+}
+
+// Every button of the settings panel can be pressed: none lies over another (the back button
+// stood over the graphics-quality button).
+TEST_F(AppWindowsTest, NoButtonOfTheSettingsPanelCoversAnother) {
+    engine::SceneManager::LoadScene("SettingMenu", engine::LoadSceneMode::Additive);
+    Advance(0.5);
+    engine::GameObject* panel = engine::GameObject::Find("SettingMenu/Panel");
+    ASSERT_TRUE(panel);
+    std::vector<engine::Button*> buttons;
+    for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->activeInHierarchy()) buttons.push_back(b);
+    ASSERT_GE(buttons.size(), 10u);
+    bool sawBack = false, sawGraphic = false;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect a = engine::RectTransform::Of(buttons[i]->gameObject())->worldRect();
+        sawBack |= buttons[i]->gameObject()->name == "Back";
+        sawGraphic |= buttons[i]->gameObject()->name == "btnGraphic";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::Rect b = engine::RectTransform::Of(buttons[j]->gameObject())->worldRect();
+            const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
+                                 b.yMin() < a.yMax();
+            EXPECT_FALSE(overlap) << buttons[i]->gameObject()->name << " and " << buttons[j]->gameObject()->name;
+        }
+    }
+    EXPECT_TRUE(sawBack && sawGraphic);
 }
 
 }  // namespace
