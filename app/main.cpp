@@ -246,6 +246,11 @@ bool StartRaceWhenReady(const RaceChoice& c) {
     StaticValues::mapName = c.map;
     StaticValues::light = c.light;
     StaticValues::weather = SceneLoading::Weather::normal;
+    if (c.mode == StaticValues::GameMode::freeRide) {
+        // The map menu's traffic sliders, where they stand before the player moves them.
+        SharedMenuData::freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
+        SharedMenuData::freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+    }
     engine::SceneManager::LoadScene("SceneLoading");
     return true;
 }
