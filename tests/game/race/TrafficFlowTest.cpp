@@ -81,7 +81,9 @@ TEST_P(TrafficFlowTest, TrafficAheadKeepsMovingAndThePlayerPassesIt) {
     EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0);
     EXPECT_GT(flow.looks, 60);  // about two cars ahead at any moment, or more
     EXPECT_EQ(flow.crawling, 0);
-    if (direction == Direction::twoWay) EXPECT_GT(flow.oncoming, 20);
+    if (direction == Direction::twoWay) {
+        EXPECT_GT(flow.oncoming, 20);
+    }
     // Drawn at 70-90 km/h: the traffic ahead drives on at about that speed.
     EXPECT_GT(flow.speedSum / static_cast<float>(std::max(flow.looks, 1)), 70 / 3.6f * 0.9f);
     // Four lanes to weave through one way; two on the own side of a two-way road.
