@@ -393,7 +393,7 @@ void BuildSelectMap(engine::Scene&) {
     s->txtHighScore = HudLabel("txtHighScore", s->highScoreObject.get(), "", 24, {180, 40}, {-100, 0});
     // Free ride: the traffic's density and speed.
     s->densityObject = MenuPanel("Density", root, {560, 130}, {-300, -200});
-    auto slider = [&](const char* name, const char* caption, float y, float min, float max) {
+    auto slider = [&](const char* name, const char* caption, float y, float min, float max, float start) {
         HudPersian(std::string("txt") + name, s->densityObject.get(), caption, 22, {140, 40}, {200, y});
         GameObject* track = Box(name, s->densityObject.get(), {0.5f, 0.5f}, {360, 24}, {-60, y}, {0.2f, 0.22f, 0.28f, 1}, true);
         auto* sl = track->AddComponent<engine::Slider>();
@@ -401,11 +401,11 @@ void BuildSelectMap(engine::Scene&) {
         sl->fillRect = engine::RectTransform::Of(fill);
         sl->minValue = min;
         sl->maxValue = max;
-        sl->setValue(1);
+        sl->setValue(start);
         return sl;
     };
-    s->traphicDensity = slider("traphicDensity", "تراکم", 28, 0.5f, 2);
-    s->traphicSpeed = slider("traphicSpeed", "سرعت", -28, 0.5f, 1.8f);
+    s->traphicDensity = slider("traphicDensity", "تراکم", 28, 0.5f, 2, SharedMenuData::defaultFreeRideTraphicDensity);
+    s->traphicSpeed = slider("traphicSpeed", "سرعت", -28, 0.5f, 1.8f, SharedMenuData::defaultFreeRideTraphicSpeed);
     // The car box.
     GameObject* carBox = MenuPanel("CarBox", root, {420, 110}, {330, -200});
     s->carLogo = Box("CarLogo", carBox, {0.5f, 0.5f}, {48, 48}, {-170, 0}, kLabelColor)->GetComponent<engine::Image>();
