@@ -20,6 +20,7 @@
 #include "game/garage/CameraManager.h"
 #include "game/garage/CameraRotate.h"
 #include "game/garage/CarGarageMenu.h"
+#include "game/garage/GarageOptimizer.h"
 #include "game/garage/GarageSceneLoading.h"
 #include "game/garage/GraffitiMenu.h"
 #include "game/garage/MainMenu.h"
@@ -88,6 +89,8 @@ void Backdrop(GameObject* root) {
 void BuildGarage(engine::Scene&) {
     GameObject* root = GameObject::Create("CarGarageMenu");
     auto* garage = root->AddComponent<CarGarageMenu>();
+    // The showroom's materials keep the shader the model builder gave them.
+    root->AddComponent<GarageOptimizer>();
     // The banner over the showroom: the car's maker and name.
     GameObject* canvas = Root("Graffiti", 1);
     auto* banner = canvas->AddComponent<GraffitiMenu>();
