@@ -200,7 +200,7 @@ void BuildMainMenu(engine::Scene&) {
     GameObject* start = MenuButton("btnStart", down, "شروع", {260, 90}, {300, 0}, On(m, &MainMenu::btnStart_Click));
     start->GetComponent<engine::Image>()->color = {0.85f, 0.45f, 0.1f, 1};
     // The free camera: turn the car with the mouse or a finger, zoom with the wheel or two.
-    m->changeCameraObject = MenuButton("btnFreeCamera", panels, "دوربین آزاد", {200, 60}, {-520, 200},
+    m->changeCameraObject = MenuButton("btnFreeCamera", panels, "دوربین آزاد", {200, 60}, {-520, 120},
                                        [ref = engine::Ref<MainMenu>(m)] {
                                            if (MainMenu* menu = ref.get()) menu->ChangeMenuState(false);
                                        });
