@@ -3,6 +3,7 @@
 // passes traffic and pays to continue after each strike.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -35,6 +36,12 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 double PeakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -43,7 +50,7 @@ double PeakMegabytes() {
 
 void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
     long long frames = 0;
-    double raceSeconds = 0;
+    double raceSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     int strikes = 0;
     float distance = 0, score = 0;
     for (auto _ : state) {
@@ -76,6 +83,8 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         ScriptedDriver driver;
         int paidStrikes = 0;
         state.ResumeTiming();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = ThreadCpuSeconds();
 
         const int raceFrames = 180 * 60;
         for (int i = 0; i < raceFrames; ++i) {
@@ -91,6 +100,8 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
                         paidStrikes = strike->strikeNo;
                     }
         }
+        cpuSeconds += ThreadCpuSeconds() - cpu0;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         frames += raceFrames;
         raceSeconds += 180;
 
@@ -106,10 +117,12 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         db.reset();
         state.ResumeTiming();
     }
+    // Plain figures, each measured over the race loops alone: simulated seconds per second of
+    // wall time and per second of the game thread's CPU, and the CPU of one frame in µs.
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] =
-        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+    if (wallSeconds > 0) state.counters["sim_per_wall_s"] = raceSeconds / wallSeconds;
+    if (cpuSeconds > 0) state.counters["sim_per_cpu_s"] = raceSeconds / cpuSeconds;
+    if (frames > 0) state.counters["cpu_us_per_frame"] = cpuSeconds * 1e6 / static_cast<double>(frames);
     state.counters["strikes"] = strikes;
     state.counters["km"] = distance;
     state.counters["score"] = score;

@@ -58,6 +58,7 @@ void World::Reset() {
     scenes_.clear();
     dontDestroy_ = assets_ = activeScene = buildTarget = nullptr;
     liveDirty_ = false;
+    objectsDirty_ = false;
 }
 
 void World::Add(std::unique_ptr<GameObject> go) {
@@ -69,6 +70,7 @@ std::unique_ptr<GameObject> World::Take(GameObject* go) {
     int i = go->worldIndex_;
     if (i < 0 || i >= static_cast<int>(objects_.size()) || objects_[i].get() != go) return nullptr;
     go->worldIndex_ = -1;
+    objectsDirty_ = true;
     return std::move(objects_[i]);  // leaves a null slot, compacted at the end of the frame
 }
 
@@ -220,20 +222,26 @@ void ForLive(std::vector<Behaviour*>& live, F f) {
 }
 }  // namespace
 
+// One of the per-frame passes: behaviours whose class has nothing for it are passed over.
+template <class F>
+void World::ForLivePass(unsigned char quietBit, F f) {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = live_[i];
+        if (b && !(b->quiet_ & quietBit) && b->started_ && b->enabled() && !b->IsBeingDestroyed() &&
+            b->gameObject()->activeInHierarchy())
+            f(b);
+    }
+}
+
 void World::RunFixedUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::FixedUpdate, "FixedUpdate");
-    });
+    ForLivePass(Behaviour::kQuietFixedUpdate, [](Behaviour* b) { Call(b, &Behaviour::FixedUpdate, "FixedUpdate"); });
 }
 void World::RunUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::Update, "Update");
-    });
+    ForLivePass(Behaviour::kQuietUpdate, [](Behaviour* b) { Call(b, &Behaviour::Update, "Update"); });
 }
 void World::RunLateUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
-    });
+    ForLivePass(Behaviour::kQuietLateUpdate, [](Behaviour* b) { Call(b, &Behaviour::LateUpdate, "LateUpdate"); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -381,13 +389,16 @@ void World::EndFrame() {
     }
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->IsDestroyed(); });
 
-    size_t k = 0;
-    for (auto& o : objects_)
-        if (o) {
-            o->worldIndex_ = static_cast<int>(k);
-            objects_[k++] = std::move(o);
-        }
-    objects_.resize(k);
+    if (objectsDirty_) {
+        objectsDirty_ = false;
+        size_t k = 0;
+        for (auto& o : objects_)
+            if (o) {
+                o->worldIndex_ = static_cast<int>(k);
+                objects_[k++] = std::move(o);
+            }
+        objects_.resize(k);
+    }
     graveyard_.clear();
 }
 

@@ -129,6 +129,9 @@ private:
     int lastSceneHandle_ = 0;
     long long phase_ = 0;
     bool liveDirty_ = false;
+    bool objectsDirty_ = false;  // an object left its slot: the list is compacted at the frame's end
+    template <class F>
+    void ForLivePass(unsigned char quietBit, F f);
     int wakeHolds_ = 0;
     std::vector<std::shared_ptr<Handle>> heldWakes_;
     void ReleaseWakes();

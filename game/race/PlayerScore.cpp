@@ -58,7 +58,7 @@ void PlayerScore::ResetState() {
 }
 
 DriveTrainView* PlayerScore::drive() const {
-    return dynamic_cast<DriveTrainView*>(driveTrain.get());
+    return engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
 }
 
 void PlayerScore::Start() { StartCoroutine(StartRoutine()); }
