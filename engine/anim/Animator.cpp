@@ -54,8 +54,8 @@ float Animator::GetFloat(const std::string& name) const { return Param(name); }
 const AnimatorState* Animator::CurrentState() const {
     if (!controller) return nullptr;
     const AnimatorController* c = controller.get();
-    if (c != currentOf_ || c->states.data() != currentStates_ || c->states.size() != currentCount_ ||
-        (current_ && current_->name != state_) || (!current_ && !state_.empty())) {
+    // Entering a state forgets the one found before (see Enter).
+    if (c != currentOf_ || c->states.data() != currentStates_ || c->states.size() != currentCount_) {
         currentOf_ = c;
         currentStates_ = c->states.data();
         currentCount_ = c->states.size();
@@ -102,6 +102,7 @@ void Animator::Play(const std::string& stateName, float normalized) {
 
 void Animator::Enter(const std::string& stateName, float time) {
     state_ = stateName;
+    currentOf_ = nullptr;
     time_ = time;
     entered_ = true;
     boundFor_ = nullptr;  // the new state's tracks are looked up at its first write
