@@ -26,6 +26,7 @@ struct Scheduled {
 struct Market {
     BillingService::Listener listener;
     bool setupDone = false;
+    bool readingLedger = false;  // set-up waits until the ledger is read, a slice a frame
     bool dialogueOpen = false;
     std::string payload;
     std::vector<Scheduled> queue;
@@ -40,12 +41,25 @@ Market& market() {
 
 double Now() { return engine::Time::realtimeSinceStartup(); }
 
-BillingLedger& Ledger() {
+// How much of the ledger's file set-up reads in one frame.
+constexpr std::size_t kLedgerBytesPerFrame = 256 * 1024;
+
+// The ledger of the named file, made unread when there is none yet.
+BillingLedger& LedgerOpened() {
     Market& m = market();
     const std::string path = engine::Application::persistentDataPath() + "/" +
                              engine::Settings::Get("billing.ledger", "billing-ledger.tsv");
-    if (!m.ledger || m.ledger->path() != path) m.ledger = std::make_unique<BillingLedger>(path);
+    if (!m.ledger || m.ledger->path() != path)
+        m.ledger = std::make_unique<BillingLedger>(path, false);
     return *m.ledger;
+}
+
+// The ledger, read whole.
+BillingLedger& Ledger() {
+    BillingLedger& l = LedgerOpened();
+    while (!l.ReadSome(kLedgerBytesPerFrame)) {
+    }
+    return l;
 }
 
 void Later(std::function<void()> fn) {
@@ -107,12 +121,7 @@ void BillingService::StartSetup(Listener listener) {
         Error(BILLING_UNAVAILABLE, "billing service unavailable on this device");
         return;
     }
-    Later([] {
-        market().setupDone = true;
-        Ledger();
-        if (market().listener.onBillingServiceSetupFinished)
-            market().listener.onBillingServiceSetupFinished();
-    });
+    Later([] { market().readingLedger = true; });
 }
 
 bool BillingService::isSetupDone() { return market().setupDone; }
@@ -205,27 +214,29 @@ std::string BillingService::developerPayload() { return market().payload; }
 
 void BillingService::Pump() {
     Market& m = market();
-    if (m.queue.empty()) return;
-    const double now = Now();
-    // Callbacks may schedule more; only those due now run, in the order they were made.
-    std::vector<Scheduled> due;
-    for (auto it = m.queue.begin(); it != m.queue.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = m.queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::sort(due.begin(), due.end(),
-              [](const Scheduled& a, const Scheduled& b) { return a.order < b.order; });
-    for (Scheduled& s : due) {
+    auto guarded = [](const std::function<void()>& fn) {
         try {
-            s.fn();
+            fn();
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("billing: a listener callback failed: ") +
                                     e.what());
         }
+    };
+    if (!m.queue.empty()) {
+        const double now = Now();
+        // Callbacks may schedule more; only those due now run, in the order they were made.
+        std::vector<Scheduled> due, later;
+        for (Scheduled& s : m.queue) (s.due <= now ? due : later).push_back(std::move(s));
+        m.queue = std::move(later);
+        std::sort(due.begin(), due.end(),
+                  [](const Scheduled& a, const Scheduled& b) { return a.order < b.order; });
+        for (Scheduled& s : due) guarded(s.fn);
+    }
+    // Set-up reads the ledger a slice a frame, so a long one never holds a frame up.
+    if (m.readingLedger && LedgerOpened().ReadSome(kLedgerBytesPerFrame)) {
+        m.readingLedger = false;
+        m.setupDone = true;
+        if (m.listener.onBillingServiceSetupFinished) guarded(m.listener.onBillingServiceSetupFinished);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 
 namespace platform {
 
@@ -101,13 +102,8 @@ Schedule Read() {
 
 void Write(const Schedule& s) {
     const std::string path = LocalNotifications::SchedulePath();
-    const std::string tmp = path + ".tmp";
     {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) {
-            engine::Debug::LogError("notification schedule cannot be written: " + path);
-            return;
-        }
+        std::ostringstream out;
         for (auto& c : s.channels)
             out << "channel\t" << Escape(c.id) << '\t' << Escape(c.name) << '\t'
                 << Escape(c.description) << '\t' << c.importance << '\n';
@@ -117,14 +113,10 @@ void Write(const Schedule& s) {
                        .count()
                 << '\t' << Escape(n.title) << '\t' << Escape(n.text) << '\t'
                 << Escape(n.smallIcon) << '\t' << Escape(n.largeIcon) << '\n';
-        if (!out.flush()) {
-            engine::Debug::LogError("notification schedule cannot be written: " + path);
-            return;
-        }
+        std::string problem;
+        if (!engine::SafeFile::WriteWhole(path, out.str(), &problem))
+            engine::Debug::LogError("notification schedule cannot be written: " + problem);
     }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) engine::Debug::LogError("notification schedule cannot be written: " + path);
 }
 }  // namespace
 

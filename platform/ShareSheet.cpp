@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 #include "platform/ServiceFolder.h"
 
 namespace fs = std::filesystem;
@@ -38,9 +39,10 @@ std::string ShareSheet::Share(const std::string& text, const std::string& filePa
             engine::Debug::LogWarning("share: the attachment " + file.filename().string() +
                                       " does not exist; the text is shared alone");
         } else {
-            fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                engine::Debug::LogError("share: cannot copy the attachment: " + ec.message());
+            std::string problem;
+            if (!engine::SafeFile::CopyWhole(file.string(), (folder / file.filename()).string(),
+                                             &problem)) {
+                engine::Debug::LogError("share: cannot copy the attachment: " + problem);
                 fs::remove_all(folder, ec);
                 return "";
             }

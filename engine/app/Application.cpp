@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -90,7 +91,7 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     std::random_device rd;
     std::ostringstream os;
     os << std::hex << rd() << rd() << rd() << rd();
-    std::ofstream(path) << os.str() << "\n";
+    SafeFile::WriteWhole(path, os.str() + "\n");
     return os.str();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/io/SafeFile.h"
+
 namespace engine {
 namespace {
 bool g_enabled = true;
@@ -24,12 +26,13 @@ void Debug::SetSink(Sink sink) { g_sink = std::move(sink); }
 bool Debug::SetLogFile(const std::string& path) {
     g_file.clear();
     if (path.empty()) return true;
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (f == nullptr) {
-        std::fprintf(stderr, "[error] the log file %s cannot be written\n", path.c_str());
+    // A link at the log's name is refused, never followed.
+    std::string problem;
+    if (!SafeFile::Append(path, "", &problem)) {
+        std::fprintf(stderr, "[error] the log file %s cannot be written (%s)\n", path.c_str(),
+                     problem.c_str());
         return false;
     }
-    std::fclose(f);
     g_file = path;
     return true;
 }
@@ -38,12 +41,8 @@ const std::string& Debug::logFile() { return g_file; }
 
 void Debug::Write(Level level, const std::string& message) {
     if (!g_enabled && level == Level::Log) return;
-    if (!g_file.empty()) {
-        if (std::FILE* f = std::fopen(g_file.c_str(), "a")) {
-            std::fprintf(f, "[%s] %s\n", Tag(level), message.c_str());
-            std::fclose(f);
-        }
-    }
+    if (!g_file.empty())
+        SafeFile::Append(g_file, std::string("[") + Tag(level) + "] " + message + "\n");
     if (g_sink) {
         g_sink(level, message);
         return;

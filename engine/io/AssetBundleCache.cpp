@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 #include "engine/io/WebRequest.h"
 
 namespace engine {
@@ -40,17 +41,9 @@ bool ReadFile(const std::string& path, std::string& out) {
 void WriteCache(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            Debug::LogWarning("bundle cache: cannot write " + path);
-            return;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) Debug::LogWarning("bundle cache: cannot write " + path);
+    std::string problem;
+    if (!SafeFile::WriteWhole(path, bytes, &problem))
+        Debug::LogWarning("bundle cache: cannot write " + path + ": " + problem);
 }
 
 void Fetch(const std::shared_ptr<AssetBundleRequest>& req, const std::string& url,

@@ -1,9 +1,5 @@
 #include "engine/io/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -30,36 +27,6 @@ struct Store {
 Store& S() {
     static Store s;
     return s;
-}
-
-// Writes `data` to `path` and waits until it is on the disk.
-bool WriteSynced(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* p = data.data();
-    size_t left = data.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
-// Makes a rename inside `folder` durable.
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::string Escape(const std::string& s) {
@@ -212,24 +179,15 @@ void PlayerPrefs::Save() {
             out << "s\t" << Escape(k) << "\t" << Escape(std::get<std::string>(v)) << "\n";
         }
     }
-    std::string path = FilePath();
-    std::string tmp = path + ".tmp";
-    // The new file reaches the disk before it takes the old one's name, and the rename itself
-    // is synced: a power loss leaves either the old preferences or the new, never an empty
-    // file that would be set aside as damaged.
-    if (!WriteSynced(tmp, out.str())) {
-        Debug::LogError("cannot write preferences to " + tmp);
-        std::error_code ignored;
-        if (fs::is_regular_file(tmp, ignored)) fs::remove(tmp, ignored);
+    // The new file reaches the disk under a name of its own before it takes the old one's
+    // name, and the rename itself is synced: a power loss leaves either the old preferences or
+    // the new, never an empty file that would be set aside as damaged.
+    const std::string path = FilePath();
+    std::string problem;
+    if (!SafeFile::WriteWhole(path, out.str(), &problem)) {
+        Debug::LogError("cannot write preferences to " + path + ": " + problem);
         return;
     }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        Debug::LogError("cannot replace preferences file: " + ec.message());
-        return;
-    }
-    SyncFolder(fs::path(path).parent_path().string());
     s.dirty = false;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -128,18 +129,12 @@ bool WriteImageFile(const std::string& path, int width, int height,
         return false;
     }
     // Written beside the target and renamed, so a reader never sees half a picture.
-    std::string tmp = path + ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()),
-                               static_cast<std::streamsize>(bytes.size()))) {
-            Debug::LogError("cannot write the picture " + path);
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Debug::LogError("cannot write the picture " + path);
-        std::remove(tmp.c_str());
+    std::string problem;
+    if (!SafeFile::WriteWhole(
+            path,
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+            &problem)) {
+        Debug::LogError("cannot write the picture " + path + ": " + problem);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/SafeFile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/AndroidDataPath.h"
 #include "game/core/GameManager.h"
@@ -324,10 +325,7 @@ engine::Routine SplashScreen::LoadTutorial() {
 bool SplashScreen::PathsSame(const std::string& pth1, const std::string& pth2) {
     std::string name = "probe" + std::to_string(engine::Random::Range(0, 1 << 30)) + ".tmp";
     fs::path probe = fs::path(pth1) / name;
-    {
-        std::ofstream f(probe);
-        if (!f) return false;
-    }
+    if (!engine::SafeFile::WriteWhole(probe.string(), "")) return false;
     std::error_code ec;
     bool same = fs::exists(fs::path(pth2) / name, ec);
     fs::remove(probe, ec);

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/app/Debug.h"
+#include "engine/io/SafeFile.h"
 #include "game/data/AndroidDataPath.h"
 #include "game/data/DbException.h"
 
@@ -154,70 +155,9 @@ DBAccess::FileCheck DBAccess::CheckFile(const std::string& file) {
 }
 
 bool DBAccess::InstallFile(const std::string& from, const std::string& to, std::string& problem) {
-    const std::string temp = to + ".installing";
-    auto fail = [&](const std::string& what) {
-        problem = what + ": " + std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    };
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail("cannot read " + from);
-    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        const int saved = errno;
-        ::close(in);
-        errno = saved;
-        return fail("cannot write " + temp);
-    }
-    char buffer[64 * 1024];
-    bool ok = true;
-    std::string what;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            what = "cannot read " + from;
-            break;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                ok = false;
-                what = "cannot write " + temp;
-                break;
-            }
-            done += w;
-        }
-        if (!ok) break;
-    }
-    const int saved = errno;
-    if (ok && ::fsync(out) != 0) {
-        ok = false;
-        what = "cannot sync " + temp;
-    }
-    const int savedSync = errno;
-    ::close(in);
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        what = "cannot write " + temp;
-    }
-    if (!ok) {
-        errno = what.rfind("cannot sync", 0) == 0 ? savedSync : saved;
-        return fail(what);
-    }
-    if (::rename(temp.c_str(), to.c_str()) != 0) return fail("cannot put " + temp + " in place of " + to);
-    // The rename itself lasts once the folder's entry is on disk.
-    std::string folder = std::filesystem::path(to).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    // Copied under a new name of its own beside `to`, synced, then renamed in place: a link
+    // left at `to` or beside it never takes the copy elsewhere.
+    return engine::SafeFile::CopyWhole(from, to, &problem);
 }
 
 std::optional<DbRows> DBAccess::ReadFile(const std::string& file, const DbStatement& query) {

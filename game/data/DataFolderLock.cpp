@@ -7,16 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/io/SafeFile.h"
+
 DataFolderLock::~DataFolderLock() { Release(); }
 
 DataFolderLock::Result DataFolderLock::Take(const std::string& folder, std::string& problem) {
     Release();
     const std::string file = folder + "/korvand.lock";
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = "cannot open " + file + ": " + std::strerror(errno);
-        return Result::failed;
-    }
+    // A link at the lock's name is refused, never followed.
+    const int fd = engine::SafeFile::OpenNoFollow(file, &problem);
+    if (fd < 0) return Result::failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

@@ -210,9 +210,10 @@ void CoinStore::OnPurchaseComplete(const std::string& purchaseToken, const std::
         popUpMenuName = "";
         return;
     }
-    // Only the pack the purchase names is credited, once.
-    const StorePack* pack = PurchaseCredits::Credit(purchaseToken, itemId);
-    if (pack == nullptr) return;
+    // Only the pack the purchase names is credited, once; a purchase whose credit is stored
+    // (here or by the billing listener just before) shows its window.
+    const PurchaseCredits::Result credit = PurchaseCredits::CreditOnce(purchaseToken, itemId);
+    if (!credit.stored() || credit.pack == nullptr) return;
     for (const auto& item : StoreItems)
         if (item && item->id == itemId) {
             currentStoreItem = item;

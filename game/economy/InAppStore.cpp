@@ -58,18 +58,34 @@ void InAppStore::OnPurchasesAndDetailsUpdated(
 }
 
 void InAppStore::ConsumeOwned(const BillingService::Purchase& purchase) {
-    if (StorePacks::Find(purchase.productId) == nullptr) {
-        engine::Debug::LogError("store: an owned purchase of \"" + purchase.productId +
-                                "\" matches no pack; it is left pending");
+    // The coins are stored first and the purchase consumed only then: a credit that fails
+    // leaves the purchase owned at the market, which offers it again.
+    const PurchaseCredits::Result credit =
+        PurchaseCredits::CreditOnce(purchase.purchaseToken, purchase.productId);
+    if (credit.outcome == PurchaseCredits::Outcome::credited && CoinStore::instance)
+        CoinStore::instance->OnPurchaseComplete(purchase.purchaseToken, purchase.productId,
+                                                BillingService::developerPayload());
+    if (credit.stored()) {
+        BillingService::ConsumePurchase(purchase.productId, purchase.purchaseToken);
         return;
     }
-    // Consumed, a purchase can only be credited: wait until the wallet can take it.
-    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
-        !CoinStore::setKeyNumber) {
-        engine::Debug::LogError("store: the wallet is not bound; the purchase stays pending");
+    if (credit.outcome != PurchaseCredits::Outcome::failed) {
+        engine::Debug::LogError("store: the purchase of \"" + purchase.productId +
+                                "\" stays pending");
         return;
     }
-    BillingService::ConsumePurchase(purchase.productId, purchase.purchaseToken);
+    TellStoreFailed();
+    // Asked for again a while later (and at the next start in any case).
+    if (!retrying_) {
+        retrying_ = true;
+        StartCoroutine(RetryLater());
+    }
+}
+
+engine::Routine InAppStore::RetryLater() {
+    co_await engine::WaitForSecondsRealtime{kRetrySeconds};
+    retrying_ = false;
+    BillingService::QueryPurchasesAndDetails(products);
 }
 
 void InAppStore::OnUserCancelPurchase(const std::string&) { TellStoreFailed(); }
@@ -78,12 +94,9 @@ void InAppStore::OnPurchaseFinished(const BillingService::Purchase& purchase) {
     ConsumeOwned(purchase);
 }
 
-void InAppStore::OnConsumeFinished(const std::string& productId, const std::string& purchaseToken) {
-    if (CoinStore::instance)
-        CoinStore::instance->OnPurchaseComplete(purchaseToken, productId,
-                                                BillingService::developerPayload());
-    else
-        PurchaseCredits::Credit(purchaseToken, productId);
+void InAppStore::OnConsumeFinished(const std::string& productId, const std::string&) {
+    // Credited before it was consumed: the purchase is finished.
+    engine::Debug::Log("store: the purchase of " + productId + " is finished");
 }
 
 void InAppStore::OnError(int errorCode, const std::string& errorMessage) {

@@ -7,9 +7,11 @@
 #include "platform/BillingService.h"
 
 // The market's billing listener: sets the billing service up when created, starts purchases
-// for the coin store, and hands every outcome to the store. It lives on the long-lived service
-// object, so a purchase that was paid but not yet consumed (the app closed, the store left) is
-// consumed and credited at the next set-up, whether or not the store is open.
+// for the coin store, and hands every outcome to the store. A paid purchase is credited first
+// and consumed at the market only once its coins are stored, so one whose credit failed stays
+// owned and is offered again. It lives on the long-lived service object, so a purchase that
+// was paid but not yet credited or consumed (the app closed, the store left, the database
+// refused) is finished at the next set-up, whether or not the store is open.
 class InAppStore : public engine::Behaviour {
     ENGINE_COMPONENT(InAppStore)
 public:
@@ -38,7 +40,12 @@ public:
 private:
     // Owned purchases are asked for once the stored state is read and the wallet bound.
     engine::Routine QueryWhenReady();
-    // Consumes an owned purchase whose pack is known and not yet credited.
+    // Credits an owned purchase (once) and consumes it when its coins are stored.
     void ConsumeOwned(const platform::BillingService::Purchase& purchase);
+    // After a credit that failed: the owned purchases are asked for again.
+    engine::Routine RetryLater();
     void TellStoreFailed();
+
+    static constexpr float kRetrySeconds = 30.0f;
+    bool retrying_ = false;
 };

@@ -27,24 +27,38 @@ bool PurchaseCredits::IsCredited(const std::string& purchaseToken) {
 
 const StorePack* PurchaseCredits::Credit(const std::string& purchaseToken,
                                          const std::string& itemId) {
-    if (purchaseToken.empty()) return nullptr;
-    if (IsCredited(purchaseToken)) {
-        engine::Debug::Log("store: purchase of " + itemId + " was credited before");
-        return nullptr;
-    }
-    const StorePack* pack = StorePacks::Find(itemId);
-    if (pack == nullptr) {
-        engine::Debug::LogError("store: a purchase of \"" + itemId +
-                                "\" matches no pack; it is left uncredited");
-        return nullptr;
-    }
-    if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
-        !CoinStore::setKeyNumber) {
-        engine::Debug::LogError("store: the wallet is not bound; the purchase waits");
-        return nullptr;
-    }
-    StaticValues::LoadEssensialData();
+    const Result r = CreditOnce(purchaseToken, itemId);
+    return r.outcome == Outcome::credited ? r.pack : nullptr;
+}
+
+PurchaseCredits::Result PurchaseCredits::CreditOnce(const std::string& purchaseToken,
+                                                    const std::string& itemId) {
+    Result r;
+    if (purchaseToken.empty()) return r;
+    r.pack = StorePacks::Find(itemId);
+    int silver = StaticValues::silverCoinNo, gold = StaticValues::goldCoinNo,
+        keys = StaticValues::keyNumber;
     try {
+        if (IsCredited(purchaseToken)) {
+            engine::Debug::Log("store: purchase of " + itemId + " was credited before");
+            r.outcome = Outcome::creditedBefore;
+            return r;
+        }
+        if (r.pack == nullptr) {
+            engine::Debug::LogError("store: a purchase of \"" + itemId +
+                                    "\" matches no pack; it is left uncredited");
+            return r;
+        }
+        if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
+            !CoinStore::setKeyNumber) {
+            engine::Debug::LogError("store: the wallet is not bound; the purchase waits");
+            return r;
+        }
+        const StorePack* pack = r.pack;
+        StaticValues::LoadEssensialData();
+        silver = StaticValues::silverCoinNo;
+        gold = StaticValues::goldCoinNo;
+        keys = StaticValues::keyNumber;
         ExecDbQuery::RunInTransaction([&] {
             CoinStore::setSilverCoinNumber(Plus(StaticValues::silverCoinNo, pack->SilverCredit()),
                                            false);
@@ -53,12 +67,25 @@ const StorePack* PurchaseCredits::Credit(const std::string& purchaseToken,
             ExecDbQuery::UpdateData2(kMarkPrefix + purchaseToken, itemId);
         });
     } catch (const std::exception& e) {
-        // Rolled back: the balances in memory follow the stored ones again.
+        // Rolled back: the balances in memory follow the stored ones again, as far as they can
+        // be read now; the purchase stays owned at the market and is offered again.
         engine::Debug::LogError(std::string("store: a purchase could not be credited: ") +
                                 e.what());
-        StaticValues::LoadEssensialData();
-        return nullptr;
+        try {
+            StaticValues::LoadEssensialData();
+        } catch (const std::exception& again) {
+            // Not read: at least nothing of the refused credit stays in memory.
+            engine::Debug::LogError(std::string("store: the balances cannot be read again: ") +
+                                    again.what());
+            StaticValues::silverCoinNo = silver;
+            StaticValues::goldCoinNo = gold;
+            StaticValues::keyNumber = keys;
+        }
+        r.outcome = Outcome::failed;
+        return r;
     }
-    platform::Analytics::NewBusinessEvent("USD", pack->AnalyticsAmount(), "iap", pack->id, "store");
-    return pack;
+    r.outcome = Outcome::credited;
+    platform::Analytics::NewBusinessEvent("USD", r.pack->AnalyticsAmount(), "iap", r.pack->id,
+                                          "store");
+    return r;
 }

@@ -12,6 +12,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/io/SafeFile.h"
 #include "engine/render/Color32.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
@@ -28,23 +29,15 @@ namespace {
 
 std::string DownloadLink() { return engine::Settings::Get("url.downloadLink"); }
 
-// What a screen without a drawing backend shows: black, at the screen's size. Written under a
-// temporary name and renamed, so the file appears whole.
+// What a screen without a drawing backend shows: black, at the screen's size (the picture
+// writer makes the file appear whole).
 void WriteBlackFrame(const std::string& path) {
     const int w = engine::Graphics::screenWidth() > 0 ? engine::Graphics::screenWidth() : 1;
     const int h = engine::Graphics::screenHeight() > 0 ? engine::Graphics::screenHeight() : 1;
     std::vector<engine::Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
                                         engine::Color32{0, 0, 0, 255});
-    // Keep the extension, which picks the picture's format.
-    const fs::path target(path);
-    const std::string temp =
-        (target.parent_path() / ("part-" + target.filename().string())).string();
-    std::error_code ec;
-    if (engine::WriteImageFile(temp, w, h, pixels)) fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    if (!engine::WriteImageFile(path, w, h, pixels))
         Debug::LogError("screen capture: cannot write " + path);
-    }
 }
 
 }  // namespace
@@ -164,9 +157,8 @@ engine::Routine ScreenShot::CopyReagentPoster() {
     streamingAssetPosterPath =
         (fs::path(engine::Application::streamingAssetsPath()) / "poster.jpg").string();
     // On this desktop the packed poster is a plain file: the private copy is replaced by it.
-    std::error_code ec;
-    fs::remove(persistentPosterPath, ec);
-    fs::copy_file(streamingAssetPosterPath, persistentPosterPath, ec);
-    if (ec) Debug::LogWarning("the packed poster could not be copied: " + ec.message());
+    std::string problem;
+    if (!engine::SafeFile::CopyWhole(streamingAssetPosterPath, persistentPosterPath, &problem))
+        Debug::LogWarning("the packed poster could not be copied: " + problem);
     co_await engine::WaitForSeconds{0.1};
 }

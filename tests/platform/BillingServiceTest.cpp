@@ -6,6 +6,7 @@
 #include "platform/BillingLedger.h"
 #include "platform/BillingService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LinkTrap.h"
 
 namespace {
 
@@ -130,6 +131,67 @@ TEST_F(BillingServiceTest, NothingWorksBeforeSetupAndAnUnavailableMarketSaysSo) 
     BillingService::PurchaseProduct("korvand.gold.1", "inapp");
     Advance(0.2);
     EXPECT_EQ(Last(), "error 2");
+}
+
+// A ledger of many purchases (and a second line of the first token at its end): set-up reads
+// it a slice a frame, so no frame reads it all, and finishes with every purchase read once.
+TEST_F(BillingServiceTest, ALongLedgerIsReadASliceAFrameAtSetUp) {
+    Restart();
+    {
+        std::ofstream out(LedgerPath(), std::ios::trunc);
+        for (int i = 0; i < 100000; ++i)
+            out << "token" << i << "\tkorvand.silver.1\tconsumed\t\t" << 1000 + i << "\tGPA." << i
+                << "\n";
+        out << "token0\tkorvand.silver.1\towned\t\t1\tGPA.x\n";
+    }
+    events.clear();
+    BillingService::Listener l;
+    l.onBillingServiceSetupFinished = [this] { events.push_back("setup"); };
+    l.onPurchasesAndDetailsUpdated = [this](const std::vector<BillingService::Purchase>& p,
+                                            const std::vector<BillingService::SkuDetails>&) {
+        owned = p;
+        events.push_back("query");
+    };
+    BillingService::StartSetup(l);
+    Advance(0.1);  // the market answers; the ledger's reading starts
+    int frames = 0;
+    while (!BillingService::isSetupDone() && frames < 1000) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 5) << "read over several frames";
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(events, std::vector<std::string>{"setup"});
+    BillingService::QueryPurchasesAndDetails({{"korvand.silver.1", "inapp"}});
+    Advance(0.2);
+    EXPECT_TRUE(owned.empty()) << "the second line of a token is not a purchase";
+    BillingLedger ledger(LedgerPath());
+    EXPECT_EQ(ledger.entries().size(), 100000u);
+    EXPECT_EQ(ledger.Find("token99999")->purchase.purchaseTime, 100999);
+    EXPECT_NE(FileText(LedgerPath() + ".damaged").find("token0\tkorvand.silver.1\towned"),
+              std::string::npos);
+}
+
+// A damaged line is kept aside once: the ledger is written again without it, so later reads
+// add nothing to the aside file, however long the line.
+TEST_F(BillingServiceTest, DamagedLinesAreSetAsideOnceAndLeaveTheLedger) {
+    const std::string longLine(3 << 20, 'x');
+    {
+        std::ofstream out(LedgerPath(), std::ios::trunc);
+        out << "t1\tkorvand.gold.1\towned\t\t100\tGPA.1\n"
+            << longLine << "\n"
+            << "t1\tkorvand.gold.1\tconsumed\t\t100\tGPA.1\n"
+            << "t2\tkorvand.key.1\tconsumed\tpay\t200\tGPA.2";  // no line feed at the end
+    }
+    for (int start = 0; start < 3; ++start) {
+        BillingLedger ledger(LedgerPath());
+        ASSERT_EQ(ledger.entries().size(), 2u);
+        EXPECT_EQ(ledger.Owned().size(), 1u);
+        EXPECT_EQ(ledger.Find("t2")->purchase.developerPayload, "pay");
+        EXPECT_EQ(FileText(LedgerPath() + ".damaged"),
+                  longLine + "\nt1\tkorvand.gold.1\tconsumed\t\t100\tGPA.1\n");
+        EXPECT_EQ(FileText(LedgerPath()).find("xxx"), std::string::npos);
+    }
 }
 
 TEST(BillingLedgerTest, ADamagedLineIsSetAsideAndTheRestRead) {

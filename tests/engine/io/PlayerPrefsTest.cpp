@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LinkTrap.h"
 
 using engine::PlayerPrefs;
 
@@ -59,15 +64,23 @@ TEST_F(PlayerPrefsTest, GarbageAndEmptyFilesDoNotCrash) {
 TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheStoredFileAndTriesAgain) {
     PlayerPrefs::SetInt("CarView", 1);
     PlayerPrefs::Save();
-    // Something in the way of the temporary file: the write fails before any rename.
-    std::string tmp = PlayerPrefs::FilePath() + ".tmp";
-    std::filesystem::create_directory(tmp);
+    const auto stored = std::filesystem::file_size(PlayerPrefs::FilePath());
+    // The disk full at the write (here a limit on file size): it fails before any rename.
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit full = saved;
+    full.rlim_cur = 4;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
     PlayerPrefs::SetInt("CarView", 2);
     PlayerPrefs::Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(Logged("cannot write preferences"));
-    std::filesystem::remove(tmp);
+    EXPECT_EQ(std::filesystem::file_size(PlayerPrefs::FilePath()), stored);
+    EXPECT_EQ(FilesIn(dataDir), (std::vector<std::string>{"cache", "prefs.txt"}))
+        << "no temporary is left";
     Step();  // still changed: saved at the end of the frame
-    EXPECT_FALSE(std::filesystem::exists(tmp));
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("CarView"), 2);
 }

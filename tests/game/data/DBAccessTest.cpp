@@ -343,7 +343,9 @@ TEST(DBAccessTest, InstallingGoesThroughASyncedTemporaryFile) {
     EXPECT_FALSE(installed);
     EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
     EXPECT_EQ(fs::file_size(tmp.path), 3u);
-    EXPECT_FALSE(fs::exists(tmp.path + ".installing"));
+    for (const auto& e : fs::directory_iterator(tmp.folder))
+        EXPECT_EQ(e.path().string().find(tmp.path + "."), std::string::npos)
+            << "a temporary is left: " << e.path();
 
     EXPECT_FALSE(DBAccess::InstallFile(tmp.folder + "/none.dnk", tmp.path, problem));
     EXPECT_EQ(fs::file_size(tmp.path), 3u);

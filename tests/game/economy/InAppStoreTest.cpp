@@ -8,6 +8,7 @@
 #include "game/economy/InAppStore.h"
 #include "game/economy/PurchaseCredits.h"
 #include "platform/Analytics.h"
+#include "platform/BillingLedger.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -32,6 +33,10 @@ protected:
     void Buy(const std::string& sku) {
         InAppStore::instance->purchaseProduct(sku);
         Advance(0.5);
+    }
+    platform::BillingLedger Ledger() const {
+        return platform::BillingLedger(engine::Application::persistentDataPath() +
+                                       "/billing-ledger.tsv");
     }
     void ExpectBalances(const char* silver, const char* gold, const char* keys) {
         EXPECT_EQ(Stored("l1"), silver);
@@ -73,17 +78,48 @@ TEST_F(InAppStoreTest, CancelledAndFailedPurchasesCreditNothing) {
     ExpectBalances("100", "5", "1");
 }
 
-TEST_F(InAppStoreTest, APurchaseLeftUnconsumedIsCreditedOnceAtTheNextStart) {
+TEST_F(InAppStoreTest, APurchaseLeftUnconsumedIsCreditedOnceAndFinishedAtTheNextStart) {
     engine::Settings::Set("billing.consume", "never");
-    Buy("korvand.key.2");  // 15 keys, paid; its consume never reports back
-    ExpectBalances("100", "5", "1");
+    Buy("korvand.key.2");  // 15 keys, paid and credited; its consume never reports back
+    ExpectBalances("100", "5", "16");
+    EXPECT_EQ(Ledger().Owned().size(), 1u);
     engine::Settings::Set("billing.consume", "completed");
     Restart();
     StartListener();
     ExpectBalances("100", "5", "16");
+    EXPECT_TRUE(Ledger().Owned().empty());
     Restart();
     StartListener();
     ExpectBalances("100", "5", "16");
+}
+
+// The database refuses the credit (as when another program holds it): the purchase is not
+// consumed, so it is credited at a later try, once.
+TEST_F(InAppStoreTest, APurchaseWhoseCreditFailsStaysOwnedAndIsCreditedLater) {
+    auto* store = engine::GameObject::Create("StoreMenu")->AddComponent<CoinStore>();
+    CoinStore::instance = store;
+    db().Exec("CREATE TRIGGER locked BEFORE INSERT ON G "
+              "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    store->popUpMenuName = "PurchaseOKWindow";
+    Buy("korvand.gold.1");  // 20 gold
+    EXPECT_TRUE(Logged("database is locked"));
+    ExpectBalances("100", "5", "1");
+    EXPECT_EQ(StaticValues::goldCoinNo, 5) << "nothing of the refused credit stays in memory";
+    EXPECT_EQ(store->popUpMenuName, "") << "the store hears of the failure";
+    ASSERT_EQ(Ledger().Owned().size(), 1u) << "not consumed";
+    // Tried again a while later in the same run, still refused; then at the next start.
+    Advance(31);
+    ExpectBalances("100", "5", "1");
+    EXPECT_EQ(Ledger().Owned().size(), 1u);
+    db().Exec("DROP TRIGGER locked");
+    CoinStore::instance = nullptr;
+    Restart();
+    StartListener();
+    ExpectBalances("100", "25", "1");
+    EXPECT_TRUE(Ledger().Owned().empty());
+    Restart();
+    StartListener();
+    ExpectBalances("100", "25", "1");
 }
 
 TEST_F(InAppStoreTest, APurchaseIsCreditedOnlyToItsOwnPackAndOnlyOnce) {
