@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <memory>
 
@@ -31,6 +34,21 @@
 #include "tests/support/ScriptedDriver.h"
 #include "tests/support/TempDatabase.h"
 
+// Every heap allocation of the program is counted, so that the race can say how many a frame makes.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
 using engine::Input;
@@ -51,6 +69,7 @@ double PeakMegabytes() {
 void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
     long long frames = 0;
     double raceSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
+    long long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
     int strikes = 0;
     float distance = 0, score = 0;
     for (auto _ : state) {
@@ -87,7 +106,11 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         const double cpu0 = ThreadCpuSeconds();
 
         const int raceFrames = 180 * 60;
+        const int steadyFrom = 120 * 60;  // the last minute: the road is full, nothing is loading
+        const long long allocations0 = g_allocations.load();
+        long long steady0 = 0;
         for (int i = 0; i < raceFrames; ++i) {
+            if (i == steadyFrom) steady0 = g_allocations.load();
             driver.Frame();
             clock->Advance(1.0 / 60.0);
             engine::Engine::Step();
@@ -101,6 +124,9 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
                     }
         }
         cpuSeconds += ThreadCpuSeconds() - cpu0;
+        allocations += g_allocations.load() - allocations0;
+        steadyAllocations += g_allocations.load() - steady0;
+        steadyFrames += raceFrames - steadyFrom;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         frames += raceFrames;
         raceSeconds += 180;
@@ -123,6 +149,11 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
     if (wallSeconds > 0) state.counters["sim_per_wall_s"] = raceSeconds / wallSeconds;
     if (cpuSeconds > 0) state.counters["sim_per_cpu_s"] = raceSeconds / cpuSeconds;
     if (frames > 0) state.counters["cpu_us_per_frame"] = cpuSeconds * 1e6 / static_cast<double>(frames);
+    // Heap allocations per frame over the whole race and over its last minute.
+    if (frames > 0) state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (steadyFrames > 0)
+        state.counters["steady_allocs_per_frame"] =
+            static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
     state.counters["strikes"] = strikes;
     state.counters["km"] = distance;
     state.counters["score"] = score;

@@ -77,6 +77,7 @@ private:
     bool started_ = false;
     bool queuedForStart_ = false;
     int liveIndex_ = -1;
+    int passIndex_[3] = {-1, -1, -1};  // place in the engine's FixedUpdate, Update, LateUpdate lists
     std::vector<std::weak_ptr<detail::RoutineEntry>> routines_;
 };
 

@@ -114,6 +114,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Behaviour*> live_;
+    // Per pass (FixedUpdate, Update, LateUpdate) the live behaviours whose class has something
+    // for it, in the order they came alive; a class found to have nothing leaves the list.
+    std::vector<Behaviour*> passes_[3];
+    bool passesDirty_ = false;
     std::vector<Behaviour*> pendingStart_;
     std::vector<std::shared_ptr<RoutineEntry>> routines_;
     struct TimedDestroy {
@@ -131,7 +135,7 @@ private:
     bool liveDirty_ = false;
     bool objectsDirty_ = false;  // an object left its slot: the list is compacted at the frame's end
     template <class F>
-    void ForLivePass(unsigned char quietBit, F f);
+    void ForLivePass(int pass, unsigned char quietBit, F f);
     int wakeHolds_ = 0;
     std::vector<std::shared_ptr<Handle>> heldWakes_;
     void ReleaseWakes();
