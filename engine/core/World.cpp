@@ -205,7 +205,9 @@ SceneData* World::CreationScene() {
 void World::RunStarts() {
     // Behaviours woken by a Start get theirs in the same pass.
     for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
-        std::vector<Behaviour*> batch;
+        // The batch and the list swap their room, so that waiting behaviours cost no memory.
+        std::vector<Behaviour*> batch = std::move(startScratch_);
+        batch.clear();
         batch.swap(pendingStart_);
         bool any = false;
         for (Behaviour* b : batch) {
@@ -223,6 +225,8 @@ void World::RunStarts() {
                 pendingStart_.push_back(b);
             }
         }
+        batch.clear();
+        startScratch_ = std::move(batch);
         if (!any) break;
     }
 }

@@ -119,6 +119,7 @@ private:
     std::vector<Behaviour*> passes_[3];
     bool passesDirty_ = false;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startScratch_;
     std::vector<std::shared_ptr<RoutineEntry>> routines_;
     struct TimedDestroy {
         std::shared_ptr<Handle> handle;

@@ -705,6 +705,7 @@ struct PhysicsWorld::Impl {
         if (events.capacity() < run.capacity()) events.swap(run);
     }
     std::vector<Event> events;
+    std::vector<btCollisionObject*> overlapScratch;
 };
 
 namespace {
@@ -1063,6 +1064,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     ++impl_->overlaps;
     Timer timer(*impl_);
     OverlapCandidates candidates;
+    candidates.found.swap(impl_->overlapScratch);  // the list keeps its room between queries
+    candidates.found.clear();
     impl_->broadphase.aabbTest(lo, hi, candidates);
     for (btCollisionObject* obj : candidates.found) {
         auto* p = static_cast<detail::ColliderProxy*>(obj->getUserPointer());
@@ -1084,6 +1087,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         }
         if (overlaps && std::find(out.begin(), out.end(), p->collider) == out.end()) out.push_back(p->collider);
     }
+    candidates.found.swap(impl_->overlapScratch);
     return out;
 }
 
