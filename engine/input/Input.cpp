@@ -78,6 +78,8 @@ struct State {
     bool haveMouse = false;
     Vector2 scroll;
     std::string typed;
+    std::vector<Input::KeyEvent> events;
+    const void* keyboardFocus = nullptr;
     std::array<Finger, kMaxFingers> fingers;
     long long nextOrder = 0;
     std::array<float, kAxes.size()> controller{};
@@ -96,6 +98,8 @@ struct State {
     Vector2 frameMouse, lastFrameMouse, frameMouseDelta, frameScroll;
     bool frameHaveMouse = false;
     std::string frameTyped;
+    std::vector<Input::KeyEvent> frameEvents;
+    float framePinch = 0;
     std::vector<Touch> touches;
     std::array<float, kAxes.size()> value{}, raw{};
 };
@@ -126,6 +130,9 @@ void EnsureInstalled() {
     Engine::AddPump([] { Input::BeginFrame(); });
     Engine::AddResetHandler([] { ClearAll(); });
 }
+
+// A key event with the modifiers held as it comes.
+Input::KeyEvent Event(KeyCode key, bool repeat, std::string text);
 
 bool Valid(KeyCode k) {
     int i = static_cast<int>(k);
@@ -272,6 +279,13 @@ void FeedFinger(int id, Vector2 pos, bool down) {
     }
 }
 
+Input::KeyEvent Event(KeyCode key, bool repeat, std::string text) {
+    auto& s = S();
+    auto held = [&](KeyCode k) { return s.held[static_cast<int>(k)]; };
+    return {key, repeat, std::move(text), held(KeyCode::LeftShift) || held(KeyCode::RightShift),
+            held(KeyCode::LeftControl) || held(KeyCode::RightControl)};
+}
+
 }  // namespace
 
 void Input::BeginFrame() {
@@ -293,10 +307,25 @@ void Input::BeginFrame() {
     s.scroll = {};
     s.frameTyped.swap(s.typed);
     s.typed.clear();
+    s.frameEvents.swap(s.events);
+    s.events.clear();
+    if (s.keyboardFocus) {
+        // The focused field takes Escape; it still finds it among the key events.
+        constexpr int esc = static_cast<int>(KeyCode::Escape);
+        s.frameDown[esc] = s.frameUp[esc] = s.frameHeld[esc] = false;
+    }
 
     UpdateAxes(static_cast<float>(Time::unscaledDeltaTime()));
     UpdateHolds();
     UpdateTouches();
+    s.framePinch = 0;
+    if (s.touches.size() >= 2) {
+        const Touch& a = s.touches[0];
+        const Touch& b = s.touches[1];
+        if (a.phase != TouchPhase::Began && b.phase != TouchPhase::Began)
+            s.framePinch = (a.position - b.position).magnitude() -
+                           ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
+    }
 }
 
 bool Input::GetKey(KeyCode key) {
@@ -322,6 +351,26 @@ bool Input::anyKeyDown() {
 const std::string& Input::inputString() {
     EnsureInstalled();
     return S().frameTyped;
+}
+
+const std::vector<Input::KeyEvent>& Input::keyEvents() {
+    EnsureInstalled();
+    return S().frameEvents;
+}
+
+void Input::SetKeyboardFocus(const void* owner) {
+    EnsureInstalled();
+    S().keyboardFocus = owner;
+}
+void Input::ClearKeyboardFocus(const void* owner) {
+    EnsureInstalled();
+    if (S().keyboardFocus == owner) S().keyboardFocus = nullptr;
+}
+bool Input::hasKeyboardFocus() { return S().keyboardFocus != nullptr; }
+
+float Input::pinchDelta() {
+    EnsureInstalled();
+    return S().framePinch;
 }
 
 bool Input::GetButton(const std::string& name) {
@@ -410,9 +459,18 @@ void Input::SetKey(KeyCode key, bool down) {
     if (!Valid(key)) return;
     auto& s = S();
     int i = static_cast<int>(key);
-    if (down && !s.held[i]) s.pressed[i] = true;
+    if (down && !s.held[i]) {
+        s.pressed[i] = true;
+        s.events.push_back(Event(key, false, {}));
+    }
     if (!down && s.held[i]) s.released[i] = true;
     s.held[i] = down;
+}
+
+void Input::AddKeyRepeat(KeyCode key) {
+    EnsureInstalled();
+    if (!Valid(key) || !S().held[static_cast<int>(key)]) return;
+    S().events.push_back(Event(key, true, {}));
 }
 
 void Input::SetMouseButton(int button, bool down) {
@@ -437,6 +495,7 @@ void Input::AddScroll(Vector2 notches) {
 void Input::AddInputString(const std::string& utf8) {
     EnsureInstalled();
     S().typed += utf8;
+    if (!utf8.empty()) S().events.push_back(Event(KeyCode::None, false, utf8));
 }
 
 void Input::SetTouch(int fingerId, Vector2 position, bool down) {

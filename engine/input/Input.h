@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -38,6 +39,27 @@ public:
     static bool anyKeyDown();
     // Text typed since the last frame (UTF-8).
     static const std::string& inputString();
+    // What text entry reads: the key presses (each first press and each repeat of a held key)
+    // and the typed text since the last frame, in the order they came. A typed piece has key
+    // None and its text. Shift and control say whether they were held when it came.
+    struct KeyEvent {
+        KeyCode key = KeyCode::None;
+        bool repeat = false;
+        std::string text;
+        bool shift = false;
+        bool control = false;
+    };
+    static const std::vector<KeyEvent>& keyEvents();
+    // While a text field has the focus it takes the Escape key: the frame's other readers see
+    // neither Escape nor the "Cancel" button, so the menu under the field stays open. The
+    // owner is only compared, never read.
+    static void SetKeyboardFocus(const void* owner);
+    static void ClearKeyboardFocus(const void* owner);
+    static bool hasKeyboardFocus();
+
+    // The change of distance between the first two fingers this frame, in pixels (positive
+    // as they spread); 0 with fewer than two fingers.
+    static float pinchDelta();
 
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
@@ -72,6 +94,8 @@ public:
     static void SetMousePosition(Vector2 pixelsFromBottomLeft);
     static void AddScroll(Vector2 notches);
     static void AddInputString(const std::string& utf8);
+    // A held key's repeat from the keyboard (a press for text entry, not a new key down).
+    static void AddKeyRepeat(KeyCode key);
     // A finger down, moved or lifted. Ids above 0 keep clear of the mouse's finger.
     static void SetTouch(int fingerId, Vector2 position, bool down);
     // Every finger on the screen ends as cancelled (the window lost focus).

@@ -101,6 +101,32 @@ void FeedControllerAxes() {
     Input::SetControllerAxis("Vertical", std::fabs(triggers) > std::fabs(stick) ? triggers : stick);
 }
 
+// SDL's finger ids mapped onto the engine's touch slots 1..9.
+std::vector<std::pair<SDL_FingerID, int>>& FingerSlots() {
+    static std::vector<std::pair<SDL_FingerID, int>> s;
+    return s;
+}
+
+int FingerSlot(SDL_FingerID finger, bool mayTake) {
+    auto& slots = FingerSlots();
+    for (auto& [f, slot] : slots)
+        if (f == finger) return slot;
+    if (!mayTake) return -1;
+    for (int slot = 1; slot < 10; ++slot) {
+        bool used = false;
+        for (auto& p : slots) used = used || p.second == slot;
+        if (!used) {
+            slots.push_back({finger, slot});
+            return slot;
+        }
+    }
+    return -1;
+}
+
+void ReleaseFingerSlot(SDL_FingerID finger) {
+    std::erase_if(FingerSlots(), [finger](const auto& p) { return p.first == finger; });
+}
+
 float Pointer(int y) { return static_cast<float>(Screen::height - 1 - y); }
 
 }  // namespace
@@ -109,9 +135,15 @@ bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) return true;
             KeyCode k = FromScancode(e.key.keysym.scancode);
-            if (k != KeyCode::None) Input::SetKey(k, e.type == SDL_KEYDOWN);
+            if (k == KeyCode::None) return true;
+            // A held key's repeats are presses for text entry (a held Backspace goes on
+            // deleting), not new key downs.
+            if (e.key.repeat) {
+                if (e.type == SDL_KEYDOWN) Input::AddKeyRepeat(k);
+                return true;
+            }
+            Input::SetKey(k, e.type == SDL_KEYDOWN);
             return true;
         }
         case SDL_TEXTINPUT: Input::AddInputString(e.text.text); return true;
@@ -121,6 +153,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            // A touch screen's fingers come as fingers (below), not also as the mouse.
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             Input::SetMousePosition({static_cast<float>(e.button.x), Pointer(e.button.y)});
             int b = -1;
             switch (e.button.button) {
@@ -137,6 +171,19 @@ bool SdlInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEWHEEL: {
             float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             Input::AddScroll({e.wheel.x * dir, e.wheel.y * dir});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers of a touch screen, as touches 1 and up (0 is the mouse's); two of them
+            // pinch.
+            int id = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) return true;
+            Vector2 at{e.tfinger.x * static_cast<float>(Screen::width),
+                       static_cast<float>(Screen::height) * (1.0f - e.tfinger.y)};
+            Input::SetTouch(id, at, e.type != SDL_FINGERUP);
+            if (e.type == SDL_FINGERUP) ReleaseFingerSlot(e.tfinger.fingerId);
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED: {
@@ -183,7 +230,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Input::ReleaseAll();
+                FingerSlots().clear();
+            }
             return false;
         default: return false;
     }

@@ -113,6 +113,20 @@ Vector3 Camera::ScreenPointDirection(const Vector3& s) const {
     return (p - transform().position()).normalized();
 }
 
+Ray Camera::ViewportPointToRay(const Vector3& v) const {
+    Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    Vector3 farPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1});
+    Vector3 d = farPoint - nearPoint;
+    if (d.magnitude() <= 0) d = transform().forward();
+    return {nearPoint, d.normalized()};
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& s) const {
+    Rect r = pixelRect();
+    float w = r.width > 0 ? r.width : 1, h = r.height > 0 ? r.height : 1;
+    return ViewportPointToRay({(s.x - r.x) / w, (s.y - r.y) / h, 0});
+}
+
 void Camera::Render() { Graphics::RenderCamera(*this); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/ui/Rect.h"
@@ -54,6 +55,10 @@ class Camera : public Behaviour {
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     // The direction from the camera through a screen point (the ray starts at the camera).
     Vector3 ScreenPointDirection(const Vector3& screen) const;
+    // The ray from the near plane through a screen point (pixels) or a viewport point
+    // (0..1): what lies under that point of the picture lies along it. z is not read.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
 
     // Draws this camera now (into its target texture when it has one).
     void Render();

@@ -6,18 +6,12 @@
 
 namespace engine {
 
-class Canvas;
-class GameObject;
 class Text;
 
-// Draws the interface's canvases over the cameras, each frame: root canvases by sorting order
-// (a nested canvas with its own order as a root of its own), inside a canvas the hierarchy in
-// order, each element in front of those before it. Images and raw images are quads of their
-// picture (filled images show their fill: horizontal, vertical or radial); labels draw their
-// text's glyphs from the glyph picture, line by line in the order the characters come (a
-// Persian text arrives shaped and in visual order), at the label's alignment; a Mask clips
-// what lies below it (scroll views), and CanvasGroup alphas multiply into everything below
-// them. Every canvas is drawn over the screen, whatever its render mode.
+// Draws the interface's canvases over the cameras, each frame: the interface walk
+// (CanvasHierarchy) gives every graphic in drawing order with its clip and its groups' alpha,
+// each control's state tint goes to its target graphic, and every graphic adds its own quads
+// and glyphs. Every canvas is drawn over the screen, whatever its render mode.
 class CanvasDrawer {
 public:
     // Fills the frame's interface list (Graphics::RenderFrame calls it first).

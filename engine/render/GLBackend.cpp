@@ -856,6 +856,10 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
 
                 Color c = mat.color();
                 glUniform4f(current->color, c.r, c.g, c.b, c.a);
+                // Added light fades out into the fog; fogging it toward the fog's colour
+                // would add that colour as a grey sheet.
+                const Color fog = kind == Shader::Kind::ParticlesAdd ? Color{0, 0, 0, 1} : rs.fogColor;
+                glUniform3f(current->fogColor, fog.r, fog.g, fog.b);
                 Color e = mat.GetColor("_EmissionColor");
                 glUniform3f(current->emission, e.r, e.g, e.b);
                 glUniform4f(current->mainST, off.x, off.y, scale.x, scale.y);

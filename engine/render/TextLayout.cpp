@@ -69,4 +69,29 @@ bool TextLayout::Build(Font& font, const std::u16string& text, int size, FontSty
     return true;
 }
 
+bool TextLayout::PenStops(Font& font, const std::u16string& text, int size, FontStyle style,
+                          const Rect& rect, TextAnchor anchor, std::vector<float>& stops,
+                          float& bottom, float& top) {
+    GlyphAtlas* atlas = GlyphAtlas::For(font, size, style);
+    if (!atlas) return false;
+    const float lh = atlas->lineHeight();
+    int a = static_cast<int>(anchor);
+    int col = a % 3, row = a / 3;
+    top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + lh) / 2 : rect.y + lh;
+    top = std::round(top);
+    bottom = top - lh;
+    float width = 0;
+    for (char16_t c : text)
+        if (const auto* g = atlas->Get(c)) width += g->advance;
+    float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - width) / 2 : rect.xMax() - width;
+    x = std::round(x);
+    stops.clear();
+    stops.push_back(x);
+    for (char16_t c : text) {
+        if (const auto* g = atlas->Get(c)) x += g->advance;
+        stops.push_back(x);
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -29,6 +29,12 @@ public:
     static bool Build(Font& font, const std::u16string& text, int size, FontStyle style,
                       const Rect& rect, TextAnchor anchor, float lineSpacing, float scale,
                       std::vector<GlyphQuad>& out);
+    // Where the pen stands before each character of a one-line text laid out as Build lays it
+    // (and after the last one): `stops` gets text.size() + 1 x positions; `bottom` and `top`
+    // the line's extent. False when the font has no file to draw from.
+    static bool PenStops(Font& font, const std::u16string& text, int size, FontStyle style,
+                         const Rect& rect, TextAnchor anchor, std::vector<float>& stops,
+                         float& bottom, float& top);
     // The picture the glyphs are drawn from.
     static const std::shared_ptr<Texture2D>& Picture();
     // A spot of the picture that is solid white (for plain quads drawn with the glyphs).

@@ -1,9 +1,21 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasHierarchy.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
+
+Canvas::Canvas() { CanvasHierarchy::Register(this); }
+Canvas::Canvas(const Canvas& o)
+    : Behaviour(o),
+      renderMode(o.renderMode),
+      sortingOrder(o.sortingOrder),
+      overrideSorting(o.overrideSorting),
+      scaleFactor_(o.scaleFactor_) {
+    CanvasHierarchy::Register(this);
+}
+Canvas::~Canvas() { CanvasHierarchy::Unregister(this); }
 
 float Canvas::scaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>()) return scaler->ComputeScaleFactor();

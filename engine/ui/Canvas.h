@@ -10,6 +10,11 @@ namespace engine {
 class Canvas : public Behaviour {
     ENGINE_COMPONENT(Canvas)
 public:
+    // Every canvas is listed where the interface walk finds it (no search of the world).
+    Canvas();
+    Canvas(const Canvas& o);
+    ~Canvas() override;
+
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -6,6 +6,16 @@ namespace engine {
 // The pointer events a component can take. A component derives from the ones it handles;
 // the event system sends each event to the nearest object, from the target upwards, that has
 // a handler for it.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

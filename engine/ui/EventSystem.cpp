@@ -17,11 +17,39 @@ namespace engine {
 namespace {
 EventSystem* g_current = nullptr;
 
-void Collect(GameObject* go, std::vector<Graphic*>& out) {
-    if (!go->activeInHierarchy()) return;
-    for (auto* g : go->GetComponents<Graphic>())
-        if (g->raycastTarget && g->isActiveAndEnabled()) out.push_back(g);
-    for (Transform* child : go->transform().children()) Collect(child->gameObject(), out);
+bool Hit(const CanvasNode& n, const Vector2& p) {
+    const Graphic* g = n.graphic;
+    if (!g->raycastTarget || g->IsDestroyed() || !g->isActiveAndEnabled()) return false;
+    if (!n.state.blocksRaycasts || (n.state.clipped && !n.state.clip.Contains(p))) return false;
+    // The walk's rectangle first (cheap), then the graphic's own say.
+    return n.rect.Contains(p) && g->IsRaycastLocationValid(p);
+}
+
+std::vector<GameObject*> HitsIn(const std::vector<CanvasNode>& nodes, const Vector2& p) {
+    std::vector<GameObject*> hits;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (Hit(*it, p)) hits.push_back(it->graphic->gameObject());
+    return hits;
+}
+
+// Whether an object can still take the pointer's events: alive and shown.
+bool Live(GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+
+// Sends an event to every live handler of kind I on one object.
+template <class I, class F>
+void SendTo(GameObject* go, F&& call) {
+    if (!Live(go)) return;
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : go->components())
+        if (dynamic_cast<I*>(c.get()) && detail::HandlerLive(c.get())) handlers.emplace_back(c.get());
+    for (auto& h : handlers) {
+        if (!h || !detail::HandlerLive(h.get())) continue;
+        try {
+            call(*dynamic_cast<I*>(h.get()));
+        } catch (...) {
+            ReportHandlerError();
+        }
+    }
 }
 }  // namespace
 
@@ -72,59 +100,88 @@ EventSystem::PointerState EventSystem::ReadInput() {
 
 void EventSystem::Update() {
     if (g_current != this) return;
-    PointerState s = pointerSource ? pointerSource() : ReadInput();
-    ProcessPointer(s.position, s.pressed);
-    if (s.scrollDelta.x != 0 || s.scrollDelta.y != 0) ProcessScroll(s.position, s.scrollDelta);
+    PointerState st = pointerSource ? pointerSource() : ReadInput();
+    Walk();
+    PointerStep(st.position, st.pressed);
+    if (st.scrollDelta.x != 0 || st.scrollDelta.y != 0) ScrollStep(st.position, st.scrollDelta);
 }
 
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() {
-    struct Root {
-        Canvas* canvas;
-        int order;
-        size_t seq;
-    };
-    std::vector<Root> roots;
-    size_t seq = 0;
-    for (auto& up : detail::World::Get().objects()) {
-        GameObject* go = up.get();
-        if (!go || go->IsDestroyed() || !go->activeInHierarchy()) continue;
-        auto* scene = detail::World::Get().FindScene(go->scene().handle());
-        if (!scene || scene->assets) continue;
-        auto* c = go->GetComponent<Canvas>();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (!c->isRootCanvas() && !c->overrideSorting) continue;
-        roots.push_back({c, c->sortingOrder, seq++});
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Root& a, const Root& b) { return a.order < b.order; });
+    std::vector<CanvasNode> nodes;
+    CanvasHierarchy::Walk(nodes);
     std::vector<Graphic*> out;
-    for (auto& r : roots) {
-        std::vector<Graphic*> part;
-        Collect(r.canvas->gameObject(), part);
-        // A nested canvas with its own order is drawn as its own root.
-        for (Graphic* g : part) {
-            Canvas* owner = g->gameObject()->GetComponentInParent<Canvas>();
-            while (owner && owner != r.canvas && !owner->overrideSorting) {
-                Transform* p = owner->transform().parent();
-                owner = p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
-            }
-            if (owner == r.canvas) out.push_back(g);
-        }
-    }
+    for (const CanvasNode& n : nodes)
+        if (n.graphic->raycastTarget && n.graphic->isActiveAndEnabled()) out.push_back(n.graphic);
     return out;
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(const Vector2& screen) {
-    std::vector<Graphic*> all = GraphicsInDrawOrder();
-    std::vector<GameObject*> hits;
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->Raycast(screen)) hits.push_back((*it)->gameObject());
-    return hits;
+    std::vector<CanvasNode> nodes;
+    CanvasHierarchy::Walk(nodes);
+    return HitsIn(nodes, screen);
+}
+
+void EventSystem::Walk() {
+    nodes_.clear();
+    CanvasHierarchy::Walk(nodes_);
+}
+
+std::vector<GameObject*> EventSystem::Hits(const Vector2& position) const {
+    return HitsIn(nodes_, position);
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const {
+    GameObject* go = selected_.get();
+    return Live(go) ? go : nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject() const { return data_.pointerEnter.get() != nullptr; }
 
+void EventSystem::DropLostCapture() {
+    // A hidden or destroyed control keeps neither the press nor the drag: it has had its
+    // OnDisable, and nothing more is sent to it.
+    if (data_.pointerPress && !Live(data_.pointerPress.get())) {
+        data_.pointerPress = nullptr;
+        data_.rawPointerPress = nullptr;
+        data_.eligibleForClick = false;
+    }
+    if (data_.pointerDrag && !Live(data_.pointerDrag.get())) {
+        data_.pointerDrag = nullptr;
+        data_.dragging = false;
+    }
+    if (data_.pointerEnter && !Live(data_.pointerEnter.get())) data_.pointerEnter = nullptr;
+    if (selected_ && !Live(selected_.get())) selected_ = nullptr;
+}
+
+void EventSystem::SetEnter(GameObject* now) {
+    GameObject* old = data_.pointerEnter.get();
+    if (old == now) return;
+    std::vector<GameObject*> oldChain, newChain;
+    for (Transform* t = old ? &old->transform() : nullptr; t; t = t->parent())
+        oldChain.push_back(t->gameObject());
+    for (Transform* t = now ? &now->transform() : nullptr; t; t = t->parent())
+        newChain.push_back(t->gameObject());
+    data_.pointerEnter = now;
+    for (GameObject* go : oldChain)
+        if (std::find(newChain.begin(), newChain.end(), go) == newChain.end())
+            SendTo<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+        if (std::find(oldChain.begin(), oldChain.end(), *it) == oldChain.end())
+            SendTo<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+}
+
 void EventSystem::ProcessPointer(const Vector2& position, bool pressed) {
+    Walk();
+    PointerStep(position, pressed);
+}
+
+void EventSystem::ProcessScroll(const Vector2& position, const Vector2& delta) {
+    Walk();
+    ScrollStep(position, delta);
+}
+
+void EventSystem::PointerStep(const Vector2& position, bool pressed) {
+    DropLostCapture();
     if (pressed && !wasPressed_)
         Press(position);
     else if (pressed)
@@ -133,8 +190,8 @@ void EventSystem::ProcessPointer(const Vector2& position, bool pressed) {
         Release(position);
     else if (!(position == data_.position)) {
         // A resting pointer is looked up again only when it moves.
-        auto hits = RaycastAll(position);
-        data_.pointerEnter = hits.empty() ? nullptr : hits.front();
+        auto hits = Hits(position);
+        SetEnter(hits.empty() ? nullptr : hits.front());
         data_.delta = position - data_.position;
         data_.position = position;
     }
@@ -142,11 +199,13 @@ void EventSystem::ProcessPointer(const Vector2& position, bool pressed) {
 }
 
 void EventSystem::Press(const Vector2& position) {
-    auto hits = RaycastAll(position);
+    auto hits = Hits(position);
     GameObject* target = hits.empty() ? nullptr : hits.front();
+    Ref<GameObject> entered = data_.pointerEnter;
     data_ = PointerEventData{};
+    data_.pointerEnter = entered;
+    SetEnter(target);
     data_.position = data_.pressPosition = position;
-    data_.pointerEnter = target;
     data_.pointerCurrentRaycast = target;
     data_.eligibleForClick = true;
     data_.rawPointerPress = target;
@@ -170,8 +229,8 @@ void EventSystem::Press(const Vector2& position) {
 void EventSystem::Move(const Vector2& position) {
     data_.delta = position - data_.position;
     data_.position = position;
-    auto hits = RaycastAll(position);
-    data_.pointerEnter = hits.empty() ? nullptr : hits.front();
+    auto hits = Hits(position);
+    SetEnter(hits.empty() ? nullptr : hits.front());
     data_.pointerCurrentRaycast = data_.pointerEnter.get();
     GameObject* drag = data_.pointerDrag.get();
     if (!drag) return;
@@ -198,9 +257,8 @@ void EventSystem::Move(const Vector2& position) {
 void EventSystem::Release(const Vector2& position) {
     data_.delta = position - data_.position;
     data_.position = position;
-    auto hits = RaycastAll(position);
+    auto hits = Hits(position);
     GameObject* under = hits.empty() ? nullptr : hits.front();
-    data_.pointerEnter = under;
     data_.pointerCurrentRaycast = under;
 
     if (GameObject* press = data_.pointerPress.get()) {
@@ -219,10 +277,11 @@ void EventSystem::Release(const Vector2& position) {
     data_.rawPointerPress = nullptr;
     data_.pointerDrag = nullptr;
     data_.eligibleForClick = false;
+    SetEnter(under);
 }
 
-void EventSystem::ProcessScroll(const Vector2& position, const Vector2& delta) {
-    auto hits = RaycastAll(position);
+void EventSystem::ScrollStep(const Vector2& position, const Vector2& delta) {
+    auto hits = Hits(position);
     if (hits.empty()) return;
     PointerEventData e = data_;
     e.position = position;

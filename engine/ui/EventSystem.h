@@ -4,17 +4,22 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasHierarchy.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
 class Graphic;
 
-// Sends the primary pointer's events to the interface: pointer down, up and click to the
-// front-most raycast target under the pointer (and on to the nearest object above it that
-// handles the event), drags to the nearest drag handler once the pointer has moved past the
-// drag threshold, and scrolling to the nearest scroll handler. "Front-most" is: the highest
-// canvas sorting order, then the latest element in the canvas's hierarchy.
+// Sends the primary pointer's events to the interface: enter and exit as the front-most
+// target under the pointer changes, pointer down, up and click to the front-most raycast
+// target under the pointer (and on to the nearest object above it that handles the event),
+// drags to the nearest drag handler once the pointer has moved past the drag threshold, and
+// scrolling to the nearest scroll handler. "Front-most" is: the highest canvas sorting order,
+// then the latest element in the canvas's hierarchy. Targets come from the interface walk the
+// drawing uses (CanvasHierarchy), once per frame's pointer, so what is hit is what is drawn.
+// A control that is hidden, destroyed or switched off while it holds the press, the drag or
+// the selection loses it.
 //
 // Each frame Update reads the primary pointer from the input module (the first touch, else the
 // mouse), or from `pointerSource` when set; tests may also call ProcessPointer and
@@ -52,14 +57,22 @@ public:
     bool IsPointerOverGameObject() const;
     const PointerEventData& pointer() const { return data_; }
     // The object the last press went to (selected control).
-    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // A hidden or destroyed object is no longer selected.
+    GameObject* currentSelectedGameObject() const;
     void SetSelectedGameObject(GameObject* go) { selected_ = go; }
 
 private:
+    void Walk();
+    void DropLostCapture();
+    std::vector<GameObject*> Hits(const Vector2& position) const;
+    void SetEnter(GameObject* now);
+    void PointerStep(const Vector2& position, bool pressed);
+    void ScrollStep(const Vector2& position, const Vector2& delta);
     void Press(const Vector2& position);
     void Release(const Vector2& position);
     void Move(const Vector2& position);
 
+    std::vector<CanvasNode> nodes_;
     PointerEventData data_;
     bool wasPressed_ = false;
     Ref<GameObject> selected_;

@@ -1,9 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/CanvasHierarchy.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,36 +13,25 @@ RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransfor
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
 float Graphic::EffectiveAlpha() const {
-    float a = color.a;
-    for (Transform* t = &transform(); t; t = t->parent()) {
-        auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (g && g->enabled()) {
-            a *= g->alpha;
-            if (g->ignoreParentGroups) break;
-        }
-    }
-    return a;
+    return color.a * CanvasHierarchy::StateOf(gameObject()).alpha;
+}
+
+bool Graphic::IsRaycastLocationValid(const Vector2& screen) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsScreenPoint(screen);
 }
 
 bool Graphic::Raycast(const Vector2& screen) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
-    RectTransform* rt = rectTransform();
-    if (!rt || !rt->ContainsScreenPoint(screen)) return false;
-    for (Transform* t = &transform(); t; t = t->parent()) {
-        GameObject* go = t->gameObject();
-        if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
-            if (!g->blocksRaycasts) return false;
-            if (g->ignoreParentGroups) {
-                // groups further up no longer decide, but masks still clip
-            }
-        }
-        if (t != &transform()) {
-            auto* m = go->GetComponent<Mask>();
-            auto* mrt = go->GetComponent<RectTransform>();
-            if (m && m->enabled() && mrt && !mrt->ContainsScreenPoint(screen)) return false;
-        }
-    }
-    return true;
+    CanvasState s = CanvasHierarchy::StateOf(gameObject());
+    if (!s.blocksRaycasts || (s.clipped && !s.clip.Contains(screen))) return false;
+    return IsRaycastLocationValid(screen);
+}
+
+void Graphic::LogDrawProblemOnce(const std::string& what) {
+    if (drawProblemLogged_) return;
+    drawProblemLogged_ = true;
+    Debug::LogWarning("interface: '" + gameObject()->name + "' draws nothing: " + what);
 }
 
 }  // namespace engine

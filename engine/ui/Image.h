@@ -27,6 +27,10 @@ public:
     // The part of the rectangle a horizontal or vertical fill shows, in the element's space.
     Rect FilledRect() const;
 
+    // A plain colour without a sprite; the sprite's picture otherwise (nothing, logged once,
+    // when the sprite has no usable picture).
+    void OnPopulateMesh(VertexHelper& vh, const Color& tint) override;
+
 private:
     float fillAmount_ = 1;
 };

@@ -14,6 +14,9 @@ class RawImage : public Graphic {
 public:
     std::shared_ptr<Picture> texture;
     Rect uvRect{0, 0, 1, 1};
+
+    // A plain colour without a picture; nothing (logged once) for a picture without pixels.
+    void OnPopulateMesh(VertexHelper& vh, const Color& tint) override;
 };
 
 }  // namespace engine

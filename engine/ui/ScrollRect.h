@@ -48,6 +48,11 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
+    // A hidden scroll view is no longer dragged, nor gliding.
+    void OnDisable() override {
+        dragging_ = false;
+        velocity = {0, 0};
+    }
 
     // Spring-damps `current` towards `target` (the engine's usual critically damped step).
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime,

@@ -12,7 +12,16 @@ bool Selectable::IsInteractable() const {
 Color Selectable::CurrentTint() const {
     if (!IsInteractable()) return colors.disabledColor;
     if (pressed_) return colors.pressedColor;
+    if (hovered_) return colors.highlightedColor;
     return colors.normalColor;
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
+void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    hovered_ = false;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -8,8 +8,13 @@
 namespace engine {
 
 // The base of the controls: interactable or not (also switched off by a CanvasGroup above),
-// pressed while the pointer holds it, and the tint of its target graphic for each state.
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+// highlighted while the pointer is over it, pressed while the pointer holds it, and the tint
+// of its target graphic for each state, which the canvas drawer multiplies it by.
+class Selectable : public Behaviour,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler {
     ENGINE_COMPONENT(Selectable)
 public:
     struct ColorBlock {
@@ -27,15 +32,22 @@ public:
     // Interactable, active, and allowed by every CanvasGroup above.
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
-    // The tint for the current state (what the renderer multiplies the target graphic by).
+    bool isHighlighted() const { return hovered_; }
+    // The tint for the current state (what the renderer multiplies the target graphic by):
+    // disabled, else pressed, else highlighted, else normal.
     Color CurrentTint() const;
 
+    void OnPointerEnter(PointerEventData& e) override;
+    void OnPointerExit(PointerEventData& e) override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+    // A hidden or switched-off control is neither pressed nor under the pointer.
+    void OnDisable() override;
 
 protected:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/FontData.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
@@ -42,12 +44,24 @@ class Text : public Graphic {
     // would check and store them; labels that shape their text do it here.
     virtual void OnValidate() {}
 
+    // The glyphs of the text as last drawn, in drawing order (screen pixels, y up).
+    const std::vector<TextLayout::GlyphQuad>& lastGlyphs() const { return glyphs_; }
+    void OnPopulateMesh(VertexHelper& vh, const Color& tint) override;
+
 protected:
     // Sets what the label shows, bypassing any layout of a derived label.
     void SetShownText(const std::string& value) { text_ = value; }
 
 private:
     std::string text_;
+    // The glyphs laid out for what was last drawn, and what they were laid out for.
+    std::vector<TextLayout::GlyphQuad> glyphs_;
+    std::string laidText_;
+    Rect laidRect_;
+    int laidSize_ = 0;
+    FontStyle laidStyle_ = FontStyle::Normal;
+    TextAnchor laidAnchor_ = TextAnchor::UpperLeft;
+    const Font* laidFont_ = nullptr;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include "game/ui/BaseMenu.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/TypedLineLayout.h"
 #include "game/ui/UISoundPlayer.h"
 #include "game/ui/WindowManager.h"
 #include "platform/TrustedClock.h"
@@ -149,6 +150,8 @@ void InterfaceScenes::Register() {
 }
 
 void InterfaceScenes::ConnectLayers() {
+    // The input fields: typed Persian shown shaped, right to left; the clipboard.
+    TypedLineLayout::Install();
     GameManager::bindResourceManager = [](GameObject* root) {
         BindTo(GameManager::resourceManager, root);
     };

@@ -39,6 +39,31 @@ std::u16string ReplaceAll(std::u16string s, const std::u16string& from, const st
     return s;
 }
 
+// Digits of any of the three sets the game's texts use: ASCII, Persian and Arabic-Indic.
+bool IsDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= 0x06F0 && c <= 0x06F9) || (c >= 0x0660 && c <= 0x0669);
+}
+
+// Characters of the Arabic script (letters, marks, presentation forms); digits and the
+// Arabic decimal and thousands separators belong to numbers.
+bool IsArabicScript(char16_t c) {
+    if (IsDigit(c) || c == 0x066B || c == 0x066C) return false;
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// A piece that reads left to right: a number or a Latin word, nothing of the Arabic script.
+bool ReadsLeftToRight(const std::u16string& piece) {
+    return !piece.empty() && std::none_of(piece.begin(), piece.end(), IsArabicScript);
+}
+
+// A bracket drawn in a right-to-left line faces the other way.
+char16_t Mirrored(char16_t c) {
+    if (c == u'(') return u')';
+    if (c == u')') return u'(';
+    return c;
+}
+
 }  // namespace
 
 // Start of a word, or after a non-joining letter. Non-joining letters hold their isolated
@@ -116,6 +141,91 @@ std::vector<std::u16string> PersianFix::SplitAny(const std::u16string& text,
     return pieces;
 }
 
+namespace {
+
+// One piece between separators, given reversed, as the label draws it: a word of letters only
+// in its joined forms (already right to left), anything else back in reading order. Lam
+// before alef becomes the ligature either way.
+std::u16string ShapeReversed(std::u16string piece, PersianFix::IndexFunction indexOf) {
+    for (std::size_t a = 0; a < PersianFix::alefs.size(); ++a) {
+        piece = ReplaceAll(piece, std::u16string{PersianFix::alefs[a], u'\u0644'},
+                           std::u16string{PersianFix::las[a]});
+    }
+    const bool allLetters = std::all_of(piece.begin(), piece.end(),
+                                        [indexOf](char16_t c) { return indexOf(c) != -1; });
+    if (piece.size() < 2 || !allLetters) return Reversed(piece);
+    // Position 0 is the word's last letter in reading order; the letter before the one at j
+    // is at j + 1.
+    const std::size_t n = piece.size();
+    std::u16string shaped(n, u' ');
+    for (std::size_t j = 0; j < n; ++j) {
+        const int index = indexOf(piece[j]);
+        if (j == n - 1) {
+            shaped[j] = PersianFix::init[index];
+        } else {
+            const bool afterCut = IsCutIndex(indexOf(piece[j + 1]));
+            if (j == 0) {
+                shaped[j] = afterCut ? piece[j] : PersianFix::last[index];
+            } else {
+                shaped[j] = afterCut ? PersianFix::init[index] : PersianFix::mid[index];
+            }
+        }
+    }
+    return shaped;
+}
+
+std::u16string ShapeWord(const std::u16string& word) {
+    return ShapeReversed(Reversed(word), &PersianFix::GetIndex);
+}
+
+// A word between spaces (with the punctuation that touches it) in the order the label draws
+// it, for a line read from right to left.
+std::u16string ShapeChunk(const std::u16string& chunk) {
+    // The chunk in reading order as pieces and the single marks between them.
+    struct Unit {
+        std::u16string text;
+        bool mark;
+    };
+    std::vector<Unit> units;
+    for (char16_t c : chunk) {
+        const bool mark = PersianFix::separators.find(c) != std::u16string::npos;
+        if (mark) {
+            units.push_back({std::u16string(1, c), true});
+        } else if (units.empty() || units.back().mark) {
+            units.push_back({std::u16string(1, c), false});
+        } else {
+            units.back().text.push_back(c);
+        }
+    }
+
+    // Runs that read left to right (pieces joined only by marks) keep their order; every
+    // other piece and mark takes its place in the right-to-left line.
+    std::u16string shown;
+    std::size_t i = 0;
+    while (i < units.size()) {
+        if (!units[i].mark && ReadsLeftToRight(units[i].text)) {
+            std::u16string run = ShapeWord(units[i].text);
+            std::size_t end = i + 1;
+            while (end + 1 < units.size() && units[end].mark && !units[end + 1].mark &&
+                   ReadsLeftToRight(units[end + 1].text)) {
+                run += units[end].text + ShapeWord(units[end + 1].text);
+                end += 2;
+            }
+            shown = run + shown;
+            i = end;
+        } else if (units[i].mark) {
+            shown = std::u16string(1, Mirrored(units[i].text[0])) + shown;
+            ++i;
+        } else {
+            shown = ShapeWord(units[i].text) + shown;
+            ++i;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 std::u16string PersianFix::ShapePieces(const std::u16string& text,
                                        const std::u16string& separatorSet, IndexFunction indexOf) {
     const std::u16string reversed = Reversed(text);
@@ -128,48 +238,23 @@ std::u16string PersianFix::ShapePieces(const std::u16string& text,
     const std::vector<std::u16string> pieces = SplitAny(reversed, separatorSet);
     std::u16string output;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        std::u16string piece = pieces[k];
-        // Reversed, a lam before an alef in reading order reads alef then lam.
-        for (std::size_t a = 0; a < alefs.size(); ++a) {
-            piece = ReplaceAll(piece, std::u16string{alefs[a], u'\u0644'}, std::u16string{las[a]});
-        }
-
-        const bool allLetters = std::all_of(piece.begin(), piece.end(),
-                                            [indexOf](char16_t c) { return indexOf(c) != -1; });
-        if (piece.size() >= 2 && allLetters) {
-            // Position 0 is the word's last letter in reading order; the letter before the
-            // one at j is at j + 1.
-            const std::size_t n = piece.size();
-            std::u16string shaped(n, u' ');
-            for (std::size_t j = 0; j < n; ++j) {
-                const int index = indexOf(piece[j]);
-                if (j == n - 1) {
-                    shaped[j] = init[index];
-                } else {
-                    const bool afterCut = IsCutIndex(indexOf(piece[j + 1]));
-                    if (j == 0) {
-                        shaped[j] = afterCut ? piece[j] : last[index];
-                    } else {
-                        shaped[j] = afterCut ? init[index] : mid[index];
-                    }
-                }
-            }
-            piece = shaped;
-        } else {
-            piece = Reversed(piece);
-        }
-
+        const std::u16string piece = ShapeReversed(pieces[k], indexOf);
         const char16_t separator = k < found.size() ? found[k] : u' ';
         output = piece + separator + output;
     }
     return output;
 }
 
+std::u16string PersianFix::ShapeWords(const std::u16string& text) {
+    std::u16string output;
+    for (const std::u16string& chunk : SplitAny(text, u" ")) output += ShapeChunk(chunk) + u' ';
+    return output;
+}
+
 std::string PersianFix::Fix(const std::string& input, int Plength) {
     const std::u16string text = engine::ToUtf16(input);
     if (IsBlank(text)) return "";
-    const std::u16string shaped = ShapePieces(text, separators, &PersianFix::GetIndex);
-    return ResolveTextSize(engine::ToUtf8(shaped), Plength);
+    return ResolveTextSize(engine::ToUtf8(ShapeWords(text)), Plength);
 }
 
 std::string PersianFix::ResolveTextSize(const std::string& input, int lineLength) {

@@ -33,7 +33,16 @@ public:
     // True when every character has a letter index (also for an empty word).
     static bool IsPureArabic(const std::u16string& word);
 
-    // The shaping steps shared with the pixel-width layout: reverse the text, split it at the
+    // The words of `text` in reading order, one space after each, every word already in the
+    // order the label draws it: a Persian word shaped, a number or Latin word left to right.
+    // Punctuation stays with the word it touches in reading order, so a mark after a Persian
+    // word ends up at that word's left and never starts a word or a line of its own; pieces
+    // that read left to right with only punctuation between them ("1,000", "2.5", "12:30")
+    // stay one run in their own order; brackets are turned round to face the right way in a
+    // line read from right to left.
+    static std::u16string ShapeWords(const std::u16string& text);
+
+    // The shaping steps of the pixel-width layout: reverse the text, split it at the
     // separators, shape the pieces made only of letters and put the pieces back in reading
     // order, each followed by the separator that stood before it. `indexOf` gives the letter
     // index used for the forms and for joining.

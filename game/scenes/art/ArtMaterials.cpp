@@ -78,6 +78,30 @@ std::shared_ptr<engine::Texture2D> SoftSpot() {
     return t;
 }
 
+// The light's strength over the cone: zero at both sides and at the far end, rising over the
+// first metres ahead of the lamps; warm white, its strength in the alpha.
+std::shared_ptr<engine::Texture2D> ConeLight() {
+    const int w = 32, h = 64;
+    auto t = std::make_shared<engine::Texture2D>(w, h);
+    t->name = "light cone";
+    t->wrapMode = engine::TextureWrapMode::Clamp;
+    for (int y = 0; y < h; ++y) {
+        const float v = (y + 0.5f) / h;
+        float rise = std::fmin(1.0f, v / 0.1f);
+        rise = rise * rise * (3 - 2 * rise);
+        const float along = rise * std::pow(1 - v, 1.4f);
+        for (int x = 0; x < w; ++x) {
+            const float u = std::fabs((x + 0.5f) / w * 2 - 1);
+            float side = std::fmax(0.0f, (u - 0.3f) / 0.7f);
+            side = side * side * (3 - 2 * side);
+            const float across = 1 - side;
+            t->SetPixel(x, y, {1, 0.9f, 0.68f, along * across});
+        }
+    }
+    t->Apply();
+    return t;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Material> ArtMaterials::Lit() {
@@ -88,8 +112,13 @@ std::shared_ptr<engine::Material> ArtMaterials::Glow() {
     static auto m = Make("Unlit/Color", "Glow");
     return m;
 }
-std::shared_ptr<engine::Material> ArtMaterials::GlowBlend() {
-    static auto m = Make("Particles/Additive", "Light cone");
+std::shared_ptr<engine::Material> ArtMaterials::LightCone() {
+    static auto m = [] {
+        auto mat = Make("Particles/Additive", "Light cone");
+        mat->setMainTexture(ConeLight());
+        mat->setColor({1, 1, 1, 0.5f});
+        return mat;
+    }();
     return m;
 }
 std::shared_ptr<engine::Material> ArtMaterials::BlobShadow() {

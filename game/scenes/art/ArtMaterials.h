@@ -16,8 +16,10 @@ public:
     static std::shared_ptr<engine::Material> Lit();
     // Unlit, vertex-coloured: what glows (lamps, lit windows, car lights).
     static std::shared_ptr<engine::Material> Glow();
-    // Unlit blended, vertex-coloured: light cones and glows at night.
-    static std::shared_ptr<engine::Material> GlowBlend();
+    // The headlamps' light on the road at night, added to what lies under it: warm, strongest
+    // just ahead of the lamps and fading out to the sides and the far end, so it has no edge.
+    // Its texture runs u across the cone and v from the lamps (0) to the far end (1).
+    static std::shared_ptr<engine::Material> LightCone();
     // A soft dark spot for the blob shadows under cars.
     static std::shared_ptr<engine::Material> BlobShadow();
     // New paint materials for one car (the opaque and the transparent car paint).

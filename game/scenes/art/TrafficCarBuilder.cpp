@@ -135,12 +135,9 @@ TrafficCarBuilder::Parts TrafficCarBuilder::Build(Kind kind, int colour, GameObj
         left.AddBox({-W / 2 + 0.06f, lampY, z}, {0.1f, 0.08f, 0.05f}, {1, 0.6f, 0.05f, 1});
         right.AddBox({W / 2 - 0.06f, lampY, z}, {0.1f, 0.08f, 0.05f}, {1, 0.6f, 0.05f, 1});
     }
-    // The night lamps' cone on the road ahead.
-    MeshBuilder cone;
-    cone.AddQuad({-W / 2, 0.03f, L / 2 + 0.2f}, {-W * 1.2f, 0.03f, L / 2 + 14}, {W * 1.2f, 0.03f, L / 2 + 14},
-                 {W / 2, 0.03f, L / 2 + 0.2f}, {0.35f, 0.33f, 0.25f, 1});
     p.frontLights = Part("FrontLights", p.root, front, true, false);
-    ArtObjects::MeshObject("LightCone", p.frontLights, cone.Build("light cone"), ArtMaterials::GlowBlend());
+    // The night lamps' light on the road ahead.
+    ArtObjects::LightCone(p.frontLights, L / 2 + 0.2f, 16, W, W * 3.6f);
     p.rearLights = Part("RearLights", p.root, rear, true, false);
     p.brakeLight = Part("BrakeLight", p.root, brake, true, false);
     p.leftSignal = Part("LeftSignal", p.root, left, true, false);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
@@ -80,4 +82,64 @@ TEST_F(SdlInputTest, AControllersStickAndTriggersMoveTheAxes) {
     engine::SdlInput::Handle(axis);
     Step();
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(SdlInputTest, AHeldKeysRepeatsArePressesForTextEntryInOrderWithTheTyping) {
+    engine::SdlInput::Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE));
+    engine::SdlInput::Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "س");
+    engine::SdlInput::Handle(text);
+    engine::SdlInput::Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true));
+    Step();
+    const auto& events = Input::keyEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].key, KeyCode::Backspace);
+    EXPECT_FALSE(events[0].repeat);
+    EXPECT_TRUE(events[1].repeat);
+    EXPECT_EQ(events[2].key, KeyCode::None);
+    EXPECT_EQ(events[2].text, "س");
+    EXPECT_TRUE(events[3].repeat);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace)) << "one key down, however many repeats";
+    Step();
+    EXPECT_TRUE(Input::keyEvents().empty());
+}
+
+TEST_F(SdlInputTest, TouchScreenFingersAreTouchesAndTwoOfThemPinch) {
+    engine::Screen::width = 1000;
+    engine::Screen::height = 500;
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    };
+    engine::SdlInput::Handle(finger(SDL_FINGERDOWN, 77, 0.4f, 0.5f));
+    engine::SdlInput::Handle(finger(SDL_FINGERDOWN, 91, 0.6f, 0.5f));
+    // The touch screen's copy of the first finger as a mouse is not a third touch.
+    SDL_Event asMouse{};
+    asMouse.type = SDL_MOUSEBUTTONDOWN;
+    asMouse.button.which = SDL_TOUCH_MOUSEID;
+    asMouse.button.button = SDL_BUTTON_LEFT;
+    engine::SdlInput::Handle(asMouse);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 400);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 250);
+    EXPECT_FLOAT_EQ(Input::pinchDelta(), 0) << "nothing has moved yet";
+    // Spread apart by 50 pixels each: the pinch opens by 100.
+    engine::SdlInput::Handle(finger(SDL_FINGERMOTION, 77, 0.35f, 0.5f));
+    engine::SdlInput::Handle(finger(SDL_FINGERMOTION, 91, 0.65f, 0.5f));
+    Step();
+    EXPECT_NEAR(Input::pinchDelta(), 100, 1e-3f);
+    Step();
+    EXPECT_FLOAT_EQ(Input::pinchDelta(), 0);
+    engine::SdlInput::Handle(finger(SDL_FINGERUP, 77, 0.35f, 0.5f));
+    engine::SdlInput::Handle(finger(SDL_FINGERUP, 91, 0.65f, 0.5f));
+    Step();
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
 }

@@ -104,6 +104,34 @@ TEST_F(GLDrawTest, ATransparentPaneTintsWhatIsBehindIt) {
     EXPECT_TRUE(Near(target->ReadPixel(4, 24), Color32{255, 255, 255, 255}));
 }
 
+TEST_F(GLDrawTest, AddedLightFadesIntoTheFogWithoutAddingTheFogsColour) {
+    // A dark wall 5 m away and an additive glow in front of it; the fog turns the wall
+    // (almost) to the fog's colour, and the glow must fade with it, not add that colour again.
+    auto& rs = engine::RenderSettings::current();
+    rs.fogColor = {0.3f, 0.3f, 0.35f, 1};
+    rs.fogMode = engine::FogMode::Linear;
+    rs.fogStartDistance = 0;
+    rs.fogEndDistance = 4.6f;
+    auto* cam = MakeCamera({0, 0, 0, 1}, target);
+    MakeBox("wall", {0, 0, 0}, {20, 20, 0.2f}, Coloured("Unlit/Color", {0.1f, 0.1f, 0.1f, 1}));
+    engine::MeshBuilder glow;
+    glow.AddQuad({-1, -1, -0.6f}, {-1, 1, -0.6f}, {1, 1, -0.6f}, {1, -1, -0.6f}, Color::white());
+    auto* go = engine::GameObject::Create("glow");
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = glow.Build("glow");
+    go->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        Coloured("Particles/Additive", {0.6f, 0.6f, 0.6f, 1}));
+    rs.fog = false;
+    cam->Render();
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), Color32::From({0.7f, 0.7f, 0.7f, 1})))
+        << "without fog the glow adds its colour";
+    rs.fog = true;
+    cam->Render();
+    const Color32 wall = target->ReadPixel(4, 24);
+    EXPECT_TRUE(Near(wall, Color32::From(rs.fogColor))) << "the wall is lost in the fog";
+    // 4.4 m into fog that ends at 4.6 m: the glow keeps under a tenth of its light.
+    EXPECT_TRUE(Near(target->ReadPixel(32, 24), wall, 18));
+}
+
 TEST_F(GLDrawTest, TheNullBackendPlacesPointsOnScreenAsTheGLOneDraws) {
     auto* cam = MakeCamera({0, 0, 0, 1}, nullptr, {1, 2, -8});
     cam->transform().localRotation = engine::Quaternion::Euler(10, -5, 0);

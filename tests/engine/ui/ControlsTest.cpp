@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetLoader.h"
+#include "game/ui/TypedLineLayout.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -48,7 +49,9 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndKind) {
     engine::Input::AddInputString("\u0633\u0644\u0627\u0645\u0645");  // five Persian letters
     Step();
     EXPECT_EQ(field->text(), "\u0633\u0644\u0627\u0645");  // four UTF-16 units
-    EXPECT_EQ(field->textComponent->text(), field->text());
+    // The label shows the typed line as the game lays it out: shaped, right to left.
+    EXPECT_EQ(field->textComponent->text(), TypedLineLayout::Lay(field->text()).shown);
+    EXPECT_EQ(field->textComponent->text(), "\u0645\uFEFC\uFEB3");
     engine::Input::SetKey(engine::KeyCode::Backspace, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Backspace, false);
@@ -184,4 +187,35 @@ TEST_F(ControlsTest, AssetReferencesFindSheetsByNameAndRefuseOtherKinds) {
     EXPECT_EQ((AssetLoader{"note", "x"}.GetAsset<engine::TextAsset>())->text, "hello");
     EXPECT_EQ((AssetLoader{"../secret", "x"}.GetAsset<engine::TextAsset>()), nullptr);
     engine::Resources::SetRoot(saved);
+}
+
+TEST_F(ControlsTest, ADestroyedOrSwitchedOffControlKeepsNoFocusNorOpenList) {
+    auto* go = Element("field", nullptr, {200, 40});
+    auto* field = go->AddComponent<engine::InputField>();
+    field->textComponent = go->AddComponent<engine::Text>();
+    field->ActivateInputField();
+    ASSERT_TRUE(engine::Input::hasKeyboardFocus());
+    engine::Object::Destroy(go);
+    Step();
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus()) << "a destroyed field still takes the back key";
+
+    auto* other = Element("field2", nullptr, {200, 40});
+    auto* f2 = other->AddComponent<engine::InputField>();
+    f2->ActivateInputField();
+    f2->setInteractable(false);
+    Step();
+    EXPECT_FALSE(f2->isFocused());
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus());
+
+    auto* ddo = Element("dd", nullptr, {200, 40});
+    auto* dd = ddo->AddComponent<engine::Dropdown>();
+    dd->AddOptions({"a", "b"});
+    dd->Show();
+    ASSERT_TRUE(dd->expanded());
+    ASSERT_TRUE(dd->list());
+    dd->setEnabled(false);
+    EXPECT_FALSE(dd->expanded());
+    Step();
+    EXPECT_FALSE(engine::Input::hasKeyboardFocus());
+    EXPECT_EQ(ddo->transform().childCount(), 0) << "the list and its cover are gone";
 }

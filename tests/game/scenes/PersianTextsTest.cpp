@@ -1,6 +1,6 @@
 // Every Persian label of every scene is shaped whole: a word that mixes the shaper's letters
 // with a character it does not know (a zero-width non-joiner, the Persian semicolon) would be
-// drawn unjoined and backwards.
+// drawn unjoined and backwards; and no punctuation mark is drawn apart from its word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,10 +47,25 @@ TEST_F(PersianTextsTest, TheCheckFindsAWordTheShaperCannotJoin) {
     EXPECT_EQ(UnshapedWords("انجام شد\u061b بازی").size(), 1u);
 }
 
+// The shown words made of punctuation only whose marks the author did not write standing
+// apart: a full stop or an exclamation mark wrapped away from its word.
+std::vector<std::string> StrayMarks(const PersianText& label) {
+    std::vector<std::string> stray;
+    const std::u16string source = u" " + engine::ToUtf16(label.persianText) + u" ";
+    for (const std::u16string& word : PersianFix::SplitAny(engine::ToUtf16(label.text()), u" \n")) {
+        const bool marks = !word.empty() && word.find_first_not_of(PersianFix::separators) == std::u16string::npos;
+        if (marks && source.find(u" " + word + u" ") == std::u16string::npos) stray.push_back(engine::ToUtf8(word));
+    }
+    return stray;
+}
+
 void ExpectShapedWhole(const std::vector<PersianText*>& labels) {
-    for (PersianText* label : labels)
+    for (PersianText* label : labels) {
         for (const std::string& word : UnshapedWords(label->persianText))
             ADD_FAILURE() << label->gameObject()->name << ": \"" << word << "\" in \"" << label->persianText << "\"";
+        for (const std::string& mark : StrayMarks(*label))
+            ADD_FAILURE() << label->gameObject()->name << ": \"" << mark << "\" stands alone in \"" << label->persianText << "\"";
+    }
 }
 
 TEST_F(PersianTextsTest, EveryLabelOfEverySceneAndTemplateIsShapedWhole) {

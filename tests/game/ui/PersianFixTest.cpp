@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Utf16.h"
 #include "game/ui/PersianFix.h"
 #include "tests/game/ui/CodePoints.h"
@@ -98,15 +100,15 @@ TEST(PersianFixTest, WordsAndPunctuationInLineOrder) {
     const Case cases[] = {
         {"Latin words right to left", u"AAA BB C", u" C BB AAA "},
         {"Hello World", u"Hello World", u" World Hello "},
-        {"comma moves to the next word, question mark stands apart", u"AAA, BB?", u"? ,BB AAA "},
+        {"each mark stays after its word", u"AAA, BB?", u" ?BB ,AAA "},
         {"digits between Persian words",
          u"\u0633\u0644\u0627\u0645 \u06F1\u06F2\u06F3 \u062E\u0648\u0628",
          u" \u0628\uFEEE\uFEA7 \u06F1\u06F2\u06F3 \u0645\uFEFC\uFEB3 "},
         {"ASCII digits between Persian words", u"\u0633\u0644\u0627\u0645 206 \u062E\u0648\u0628",
          u" \u0628\uFEEE\uFEA7 206 \u0645\uFEFC\uFEB3 "},
         {"Arabic comma after a Persian word", u"\u0633\u0644\u0627\u0645\u060C \u062E\u0648\u0628",
-         u" \u060C\u0628\uFEEE\uFEA7 \u0645\uFEFC\uFEB3 "},
-        {"parenthesised word", u"(AB)", u"AB()  "},
+         u" \u0628\uFEEE\uFEA7 \u060C\u0645\uFEFC\uFEB3 "},
+        {"parenthesised word", u"(AB)", u" (AB) "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Codes(Fix16(c.input)), Codes(c.expected)) << c.what;
@@ -143,8 +145,96 @@ TEST(PersianFixTest, BlankTextsShowNothing) {
 TEST(PersianFixTest, OddTextsDoNotBreakTheLayout) {
     // A text made only of separators, a zero limit and a pair of surrogates are laid out
     // without losing characters.
-    EXPECT_EQ(Codes(Fix16(u"!?", 40)), Codes(u"!?  "));
+    EXPECT_EQ(Codes(Fix16(u"!?", 40)), Codes(u" ?! "));
     EXPECT_EQ(Codes(Fix16(u"AB CD", 0)), Codes(u"\nAB\nCD\n"));
     const std::u16string emoji = u"\U0001F600";
     EXPECT_EQ(Fix16(emoji).size(), 4u);
+}
+
+namespace {
+
+// A Persian word alone as the label draws it (its letter forms are checked above).
+std::u16string Shaped(const std::u16string& word) {
+    std::u16string s = Fix16(word);
+    s.erase(0, s.find_first_not_of(u' '));
+    s.erase(s.find_last_not_of(u' ') + 1);
+    return s;
+}
+
+// The shown words of a laid-out text that are made of punctuation only.
+std::vector<std::u16string> LoneMarks(const std::u16string& shown) {
+    std::vector<std::u16string> lone;
+    for (const std::u16string& word : PersianFix::SplitAny(shown, u" \n")) {
+        const bool marks = !word.empty() && word.find_first_not_of(PersianFix::separators) ==
+                                                std::u16string::npos;
+        if (marks) lone.push_back(word);
+    }
+    return lone;
+}
+
+}  // namespace
+
+TEST(PersianFixTest, MarksStayWithTheirWordAndNumbersStayWhole) {
+    const std::u16string salam = Shaped(u"سلام"), khub = Shaped(u"خوب");
+    const Case cases[] = {
+        {"a mark after a Persian word stands at its left", u"سلام!", u" !" + salam + u" "},
+        {"marks after a word keep their reading order", u"سلام؟!", u" !؟" + salam + u" "},
+        {"a mark after a number", u"500!", u" !500 "},
+        {"thousands", u"1,000", u" 1,000 "},
+        {"a decimal point and a time", u"2.5 12:30", u" 12:30 2.5 "},
+        {"a number ending a sentence", u"1,000.", u" .1,000 "},
+        {"a mark between words with no space", u"سلام،خوب", u" " + khub + u"،" + salam + u" "},
+        {"brackets face outwards", u"(سلام)", u" (" + salam + u") "},
+        {"a mark standing apart stays apart", u"AA : BB", u" BB : AA "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Codes(Fix16(c.input)), Codes(c.expected)) << c.what;
+    }
+}
+
+// The game's own texts that mix Persian with digits, punctuation and Latin, as their labels
+// show them: read from right to left, every mark follows its word and no mark stands alone.
+TEST(PersianFixTest, TheGamesMixedTextsReadInOrder) {
+    auto S = Shaped;
+    struct GameText {
+        const char* where;
+        std::u16string text;
+        std::u16string shown;
+    };
+    const GameText texts[] = {
+        {"gift window", u"تبریک! 500 سکه نقره جایزه گرفتی",
+         u" " + S(u"گرفتی") + u" " + S(u"جایزه") + u" " + S(u"نقره") + u" " + S(u"سکه") +
+             u" 500 !" + S(u"تبریک") + u" "},
+        {"no-coins window", u"برای این خرید سکه بیشتری لازم داری. از فروشگاه سکه بخر.",
+         S(u"از") + u" ." + S(u"داری") + u" " + S(u"لازم") + u" " + S(u"بیشتری") + u" " +
+             S(u"سکه") + u" " + S(u"خرید") + u" " + S(u"این") + u" " + S(u"برای") + u" \n" +
+             u" ." + S(u"بخر") + u" " + S(u"سکه") + u" " + S(u"فروشگاه")},
+        {"level up", u"به سطح 5 رسیدی!",
+         u" !" + S(u"رسیدی") + u" 5 " + S(u"سطح") + u" " + S(u"به") + u" "},
+        {"referral prize", u"تبریک!! جایزه معرفی رو دریافت کردی!",
+         u" !" + S(u"کردی") + u" " + S(u"دریافت") + u" " + S(u"رو") + u" " + S(u"معرفی") + u" " +
+             S(u"جایزه") + u" !!" + S(u"تبریک") + u" "},
+        {"review prompt", u"از بازی لذت می بری؟ به ما امتیاز بده!",
+         u" !" + S(u"بده") + u" " + S(u"امتیاز") + u" " + S(u"ما") + u" " + S(u"به") + u" ؟" +
+             S(u"بری") + u" " + S(u"می") + u" " + S(u"لذت") + u" " + S(u"بازی") + u" " + S(u"از") +
+             u" "},
+        {"store waiting", u"در حال بررسی...",
+         u" ..." + S(u"بررسی") + u" " + S(u"حال") + u" " + S(u"در") + u" "},
+        {"cloud sign-in failed", u"ورود به سرویس بازی انجام نشد، ذخیره ابری در دسترس نیست.",
+         S(u"ذخیره") + u" ،" + S(u"نشد") + u" " + S(u"انجام") + u" " + S(u"بازی") + u" " +
+             S(u"سرویس") + u" " + S(u"به") + u" " + S(u"ورود") + u" \n" + u" ." + S(u"نیست") +
+             u" " + S(u"دسترس") + u" " + S(u"در") + u" " + S(u"ابری")},
+        {"credits title", u"Korvand : ترافیک", u" " + S(u"ترافیک") + u" : Korvand "},
+        {"credits team", u"تیم Korvand", u" Korvand " + S(u"تیم") + u" "},
+        {"score power-up", u"امتیاز ×2", u" ×2 " + S(u"امتیاز") + u" "},
+        {"finish board distance", u"12/34 کیلومتر", u" " + S(u"کیلومتر") + u" 12/34 "},
+    };
+    for (const GameText& t : texts) {
+        const std::u16string shown = Fix16(t.text);
+        EXPECT_EQ(Codes(shown), Codes(t.shown)) << t.where;
+        // A mark that its author wrote between spaces may stand alone; no other does.
+        for (const std::u16string& mark : LoneMarks(shown))
+            EXPECT_NE(t.text.find(u" " + mark + u" "), std::u16string::npos)
+                << t.where << ": " << Codes(mark) << " stands alone";
+    }
 }
