@@ -38,8 +38,9 @@ inline std::unique_ptr<engine::Window> OpenWindow(int width, int height, std::st
 }
 // Fails the test when a frame drawn in the window ended with a GL error.
 inline void ExpectNoGLErrors() {
-    if (auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend()))
+    if (auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend())) {
         EXPECT_EQ(gl->glErrors(), 0) << gl->lastGLError();
+    }
 }
 }  // namespace testgl
 
