@@ -540,9 +540,15 @@ struct GLBackend::Impl {
     }
 };
 
+// Debug builds hear what the driver says about errors and misuse as it happens; not the
+// AddressSanitizer build, whose leak check at exit cannot stop Mesa's threads once the
+// driver's debug output is on (its tracer crashes), and which the end-of-frame error count
+// covers just as well.
+#if !defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#define KORVAND_GL_DEBUG_OUTPUT 1
+#endif
 namespace {
-#ifndef NDEBUG
-// Debug builds hear what the driver says about errors and misuse as it happens.
+#ifdef KORVAND_GL_DEBUG_OUTPUT
 void GLAPIENTRY DebugOutput(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
                             const void*) {
     if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
@@ -565,7 +571,7 @@ std::unique_ptr<GLBackend> GLBackend::Create(std::string* whyNot, const std::str
         return refuse("OpenGL 3.3 is not available (found " + std::to_string(epoxy_gl_version()) + ")");
     std::unique_ptr<GLBackend> b(new GLBackend(shaderDefines));
     if (!b->impl_->startError.empty()) return refuse(b->impl_->startError);
-#ifndef NDEBUG
+#ifdef KORVAND_GL_DEBUG_OUTPUT
     if (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_KHR_debug")) {
         glEnable(GL_DEBUG_OUTPUT);
         glDebugMessageCallback(DebugOutput, nullptr);
