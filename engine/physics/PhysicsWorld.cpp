@@ -46,19 +46,6 @@ struct ColliderProxy {
     Vector3 seenPosition;
     Quaternion seenRotation;
     bool seen = false;
-    // The local values of the collider's transform and its parents as the world pose was last
-    // worked out from them: while none has changed, neither has the pose.
-    struct Level {
-        const Transform* t = nullptr;
-        Vector3 position, scale;
-        Quaternion rotation;
-    };
-    static constexpr int kLevels = 6;
-    std::array<Level, kLevels> chain{};
-    int chainDepth = -1;  // -1: nothing kept (a deeper hierarchy is worked out every time)
-    Vector3 chainCenter;
-    Vector3 chainPos, chainScale;
-    Quaternion chainRot;
 };
 }  // namespace detail
 
@@ -346,7 +333,7 @@ struct PhysicsWorld::Impl {
         if (c.transform().parent() != p.parentSeen) Attach(p);
         Vector3 pos, scale;
         Quaternion rot;
-        CachedWorldPose(p, c, pos, rot, scale);
+        WorldPose(c.transform(), c.center, pos, rot, scale);
         ColliderShape s = c.Shape();
         Vector3 sc{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
         std::array<float, 6> key{static_cast<float>(s.kind), s.size.x * sc.x, s.size.y * sc.y,
@@ -387,43 +374,6 @@ struct PhysicsWorld::Impl {
             Insert(p);
         else if (moved)
             world.updateSingleAabb(&p.object);
-    }
-
-    // The world pose of a collider, worked out again only when a transform on its way to the
-    // root (or its centre) changed since the last time; the same sums as WorldPose otherwise.
-    static void CachedWorldPose(detail::ColliderProxy& p, const Collider& c, Vector3& pos, Quaternion& rot,
-                                Vector3& scale) {
-        const Transform* t = &c.transform();
-        if (p.chainDepth >= 0 && c.center == p.chainCenter) {
-            int i = 0;
-            const Transform* q = t;
-            for (; q && i < p.chainDepth; q = q->parent(), ++i) {
-                const auto& l = p.chain[static_cast<size_t>(i)];
-                if (l.t != q || !(q->localPosition == l.position) || !(q->localRotation == l.rotation) ||
-                    !(q->localScale == l.scale))
-                    break;
-            }
-            if (!q && i == p.chainDepth) {
-                pos = p.chainPos;
-                rot = p.chainRot;
-                scale = p.chainScale;
-                return;
-            }
-        }
-        WorldPose(*t, c.center, pos, rot, scale);
-        int depth = 0;
-        for (const Transform* q = t; q; q = q->parent(), ++depth) {
-            if (depth == detail::ColliderProxy::kLevels) {
-                p.chainDepth = -1;
-                return;
-            }
-            p.chain[static_cast<size_t>(depth)] = {q, q->localPosition, q->localScale, q->localRotation};
-        }
-        p.chainDepth = depth;
-        p.chainCenter = c.center;
-        p.chainPos = pos;
-        p.chainRot = rot;
-        p.chainScale = scale;
     }
 
     void BuildShape(detail::ColliderProxy& p, const ColliderShape& s, const Vector3& sc) {
