@@ -2,14 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/app/Engine.h"
 #include "engine/input/SdlInput.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/Graphics.h"
+
+// Last: Xlib defines plain-word macros (None, Bool, Status) that the engine's own names use.
+#include <X11/Xlib.h>
 
 namespace engine {
 
@@ -37,6 +44,46 @@ void UpdateDrawableSize(SDL_Window* w) {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(w, &dw, &dh);
     if (dw > 0 && dh > 0) Graphics::SetScreenSize(dw, dh);
+}
+
+// The window taken away from outside the game (destroyed by another client, not closed
+// through its close button): X then reports our window or its drawable as gone, and Xlib's
+// own handler would end the process on the spot, with nothing saved. Instead the run ends
+// as a close does: the main loop stops and the engine shuts down, saving on its way out.
+bool g_windowLost = false;
+
+int OnXError(Display*, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable) {
+        if (!g_windowLost)
+            Debug::LogError("the window was taken away from outside the game (X error " +
+                            std::to_string(e->error_code) + "); the game ends as a close would");
+        g_windowLost = true;
+        Application::Quit();
+    } else {
+        Debug::LogWarning("X error " + std::to_string(e->error_code) + " (request " +
+                          std::to_string(e->request_code) + "), ignored");
+    }
+    return 0;
+}
+
+// The connection to the display itself is gone (the window's client killed from outside):
+// Xlib gives no way back into the main loop, so what the game keeps on going to the
+// background is saved here, as a close would save it, and the run ends.
+int OnXIOError(Display*) {
+    Debug::LogError("the connection to the display was lost; the game saves and ends");
+    g_windowLost = true;
+    Engine::SendApplicationPause(true);
+    PlayerPrefs::Save();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// On the X11 driver our handlers stand in for Xlib's (and SDL's, which ends in it).
+void WatchForLostWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    XSetErrorHandler(&OnXError);
+    XSetIOErrorHandler(&OnXIOError);
 }
 
 // Video is started once and kept for the life of the process, with the GL library loaded:
@@ -83,6 +130,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o,
         return refuse(std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError());  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->impl_->window, w->impl_->gl);
+    g_windowLost = false;
+    WatchForLostWindow();
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     std::string why;
@@ -138,6 +187,7 @@ void Window::PollEvents() {
 
 void Window::Present() {
     if (!impl_ || !impl_->window || !impl_->gl) return;
+    if (g_windowLost) return;  // nothing left to draw on; the run is ending
     Graphics::RenderFrame();
     SDL_GL_SwapWindow(impl_->window);
 }

@@ -46,6 +46,10 @@ public:
     static inline engine::Ref<CareerBase> activeCareer;
     static inline float freeRideTraphicDensity = 0;
     static inline float freeRideTraphicSpeed = 0;
+    // Where the map menu's free-ride sliders stand until the player moves them: the traffic
+    // of an endless race, as dense and as fast.
+    static constexpr float defaultFreeRideTraphicDensity = 1;
+    static constexpr float defaultFreeRideTraphicSpeed = 1;
     static inline bool inited = false;
 
     // ---- hooks the career stages and the garage camera fill in -----------------------------

@@ -27,6 +27,10 @@ class DBAccess {
 public:
     static constexpr std::int64_t kMinimumFileSize = 200000;
     static constexpr int kBusyTimeoutMs = 5000;
+    // A failing disk, for tests: while not 0, every statement that would change the file fails
+    // with this SQLite result code and its message, as a full disk (SQLITE_FULL) fails them;
+    // reading goes on.
+    static inline int failingWrites = 0;
 
     // What a database file is good for: the connection's own check, which start-up uses too.
     enum class FileState {

@@ -112,6 +112,7 @@ bool ExecDbQuery::KeyOpensData(const std::string& file) {
 }
 
 void ExecDbQuery::ResetState() {
+    DBAccess::failingWrites = 0;
     dbAccess.reset();
     selectedCarIdHook = nullptr;
     selectedCarOdometerHook = nullptr;

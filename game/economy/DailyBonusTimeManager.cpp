@@ -119,13 +119,21 @@ void DailyBonusTimeManager::SendGiftReceivedToServer() {
             if (self) self->OnGiftReceived(r);
         });
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string("daily race: the report failed: ") + e.what());
+        // Asked again later, as the figures are: a report that could not even be sent must
+        // not keep the race "connecting" for the whole session.
+        engine::Debug::LogWarning(std::string("daily race: the report could not be sent: ") + e.what());
+        StartCoroutine(ClearWorkingLater());
     }
 }
 
 void DailyBonusTimeManager::OnGiftReceived(const NetResponse<std::string>& response) {
-    // A failed report stays as it is: the transport has retried it already.
-    if (!response.Successful) return;
+    // A report the transport gave up on is sent again later; "m1" stays false meanwhile, so
+    // the race is still reported at the next start if the session ends first.
+    if (!response.Successful) {
+        engine::Debug::LogWarning("daily race: the report failed: " + response.Message());
+        StartCoroutine(ClearWorkingLater());
+        return;
+    }
     StaticValues::serverGetGiftTime = true;
     StaticValues::UpdateData(StoredKeys::serverGetGiftTime, ValueText::FormatBool(true));
     isWorking = false;

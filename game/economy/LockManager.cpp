@@ -227,7 +227,10 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
             if (!map || !light) {
                 engine::Debug::LogError("unlocks: unknown map \"" + *name + "\"");
             } else {
-                OpenWindow(2, PersianMapName(*map) + " " + PersianLightName(*light));
+                // The announcement names the map as the loading screen does: "the road of" and
+                // the map's name, then the light.
+                OpenWindow(2, SceneLoading::GetMapName(static_cast<int>(*map)) + " " +
+                                  SceneLoading::GetLightName(static_cast<int>(*light)));
             }
         }
     }

@@ -155,9 +155,13 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
         }
     }
     if (mode == Mode::career && !o.stageFailed && checkForNextTutorial) checkForNextTutorial();
-    if (setSilverCoinNumber) setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
-    if (setGoldCoinNumber) setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
-    if (StaticValues::IncreaseXpNumber(o.xpGained)) {
+    Store("the coins", [&] {
+        if (setSilverCoinNumber) setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
+        if (setGoldCoinNumber) setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
+    });
+    bool levelUp = false;
+    Store("the experience", [&] { levelUp = StaticValues::IncreaseXpNumber(o.xpGained); });
+    if (levelUp) {
         SharedMenuData::previousMenuName = "FinishGameMenu";
         if (openLevelUpWindow) levelUpWindowObject = openLevelUpWindow();
     }

@@ -40,6 +40,15 @@ class FinishGameBoard : public engine::Behaviour {
     float rowSpacing = 5;
     std::vector<engine::Ref<FinishGameScoreItem>> items;
 
+    // Runs a step that stores something; the finish menu sets it so that a failure is told and
+    // the board still ends. Unset: the step runs as it is.
+    std::function<bool(const char* what, const std::function<void()>& work)> save;
+    bool Store(const char* what, const std::function<void()>& work) {
+        if (save) return save(what, work);
+        work();
+        return true;
+    }
+
     // The wallet's setters (new balance, set total), bound at start-up.
     static inline std::function<void(int, bool)> setSilverCoinNumber, setGoldCoinNumber;
 

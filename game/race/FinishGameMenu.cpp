@@ -3,7 +3,6 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/StaticValues.h"
 #include "game/race/CarViewController.h"
@@ -24,9 +23,10 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void LoadSingle(const std::string& name) {
-    if (FinishGameMenu::loadSceneSingle) FinishGameMenu::loadSceneSingle(name);
-    else if (engine::SceneCatalog::Has(name)) engine::SceneManager::LoadSceneAsync(name);
+// False when the scene cannot be loaded (the loader logs why).
+bool LoadSingle(const std::string& name) {
+    if (FinishGameMenu::loadSceneSingle) return FinishGameMenu::loadSceneSingle(name);
+    return engine::SceneManager::LoadSceneAsync(name) != nullptr;
 }
 
 }  // namespace
@@ -57,18 +57,20 @@ void FinishGameMenu::Start() {
     }
     // 5. The odometer and the profile, then the records they raised.
     if (mode != Mode::dailyBonus && playerScore) {
-        RaceOdometer::Save(playerScore->totalDistance);
-        StaticValues::UpdatePlayerProfile(*playerScore);
+        Save("the odometer", [this] { RaceOdometer::Save(playerScore->totalDistance); });
+        Save("the profile", [this] { StaticValues::UpdatePlayerProfile(*playerScore); });
     }
     // The upload reads the stored bests: it goes after the profile took this race in, so a
     // new record sends the new values.
-    if (newRecord && updateRecords) updateRecords();
+    if (newRecord && updateRecords) Save("the new record's upload", [] { updateRecords(); });
     // 6.
-    SetMenuName("FinishGameMenu", false);  // may queue the review prompt
+    Save("the play count", [this] { SetMenuName("FinishGameMenu", false); });  // may queue the review prompt
     engine::Time::timeScale = 1;
     // 7.
-    if (missionPackCompletedWithAnother && missionPackCompletedWithAnother() && forceLoadNextMissionPack)
-        forceLoadNextMissionPack();
+    Save("the next mission pack", [] {
+        if (missionPackCompletedWithAnother && missionPackCompletedWithAnother() && forceLoadNextMissionPack)
+            forceLoadNextMissionPack();
+    });
     // 8.
     if (mode == Mode::clubEvent) UploadClubEventData();
     else if (mode == Mode::clubLocalEvent && !(isComeFromTestLocalEvent && isComeFromTestLocalEvent()))
@@ -76,6 +78,8 @@ void FinishGameMenu::Start() {
     // 9.
     StartCoroutine(EncreaseTimeScaleHandler());
     StartCoroutine(MusicBack());
+    started = true;
+    if (notSaved) TellNotSaved();
 }
 
 engine::Routine FinishGameMenu::ShowMenuHandler() {
@@ -85,15 +89,15 @@ engine::Routine FinishGameMenu::ShowMenuHandler() {
 }
 
 void FinishGameMenu::SetPlayerScoresHander() {
-    lastMaxScore = StaticValues::GetLastMaxRecord();
+    Save("the best score", [this] { lastMaxScore = StaticValues::GetLastMaxRecord(); });
     if (!playerScore)
         if (engine::GameObject* level = engine::GameObject::FindWithTag("LevelController"))
             playerScore = level->GetComponent<PlayerScore>();
     if (!playerScore) playerScore = PlayerScore::instance.get();
     if (!playerScore) return;
     playerScore->gameEnded = true;
-    playerScore->CommitUnsavedData();
-    playerScore->SetMissionPlayerScore();
+    Save("the race's last figures", [this] { playerScore->CommitUnsavedData(); });
+    Save("the missions", [this] { playerScore->SetMissionPlayerScore(); });
     newRecord = playerScore->score > lastMaxScore;
     if (txtScore) {
         if (newRecord) txtScore->color = {0, 1, 0, 1};
@@ -103,6 +107,12 @@ void FinishGameMenu::SetPlayerScoresHander() {
         finishGameBoard->timeScale = static_cast<float>(engine::Time::timeScale);
         finishGameBoard->btnSkip = btnSkip.get();
         finishGameBoard->txtTotalCash = txtTotalCash.get();
+        engine::Ref<FinishGameMenu> self = this;
+        finishGameBoard->save = [self](const char* what, const std::function<void()>& work) {
+            if (self) return self->Save(what, work);
+            work();
+            return true;
+        };
         finishGameBoard->StartCoroutine(finishGameBoard->SetScoreItems(playerScore, lastMaxScore));
     }
 }
@@ -128,6 +138,24 @@ engine::Routine FinishGameMenu::EncreaseTimeScaleHandler() {
         }
         co_await engine::WaitForSecondsRealtime{0.1};
     }
+}
+
+bool FinishGameMenu::Save(const char* what, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("finish: ") + what + " could not be saved: " + e.what());
+    }
+    notSaved = true;
+    if (started) TellNotSaved();  // else once the menu is up, at the end of the start step
+    return false;
+}
+
+void FinishGameMenu::TellNotSaved() {
+    if (notSavedTold) return;
+    notSavedTold = true;
+    if (tellPlayer) tellPlayer(kNotSaved);
 }
 
 void FinishGameMenu::UploadClubEventData() { Upload(false); }
@@ -162,7 +190,7 @@ void FinishGameMenu::btnReply_Clicked() {
     if (loadMission) loadMission();
     engine::Time::timeScale = 1;
     if (playClick1) playClick1();
-    LoadSingle("SceneLoading");
+    if (!LoadSingle("SceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnGarage_Click() {
@@ -171,7 +199,7 @@ void FinishGameMenu::btnGarage_Click() {
     if (blockClicks) blockClicks(0.2f);
     engine::Time::timeScale = 1;
     if (playClick1) playClick1();
-    LoadSingle("GarageSceneLoading");
+    if (!LoadSingle("GarageSceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnX2_Click() {

@@ -25,9 +25,12 @@ class FinishGameMenu : public BaseMenu {
     engine::Ref<PlayerScore> playerScore;
     float lastMaxScore = 0;
     engine::Ref<PlayerStrikeDetection> strike;
-    int n = 0;
+    int n = 0;  // 1 once replay or garage has a scene load on its way
     bool newRecord = false;
     float musicVolume = -1;
+    bool started = false;       // the start step has run
+    bool notSaved = false;      // a step failed to store what it should
+    bool notSavedTold = false;
 
     // ---- hooks ----------------------------------------------------------------------------
     // Sends the stored records to the server (the gateway connects it); nothing when unset.
@@ -41,8 +44,21 @@ class FinishGameMenu : public BaseMenu {
     static inline std::function<bool()> missionPackCompletedWithAnother;
     static inline std::function<void(float)> setMusicVolume, blockClicks;
     static inline std::function<void()> playClick1, playClick2;
-    // Loads a scene in single mode; until the scene service connects it, the engine's loader.
-    static inline std::function<void(const std::string&)> loadSceneSingle;
+    // Loads a scene in single mode, false when the scene cannot be loaded; until the scene
+    // service connects it, the engine's loader.
+    static inline std::function<bool(const std::string&)> loadSceneSingle;
+    // Tells the player a text in the notice window, over the menu on top; nothing while unset.
+    static inline std::function<void(const std::string&)> tellPlayer;
+    // "The race could not be saved; the device's storage may be full."
+    static constexpr const char* kNotSaved =
+        "\u0645\u0633\u0627\u0628\u0642\u0647 \u0630\u062e\u06cc\u0631\u0647 \u0646\u0634\u062f\u061b "
+        "\u0634\u0627\u06cc\u062f \u062d\u0627\u0641\u0638\u0647 \u062f\u0633\u062a\u06af\u0627\u0647 "
+        "\u067e\u0631 \u0627\u0633\u062a";
+
+    // Runs one step of the finish that stores something. A failure (a full disk, a locked
+    // database) is logged and told to the player once per finish, and the finish goes on, so the
+    // race stays stopped, the time scale comes back and the menu can be used. False when it failed.
+    bool Save(const char* what, const std::function<void()>& work);
 
     void Start() override;
 
@@ -61,4 +77,5 @@ private:
     engine::Routine EncreaseTimeScaleHandler();
     void SetPlayerScoresHander();
     void Upload(bool local);
+    void TellNotSaved();
 };

@@ -1,7 +1,6 @@
 #include "game/race/PauseGameMenuAnim.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
@@ -80,8 +79,8 @@ void PauseGameMenuAnim::btnReply_Clicked() {
 void PauseGameMenuAnim::btnGarage_Clicked() {
     Click();
     SaveBeforeLeaving();
-    if (engine::SceneCatalog::Has("GarageSceneLoading"))
-        engine::SceneManager::LoadSceneAsync("GarageSceneLoading", engine::LoadSceneMode::Single);
+    // The engine's loader itself (no aspect-ratio variant); it logs a scene it does not hold.
+    engine::SceneManager::LoadSceneAsync("GarageSceneLoading", engine::LoadSceneMode::Single);
 }
 
 void PauseGameMenuAnim::btnMissions_Click() {

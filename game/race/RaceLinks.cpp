@@ -395,6 +395,7 @@ void RaceLinks::ResetState() {
     PauseGameMenuAnim::forceSavePatialMissions = nullptr;
     PauseGameMenuAnim::loadSceneAdditive = nullptr;
     PauseGameMenuAnim::unloadScene = nullptr;
+    FinishGameMenu::tellPlayer = nullptr;
     FinishGameMenu::updateRecords = nullptr;
     FinishGameMenu::hasAd = nullptr;
     FinishGameMenu::showNewVideo = nullptr;

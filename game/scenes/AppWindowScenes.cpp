@@ -268,7 +268,8 @@ void BuildSettingMenu(engine::Scene&) {
         {"NoficationSystem", "اعلان ها", &setting->btnNoficationSystem,
          &setting->txtNoficationSystemValue},
     };
-    float y = -70;
+    // The rows start under the back button in the panel's top corner.
+    float y = -110;
     for (const Row& r : rows) {
         auto* caption = RectTransform::Of(
             Label(holder, std::string(r.name) + "Caption", r.caption, 24, {0.55f, 1}, {0.95f, 1})
@@ -279,7 +280,7 @@ void BuildSettingMenu(engine::Scene&) {
         *r.button = MakeButton(holder, std::string("btn") + r.name, "", {220, 56}, {200, y}, {0, 1},
                                &value);
         *r.value = value;
-        y -= 72;
+        y -= 66;
     }
 
     // Steering input: four buttons with their selection frames.

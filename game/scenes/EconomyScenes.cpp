@@ -42,6 +42,7 @@
 #include "game/race/FinishGameBoard.h"
 #include "game/race/SceneLoader.h"
 #include "game/ui/PersianText.h"
+#include "game/ui/WindowLayer.h"
 #include "game/ui/WindowManager.h"
 
 namespace {
@@ -65,9 +66,18 @@ GameObject* Panel(const std::string& name, GameObject* parent, Vector2 size = {9
     return go;
 }
 
+// Labels are light on the dark panels and dark on the bright buttons.
+const engine::Color kPanelLabelColor{0.95f, 0.96f, 0.98f, 1};
+const engine::Color kButtonLabelColor{0.1f, 0.08f, 0.05f, 1};
+
+engine::Color LabelColorOn(GameObject* parent) {
+    return parent->GetComponent<engine::Button>() ? kButtonLabelColor : kPanelLabelColor;
+}
+
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text,
                      Vector2 size = {400, 60}, Vector2 position = {0, 0}) {
     auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
+    label->color = LabelColorOn(parent);
     label->fontSize = 24;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->persianText = text;
@@ -78,6 +88,7 @@ PersianText* Persian(const std::string& name, GameObject* parent, const std::str
 engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text = "",
                     Vector2 position = {0, 0}) {
     auto* label = Ui(name, parent, {200, 40}, position)->AddComponent<engine::Text>();
+    label->color = LabelColorOn(parent);
     label->fontSize = 24;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->setText(text);
@@ -128,16 +139,19 @@ std::shared_ptr<engine::AnimatorController> TabController() {
 }
 
 // The whole-screen root of a menu scene.
+// Menus and windows stand above the windows already open when they open (WindowLayer).
 GameObject* MenuRoot(const std::string& name) {
     GameObject* root = GameObject::Create(name);
     engine::RectTransform::Of(root)->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    root->AddComponent<WindowLayer>();
     return root;
 }
 
 GameObject* WindowRoot(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
     root.AddComponent<engine::Canvas>()->sortingOrder = 50;
+    root.AddComponent<WindowLayer>();
     return &root;
 }
 
@@ -546,6 +560,7 @@ void BuildReagentPanel(GameObject& root) {
     field->AddComponent<engine::Image>()->color = engine::Color::white();
     auto* input = field->AddComponent<engine::InputField>();
     input->textComponent = Label("Text", field);
+    input->textComponent->color = kButtonLabelColor;  // dark on the white field
     input->characterLimit = 12;
     w->inputUserId = input;
     engine::Button* check = WindowButton<ReagentPanel>(

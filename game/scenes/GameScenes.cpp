@@ -8,6 +8,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
+#include "game/garage/CarGarageMenu.h"
+#include "game/garage/GarageSceneLoading.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
@@ -52,7 +54,13 @@ void GameScenes::RegisterAll() {
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
     EconomyScenes::Register();
     // The garage's screens join this scene as they are built.
-    SceneCatalog::Register("CarGarage", [](engine::Scene&) {});
+    SceneCatalog::Register("CarGarage", [](engine::Scene&) {
+        engine::GameObject::Create("CarGarageMenu")->AddComponent<CarGarageMenu>();
+    });
+    // The way back from a race to the garage.
+    SceneCatalog::Register("GarageSceneLoading", [](engine::Scene&) {
+        engine::GameObject::Create("GarageSceneLoading")->AddComponent<GarageSceneLoading>();
+    });
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();

@@ -15,6 +15,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/race/PlayerScore.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
@@ -32,6 +33,13 @@ engine::Routine TellWhenTheMenusAreUp(std::string text) {
     while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
     StaticValues::notificationString = text;
     if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+}
+
+// Shows the text in the notice window once the garage's menus are up.
+void TellPlayer(const std::string& text) {
+    engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+    GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+    if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
 }
 
 }  // namespace
@@ -78,10 +86,13 @@ void GameState::ConnectLayers() {
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
-    SplashScreen::tellPlayer = [](const std::string& text) {
-        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
-        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
-        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
+    SplashScreen::tellPlayer = &TellPlayer;
+    // The finish menu is up when it tells: the notice comes at once, and closing it goes back
+    // to the menu on top.
+    FinishGameMenu::tellPlayer = [](const std::string& text) {
+        SharedMenuData::previousMenuName = SharedMenuData::topMenuName;
+        StaticValues::notificationString = text;
+        if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
     };
     SplashScreen::handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::issueServerTasks = [] {

@@ -38,12 +38,15 @@ inline engine::GameObject* Ui(const std::string& name, engine::GameObject* paren
     return go;
 }
 
+// Labels only show: they take no pointer events, so a press on a caption reaches the button
+// or pad under it.
 inline engine::Text* HudLabel(const std::string& name, engine::GameObject* parent,
                               const std::string& text, int size, engine::Vector2 box,
                               engine::Vector2 position = {0, 0},
                               engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
     auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<engine::Text>();
     t->color = kLabelColor;
+    t->raycastTarget = false;
     t->fontSize = size;
     t->alignment = align;
     t->setText(text);
@@ -55,6 +58,7 @@ inline PersianText* HudPersian(const std::string& name, engine::GameObject* pare
                                engine::Vector2 position = {0, 0}) {
     auto* t = Ui(name, parent, {0.5f, 0.5f}, box, position)->AddComponent<PersianText>();
     t->color = kLabelColor;
+    t->raycastTarget = false;
     t->fontSize = size;
     t->alignment = engine::TextAnchor::MiddleCenter;
     if (!text.empty()) t->SetPersianText(text);

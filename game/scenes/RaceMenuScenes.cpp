@@ -32,6 +32,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/AutoThrottle.h"
 #include "game/race/CameraMoveStrike.h"
+#include "game/race/DisplayKeys.h"
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
@@ -45,6 +46,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/race/PlayerStrikeDetection.h"
 #include "game/race/RaceLinks.h"
+#include "game/race/ResumeCountdown.h"
 #include "game/race/SceneLoader.h"
 #include "game/race/VehicleCameraController.h"
 #include "game/ui/BlockClickManager.h"
@@ -77,10 +79,13 @@ void LoadAdditive(const std::string& name) {
     else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
 }
 
-void LoadSingle(const std::string& name) {
-    if (!engine::SceneCatalog::Has(name)) return;
-    if (GameManager::resourceManager) SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
-    else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+// A scene that replaces the race: one the build does not hold is refused by the engine's
+// loader, with an error in the log, and the caller hears that nothing is on its way.
+bool LoadSingle(const std::string& name) {
+    if (!engine::SceneCatalog::Has(name) || !GameManager::resourceManager)
+        return engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single) != nullptr;
+    SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+    return true;
 }
 
 void Unload(const std::string& name) {
@@ -297,6 +302,15 @@ GameObject* Fill(const std::string& name, GameObject* parent, engine::Vector2 an
     return go;
 }
 
+// A picture that only decorates: it takes no pointer events, so a press on it reaches the
+// button or pad under it.
+GameObject* Picture(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 size,
+                    engine::Vector2 position, engine::Color color) {
+    GameObject* go = Fill(name, parent, anchor, size, position, color);
+    go->GetComponent<engine::Image>()->raycastTarget = false;
+    return go;
+}
+
 // A display button over its plate: a lighter inset that clicks.
 GameObject* DisplayButton(const std::string& name, GameObject* plate, std::function<void()> click) {
     const engine::Vector2 size = engine::RectTransform::Of(plate)->sizeDelta;
@@ -309,14 +323,14 @@ GameObject* DisplayButton(const std::string& name, GameObject* plate, std::funct
 
 // Two upright bars.
 void PauseIcon(GameObject* plate) {
-    for (float x : {-13.0f, 13.0f}) Fill("PauseBar", plate, {0.5f, 0.5f}, {14, 46}, {x, 0}, kIconColor);
+    for (float x : {-13.0f, 13.0f}) Picture("PauseBar", plate, {0.5f, 0.5f}, {14, 46}, {x, 0}, kIconColor);
 }
 
 // A camera body with its lens and viewfinder.
 void CameraIcon(GameObject* plate) {
-    Fill("CameraBody", plate, {0.5f, 0.5f}, {52, 32}, {0, 14}, kIconColor);
-    Fill("CameraTop", plate, {0.5f, 0.5f}, {18, 8}, {-10, 34}, kIconColor);
-    Fill("CameraLens", plate, {0.5f, 0.5f}, {16, 16}, {0, 14}, kDisplayButtonColor);
+    Picture("CameraBody", plate, {0.5f, 0.5f}, {52, 32}, {0, 14}, kIconColor);
+    Picture("CameraTop", plate, {0.5f, 0.5f}, {18, 8}, {-10, 34}, kIconColor);
+    Picture("CameraLens", plate, {0.5f, 0.5f}, {16, 16}, {0, 14}, kDisplayButtonColor);
 }
 
 // A triangle of stepped bars pointing left (`direction` -1) or right (+1).
@@ -326,7 +340,7 @@ void ArrowIcon(GameObject* parent, engine::Vector2 box, int direction) {
     for (int i = 0; i < kSteps; ++i) {
         const float h = box.y * (kSteps - i) / kSteps;
         const float x = direction * (-box.x / 2 + w * (i + 0.5f));
-        Fill("ArrowStep", parent, {0.5f, 0.5f}, {w + 0.5f, h}, {x, 0}, kIconColor);
+        Picture("ArrowStep", parent, {0.5f, 0.5f}, {w + 0.5f, h}, {x, 0}, kIconColor);
     }
 }
 
@@ -350,7 +364,7 @@ GameObject* Pedal(const std::string& name, GameObject* panel, engine::Vector2 sp
     HudPersian("txtCaption", go, caption, 26, {size.x, 40}, {0, size.y / 2 - 26});
     const int ribs = size.y > 170 ? 4 : 3;
     for (int i = 0; i < ribs; ++i)
-        Fill("Rib", go, {0.5f, 0.5f}, {size.x - 36, 12}, {0, size.y / 2 - 66 - i * 28.0f}, accent);
+        Picture("Rib", go, {0.5f, 0.5f}, {size.x - 36, 12}, {0, size.y / 2 - 66 - i * 28.0f}, accent);
     return go;
 }
 
@@ -414,6 +428,16 @@ void SetTickTock(bool playing, float volume) {
     }
 }
 
+// The countdown before the race runs again: the seconds left in large figures on a dark
+// plate, then "go".
+void BuildCountdown(GameObject* counter) {
+    Plate("Plate", counter, {0.5f, 0.5f}, {230, 230}, {0, 0});
+    auto* countdown = counter->AddComponent<ResumeCountdown>();
+    countdown->txtSeconds = HudLabel("txtSeconds", counter, "3", 150, {230, 210});
+    countdown->goLabel = HudPersian("txtGo", counter, "برو", 90, {230, 150})->gameObject();
+    countdown->goLabel->SetActive(false);
+}
+
 void BuildDisplay(engine::Scene&) {
     GameObject* root = GameObject::Create("InGameMenu");
     root->SetActive(false);
@@ -471,7 +495,10 @@ void BuildDisplay(engine::Scene&) {
     m->stopAnim = Plate("Stop", root, {0, 1}, {100, 100}, {300, -20});
     DisplayButton("btnPause", m->stopAnim.get(), On(m, &IngameMenu::btnPause_Clicked));
     PauseIcon(m->stopAnim.get());
+    // The pause button's state line is for diagnosis: it is kept, switched off, so the player
+    // never reads it under the button.
     m->pauseState = HudLabel("pauseState", m->stopAnim.get(), "", 14, {100, 20}, {0, -60});
+    m->pauseState->gameObject()->SetActive(false);
     m->cameraAnim = Plate("Camera", root, {1, 1}, {100, 100}, {-300, -20});
     DisplayButton("btnCamera", m->cameraAnim.get(), On(m, &IngameMenu::btnCamera_Click));
     CameraIcon(m->cameraAnim.get());
@@ -479,7 +506,12 @@ void BuildDisplay(engine::Scene&) {
     m->hornAnim = Ui("Horn", root, {1, 0}, {240, 80}, {-20, 160});
     BuildHorn(m->hornAnim.get());
     BuildTickTock(root);
+    // The buttons' keys on a keyboard.
+    auto* keys = root->AddComponent<DisplayKeys>();
+    keys->display = m;
+    keys->horn = m->hornAnim->GetComponent<HornController>();
     m->counterObject = Ui("Counter", root, {0.5f, 0.5f}, {300, 300});
+    BuildCountdown(m->counterObject.get());
 
     // The control panels, one per control type: the gas pedal at the right, the brake beside
     // it, the steering buttons at the left. The "auto" types hold the throttle themselves and

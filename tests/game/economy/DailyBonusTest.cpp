@@ -179,4 +179,33 @@ TEST_F(DailyBonusTimeManagerTest, WithoutAnAccountTheReportIsTriedAgainNotLeftCo
     EXPECT_EQ(server.count("GiftRecieved"), 1);
 }
 
+// A report that throws as it is sent, and one the transport gives up on, are both sent again
+// after a while: the race does not stay "connecting" for the session, and "m1" turns true
+// only once the server has it.
+TEST_F(DailyBonusTimeManagerTest, AReportThatThrowsOrFailsIsSentAgainLater) {
+    StaticValues::serverGetGiftTime = false;
+    auto forward = InternetTaskExecuter::requestExecuter;
+    ASSERT_TRUE(forward);
+    int reports = 0;
+    InternetTaskExecuter::requestExecuter = [&, forward](NetRequest request, NetCallback done) {
+        if (request.request.find("GiftRecieved") != std::string::npos) {
+            ++reports;
+            if (reports == 1) throw std::runtime_error("no connection object");
+            if (reports == 2) return done(NetResponse<std::string>::Error("No Response"));
+        }
+        forward(std::move(request), std::move(done));
+    };
+    DailyBonusTimeManager* t = Start();
+    ASSERT_TRUE(RunUntil([&] { return reports == 1; }));
+    EXPECT_EQ(t->giftState, GS::SendGiftReceived);
+    ASSERT_TRUE(RunUntil([&] { return reports == 2; }, 10)) << "a report that threw is never sent again";
+    EXPECT_NE(Stored("m1"), "True");
+    ASSERT_TRUE(RunUntil([&] { return t->giftState == GS::TimerOn; }, 20)) << "a failed report stays connecting";
+    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(server.count("GiftRecieved"), 1);
+    EXPECT_EQ(Stored("m1"), "True");
+    EXPECT_FALSE(t->isWorking);
+    InternetTaskExecuter::requestExecuter = forward;
+}
+
 }  // namespace

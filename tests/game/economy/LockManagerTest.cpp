@@ -112,7 +112,8 @@ TEST_F(LockManagerTest, AStageAnnouncesOnlyItsOwnItemsOneWindowAtATime) {
     Step(2);
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->itemUnlocked->activeSelf());
-    EXPECT_EQ(Window()->txtItemDescription->persianText, "شهری شب آزاد شد");
+    // "The city road by night is open": the map's name as the loading screen gives it.
+    EXPECT_EQ(Window()->txtItemDescription->persianText, "جاده شهری شب آزاد شد");
     EXPECT_EQ(Stored("m8"), "5");
     EXPECT_EQ(StaticValues::lastMapUnlockNotif, 5);
     EXPECT_FALSE(locks->gameModeUnlocked);

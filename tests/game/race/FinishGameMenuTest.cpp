@@ -1,18 +1,23 @@
 #include "game/race/FinishGameMenu.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneCatalog.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/DBAccess.h"
+#include "game/race/FinishGameBoard.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceOdometer.h"
+#include "game/scenes/GameScenes.h"
 #include "game/ui/WindowManager.h"
 #include "tests/support/RaceFixture.h"
 
@@ -110,9 +115,55 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
+// A full disk at the finish is told to the player once, in the notice window's text, and the
+// finish goes on: the time scale back at 1, the board filled to its end, the buttons working.
+TEST_F(FinishGameMenuTest, AFullDiskAtTheFinishIsToldAndTheMenuStaysUsable) {
+    std::vector<std::string> told;
+    FinishGameMenu::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+    std::vector<std::string> loaded;
+    FinishGameMenu::loadSceneSingle = [&](const std::string& name) {
+        loaded.push_back(name);
+        return true;
+    };
+    score->totalDistance = 2.5f;
+    score->score = 5000;
+    engine::Time::timeScale = 0.3;
+    DBAccess::failingWrites = SQLITE_FULL;
+    FinishGameMenu* menu = nullptr;
+    EXPECT_NO_THROW(menu = Finish());
+    std::string topWhenTold;
+    FinishGameMenu::tellPlayer = [&](const std::string& text) {
+        told.push_back(text);
+        topWhenTold = SharedMenuData::topMenuName;
+    };
+    Step();
+    EXPECT_EQ(topWhenTold, "FinishGameMenu") << "told once the menu is up";
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(StaticValues::isGameRunning);
+    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_TRUE(Logged("could not be saved: database: database or disk is full"));
+    engine::Time::timeScale = 0.001;
+    Advance(0.2);
+    EXPECT_EQ(engine::Time::timeScale, 1) << "the guard that holds the time scale runs";
+    if (menu->finishGameBoard) {
+        menu->SetSkipAnimation();
+        Advance(3);
+        EXPECT_TRUE(menu->finishGameBoard->finished);
+    }
+    EXPECT_EQ(told, std::vector<std::string>{FinishGameMenu::kNotSaved});
+    menu->btnGarage_Click();
+    EXPECT_EQ(loaded, std::vector<std::string>{"GarageSceneLoading"});
+    DBAccess::failingWrites = 0;
+    EXPECT_EQ(Odometer(), "10.5") << "nothing half-stored";
+    FinishGameMenu::tellPlayer = nullptr;
+}
+
 TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {
     int loads = 0;
-    FinishGameMenu::loadSceneSingle = [&](const std::string&) { ++loads; };
+    FinishGameMenu::loadSceneSingle = [&](const std::string&) {
+        ++loads;
+        return true;
+    };
     engine::Ref<FinishGameMenu> menu = Finish();
     Step();
     EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
@@ -148,6 +199,28 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 15);
     EXPECT_TRUE(windows->Holds(resources->appReviewWindow.get()));
     EXPECT_EQ(SharedMenuData::previousMenuName, "FinishGameMenu");  // where the prompt returns
+}
+
+TEST_F(FinishGameMenuTest, AGarageSceneTheBuildDoesNotHoldIsAnErrorAndFreesTheButtons) {
+    // A build without the way back: the catalogue is emptied for this test only.
+    struct Catalogue {
+        Catalogue() { engine::SceneCatalog::Clear(); }
+        ~Catalogue() { GameScenes::RegisterAll(); }
+    } emptied;
+    engine::Ref<FinishGameMenu> menu = Finish();
+    Step();
+    menu->btnGarage_Click();
+    EXPECT_EQ(menu->n, 0) << "the buttons stay taken though nothing loads";
+    EXPECT_TRUE(Logged("scene 'GarageSceneLoading' is not in the build"));
+    logs.clear();
+    menu->btnReply_Clicked();
+    EXPECT_EQ(menu->n, 0);
+    EXPECT_TRUE(Logged("scene 'SceneLoading' is not in the build"));
+    logs.clear();
+    auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
+    Step();
+    pause->btnGarage_Clicked();
+    EXPECT_TRUE(Logged("scene 'GarageSceneLoading' is not in the build"));
 }
 
 class PauseMenuTest : public FinishGameMenuTest {};

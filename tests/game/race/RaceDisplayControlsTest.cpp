@@ -14,6 +14,7 @@
 #include "game/race/CarViewController.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/LevelController.h"
+#include "game/race/PauseGameMenuAnim.h"
 #include "game/race/RaceAnimator.h"
 #include "game/ui/OnScreenControl.h"
 #include "game/world/CarDriveTrain.h"
@@ -238,6 +239,7 @@ TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
     Idle(0.5);
     EXPECT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(hud().pauseState->text(), "True | False | True");
+    EXPECT_FALSE(hud().pauseState->gameObject()->activeInHierarchy()) << "a diagnosis line shows under the button";
 }
 
 // The clock's bar in a timed race is as long as the time left over the whole.
@@ -252,6 +254,47 @@ TEST_F(RaceDisplayControlsTest, TheClocksBarFollowsTheTimeLeft) {
         ASSERT_LT(left, 1);
         EXPECT_NEAR(hud().timeTimerAnim->transform().localScale.x, left, 0.02f);
         Idle(1.5);
+    }
+}
+
+// On a keyboard: P or Pause presses the pause button, C the camera button, H holds the horn;
+// Escape stays the back key, which continues from the pause menu. The keys answer only while
+// the display is on top.
+TEST_F(RaceDisplayControlsTest, TheDisplaysButtonsHaveTheirKeys) {
+    using engine::KeyCode;
+    Begin(CT::touch);
+    auto tap = [this](KeyCode k) {
+        Input::SetKey(k, true);
+        Step();
+        Input::SetKey(k, false);
+        Step();
+    };
+    ASSERT_TRUE(LevelController::instance);
+    const int before = static_cast<int>(LevelController::instance->carView);
+    tap(KeyCode::C);
+    EXPECT_EQ(static_cast<int>(LevelController::instance->carView), std::max(1, (before + 1) % 4));
+
+    auto* horn = hud().hornAnim->GetComponent<HornController>();
+    Input::SetKey(KeyCode::H, true);
+    Idle(0.3);
+    EXPECT_TRUE(horn->isActive) << "the horn sounds while H is held";
+    Input::SetKey(KeyCode::H, false);
+    Idle(0.1);
+    EXPECT_FALSE(horn->isActive);
+
+    for (KeyCode pause : {KeyCode::P, KeyCode::Pause}) {
+        SCOPED_TRACE(static_cast<int>(pause));
+        tap(pause);
+        Idle(0.3);
+        ASSERT_TRUE(PauseGameMenuAnim::instance) << "the key did not pause the race";
+        // Under the pause menu the display's keys do nothing.
+        const int view = static_cast<int>(LevelController::instance->carView);
+        tap(KeyCode::C);
+        EXPECT_EQ(static_cast<int>(LevelController::instance->carView), view);
+        tap(KeyCode::Escape);  // the back key continues the race
+        Idle(4);
+        EXPECT_FALSE(PauseGameMenuAnim::instance);
+        EXPECT_TRUE(StaticValues::isGameRunning);
     }
 }
 
