@@ -17,6 +17,7 @@
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
+#include "game/scenes/SocialScenes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
+    SocialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -67,4 +69,5 @@ void GameScenes::RegisterAll() {
     ArtScenes::Register();
     RaceMenuScenes::Register();
     LoadingScenes::Register();
+    SocialScenes::Register();
 }

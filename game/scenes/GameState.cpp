@@ -22,6 +22,7 @@
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
+#include "game/scenes/SocialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -79,6 +80,8 @@ void GameState::ConnectLayers() {
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
+    // The profile, the account and the leaderboards.
+    SocialScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = [](const std::string& text) {
         engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
