@@ -12,6 +12,7 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -135,6 +136,7 @@ GameObject* MenuRoot(const std::string& name) {
     GameObject* root = GameObject::Create(name);
     engine::RectTransform::Of(root)->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
     root->AddComponent<WindowLayer>();
     return root;
 }
@@ -185,11 +187,11 @@ void BuildLeaderBoardMenu(engine::Scene&) {
         void (LeaderBoardMenu::*click)();
     };
     const Tab types[] = {
-        {"btnEndlees_oneWay", "بی‌پایان یک‌طرفه", &LeaderBoardMenu::btnEndlees_oneWay, &LeaderBoardMenu::endlessOneWayAnim,
+        {"btnEndlees_oneWay", "بی پایان یک طرفه", &LeaderBoardMenu::btnEndlees_oneWay, &LeaderBoardMenu::endlessOneWayAnim,
          &LeaderBoardMenu::btnOneWayScore_Click},
-        {"btnEndlees_twoWay", "بی‌پایان دوطرفه", &LeaderBoardMenu::btnEndlees_twoWay, &LeaderBoardMenu::endlessTwoWayAnim,
+        {"btnEndlees_twoWay", "بی پایان دوطرفه", &LeaderBoardMenu::btnEndlees_twoWay, &LeaderBoardMenu::endlessTwoWayAnim,
          &LeaderBoardMenu::btnTwoWayScore_Click},
-        {"btnTimeTrail_oneWay", "زمانی یک‌طرفه", &LeaderBoardMenu::btnTimeTrail_oneWay,
+        {"btnTimeTrail_oneWay", "زمانی یک طرفه", &LeaderBoardMenu::btnTimeTrail_oneWay,
          &LeaderBoardMenu::timeTrailOneWayAnim, &LeaderBoardMenu::btnTimeTrailOneWayScore_Click},
         {"btnTimeTrail_twoWay", "زمانی دوطرفه", &LeaderBoardMenu::btnTimeTrail_twoWay,
          &LeaderBoardMenu::timeTrailTwoWayAnim, &LeaderBoardMenu::btnTimeTrailTwoWayScore_Click},
@@ -276,15 +278,15 @@ struct StatCaption {
     const char* caption;
 };
 const StatCaption kStatCaptions[] = {
-    {"ownedCars", "ماشین‌ها"},
-    {"silverCoins", "کل سکه‌های نقره"},
-    {"goldCoins", "کل سکه‌های طلا"},
+    {"ownedCars", "ماشین ها"},
+    {"silverCoins", "کل سکه های نقره"},
+    {"goldCoins", "کل سکه های طلا"},
     {"keys", "کل کلیدها"},
-    {"totalNearMiss", "کل رد شدن‌های نزدیک"},
+    {"totalNearMiss", "کل رد شدن های نزدیک"},
     {"maxNearMiss", "بیشترین رد شدن نزدیک"},
-    {"totalContinuousNearMiss", "کل رد شدن‌های نزدیک پیاپی"},
+    {"totalContinuousNearMiss", "کل رد شدن های نزدیک پیاپی"},
     {"maxContinuousNearMiss", "بیشترین رد شدن نزدیک پیاپی"},
-    {"totalDoubleNearMiss", "کل رد شدن‌های نزدیک دوتایی"},
+    {"totalDoubleNearMiss", "کل رد شدن های نزدیک دوتایی"},
     {"totalHighSpeedTime", "کل زمان سرعت بالا"},
     {"maxHighSpeedTime", "بیشترین زمان سرعت بالا"},
     {"totalHighSpeedDistance", "کل مسافت سرعت بالا"},
@@ -337,26 +339,26 @@ void BuildProfileMenu(engine::Scene&) {
         engine::Ref<engine::Text> GeneralProfileMenu::*text;
     };
     const Line lines[] = {
-        {"OwnedCars", "ماشین‌ها", &GeneralProfileMenu::txtOwnedCars},
-        {"SilverCoins", "کل سکه‌های نقره", &GeneralProfileMenu::txtSilverCoins},
-        {"GoldCoins", "کل سکه‌های طلا", &GeneralProfileMenu::txtGoldCoins},
+        {"OwnedCars", "ماشین ها", &GeneralProfileMenu::txtOwnedCars},
+        {"SilverCoins", "کل سکه های نقره", &GeneralProfileMenu::txtSilverCoins},
+        {"GoldCoins", "کل سکه های طلا", &GeneralProfileMenu::txtGoldCoins},
         {"Keys", "کل کلیدها", &GeneralProfileMenu::txtKeys},
         {"Level", "سطح", &GeneralProfileMenu::txtLevel},
         {"ScoreFactor", "ضریب امتیاز", &GeneralProfileMenu::txtScoreFactor},
-        {"CareerNumber", "مراحل حرفه‌ای", &GeneralProfileMenu::txtCareerNumber},
-        {"EndlessOneWay", "رکورد بی‌پایان یک‌طرفه", &GeneralProfileMenu::txtEndlessOneWay},
-        {"EndlessTwoWay", "رکورد بی‌پایان دوطرفه", &GeneralProfileMenu::txtEndlessTwoWay},
-        {"TimeTrailOneWay", "رکورد زمانی یک‌طرفه", &GeneralProfileMenu::txtTimeTrailOneWay},
+        {"CareerNumber", "مراحل حرفه ای", &GeneralProfileMenu::txtCareerNumber},
+        {"EndlessOneWay", "رکورد بی پایان یک طرفه", &GeneralProfileMenu::txtEndlessOneWay},
+        {"EndlessTwoWay", "رکورد بی پایان دوطرفه", &GeneralProfileMenu::txtEndlessTwoWay},
+        {"TimeTrailOneWay", "رکورد زمانی یک طرفه", &GeneralProfileMenu::txtTimeTrailOneWay},
         {"TimeTrailTwoWay", "رکورد زمانی دوطرفه", &GeneralProfileMenu::txtTimeTrailTwoWay},
         {"MaxDistance", "بیشترین مسافت (متر)", &GeneralProfileMenu::txtMaxDistance},
         {"MaxContinuousNearMiss", "بیشترین رد شدن نزدیک پیاپی", &GeneralProfileMenu::txtMaxContinuousNearMiss},
-        {"TotalDoubleNearMiss", "کل رد شدن‌های نزدیک دوتایی", &GeneralProfileMenu::txtTotalDoubleNearMiss},
+        {"TotalDoubleNearMiss", "کل رد شدن های نزدیک دوتایی", &GeneralProfileMenu::txtTotalDoubleNearMiss},
     };
     // Two columns of seven rows.
     for (int i = 0; i < 14; ++i) {
-        const float x = i < 7 ? -30.0f : -440.0f;
+        const float x = i < 7 ? 0.0f : -385.0f;
         const float y = 240 - 62.0f * static_cast<float>(i % 7);
-        general->*lines[i].text = StatRow(generalPanel, lines[i].name, lines[i].caption, {x, y}, 390);
+        general->*lines[i].text = StatRow(generalPanel, lines[i].name, lines[i].caption, {x, y}, 370);
     }
     Button("btnDetailView", generalPanel, "جزئیات بیشتر", {220, 56}, {-235, -250}, onGeneral(&GeneralProfileMenu::btnDetailView_Click));
     Button("btnDeleteAccountWindow", generalPanel, "حذف حساب", {200, 56}, {-470, -250},
@@ -415,6 +417,7 @@ void BuildEditProfileWindow(GameObject& root) {
     EnsureAvatars();
     engine::RectTransform::Of(&root)->Stretch();
     root.AddComponent<engine::Canvas>()->sortingOrder = 50;
+    root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
     root.AddComponent<WindowLayer>();
     Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.5f});
     GameObject* panel = Box("Panel", &root, {820, 560}, {0, 0}, kPanel);

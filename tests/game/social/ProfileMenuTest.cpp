@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/StaticValues.h"
 #include "game/data/StoredKeys.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/social/CreateAccountMenu.h"
 #include "game/social/EditProfile.h"
 #include "game/social/GeneralProfileMenu.h"
 #include "game/social/ProfileAvatars.h"
@@ -165,6 +168,57 @@ TEST_F(ProfileMenuTest, TheEditWindowStoresTheNameAndTheChosenAvatar) {
     EXPECT_EQ(StaticValues::username, "Sara  7");
     EXPECT_EQ(StaticValues::profilePictureName, "pp_2");
     EXPECT_EQ(menu->gProfile->txtUsername->text(), "Sara  7");
+}
+
+TEST_F(ProfileMenuTest, InTheTutorialTheEditCannotBeClosedAndSubmittingEndsTheTutorial) {
+    engine::SceneCatalog::Register("GarageSceneLoading", [](engine::Scene&) {
+        engine::GameObject::Create("GarageSceneLoadingMark");
+    });
+    StaticValues::gameMode = StaticValues::GameMode::tutorial;
+    StaticValues::username = "Player";
+    engine::GameObject* root = engine::Prefabs::Instantiate("EditProfileWindow");
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    auto* window = root->GetComponent<EditProfile>();
+    EXPECT_TRUE(window->isFirstEditProfile);
+    EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
+    window->CloseMenu();  // the back key
+    Advance(0.5);
+    ASSERT_NE(engine::GameObject::FindObjectOfType<EditProfile>(), nullptr);
+    EXPECT_EQ(window->insertName->text(), "");  // the default word is cleared
+    window->insertName->setText("Nima");
+    Step(1);
+    window->SubmitBtn_Clicked();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("GarageSceneLoadingMark") != nullptr; }));
+    EXPECT_TRUE(StaticValues::tutorialCompleted);
+    EXPECT_EQ(StaticValues::gameMode, StaticValues::GameMode::random);
+    EXPECT_EQ(Stored(StoredKeys::tutorialCompleted), "True");
+    EXPECT_EQ(Stored(StoredKeys::username), "Nima");
+}
+
+TEST_F(ProfileMenuTest, TheFirstRunSequenceTakesANameAndOpensTheGarageOnlyAtItsEnd) {
+    EXPECT_FALSE(CreateAccountMenu::CanSubmit("  7 "));
+    EXPECT_TRUE(CreateAccountMenu::CanSubmit(" a7"));
+    engine::SceneCatalog::Register("CarGarage", [](engine::Scene&) { engine::GameObject::Create("GarageMark"); });
+    engine::GameObject* go = engine::GameObject::Create("CreateAccountMenu");
+    engine::Object::DontDestroyOnLoad(go);
+    auto* menu = go->AddComponent<CreateAccountMenu>();
+    menu->insertName = engine::GameObject::Create("Name", go)->AddComponent<engine::InputField>();
+    menu->submitBtn = engine::GameObject::Create("Submit", go)->AddComponent<engine::Button>();
+    Advance(0.5);
+    EXPECT_FALSE(menu->submitBtn->interactable());
+    menu->insertName->setText("Kian");
+    Step(1);
+    EXPECT_TRUE(menu->submitBtn->interactable());
+    menu->SumbitName();
+    menu->ChooseAvatarOk();
+    menu->AvatarSelected();
+    Advance(0.5);
+    EXPECT_EQ(engine::GameObject::Find("GarageMark"), nullptr);
+    menu->BuyCarOk();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("GarageMark") != nullptr; }));
+    EXPECT_EQ(Stored(StoredKeys::username), "Kian");
+    engine::Object::Destroy(go);
 }
 
 }  // namespace
