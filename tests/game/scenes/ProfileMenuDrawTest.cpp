@@ -9,6 +9,9 @@
 #include "engine/ui/Font.h"
 #include "game/core/StaticValues.h"
 #include "game/social/GeneralProfileMenu.h"
+#include "game/social/LeaderBoardController.h"
+#include "game/social/LeaderBoardItem.h"
+#include "game/social/LeaderBoardMenu.h"
 #include "game/social/ProfileMenu.h"
 #include "tests/support/RaceWindowFixture.h"
 
@@ -61,6 +64,28 @@ TEST_F(ProfileMenuDrawTest, TheProfileShowsTheStatisticsAndTheAvatar) {
         SCOPED_TRACE(key);
         EXPECT_GT(Count(*shot, label->gameObject(), &Gold).first, 8) << "the statistic is not drawn";
     }
+}
+
+TEST_F(ProfileMenuDrawTest, TheLeaderboardsFirstRowWearsTheGoldMedal) {
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    engine::SceneManager::LoadScene("LeaderBoardMenu", engine::LoadSceneMode::Additive);
+    Advance(1);
+    auto* menu = engine::GameObject::FindObjectOfType<LeaderBoardMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->wait->SetActive(false);
+    menu->notAvailable->SetActive(false);
+    LeaderBoardItem* first = menu->leaderBoardController->AddNewItem(1, "5,Ali,99999");
+    LeaderBoardItem* fourth = menu->leaderBoardController->AddNewItem(4, "6,Bita,5");
+    ASSERT_TRUE(first && fourth);
+    Advance(0.5);
+    auto shot = Frame();
+    ASSERT_TRUE(shot);
+    if (const char* dump = std::getenv("LEADERBOARD_SHOT")) {
+        auto png = shot->EncodeToPNG();
+        std::ofstream(dump, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    }
+    EXPECT_GT(Count(*shot, first->medal->gameObject(), &Gold).first, 20) << "no gold medal";
+    EXPECT_GT(Count(*shot, first->recordTXT->gameObject(), &Light).first, 8) << "the record is not drawn";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/social/GeneralProfileMenu.h"
 #include "game/social/ProfileAvatars.h"
 #include "game/social/ProfileMenu.h"
+#include "game/social/SetProfile.h"
 #include "game/social/ProfilePictureManager.h"
 #include "tests/game/economy/EconomyUiFixture.h"
 
@@ -27,6 +28,9 @@ TEST(ProfileTexts, TimesShowTotalHoursPastADay) {
         {86400, "24:00:00"}, {90061, "25:01:01"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(ProfileMenu::TimeText(seconds), text) << seconds;
     EXPECT_EQ(ProfileMenu::F2(12.345f, " KM"), "12.35 KM");
+    // The profile card writes plain numbers.
+    EXPECT_EQ(SetProfile::PlayTimeText(90061), "25:1:1");
+    EXPECT_EQ(SetProfile::PlayTimeText(59), "0:0:59");
 }
 
 class ProfileMenuTest : public EconomyUiFixture {
