@@ -16,6 +16,7 @@
 #include "game/scenes/GarageScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
+#include "game/scenes/SocialScenes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildSplashScreen(engine::Scene&) {
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
+    SocialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -61,4 +63,5 @@ void GameScenes::RegisterAll() {
     ArtScenes::Register();
     RaceMenuScenes::Register();
     LoadingScenes::Register();
+    SocialScenes::Register();
 }

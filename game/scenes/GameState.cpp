@@ -24,6 +24,7 @@
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
+#include "game/scenes/SocialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -88,6 +89,8 @@ void GameState::ConnectLayers() {
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
+    // The profile, the account and the leaderboards.
+    SocialScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back
