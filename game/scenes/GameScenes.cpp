@@ -13,6 +13,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/CareerScenes.h"
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/InterfaceScenes.h"
@@ -32,6 +33,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
+    CareerScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();

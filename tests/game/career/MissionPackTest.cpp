@@ -1,0 +1,145 @@
+// Mission packs: loading, completing, advancing, and the race counter missions across races.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/career/MissionDistance.h"
+#include "game/career/MissionManager.h"
+#include "game/career/MissionNearMiss.h"
+#include "game/career/MissionNearMiss_PartialSave.h"
+#include "game/career/MissionScore.h"
+#include "game/core/GameManager.h"
+#include "game/core/StaticValues.h"
+#include "game/data/ExecDbQuery.h"
+#include "game/race/PlayerScore.h"
+#include "game/scenes/CareerScenes.h"
+#include "tests/support/GameStateFixture.h"
+
+namespace {
+
+const char* const kPacks =
+    "mission\tPackA\tMissionNearMiss\t3\tsilver\t10\n"
+    "mission\tPackA\tMissionNearMiss_PartialSave\t10\tsilver\t10\n"
+    "mission\tPackA\tMissionDistance\t0.5\tgold\t2\n"
+    "mission\tPackB\tMissionScore\t1000\tsilver\t10\n"
+    "mission\tPackB\tMissionScore\t2000\tsilver\t10\n"
+    "mission\tPackB\tMissionScore\t3000\tsilver\t10\n"
+    "mission\tPackB\tMissionUnknown\tx\tsilver\t10\n";
+
+class MissionPackTest : public teststate::GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        manager = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+        GameManager::state().missionManager = manager;
+        CareerScenes::LoadMissionPacks(*manager, kPacks);
+        StaticValues::missionNumber = 0;
+        manager->LoadMission();
+        Step();  // the missions' start steps
+        engine::GameObject* race = engine::GameObject::Create("Race");
+        race->SetActive(false);
+        score = race->AddComponent<PlayerScore>();
+    }
+    std::vector<MissionBase*> Missions() { return manager->GetCurrentMissions(); }
+    void StartRace() {
+        score->gameEnded = false;
+        score->nearMissCount = 0;
+        score->totalDistance = 0;
+        StaticValues::isGameRunning = true;
+        for (MissionBase* m : Missions()) {
+            m->ReloadMission();
+            m->SetPlayerScore(score);
+        }
+        Step();
+    }
+    void EndRace() {
+        score->gameEnded = true;
+        Step();
+        StaticValues::isGameRunning = false;
+        for (MissionBase* m : Missions()) m->SetPlayerScore(nullptr);
+    }
+    MissionManager* manager = nullptr;
+    PlayerScore* score = nullptr;
+};
+
+TEST_F(MissionPackTest, PacksAreReadInOrderAndTheDamagedLineLeftOut) {
+    EXPECT_EQ(manager->missionList, (std::vector<std::string>{"PackA", "PackB"}));
+    ASSERT_EQ(Missions().size(), 3u);
+    EXPECT_EQ(Missions()[0]->missionName, "PackA_totalNearMiss");
+    EXPECT_EQ(Missions()[2]->skipType, MissionBase::SkipType::goldCoin);
+}
+
+TEST_F(MissionPackTest, PlainCountsWithinOneRacePartialAcrossRaces) {
+    auto* plain = dynamic_cast<RaceCounterMission*>(Missions()[0]);
+    auto* partial = dynamic_cast<RaceCounterMission*>(Missions()[1]);
+    StartRace();
+    score->nearMissCount = 2;
+    Step();
+    EndRace();
+    EXPECT_FLOAT_EQ(plain->remain, 1);
+    EXPECT_FLOAT_EQ(partial->remain, 8);
+    EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_totalNearMiss_partialSave_remainNearMiss", ""), "8");
+    // The next race: the plain one starts from the full goal, the partial one goes on.
+    StartRace();
+    EXPECT_FLOAT_EQ(plain->remain, 3);
+    EXPECT_FLOAT_EQ(partial->remain, 8);
+    score->nearMissCount = 3;
+    Step();
+    Step();
+    EXPECT_TRUE(plain->completed);
+    EXPECT_FLOAT_EQ(partial->remain, 5);
+}
+
+TEST_F(MissionPackTest, APauseExitSavesOnlyThePartialProgress) {
+    StartRace();
+    score->nearMissCount = 2;
+    Step();
+    manager->ForceSavePatialMissions();
+    EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_totalNearMiss_partialSave_remainNearMiss", "<none>"), "8");
+    EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_totalNearMiss_remainNearMiss", "<none>"), "<none>");
+}
+
+TEST_F(MissionPackTest, CompletingThePackInTheGarageAdvancesAndEmptiesTheTable) {
+    ExecDbQuery::InsertOrUpdateMission("PackA_stale", "1");
+    auto missions = Missions();
+    for (MissionBase* m : missions) m->completed = true;
+    missions[2]->SetMissionCompleted();  // the last one completes outside a race
+    EXPECT_EQ(StaticValues::missionNumber, 1);
+    EXPECT_EQ(Stored("l"), "1");
+    EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_stale", "<none>"), "<none>");
+    EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_totalDistance_completed", "<none>"), "<none>");
+    Step(2);
+    ASSERT_EQ(Missions().size(), 3u);
+    EXPECT_EQ(Missions()[0]->missionName, "PackB_totalScore");
+    EXPECT_FALSE(manager->ExistAnotherMissionPack());
+    // The last pack never advances.
+    for (MissionBase* m : Missions()) m->completed = true;
+    Missions()[0]->SetMissionCompleted();
+    EXPECT_EQ(StaticValues::missionNumber, 1);
+}
+
+TEST_F(MissionPackTest, DuringARaceOnlyTheNoticesFollow) {
+    StaticValues::isGameRunning = true;
+    for (MissionBase* m : Missions()) m->completed = true;
+    Missions()[0]->SetMissionCompleted();
+    EXPECT_EQ(StaticValues::missionNumber, 0);
+    EXPECT_TRUE(manager->IsMissionPackCompleted());
+}
+
+TEST_F(MissionPackTest, DamagedStoredRemainderFallsBackToTheGoal) {
+    ExecDbQuery::InsertOrUpdateMission("PackA_totalNearMiss_partialSave_remainNearMiss", "many");
+    Missions()[1]->ReloadMission();
+    EXPECT_FLOAT_EQ(dynamic_cast<RaceCounterMission*>(Missions()[1])->remain, 10);
+}
+
+TEST(MissionTexts, DistancesInMetresOrKilometres) {
+    std::string unit;
+    EXPECT_EQ(RaceCounterMission::DistanceText(0.5f, false, &unit), "500");
+    EXPECT_EQ(unit, "متر");
+    EXPECT_EQ(RaceCounterMission::DistanceText(1.256f, true, &unit), "1/26");
+    EXPECT_EQ(unit, "کیلومتر");
+    MissionDistance d;
+    d.goal = 0.5f;
+    EXPECT_EQ(d.GetMissionDescription(), "در یک دست 500 متر رانندگی کن");
+}
+
+}  // namespace
