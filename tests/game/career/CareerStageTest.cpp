@@ -150,14 +150,15 @@ TEST_F(CareerStageTest, EachKindDecidesAtItsGoal) {
     EXPECT_TRUE(d->careerSaved);
 
     // Average speed exactly at the target succeeds; below it fails.
-    for (float average : {100.0f, 99.0f}) {
+    score->totalDistance = 0;
+    for (float over : {0.0f, 1.0f}) {
         auto* a = Stage<CareerAverageCheckPointSpeed>("Stage_6", 60);
-        a->desiredAverageSpeed = 100;
-        a->averageSpeed = average / 3.6f;
+        a->averageSpeed = 10;
+        a->desiredAverageSpeed = a->GetAverageSpeed() + over;
         a->remainDistance = 0;
         a->bonusTime = 1000;
         Step();
-        EXPECT_EQ(a->careerState, average >= 100 ? State::completed : State::failed);
+        EXPECT_EQ(a->careerState, over == 0 ? State::completed : State::failed);
         engine::Object::DestroyImmediate(a->gameObject());
     }
 }

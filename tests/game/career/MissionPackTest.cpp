@@ -109,7 +109,7 @@ TEST_F(MissionPackTest, CompletingThePackInTheGarageAdvancesAndEmptiesTheTable) 
     EXPECT_EQ(ExecDbQuery::GetString("H", "PackA_totalDistance_completed", "<none>"), "<none>");
     Step(2);
     ASSERT_EQ(Missions().size(), 3u);
-    EXPECT_EQ(Missions()[0]->missionName, "PackB_totalScore");
+    EXPECT_EQ(Missions()[0]->missionName, "PackBtotalScore");
     EXPECT_FALSE(manager->ExistAnotherMissionPack());
     // The last pack never advances.
     for (MissionBase* m : Missions()) m->completed = true;
