@@ -7,13 +7,31 @@
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceText.h"
 
-namespace {
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
+std::string RaceCounterMission::Replace(std::string text, const std::string& what, const std::string& with) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
     return text;
 }
-}  // namespace
+
+void RaceCounterMission::Progress() {
+    const float c = Counter();
+    remain -= c - last;
+    last = c;
+}
+
+void RaceCounterMission::CountWhile(bool holds, float measure, bool mayBreak, bool& firstEnter) {
+    if (holds) {
+        firstEnter = true;
+        remain -= measure - last;
+    } else if (!mayBreak && firstEnter) {
+        remain = goal;
+    }
+    last = measure;
+}
+
+std::string RaceCounterMission::Fill(std::string text, const std::string& unit) const {
+    return unit_ == Unit::kilometres ? Replace(text, "Y", unit) : text;
+}
 
 void RaceCounterMission::Start() {
     SetMissionName();
@@ -75,9 +93,7 @@ void RaceCounterMission::Update() {
         completed = true;
         return;
     }
-    const float c = Counter();
-    remain -= c - last;
-    last = c;
+    Progress();
 }
 
 float RaceCounterMission::GetMissionNeededValue() { return unit_ == Unit::points ? std::trunc(goal) : goal; }
@@ -106,18 +122,16 @@ std::string RaceCounterMission::ValueText(float v, bool remaining, std::string* 
 
 std::string RaceCounterMission::GetMissionDescription() {
     std::string unit;
-    std::string text = Replace(description, "X", ValueText(goal, false, &unit));
-    if (unit_ == Unit::kilometres) text = Replace(text, "Y", unit);
-    return text;
+    std::string text = Fill(Replace(description, "X", ValueText(goal, false, &unit)), unit);
+    return unit_ == Unit::kilometres ? RaceText::Slashed(text) : text;
 }
 
 std::string RaceCounterMission::GetMissionRemainDescription() {
     if (remainDescription.empty()) return "";
     if (!nothingText_.empty() && remain == goal)
-        return Replace(nothingText_, "D", dataSetted ? "این دست" : "دست قبل");
+        return Fill(Replace(nothingText_, "D", dataSetted ? "این دست" : "دست قبل"), "");
     const float shown = remainShowsPassed_ ? goal - remain : remain;
     std::string unit;
-    std::string text = Replace(remainDescription, "X", ValueText(shown, true, &unit));
-    if (unit_ == Unit::kilometres) text = Replace(text, "Y", unit);
+    std::string text = Fill(Replace(remainDescription, "X", ValueText(shown, true, &unit)), unit);
     return Replace(text, "D", dataSetted ? "این دست" : "دست قبل");
 }

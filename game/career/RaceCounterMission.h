@@ -37,8 +37,17 @@ protected:
     bool remainShowsPassed_ = true;
     // The race counter of the kind.
     virtual float Counter() const { return 0; }
+    // One frame's progress while the race runs: by default the counter's growth.
+    virtual void Progress();
+    // The kind's placeholders other than X in a goal or remaining text (by default the unit
+    // of a distance as "Y").
+    virtual std::string Fill(std::string text, const std::string& unit) const;
+    // A conditional kind's frame: counts the growth of `measure` while `holds`, and back to
+    // the full goal when the run is broken and `mayBreak` is false.
+    void CountWhile(bool holds, float measure, bool mayBreak, bool& firstEnter);
+    static std::string Replace(std::string text, const std::string& what, const std::string& with);
     // The kind's own end-of-race save of a plain kind ("_completed" and the remainder).
-    void SaveOwnData();
+    virtual void SaveOwnData();
 
 private:
     std::string ValueText(float v, bool remaining, std::string* unit) const;

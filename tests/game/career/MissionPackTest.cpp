@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "game/career/MissionDistance.h"
+#include "game/career/MissionDriveInFixLine.h"
+#include "game/career/MissionHighSpeedTime.h"
+#include "game/career/MissionSideNearMiss.h"
 #include "game/career/MissionManager.h"
 #include "game/career/MissionNearMiss.h"
 #include "game/career/MissionNearMiss_PartialSave.h"
@@ -11,6 +15,7 @@
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/race/PlayerScore.h"
+#include "engine/scene/Prefabs.h"
 #include "game/scenes/CareerScenes.h"
 #include "tests/support/GameStateFixture.h"
 
@@ -131,6 +136,20 @@ TEST_F(MissionPackTest, DamagedStoredRemainderFallsBackToTheGoal) {
     EXPECT_FLOAT_EQ(dynamic_cast<RaceCounterMission*>(Missions()[1])->remain, 10);
 }
 
+TEST_F(MissionPackTest, ThePackagedPacksAreReadWhole) {
+    auto asset = engine::Resources::LoadText("Career/MissionPacks");
+    ASSERT_TRUE(asset);
+    logs.clear();
+    CareerScenes::LoadMissionPacks(*manager, asset->text);
+    for (const std::string& l : logs) EXPECT_EQ(l.find("refused"), std::string::npos) << l;
+    for (const std::string& l : logs) EXPECT_EQ(l.find("takes no setting"), std::string::npos) << l;
+    EXPECT_GE(manager->missionList.size(), 10u);
+    for (const std::string& name : manager->missionList) {
+        engine::GameObject* pack = engine::Prefabs::Instantiate(name);
+        EXPECT_EQ(pack->GetComponents<MissionBase>().size(), 3u) << name;
+    }
+}
+
 TEST(MissionTexts, DistancesInMetresOrKilometres) {
     std::string unit;
     EXPECT_EQ(RaceCounterMission::DistanceText(0.5f, false, &unit), "500");
@@ -140,6 +159,21 @@ TEST(MissionTexts, DistancesInMetresOrKilometres) {
     MissionDistance d;
     d.goal = 0.5f;
     EXPECT_EQ(d.GetMissionDescription(), "در یک دست 500 متر رانندگی کن");
+}
+
+TEST(MissionTexts, KindSettingsInTheGoal) {
+    MissionSideNearMiss side;
+    side.goal = 4;
+    side.nearMissSide = MissionSideNearMiss::SideName::right;
+    EXPECT_EQ(side.GetMissionDescription(), "در یک دست از سمت راست 4 ماشین با فاصله کم عبور کن");
+    MissionDriveInFixLine lane;
+    lane.goal = 1.5f;
+    lane.considerLine = MissionDriveInFixLine::LineName::two;
+    lane.canChangeLine = false;
+    EXPECT_EQ(lane.GetMissionDescription(), "در یک دست 1/5 کیلومتر به صورت ممتد در لاین دوم از سمت چپ رانندگی کن");
+    MissionHighSpeedTime fast;
+    fast.goal = 20;
+    EXPECT_EQ(fast.GetMissionDescription(), "در یک دست در مجموع 20 ثانیه با سرعت غیر مجاز رانندگی کن");
 }
 
 }  // namespace
