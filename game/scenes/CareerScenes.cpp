@@ -35,6 +35,23 @@
 #include "game/career/MissionContinueGameAfterCrash.h"
 #include "game/career/MissionContinueGameAfterCrash_PartialSave.h"
 #include "game/data/ValueText.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneCatalog.h"
+#include "game/career/CareerBase.h"
+#include "game/career/CareerDetailPosCorrection.h"
+#include "game/career/CareerMenu.h"
+#include "game/career/CareerPin.h"
+#include "game/career/CareerPinManager.h"
+#include "game/career/CareerStageData.h"
+#include "game/career/TileSnapper.h"
+#include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/art/ArtMaterials.h"
+#include "game/scenes/art/ArtObjects.h"
 
 namespace {
 
@@ -174,3 +191,148 @@ void CareerScenes::AddServices(engine::GameObject* manager) {
 void CareerScenes::AddRaceObjects() {
     engine::GameObject::Create("CareerManager")->AddComponent<CareerManager>();
 }
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+// The four map regions of the career map, one tile each, in the order of the maps.
+const Color kTileColours[] = {{0.30f, 0.55f, 0.25f, 1}, {0.45f, 0.46f, 0.50f, 1}, {0.55f, 0.45f, 0.36f, 1},
+                              {0.86f, 0.74f, 0.45f, 1}};
+constexpr float kTileSize = 36;
+
+// Where stage `n` stands: five stages to a tile, winding across it.
+Vector3 PinPlace(int n) {
+    const int tile = (n - 1) / 5, at = (n - 1) % 5;
+    const float x = -12.0f + at * 6.0f;
+    const float z = tile * (kTileSize + 4) + ((at % 2) ? 5.0f : -5.0f);
+    return {x, 0.5f, z};
+}
+
+std::shared_ptr<engine::Material> Tinted(const Color& c) {
+    auto m = std::make_shared<engine::Material>(*ArtMaterials::Lit());
+    m->setColor(c);
+    return m;
+}
+
+void AddPin(CareerBase* stage) {
+    GameObject* holder = GameObject::Create("PinRoot", stage->gameObject());
+    GameObject* pin = GameObject::Create("Pin", holder);
+    pin->tag = "CareerPin";
+    pin->AddComponent<engine::SphereCollider>()->radius = 1.6f;
+    engine::MeshBuilder shape;
+    shape.AddCone({0, 0, 0}, 0.5f, 1.6f, 10, Color::white());
+    shape.AddSphere({0, 2.0f, 0}, 0.9f, 8, 12, Color::white());
+    pin->AddComponent<engine::MeshFilter>()->sharedMesh = shape.Build("career pin");
+    auto* renderer = pin->AddComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(ArtMaterials::Lit());
+    auto* look = pin->AddComponent<CareerPin>();
+    look->careerController = stage;
+    look->pinMeshRenderer = renderer;
+    engine::MeshBuilder lock, key, shine;
+    lock.AddBox({0, 2.0f, -1.0f}, {0.8f, 0.7f, 0.2f}, {0.2f, 0.2f, 0.22f, 1});
+    key.AddBox({0, 3.2f, 0}, {0.5f, 0.5f, 0.5f}, {1, 0.82f, 0.2f, 1});
+    shine.AddGround(-1.6f, -1.6f, 1.6f, 1.6f, 0.05f, Color::white());
+    look->lockPin = ArtObjects::MeshObject("LockPin", pin, lock.Build("pin lock"), ArtMaterials::Lit());
+    look->keyPin = ArtObjects::MeshObject("KeyPin", pin, key.Build("pin key"), ArtMaterials::Glow());
+    look->lockPin->SetActive(false);
+    look->keyPin->SetActive(false);
+    look->sunShineObject = ArtObjects::MeshObject("SunShine", holder, shine.Build("pin shine"), ArtMaterials::Glow());
+    look->sunShineObject->SetActive(false);
+    auto* follower = GameObject::Create("DetailFollower", holder)->AddComponent<CareerDetailPosCorrection>();
+    follower->careerPinController = look;
+    follower->setEnabled(false);
+}
+
+void BuildCareerMenu(engine::Scene&) {
+    using namespace racemenu;
+    GameObject* careers = CareerScenes::Careers();
+
+    // The map: tiles, a light and its own camera looking down at the pins.
+    GameObject* map = GameObject::Create("CareerMap");
+    auto* looks = map->AddComponent<CareerPinManager>();
+    looks->powerUntilHardCareer = 40;
+    looks->passedMissionMat = Tinted({0.35f, 0.55f, 1, 1});
+    looks->easyMissionMat = Tinted({0.3f, 0.85f, 0.35f, 1});
+    looks->hardMissionMat = Tinted({1, 0.6f, 0.1f, 1});
+    looks->superHardMissionMat = Tinted({0.9f, 0.15f, 0.15f, 1});
+    for (int t = 0; t < 4; ++t) {
+        engine::MeshBuilder ground;
+        const float h = kTileSize / 2;
+        ground.AddBox({0, -0.5f, 0}, {kTileSize, 1, kTileSize}, kTileColours[t]);
+        ground.AddGround(-1.5f, -h, 1.5f, h, 0.01f, {0.16f, 0.16f, 0.18f, 1});  // the road across
+        GameObject* tile = ArtObjects::MeshObject("Tile" + std::to_string(t + 1), map,
+                                                  ground.Build("career tile"), ArtMaterials::Lit());
+        const Vector3 place{0, 0, t * (kTileSize + 4)};
+        auto* snap = tile->AddComponent<TileSnapper>();
+        snap->tileSnapAtLevel = t * 5;
+        snap->finalTilePos = place;
+        // A tile not yet reached waits raised and to the side of its place.
+        tile->transform().localPosition = t == 0 ? place : Vector3{place.x + 8, 6, place.z};
+    }
+    GameObject* sun = GameObject::Create("Sun", map);
+    sun->AddComponent<engine::Light>()->intensity = 1.1f;
+    sun->transform().Rotate({50, -30, 0});
+    GameObject* eye = GameObject::Create("CareerCamera", map);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
+    eye->transform().localPosition = {0, 26, -18};
+    eye->transform().Rotate({52, 0, 0});
+
+    // The screen: the stage's details on the left, the start and back buttons.
+    GameObject* root = MenuRoot("CareerMenu", 20);
+    auto* menu = root->AddComponent<CareerMenu>();
+    menu->careerCamera = camera;
+    menu->careers = careers;
+    GameObject* left = MenuPanel("LeftPanel", root, {360, 620}, {-440, 0});
+    menu->leftPanel = left;
+    float y = 260;
+    auto row = [&](const char* name, int size = 24) {
+        PersianText* t = HudPersian(name, left, "", size, {330, 40}, {0, y});
+        y -= 46;
+        return t;
+    };
+    menu->txtLevel = row("txtLevel", 34);
+    menu->txtCareerDesc = row("txtCareerDesc", 20);
+    menu->txtBonusText = row("txtBonusText", 18);
+    menu->txtCoinPrize = row("txtCoinPrize");
+    menu->txtKeyPrize = row("txtKeyPrize");
+    menu->txtHighScore = row("txtHighScore");
+    menu->txtRecomendedPower = row("txtRecomendedPower");
+    menu->txtCarPower = row("txtCarPower");
+    menu->carName = row("carName", 20);
+    menu->txtGameModeDirection = row("txtGameModeDirection");
+    menu->txtMapName = row("txtMapName");
+    menu->txtLightName = row("txtLightName");
+    menu->bonusDeactive = Ui("BonusDeactive", left, {0.5f, 0.5f}, {330, 4}, {0, 140});
+    menu->bonusDeactive->SetActive(false);
+    menu->playButton_EasyMode = MenuButton("btnPlay_EasyMode", root, "شروع", {220, 70}, {480, -290}, On(menu, &CareerMenu::btnStart_Click));
+    menu->playButton_HardMode = MenuButton("btnPlay_HardMode", root, "شروع (سخت)", {220, 70}, {480, -290}, On(menu, &CareerMenu::btnStart_Click));
+    menu->playButton_LockMode = MenuButton("btnPlay_LockMode", root, "قفل", {220, 70}, {480, -290}, [] {});
+    menu->btnPlay_EasyMode = menu->playButton_EasyMode;
+    menu->btnPlay_HardMode = menu->playButton_HardMode;
+    menu->playButton_HardMode->SetActive(false);
+    menu->playButton_LockMode->SetActive(false);
+    MenuButton("btnBack", root, "بازگشت", {180, 60}, {-520, 310}, On(menu, &CareerMenu::btnBack_Click));
+    GameObject* detail = Ui("CareerDetailPanel", root, {0, 0}, {10, 10});
+    menu->careerDetailPanel = &detail->transform();
+    root->SetActive(true);
+}
+
+}  // namespace
+
+engine::GameObject* CareerScenes::Careers() {
+    if (GameObject* existing = GameObject::Find("careers")) return existing;
+    GameObject* careers = GameObject::Create("careers");
+    careers->SetActive(false);
+    for (CareerBase* stage : CareerStageData::BuildPackaged(careers)) {
+        stage->transform().localPosition = PinPlace(std::max(1, stage->careerNumber));
+        AddPin(stage);
+    }
+    return careers;
+}
+
+void CareerScenes::Register() { engine::SceneCatalog::Register("CareerMenu", BuildCareerMenu); }

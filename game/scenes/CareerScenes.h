@@ -14,6 +14,11 @@ public:
     static void ConnectLayers();
     static void AddServices(engine::GameObject* manager);
     static void AddRaceObjects();
+    // Registers the career map's scene ("CareerMenu").
+    static void Register();
+    // The career stages' parent: the one already loaded (the garage's), else a new one in the
+    // scene being built with the packaged stages and their pins.
+    static engine::GameObject* Careers();
     // Reads the packaged mission packs into prefabs and the manager's list; the refused lines
     // are logged and left out.
     static void LoadMissionPacks(MissionManager& manager, const std::string& text);

@@ -68,5 +68,6 @@ void GameScenes::RegisterAll() {
     InterfaceScenes::Register();
     ArtScenes::Register();
     RaceMenuScenes::Register();
+    CareerScenes::Register();
     LoadingScenes::Register();
 }
