@@ -48,6 +48,13 @@
 #include "game/career/CareerPin.h"
 #include "game/career/CareerPinManager.h"
 #include "game/career/CareerStageData.h"
+#include "game/career/MissionCompleteWindow.h"
+#include "game/career/MissionMenu.h"
+#include "game/core/GameManager.h"
+#include "game/economy/PurchaseManager.h"
+#include "game/ui/WindowManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/career/TileSnapper.h"
 #include "game/scenes/RaceMenuLook.h"
 #include "game/scenes/art/ArtMaterials.h"
@@ -138,7 +145,16 @@ bool ApplySetting(RaceCounterMission& m, const std::string& s) {
 
 }  // namespace
 
-void CareerScenes::ConnectLayers() { CareerLinks::Connect(); }
+void CareerScenes::ConnectLayers() {
+    CareerLinks::Connect();
+    WindowManager::port().setMissionWindowData = [](engine::GameObject* w, const std::string& d,
+                                                    const std::string& h) {
+        if (auto* notice = w ? w->GetComponent<MissionCompleteWindow>() : nullptr) notice->SetWindowData(d, h);
+    };
+    MissionMenu::port().openNoCoinWindow = [] {
+        if (engine::Prefabs::Has("NoCoinsWindow")) engine::Prefabs::Instantiate("NoCoinsWindow");
+    };
+}
 
 void CareerScenes::LoadMissionPacks(MissionManager& manager, const std::string& text) {
     std::vector<std::string> order;
@@ -182,6 +198,18 @@ void CareerScenes::LoadMissionPacks(MissionManager& manager, const std::string& 
 }
 
 void CareerScenes::AddServices(engine::GameObject* manager) {
+    // The notice of a completed mission or pack, queued by the window service.
+    engine::Prefabs::Register("MissionCompleteWindow", [](engine::GameObject& root) {
+        using namespace racemenu;
+        MakeMenuCanvas(&root, 90);
+        engine::GameObject* panel = MenuPanel("Panel", &root, {640, 130}, {0, 250});
+        auto* notice = root.AddComponent<MissionCompleteWindow>();
+        notice->txtHeader = HudPersian("txtHeader", panel, "مأموریت انجام شد", 28, {600, 44}, {0, 30});
+        notice->txtDescription = HudPersian("txtDescription", panel, "", 22, {600, 44}, {0, -25});
+        notice->windowAnim = root.AddComponent<engine::Animator>();
+    });
+    if (auto* windows = manager->GetComponentInChildren<WindowManager>(true))
+        if (!windows->missionCompletedWindow) windows->missionCompletedWindow = engine::Prefabs::Get("MissionCompleteWindow");
     auto* missions = engine::GameObject::Create("MissionManager", manager)->AddComponent<MissionManager>();
     auto asset = engine::Resources::LoadText("Career/MissionPacks");
     if (!asset) engine::Debug::LogError("missions: the packaged pack table is missing");
@@ -280,7 +308,7 @@ void BuildCareerMenu(engine::Scene&) {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     eye->transform().localPosition = {0, 26, -18};
-    eye->transform().Rotate({52, 0, 0});
+    eye->transform().Rotate({60, 0, 0});
 
     // The screen: the stage's details on the left, the start and back buttons.
     GameObject* root = MenuRoot("CareerMenu", 20);
@@ -322,6 +350,51 @@ void BuildCareerMenu(engine::Scene&) {
     root->SetActive(true);
 }
 
+// The mission menu: three boxes, a header with the pack and a footer with the multiplier.
+void BuildMissionMenu(engine::Scene&) {
+    using namespace racemenu;
+    GameObject* root = MenuRoot("MissionMenu", 30);
+    auto* menu = root->AddComponent<MissionMenu>();
+    menu->canvas = root->GetComponent<engine::Canvas>();
+    GameObject* panel = MenuPanel("Panel", root, {900, 600});
+    menu->txtHeader = HudPersian("txtHeader", panel, "", 32, {800, 50}, {0, 250});
+    menu->txtFooter = HudPersian("txtFooter", panel, "", 24, {800, 40}, {0, -255});
+    // One colour per mission type for the icons.
+    for (int t = 0; t < 18; ++t)
+        menu->missionIcons.push_back({0.3f + 0.04f * (t % 6), 0.4f + 0.1f * (t % 3), 0.9f - 0.05f * t, 1});
+    for (int i = 0; i < 3; ++i) {
+        const float y = 140 - i * 150.0f;
+        GameObject* box = Ui("Box" + std::to_string(i + 1), panel, {0.5f, 0.5f}, {840, 130}, {0, y});
+        box->AddComponent<engine::Image>()->color = kButtonColor;
+        MissionMenu::MissionBoxItem& item = menu->items[static_cast<std::size_t>(i)];
+        item.txtMissionNumber = HudPersian("txtMissionNumber", box, "", 30, {60, 60}, {380, 20});
+        GameObject* icon = Ui("MissionIcon", box, {0.5f, 0.5f}, {56, 56}, {310, 20});
+        item.missionIcon = icon->AddComponent<engine::Image>();
+        item.txtDescription = HudPersian("txtDescription", box, "", 22, {560, 44}, {20, 30});
+        item.txtRemainDescription = HudPersian("txtRemainDescription", box, "", 20, {200, 36}, {-250, -35});
+        GameObject* bar = Ui("imgProgressValue", box, {0, 0.5f}, {0, 0}, {150, -35});
+        auto* fill = bar->AddComponent<engine::Image>();
+        fill->color = {0.3f, 0.85f, 0.35f, 1};
+        item.imgProgressValue = fill;
+        item.missionRun = Ui("MissionRun", box, {0.5f, 0.5f}, {200, 60}, {-310, 25});
+        item.missionCompleted = Ui("MissionCompleted", box, {0.5f, 0.5f}, {200, 60}, {-310, 25});
+        HudPersian("txtDone", item.missionCompleted.get(), "انجام شد", 24, {200, 60});
+        item.missionCompleted->SetActive(false);
+        const int index = i;
+        engine::Ref<MissionMenu> ref = menu;
+        GameObject* skip = MenuButton("btnSkip", item.missionRun.get(), "", {200, 60}, {0, 0}, [ref, index] {
+            if (ref) ref->btnSkipMission_Click(index);
+        });
+        item.txtSkipAmount = skip->GetComponentInChildren<PersianText>();
+        item.goldCoinImgSkipIcon = Ui("GoldIcon", skip, {0, 0.5f}, {30, 30}, {10, 0});
+        item.goldCoinImgSkipIcon->AddComponent<engine::Image>()->color = {1, 0.8f, 0.2f, 1};
+        item.silverCoinImgSkipIcon = Ui("SilverIcon", skip, {0, 0.5f}, {30, 30}, {10, 0});
+        item.silverCoinImgSkipIcon->AddComponent<engine::Image>()->color = {0.8f, 0.82f, 0.86f, 1};
+    }
+    MenuButton("btnBack", panel, "بازگشت", {180, 56}, {-340, 250}, On(menu, &MissionMenu::btnBack_Click));
+    root->SetActive(true);
+}
+
 }  // namespace
 
 engine::GameObject* CareerScenes::Careers() {
@@ -329,10 +402,14 @@ engine::GameObject* CareerScenes::Careers() {
     GameObject* careers = GameObject::Create("careers");
     careers->SetActive(false);
     for (CareerBase* stage : CareerStageData::BuildPackaged(careers)) {
+        stage->SetCareerName();  // its number places it on the map
         stage->transform().localPosition = PinPlace(std::max(1, stage->careerNumber));
         AddPin(stage);
     }
     return careers;
 }
 
-void CareerScenes::Register() { engine::SceneCatalog::Register("CareerMenu", BuildCareerMenu); }
+void CareerScenes::Register() {
+    engine::SceneCatalog::Register("CareerMenu", BuildCareerMenu);
+    engine::SceneCatalog::Register("MissionMenu", BuildMissionMenu);
+}
