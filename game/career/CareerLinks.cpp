@@ -26,6 +26,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/race/PlayerStrikeDetection.h"
 #include "game/world/RaceHooks.h"
+#include "platform/Analytics.h"
 
 namespace {
 CareerBase* Active() { return SharedMenuData::state().activeCareer.get(); }
@@ -156,7 +157,15 @@ void CareerLinks::Connect() {
         if (MissionManager* m = Missions()) m->ForceSavePatialMissions();
     };
 
+    FinishGameBoard::port().progressionEvent = [](const std::string& status, const std::string& stage) {
+        using S = platform::Analytics::ProgressionStatus;
+        platform::Analytics::NewProgressionEvent(status == "fail" ? S::Fail : S::Complete, stage);
+    };
+
     auto& loading = SceneLoading::port();
+    loading.careerStartEvent = [](const std::string& stage) {
+        platform::Analytics::NewProgressionEvent(platform::Analytics::ProgressionStatus::Start, stage);
+    };
     loading.reloadCareer = [] {
         if (CareerBase* c = Active()) c->ReloadData();
     };

@@ -385,7 +385,7 @@ void BuildMissionMenu(engine::Scene&) {
         GameObject* skip = MenuButton("btnSkip", item.missionRun.get(), "", {200, 60}, {0, 0}, [ref, index] {
             if (ref) ref->btnSkipMission_Click(index);
         });
-        item.txtSkipAmount = skip->GetComponentInChildren<PersianText>();
+        item.txtSkipAmount = skip->GetComponentInChildren<PersianText>(true);
         item.goldCoinImgSkipIcon = Ui("GoldIcon", skip, {0, 0.5f}, {30, 30}, {10, 0});
         item.goldCoinImgSkipIcon->AddComponent<engine::Image>()->color = {1, 0.8f, 0.2f, 1};
         item.silverCoinImgSkipIcon = Ui("SilverIcon", skip, {0, 0.5f}, {30, 30}, {10, 0});

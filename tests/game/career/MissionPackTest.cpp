@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "game/career/MissionDistance.h"
 #include "game/career/MissionDriveInFixLine.h"
 #include "game/career/MissionHighSpeedTime.h"
@@ -174,6 +176,69 @@ TEST(MissionTexts, KindSettingsInTheGoal) {
     MissionHighSpeedTime fast;
     fast.goal = 20;
     EXPECT_EQ(fast.GetMissionDescription(), "در یک دست در مجموع 20 ثانیه با سرعت غیر مجاز رانندگی کن");
+}
+
+}  // namespace
+
+#include "game/career/MissionMenu.h"
+#include "tests/support/TestContext.h"
+
+namespace {
+
+TEST(MissionMenuFigures, DoneIsCutToTwoDecimals) {
+    EXPECT_FLOAT_EQ(MissionMenu::DoneValue(5, 5 - 2.3456f, false), 2.34f);
+    EXPECT_FLOAT_EQ(MissionMenu::DoneValue(5, 2, false), 3);
+    EXPECT_FLOAT_EQ(MissionMenu::DoneValue(5, 2, true), 5);
+}
+
+class MissionMenuTest : public MissionPackTest {
+protected:
+    MissionMenu* Open() {
+        engine::SceneManager::LoadScene("MissionMenu", engine::LoadSceneMode::Additive);
+        Step(2);
+        engine::GameObject* root = engine::GameObject::Find("MissionMenu");
+        return root ? root->GetComponent<MissionMenu>() : nullptr;
+    }
+};
+
+TEST_F(MissionMenuTest, HeaderFooterAndBoxes) {
+    CareerScenes::Register();
+    MissionMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->txtHeader->persianText, "مجموعه مأموریت 1/20");
+    EXPECT_EQ(menu->txtFooter->persianText, "ضریب امتیاز شما:  1");
+    EXPECT_EQ(menu->items[0].txtRemainDescription->persianText, "0/3");
+    ASSERT_TRUE(menu->items[2].txtSkipAmount);
+    EXPECT_EQ(menu->items[2].txtSkipAmount->persianText, "×2");
+    EXPECT_TRUE(menu->items[2].goldCoinImgSkipIcon->activeSelf());
+}
+
+TEST_F(MissionMenuTest, ASkipWithTooLittleMoneyOpensTheNoCoinsWindowAndChangesNothing) {
+    CareerScenes::Register();
+    MissionMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    int opened = 0;
+    testcontext::FakePort<MissionMenu::Port> garage;
+    garage->openNoCoinWindow = [&] { ++opened; };
+    StaticValues::silverCoinNo = 0;
+    menu->btnSkipMission_Click(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(Missions()[0]->IsMissionCompleted());
+    EXPECT_EQ(menu->items[0].txtRemainDescription->persianText, "0/3");
+}
+
+TEST_F(MissionMenuTest, APackAdvanceWhileOpenSlidesTheBoxesAfterASecondEvenPaused) {
+    CareerScenes::Register();
+    MissionMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    for (MissionBase* m : Missions()) m->completed = true;
+    manager->LoadNextMissionPack();
+    engine::Time::timeScale = 1e-6;
+    Advance(0.5);
+    EXPECT_EQ(menu->txtHeader->persianText, "مجموعه مأموریت 1/20");
+    Advance(0.7);
+    EXPECT_EQ(menu->txtHeader->persianText, "مجموعه مأموریت 2/20");
+    engine::Time::timeScale = 1;
 }
 
 }  // namespace
