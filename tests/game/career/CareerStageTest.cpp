@@ -7,6 +7,7 @@
 #include "game/career/CareerAverageCheckPointSpeed.h"
 #include "game/career/CareerDistance.h"
 #include "game/career/CareerManager.h"
+#include "engine/ui/Image.h"
 #include "game/career/CareerNearMiss.h"
 #include "game/career/CareerOppositeLine.h"
 #include "game/career/CareerReachSpeed.h"
@@ -193,6 +194,86 @@ TEST(CareerTexts, BonusAndObjective) {
     CareerBase b;
     b.bonusTime = 12.4f;
     EXPECT_EQ(b.bonusDescription(), "12 ثانیه مرحله رو زودتر انجام بده");
+}
+
+}  // namespace
+
+#include "game/career/CareerPin.h"
+#include "game/career/TileSnapper.h"
+#include "game/data/StoredKeys.h"
+
+namespace {
+
+class CareerMapPartsTest : public teststate::GameStateFixture {};
+
+TEST_F(CareerMapPartsTest, TilesOfTheReachedLevelsSnapOnceAndTheHighestLevelIsKept) {
+    StaticValues::careerNumber = 10;
+    StaticValues::lastTileSnapping = 0;
+    std::vector<TileSnapper*> tiles;
+    // Two tiles of levels 10 and 5 finishing in one visit, one beyond the career.
+    for (int level : {10, 5, 15}) {
+        engine::GameObject* o = engine::GameObject::Create("Tile" + std::to_string(level));
+        o->transform().localPosition = {8, 6, 0};
+        auto* t = o->AddComponent<TileSnapper>();
+        t->tileSnapAtLevel = level;
+        t->finalTilePos = {0, 0, static_cast<float>(level)};
+        tiles.push_back(t);
+    }
+    Advance(8);
+    EXPECT_FALSE(tiles[0]->enabled());
+    EXPECT_FLOAT_EQ(tiles[0]->transform().localPosition.z, 10);
+    EXPECT_FLOAT_EQ(tiles[1]->transform().localPosition.z, 5);
+    EXPECT_FLOAT_EQ(tiles[2]->transform().localPosition.x, 8);  // not reached: left as it stands
+    EXPECT_EQ(StaticValues::lastTileSnapping, 10);
+    EXPECT_EQ(Stored(StoredKeys::lastTileSnapping), "10");
+    // The next visit puts the snapped tiles in place at once.
+    engine::GameObject* again = engine::GameObject::Create("Again");
+    again->transform().localPosition = {8, 6, 0};
+    auto* t = again->AddComponent<TileSnapper>();
+    t->tileSnapAtLevel = 10;
+    t->finalTilePos = {0, 0, 10};
+    Step();
+    EXPECT_FLOAT_EQ(again->transform().localPosition.z, 10);
+    EXPECT_FALSE(t->enabled());
+}
+
+TEST_F(CareerMapPartsTest, PinMarksAndLooks) {
+    struct Case {
+        int number, careerNumber;
+        CareerBase::CareerState last;
+        bool lock, key;
+        bool passed;
+    };
+    const Case cases[] = {
+        {3, 1, CareerBase::CareerState::notCompleted, true, false, false},       // two ahead: locked
+        {2, 1, CareerBase::CareerState::notCompleted, false, false, false},      // the next one
+        {4, 1, CareerBase::CareerState::completedWithBonus, false, true, false},  // bonus shows through the lock
+        {1, 1, CareerBase::CareerState::completed, false, false, true},          // passed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        StaticValues::careerNumber = c.careerNumber;
+        engine::GameObject* stage = engine::GameObject::Create("Stage_" + std::to_string(c.number));
+        stage->SetActive(false);
+        auto* career = stage->AddComponent<CareerNearMiss>();
+        engine::GameObject* holder = engine::GameObject::Create("PinRoot", stage);
+        engine::GameObject* pinObject = engine::GameObject::Create("Pin", holder);
+        auto* pin = pinObject->AddComponent<CareerPin>();
+        pin->lockPin = engine::GameObject::Create("Lock", pinObject);
+        pin->keyPin = engine::GameObject::Create("Key", pinObject);
+        pin->lockPin->SetActive(false);
+        pin->keyPin->SetActive(false);
+        pin->sunShineImage = engine::GameObject::Create("Shine", pinObject)->AddComponent<engine::Image>();
+        ExecDbQuery::InsertOrUpdateCareer("Stage_" + std::to_string(c.number) + "_NearMissCount_careerState",
+                                          std::to_string(static_cast<int>(c.last)));
+        stage->SetActive(true);
+        Step(2);
+        EXPECT_EQ(pin->careerController.get(), career);
+        EXPECT_EQ(pin->lockPin->activeSelf(), c.lock);
+        EXPECT_EQ(pin->keyPin->activeSelf(), c.key);
+        EXPECT_EQ(pin->sunShineImage->color == pin->passedColor, c.passed);
+        engine::Object::DestroyImmediate(stage);
+    }
 }
 
 }  // namespace
