@@ -13,7 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +44,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameState.h"
+#include "game/ui/NotificationWindow.h"
 
 namespace {
 
@@ -98,6 +102,140 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return std::stod(text);
 }
 
+// The settings the game reads. The links of the markets, the social pages and the settings
+// panel are named one by one below; every other name is unknown and only warned about.
+constexpr const char* kPlainSettings[] = {
+    "security.key", "storage.external", "ui.font", "server.host", "web.timeout",
+    "web.connectTimeout", "web.maxReplyBytes", "ads.placementId", "ads.available", "ads.readyDelay",
+    "ads.playDuration", "ads.outcome", "ads.errorMessage", "billing.available", "billing.outcome",
+    "billing.consume", "billing.delay", "billing.ledger", "games.signIn", "games.playerId",
+    "games.playerName", "games.available", "games.cloudFolder", "share.outbox", "analytics.log",
+    "push.enabled", "packages.installed", "opener.command", "window.width", "window.height",
+    "window.fullscreen", "window.vsync"};
+constexpr const char* kMarkets[] = {"CafeBazaar", "IranApps", "Myket", "AppStore"};
+constexpr const char* kMarketEntries[] = {
+    "generalAppReviewUrl",           "inAppReviewUrl",          "storePackageName",
+    "generalKorvandStoreUrl",        "inAppKorvandStoreUrl",    "generalKorvandTrafficStoreUrl",
+    "inAppKorvandTrafficStoreUrl"};
+constexpr const char* kUrlEntries[] = {
+    "downloadLink",          "generalTelegramChanelUrl",  "inAppTelegramChanelUrl",
+    "telegramPackageName",   "generalInstagramChanelUrl", "inAppInstagramChanelUrl",
+    "instagramPackageName",  "korvandPackageName",        "inAppTelegramAdminAccount",
+    "generalTelegramAdminAccount", "supportMailUrl"};
+constexpr const char* kPanelEntries[] = {"feedbackMail",    "instagramHandle",    "instagramWebUrl",
+                                         "telegramHandle",  "telegramWebUrl",     "facebookPageNumber",
+                                         "facebookWebUrl"};
+
+bool KnownSetting(const std::string& name) {
+    auto among = [](const std::string& n, const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&](const char* e) { return n == e; });
+    };
+    if (among(name, kPlainSettings)) return true;
+    if (name.rfind("url.", 0) == 0) return among(name.substr(4), kUrlEntries);
+    if (name.rfind("setting.", 0) == 0) return among(name.substr(8), kPanelEntries);
+    if (name.rfind("market.", 0) == 0) {
+        const std::string rest = name.substr(7);
+        const auto dot = rest.find('.');
+        return dot != std::string::npos && among(rest.substr(0, dot), kMarkets) &&
+               among(rest.substr(dot + 1), kMarketEntries);
+    }
+    return false;
+}
+
+// A number of the settings: whole or with a fraction, finite, within [least, most].
+struct NumberRule {
+    const char* name;
+    bool whole;
+    double least, most;
+};
+constexpr NumberRule kNumbers[] = {
+    // A time-out of nothing, or of for ever, would wait for a silent server without end.
+    {"web.timeout", false, 0.1, 3600},
+    {"web.connectTimeout", false, 0.1, 3600},
+    {"web.maxReplyBytes", false, -HUGE_VAL, HUGE_VAL},
+    {"ads.readyDelay", false, -HUGE_VAL, HUGE_VAL},
+    {"ads.playDuration", false, -HUGE_VAL, HUGE_VAL},
+    {"billing.delay", false, -HUGE_VAL, HUGE_VAL},
+    {"window.width", true, -HUGE_VAL, HUGE_VAL},
+    {"window.height", true, -HUGE_VAL, HUGE_VAL},
+};
+
+// The scheme of a link, lower case, or "" when it has none.
+std::string SchemeOf(const std::string& link) {
+    const auto colon = link.find(':');
+    if (colon == std::string::npos || colon == 0) return "";
+    std::string scheme = link.substr(0, colon);
+    const bool valid = std::isalpha(static_cast<unsigned char>(scheme[0])) &&
+                       std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+                           return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+                       });
+    if (!valid) return "";
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme;
+}
+
+// What is wrong with the link of a setting, "" when nothing. Web pages are https links, as a
+// server notice's are; the in-app forms open an app by its own scheme, never a web page over
+// plain http, a file or a script.
+std::string LinkProblem(const std::string& name, const std::string& value) {
+    if (value.empty()) return "";
+    const auto last = name.rfind('.');
+    const std::string entry = name.substr(last + 1);
+    const bool web = entry.rfind("general", 0) == 0 || entry == "downloadLink" ||
+                     (name.rfind("setting.", 0) == 0 && entry.size() > 6 &&
+                      entry.compare(entry.size() - 6, 6, "WebUrl") == 0);
+    const bool inApp = entry.rfind("inApp", 0) == 0;
+    if (web && !(SchemeOf(value) == "https" && NotificationWindow::IsOpenableLink(value)))
+        return "the link of " + name + " must be an https:// link";
+    if (inApp) {
+        const std::string scheme = SchemeOf(value);
+        const bool plain = std::none_of(value.begin(), value.end(), [](unsigned char c) {
+            return c <= 0x20 || c == 0x7f;
+        });
+        if (!plain || scheme.empty() || scheme == "http" || scheme == "file" || scheme == "javascript" ||
+            scheme == "data" || scheme == "vbscript" || (scheme == "https" && !NotificationWindow::IsOpenableLink(value)))
+            return "the link of " + name + " must be an https:// link or an app's own link";
+    }
+    return "";
+}
+
+// What is wrong with the loaded settings, "" when nothing: a number that does not read or lies
+// outside its range, a link the game would not open.
+std::string SettingsProblem() {
+    for (const NumberRule& rule : kNumbers) {
+        if (!engine::Settings::Has(rule.name)) continue;
+        const std::string text = engine::Settings::Get(rule.name);
+        if (text.empty()) continue;  // not set: the default holds
+        double value = 0;
+        bool read = false;
+        if (rule.whole) {
+            int whole = 0;
+            auto r = std::from_chars(text.data(), text.data() + text.size(), whole);
+            read = r.ec == std::errc() && r.ptr == text.data() + text.size();
+            value = whole;
+        } else {
+            auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+            read = r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value);
+        }
+        if (!read)
+            return std::string(rule.name) + " = " + text + ": not " +
+                   (rule.whole ? "a whole number" : "a number");
+        if (value < rule.least || value > rule.most) {
+            char range[64];
+            std::snprintf(range, sizeof range, "from %g to %g", rule.least, rule.most);
+            return std::string(rule.name) + " = " + text + ": must be " + range;
+        }
+    }
+    for (const std::string& name : engine::Settings::Names()) {
+        if (name.rfind("url.", 0) != 0 && name.rfind("market.", 0) != 0 && name.rfind("setting.", 0) != 0)
+            continue;
+        if (std::string problem = LinkProblem(name, engine::Settings::Get(name)); !problem.empty())
+            return problem;
+    }
+    return "";
+}
+
 // Once start-up has brought the player to the garage, writes the race choice as the map menu
 // does and opens the loading scene; true once the race is on its way.
 bool StartRaceWhenReady(const RaceChoice& c) {
@@ -108,6 +246,11 @@ bool StartRaceWhenReady(const RaceChoice& c) {
     StaticValues::mapName = c.map;
     StaticValues::light = c.light;
     StaticValues::weather = SceneLoading::Weather::normal;
+    if (c.mode == StaticValues::GameMode::freeRide) {
+        // The map menu's traffic sliders, where they stand before the player moves them.
+        SharedMenuData::state().freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
+        SharedMenuData::state().freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+    }
     engine::SceneManager::LoadScene("SceneLoading");
     return true;
 }
@@ -234,11 +377,13 @@ int main(int argc, char** argv) {
     Options options;
     if (auto code = ParseArguments(argc, argv, options)) return *code;
 
-    if (!engine::Settings::Load(options.settings)) {
-        std::fprintf(stderr, "korvand: cannot read the settings file %s\n", options.settings.c_str());
+    if (std::string problem; !engine::Settings::Load(options.settings, &problem)) {
+        std::fprintf(stderr, "korvand: cannot read the settings file %s: %s\n", options.settings.c_str(),
+                     problem.c_str());
         return 2;
     }
-    if (std::string problem = Security::KeyProblem(); !problem.empty()) {
+    for (std::string problem : {Security::KeyProblem(), SettingsProblem()}) {
+        if (problem.empty()) continue;
         std::fprintf(stderr, "korvand: settings %s: %s\n", options.settings.c_str(), problem.c_str());
         return 2;
     }
@@ -249,6 +394,10 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(folder);
     // Errors and warnings also go to this file, whatever the log switch says.
     engine::Debug::SetLogFile(folder + "/korvand.log");
+    // A misspelt name is read by nothing; it is said once, though the run goes on.
+    for (const std::string& name : engine::Settings::Names())
+        if (!KnownSetting(name))
+            engine::Debug::LogWarning("settings " + options.settings + ": unknown name \"" + name + "\" (ignored)");
     engine::SystemInfo::DetectDevice();
     engine::Random::InitState(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));

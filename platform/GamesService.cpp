@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -117,11 +118,30 @@ std::vector<GamesService::Metadata> ListHeads(const std::string& name) {
     return heads;
 }
 
-GamesService::Bytes ReadData(const std::string& name, int head) {
-    std::ifstream in(HeadFile(name, head, ".data"), std::ios::binary);
-    if (!in) return {};
-    return GamesService::Bytes(std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>());
+// The data of one copy; nothing when it cannot be read whole (missing, a folder or another
+// kind of file in its place, a read error).
+std::optional<GamesService::Bytes> ReadData(const std::string& name, int head) {
+    const std::string file = HeadFile(name, head, ".data");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        Debug::LogWarning("saved game " + name + ": the data of copy " + std::to_string(head) +
+                          " is not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    GamesService::Bytes data;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        data.insert(data.end(), buf, buf + in.gcount());
+        if (in.eof()) break;
+    }
+    if (in.bad()) {
+        Debug::LogWarning("saved game " + name + ": the data of copy " + std::to_string(head) +
+                          " cannot be read");
+        return std::nullopt;
+    }
+    return data;
 }
 
 void RemoveHead(const std::string& name, int head) {
@@ -196,8 +216,9 @@ void ContinueOpen(std::shared_ptr<GamesService::ConflictResolver::Pending> p) {
         resolver.ChooseMetadata(heads[0]);
         return;
     }
-    p->onConflict(resolver, heads[0], ReadData(p->filename, heads[0].head), heads[1],
-                  ReadData(p->filename, heads[1].head));
+    // A copy whose data cannot be read is offered as holding nothing, so the other one wins.
+    p->onConflict(resolver, heads[0], ReadData(p->filename, heads[0].head).value_or(GS::Bytes{}),
+                  heads[1], ReadData(p->filename, heads[1].head).value_or(GS::Bytes{}));
 }
 }  // namespace
 
@@ -310,20 +331,34 @@ void GamesService::CommitUpdate(const Metadata& metadata, const MetadataUpdate& 
     });
 }
 
+namespace {
+// What a read of the copy answers: its status and, on success, its data.
+std::pair<GamesService::Status, GamesService::Bytes> ReadCopy(const GamesService::Metadata& metadata) {
+    using Status = GamesService::Status;
+    Status gate = Gate();
+    if (gate != Status::Success) return {gate, {}};
+    if (!metadata.isOpen || !ValidName(metadata.filename)) return {Status::BadInputError, {}};
+    if (metadata.head == 0) return {Status::Success, {}};  // a new saved game holds nothing
+    std::error_code ec;
+    if (!fs::exists(HeadFile(metadata.filename, metadata.head, ".meta"), ec))
+        return {Status::InternalError, {}};  // replaced since it was opened
+    auto data = ReadData(metadata.filename, metadata.head);
+    if (!data) return {Status::InternalError, {}};
+    return {Status::Success, std::move(*data)};
+}
+}  // namespace
+
 void GamesService::ReadBinaryData(const Metadata& metadata, ReadCallback onRead) {
     Post([metadata, onRead = std::move(onRead)] {
-        auto done = [&](Status st, const Bytes& b) {
-            if (onRead) onRead(st, b);
-        };
-        Status gate = Gate();
-        if (gate != Status::Success) return done(gate, {});
-        if (!metadata.isOpen || !ValidName(metadata.filename))
-            return done(Status::BadInputError, {});
-        if (metadata.head == 0) return done(Status::Success, {});  // a new saved game holds nothing
-        std::error_code ec;
-        if (!fs::exists(HeadFile(metadata.filename, metadata.head, ".meta"), ec))
-            return done(Status::InternalError, {});  // replaced since it was opened
-        done(Status::Success, ReadData(metadata.filename, metadata.head));
+        // Whatever stops the read, the caller hears of it: a start-up waits for this answer.
+        std::pair<Status, Bytes> read;
+        try {
+            read = ReadCopy(metadata);
+        } catch (const std::exception& e) {
+            Debug::LogError("saved game " + metadata.filename + ": cannot be read: " + e.what());
+            read = {Status::InternalError, {}};
+        }
+        if (onRead) onRead(read.first, read.second);
     });
 }
 
@@ -353,7 +388,16 @@ void GamesService::Pump() {
     // Only what was asked before this frame; what the callbacks ask for runs next frame.
     auto batch = std::move(S().queue);
     S().queue.clear();
-    for (auto& fn : batch) fn();
+    // One request that fails unforeseen must not take the others of the frame with it.
+    for (auto& fn : batch) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("games service: a request failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("games service: a request failed");
+        }
+    }
 }
 
 }  // namespace platform

@@ -1,7 +1,12 @@
 #include "engine/app/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/app/Debug.h"
@@ -24,15 +29,47 @@ std::map<std::string, std::string>& Settings::values() {
 
 std::string Settings::DefaultPath() { return std::string(KORVAND_ASSETS_DIR) + "/settings.ini"; }
 
-bool Settings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("settings: cannot read " + path);
+bool Settings::Load(const std::string& path, std::string* problem) {
+    auto refuse = [&](const std::string& why) {
+        Debug::LogError("settings: cannot read " + path + ": " + why);
+        if (problem) *problem = why;
         return false;
+    };
+    // Opened without waiting, so a pipe with no writer does not hold the start; what it is
+    // is asked of the open file itself, not of the name.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse("it is not a regular file");
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    LoadFromText(ss.str());
+    if (st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return refuse("it is larger than a settings file can be (" + std::to_string(kMaxFileBytes) +
+                      " bytes)");
+    }
+    std::string text;
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return refuse(why);
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (static_cast<long long>(text.size()) > kMaxFileBytes) {
+            ::close(fd);
+            return refuse("it is larger than a settings file can be (" + std::to_string(kMaxFileBytes) +
+                          " bytes)");
+        }
+    }
+    ::close(fd);
+    LoadFromText(text);
     return true;
 }
 
@@ -51,6 +88,12 @@ void Settings::LoadFromText(const std::string& text) {
 }
 
 bool Settings::Has(const std::string& name) { return values().count(name) > 0; }
+
+std::vector<std::string> Settings::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : values()) names.push_back(name);
+    return names;
+}
 
 std::string Settings::Get(const std::string& name, const std::string& fallback) {
     auto it = values().find(name);

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -10,15 +11,19 @@ namespace engine {
 // file holds the key text.
 class Settings {
 public:
-    // Reads a settings file, replacing what was loaded before. Returns false (and logs the
-    // path, not the contents) when the file cannot be read.
-    static bool Load(const std::string& path);
+    // Reads a settings file, replacing what was loaded before. Only a regular file of at most
+    // kMaxFileBytes is read (a device or a pipe could hand out bytes for ever). Returns false,
+    // with the reason in `problem` when given (the path, never the contents), when it cannot.
+    static bool Load(const std::string& path, std::string* problem = nullptr);
+    static constexpr long long kMaxFileBytes = 1 << 20;
     // Parses settings text directly (tests).
     static void LoadFromText(const std::string& text);
     // The shipped settings file.
     static std::string DefaultPath();
 
     static bool Has(const std::string& name);
+    // Every name set, in order.
+    static std::vector<std::string> Names();
     static std::string Get(const std::string& name, const std::string& fallback = "");
     static int GetInt(const std::string& name, int fallback = 0);
     static double GetDouble(const std::string& name, double fallback = 0.0);

@@ -60,7 +60,10 @@ namespace {
 
 long ToMilliseconds(double seconds) {
     if (!(seconds > 0)) return 0;
-    return static_cast<long>(std::ceil(seconds * 1000.0));
+    // No time-out runs longer than a day; beyond a long's range (or infinite) the cast is not
+    // defined.
+    constexpr double kLongest = 24 * 3600;
+    return static_cast<long>(std::ceil(std::min(seconds, kLongest) * 1000.0));
 }
 
 }  // namespace
@@ -120,6 +123,10 @@ void WebRequest::Send() {
     }
     if (timeout_ == 0) timeout_ = Settings::GetDouble("web.timeout", 30.0);
     if (connectTimeout_ == 0) connectTimeout_ = Settings::GetDouble("web.connectTimeout", 15.0);
+    // A time-out of nothing (or less, or not a number) would let a silent server hold the
+    // request for ever.
+    if (!(timeout_ > 0)) timeout_ = 30.0;
+    if (!(connectTimeout_ > 0)) connectTimeout_ = 15.0;
     if (maxReplyBytes_ <= 0) {
         const double setting = Settings::GetDouble("web.maxReplyBytes",
                                                    static_cast<double>(kDefaultMaxReplyBytes));

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -198,24 +200,66 @@ void CloudSave::OnSavedGameDataRead(GS::Status status, const GS::Bytes& data) {
 bool CloudSave::RestoreDatabase(const GS::Bytes& data) {
     const std::string path = DatabasePath();
     const std::string incoming = path + ".restore";
+    const std::string before = path + kBeforeRestore;
     std::error_code ec;
     auto refuse = [&](const std::string& why) {
         Debug::LogWarning("cloud restore refused, the old data stays: " + why);
         fs::remove(incoming, ec);
+        if (SplashScreen::port().tellPlayer) SplashScreen::port().tellPlayer(kCloudCopyUnreadable);
         return false;
     };
     std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
     if (!platform::ServiceFolder::WriteAtomically(incoming, bytes))
         return refuse("cannot write the copy");
     if (!IsSoundDatabase(incoming)) return refuse("the copy is not a sound database of this game");
+    // A copy the key does not open would stop every later start-up on a value that does not read.
+    if (!ExecDbQuery::KeyOpensData(incoming))
+        return refuse("the key text (security.key) does not open the copy's data");
     // The connection lets go of the old file; the next statement opens the restored one.
     CloseDatabase();
     // A journal left beside the old file would be played back into the new one.
     if (fs::exists(path + "-journal", ec) || fs::exists(path + "-wal", ec))
         return refuse("the database has a journal in use");
-    if (std::rename(incoming.c_str(), path.c_str()) != 0)
+    // The old file waits beside the restored one until the restored one has been read.
+    fs::remove(before, ec);
+    if (std::rename(path.c_str(), before.c_str()) != 0 && errno != ENOENT)
+        return refuse("cannot set the old database aside");
+    if (std::rename(incoming.c_str(), path.c_str()) != 0) {
+        std::rename(before.c_str(), path.c_str());
         return refuse("cannot replace the database");
+    }
+    std::string problem;
+    try {
+        StaticValues::LoadData();
+        ExecDbQuery::GetVersion();
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (!problem.empty()) {
+        CloseDatabase();
+        if (std::rename(before.c_str(), path.c_str()) != 0)
+            Debug::LogError("cloud restore: the old database stays as " + before + ": " + std::strerror(errno));
+        try {
+            StaticValues::LoadData();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("cloud restore: the old game state cannot be read again: ") + e.what());
+        }
+        return refuse("the copy's game state does not read: " + problem);
+    }
+    fs::remove(before, ec);
     return true;
+}
+
+void CloudSave::UndoUnconfirmedRestore(const std::string& databasePath) {
+    const std::string before = databasePath + kBeforeRestore;
+    std::error_code ec;
+    if (!fs::exists(before, ec)) return;
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
+    if (std::rename(before.c_str(), databasePath.c_str()) != 0) {
+        Debug::LogError("an unfinished cloud restore cannot be undone: " + std::string(std::strerror(errno)));
+        return;
+    }
+    Debug::LogWarning("an unfinished cloud restore was undone; the game on this device stays");
 }
 
 bool CloudSave::IsSoundDatabase(const std::string& file) {

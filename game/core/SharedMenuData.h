@@ -26,6 +26,11 @@ class GraffitiMenu;
 // career stage and the free-ride traffic settings. Nothing of it is stored. Main thread only.
 class SharedMenuData {
 public:
+    // Where the map menu's free-ride sliders stand until the player moves them: the traffic
+    // of an endless race, as dense and as fast.
+    static constexpr float defaultFreeRideTraphicDensity = 1;
+    static constexpr float defaultFreeRideTraphicSpeed = 1;
+
     // ---- hooks the career stages and the garage camera fill in -----------------------------
     // The active career stage's states, as the record to beat reads them (0 not completed,
     // 1 failed, 2 completed, 3 completed with bonus), or nothing while `activeCareer` is
@@ -64,6 +69,7 @@ public:
 
     // Points the database's "car on show" at GetSelectedCar.
     static void ConnectSelectedCarHook();
+
 
 private:
     static void SelectAndBuildFirstSelected();

@@ -1,5 +1,7 @@
 #include "game/core/SplashScreen.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -12,10 +14,12 @@
 #include "engine/io/SafeFile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/AndroidDataPath.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/data/DBAccess.h"
+#include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/data/Security.h"
@@ -142,6 +146,9 @@ engine::Routine SplashScreen::StartRoutine() {
         Debug::Log("external file not detected");
     }
 
+    // A cloud restore that the last run did not see read is not trusted.
+    CloudSave::UndoUnconfirmedRestore(path);
+
     // A usable private copy, judged as the connection judges it. A damaged one is set aside
     // and the packaged copy installed in its place; a read-only one is refused as it is.
     const DBAccess::FileCheck check = DBAccess::CheckFile(path);
@@ -153,28 +160,27 @@ engine::Routine SplashScreen::StartRoutine() {
     if (check.state == DBAccess::FileState::usable) {
         if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     } else {
-        for (int tries = 0; !DBAccess::IsUsableFile(path); ++tries) {
-            if (tries >= kInstallTries) {
-                // Without a usable database the game cannot go on; it stays on this scene.
-                Stop("the packaged database could not be installed at " + path);
-                co_return;
-            }
-            Debug::Log("try copy database");
-            co_await CopyData();
-            // A copy that did not come out usable cannot be read; the next try installs anew.
-            if (!DBAccess::IsUsableFile(path)) continue;
-            Debug::Log("loading static data");
-            if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
-            Debug::Log("data loaded");
-        }
+        co_await InstallPackagedCopy();
+        if (installFailed) co_return;
     }
 
     // The wallet's operations, then the migrations of older stored data.
     if (port().handOutWallet) port().handOutWallet();
-    if (!Run("the stored data cannot be brought up to date", [] {
-            if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
-        }))
-        co_return;
+    const auto bringUpToDate = [] {
+        if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
+    };
+    if (std::string problem = UpdateProblem(bringUpToDate); !problem.empty()) {
+        // A save the updates cannot bring up to date would stop every later start the same way:
+        // it is kept aside as a damaged one is, and a new game begins on the packaged copy.
+        if (problem == kCannotWriteNow) {
+            Stop("the stored data cannot be brought up to date: " + updateError);
+            co_return;
+        }
+        if (!SetAside("it cannot be brought up to date: " + problem)) co_return;
+        co_await InstallPackagedCopy();
+        if (installFailed) co_return;
+        if (!Run("the stored data cannot be brought up to date", bringUpToDate)) co_return;
+    }
 
     Debug::Log("create car parents");
     engine::Object::DontDestroyOnLoad(engine::GameObject::Create("CarsParent"));
@@ -191,11 +197,57 @@ engine::Routine SplashScreen::StartRoutine() {
     engine::Coroutine signIn = StartCoroutine(TryConnectGamesService());
     co_await engine::WaitForSeconds{0.5};
     co_await signIn;
+    if (!state().startupStopped.empty()) co_return;
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 
     carsLoaded = true;
     state().startupDone = true;
+}
+
+engine::Routine SplashScreen::InstallPackagedCopy() {
+    for (int tries = 0; !DBAccess::IsUsableFile(path); ++tries) {
+        if (tries >= kInstallTries) {
+            // Without a usable database the game cannot go on; it stays on this scene.
+            Stop("the packaged database could not be installed at " + path);
+            co_return;
+        }
+        Debug::Log("try copy database");
+        co_await CopyData();
+        // A copy that did not come out usable cannot be read; the next try installs anew.
+        if (!DBAccess::IsUsableFile(path)) continue;
+        Debug::Log("loading static data");
+        if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
+        Debug::Log("data loaded");
+    }
+}
+
+std::string SplashScreen::UpdateProblem(const std::function<void()>& work) {
+    updateError.clear();
+    try {
+        work();
+        return "";
+    } catch (const DbException& e) {
+        updateError = e.what();
+        // The disk, a lock or the file's rights: the save itself may be sound, so it stays as it is.
+        switch (e.code() & 0xff) {
+            case SQLITE_FULL:
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_IOERR:
+            case SQLITE_READONLY:
+            case SQLITE_CANTOPEN:
+            case SQLITE_NOMEM:
+            case SQLITE_PERM:
+            case SQLITE_INTERRUPT:
+                return kCannotWriteNow;
+            default:
+                return updateError;
+        }
+    } catch (const std::exception& e) {
+        updateError = e.what();
+        return updateError;
+    }
 }
 
 engine::Routine SplashScreen::LoadNextScene() {
@@ -258,8 +310,12 @@ engine::Routine SplashScreen::DangerTasks() {
     co_await engine::WaitForSeconds{0.1};
     // Read again after the migrations.
     if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
-    if (!port().issueServerTasks || !port().issueServerTasks())
-        Debug::LogWarning("no server gateway: start-up server tasks not sent");
+    // The tasks store what they reset before they ask (a full disk stops them there): start-up
+    // does not count as done without them.
+    bool sent = false;
+    if (!Run("the start-up server tasks cannot be stored", [&sent] { sent = port().issueServerTasks && port().issueServerTasks(); }))
+        co_return;
+    if (!sent) Debug::LogWarning("no server gateway: start-up server tasks not sent");
     if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
         int level = GraphicLevelForMemory(engine::SystemInfo::systemMemorySize);
         StaticValues::graphicLevel = static_cast<Setting::GraphicLevel>(level);
@@ -300,7 +356,7 @@ engine::Routine SplashScreen::TryConnectGamesService() {
     while (state().cloudSave.reading && state().cloudSave.reading() &&
            engine::Time::time() - t1 < 50)
         co_await engine::NextFrame{};
-    StaticValues::LoadData();
+    if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     co_await engine::NextFrame{};
 }
 

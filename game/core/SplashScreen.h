@@ -41,6 +41,9 @@ class SplashScreen : public engine::Behaviour {
     engine::Routine LoadNextScene();
     engine::Routine ForceInternal();
     engine::Routine CopyData();
+    // Installs the packaged copy (up to kInstallTries times) and reads the game state from it;
+    // stops start-up when no try gives a usable file.
+    engine::Routine InstallPackagedCopy();
     engine::Routine DangerTasks();
     // The sign-in and cloud restore, started once the state is read (step 9).
     engine::Routine TryConnectGamesService();
@@ -54,6 +57,7 @@ class SplashScreen : public engine::Behaviour {
 
     // How many times the packaged copy is installed before start-up gives up.
     static constexpr int kInstallTries = 3;
+
 
     struct CloudSaveHooks {
         std::function<void()> SignIn;
@@ -83,6 +87,12 @@ private:
     // Renames the damaged private copy out of the way and tells the player; false (start-up
     // stopped) when it cannot be renamed.
     bool SetAside(const std::string& problem);
+    // Runs the updates of the stored data; "" when they ran, kCannotWriteNow when the disk, a
+    // lock or the file's rights stopped them (the error in updateError), else what is wrong
+    // with the save.
+    std::string UpdateProblem(const std::function<void()>& work);
+    static constexpr const char* kCannotWriteNow = "cannot write now";
+    std::string updateError;
 
 public:
     // What this class asks of the later layers; they install it in the game context.

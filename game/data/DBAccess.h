@@ -8,6 +8,7 @@
 
 #include "game/data/DbStatement.h"
 #include "game/data/DbValue.h"
+#include "game/data/GameContext.h"
 
 struct sqlite3;
 
@@ -102,4 +103,15 @@ private:
     std::string path_;
     int depth_ = 0;
     bool readOnlyFile_ = false;
+
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // A failing disk, for tests: while not 0, every statement that would change the file fails
+        // with this SQLite result code and its message, as a full disk (SQLITE_FULL) fails them;
+        // reading goes on.
+        int failingWrites = 0;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

@@ -35,6 +35,11 @@ GameContext::~GameContext() {
 
 GameContext& GameContext::Current() { return *Running(); }
 
+std::size_t GameContext::NextSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 std::unique_ptr<GameContext> GameContext::Replace(std::unique_ptr<GameContext> next) {
     if (!next) next = std::make_unique<GameContext>();
     std::unique_ptr<GameContext> previous = std::move(Running());

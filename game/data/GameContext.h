@@ -1,9 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -37,31 +38,28 @@ public:
     P& Install() {
         auto holder = std::make_shared<P>();
         P& port = *holder;
-        ports_[std::type_index(typeid(P))] = std::move(holder);
+        At(ports_, SlotOf<P>()) = std::move(holder);
         return port;
     }
     // Puts `next` in the place of port `P` (null: not installed) and hands back what was there.
     template <class P>
     std::shared_ptr<P> Swap(std::shared_ptr<P> next) {
-        const std::type_index key(typeid(P));
-        std::shared_ptr<P> previous;
-        if (auto it = ports_.find(key); it != ports_.end()) {
-            previous = std::static_pointer_cast<P>(it->second);
-            ports_.erase(it);
-        }
-        if (next) ports_[key] = std::move(next);
+        std::shared_ptr<void>& slot = At(ports_, SlotOf<P>());
+        std::shared_ptr<P> previous = std::static_pointer_cast<P>(std::move(slot));
+        slot = std::move(next);
         return previous;
     }
     template <class P>
     bool Installed() const {
-        return ports_.count(std::type_index(typeid(P))) != 0;
+        const std::size_t i = SlotOf<P>();
+        return i < ports_.size() && ports_[i] != nullptr;
     }
     // The installed port `P`. One nobody installed answers with its defaults; unless the
     // context allows that, the miss is reported first (once per port).
     template <class P>
     P& Port() {
-        auto it = ports_.find(std::type_index(typeid(P)));
-        if (it != ports_.end()) return *static_cast<P*>(it->second.get());
+        const std::size_t i = SlotOf<P>();
+        if (i < ports_.size() && ports_[i]) return *static_cast<P*>(ports_[i].get());
         if (!defaultsAllowed_) ReportMissing(typeid(P).name());
         return Install<P>();
     }
@@ -69,7 +67,7 @@ public:
     // The slot of component `T`'s one live instance (`T.instance`), empty until set.
     template <class T>
     engine::Ref<T>& Instance() {
-        auto& slot = instances_[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = At(instances_, SlotOf<engine::Ref<T>>());
         if (!slot) slot = std::make_shared<engine::Ref<T>>();
         return *static_cast<engine::Ref<T>*>(slot.get());
     }
@@ -77,7 +75,7 @@ public:
     // A value of type `T` that lives as long as this game: built on first use.
     template <class T>
     T& State() {
-        auto& slot = state_[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = At(state_, SlotOf<T>());
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -95,9 +93,21 @@ public:
 private:
     void ReportMissing(const char* mangledName);
 
+    // Each type's place in the slot lists, the same in every context (given on first use).
+    static std::size_t NextSlot();
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    static std::shared_ptr<void>& At(std::vector<std::shared_ptr<void>>& slots, std::size_t i) {
+        if (slots.size() <= i) slots.resize(i + 1);
+        return slots[i];
+    }
+
     bool defaultsAllowed_ = true;
     std::function<void(const std::string&)> onMissing_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> ports_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+    std::vector<std::shared_ptr<void>> ports_;
+    std::vector<std::shared_ptr<void>> instances_;
+    std::vector<std::shared_ptr<void>> state_;
 };

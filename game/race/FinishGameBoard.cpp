@@ -159,13 +159,14 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
             if (port().playSlide) port().playSlide();
         }
     }
-    if (mode == Mode::career && !o.stageFailed && port().checkForNextTutorial)
-        port().checkForNextTutorial();
-    if (port().setSilverCoinNumber)
-        port().setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
-    if (port().setGoldCoinNumber)
-        port().setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
-    if (StaticValues::IncreaseXpNumber(o.xpGained)) {
+    if (mode == Mode::career && !o.stageFailed && port().checkForNextTutorial) port().checkForNextTutorial();
+    Store("the coins", [&] {
+        if (port().setSilverCoinNumber) port().setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
+        if (port().setGoldCoinNumber) port().setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
+    });
+    bool levelUp = false;
+    Store("the experience", [&] { levelUp = StaticValues::IncreaseXpNumber(o.xpGained); });
+    if (levelUp) {
         SharedMenuData::state().previousMenuName = "FinishGameMenu";
         if (port().openLevelUpWindow) levelUpWindowObject = port().openLevelUpWindow();
     }

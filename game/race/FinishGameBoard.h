@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/StaticValues.h"
-#include "game/data/GameContext.h"
 #include "game/race/FinishGameScoreItem.h"
+#include "game/data/GameContext.h"
 
 class PlayerScore;
 
@@ -40,6 +40,15 @@ class FinishGameBoard : public engine::Behaviour {
     float rowHeight = 52;
     float rowSpacing = 5;
     std::vector<engine::Ref<FinishGameScoreItem>> items;
+
+    // Runs a step that stores something; the finish menu sets it so that a failure is told and
+    // the board still ends. Unset: the step runs as it is.
+    std::function<bool(const char* what, const std::function<void()>& work)> save;
+    bool Store(const char* what, const std::function<void()>& work) {
+        if (save) return save(what, work);
+        work();
+        return true;
+    }
 
     // What the board needs of the active career stage or daily race.
     struct StageResult {

@@ -58,19 +58,20 @@ void FinishGameMenu::Start() {
     }
     // 5. The odometer and the profile, then the records they raised.
     if (mode != Mode::dailyBonus && playerScore) {
-        RaceOdometer::Save(playerScore->totalDistance);
-        StaticValues::UpdatePlayerProfile(*playerScore);
+        Save("the odometer", [this] { RaceOdometer::Save(playerScore->totalDistance); });
+        Save("the profile", [this] { StaticValues::UpdatePlayerProfile(*playerScore); });
     }
     // The upload reads the stored bests: it goes after the profile took this race in, so a
     // new record sends the new values.
-    if (newRecord && port().updateRecords) port().updateRecords();
+    if (newRecord && port().updateRecords) Save("the new record's upload", [] { port().updateRecords(); });
     // 6.
-    SetMenuName("FinishGameMenu", false);  // may queue the review prompt
+    Save("the play count", [this] { SetMenuName("FinishGameMenu", false); });  // may queue the review prompt
     engine::Time::timeScale = 1;
     // 7.
-    if (port().missionPackCompletedWithAnother && port().missionPackCompletedWithAnother() &&
-        port().forceLoadNextMissionPack)
-        port().forceLoadNextMissionPack();
+    Save("the next mission pack", [] {
+        if (port().missionPackCompletedWithAnother && port().missionPackCompletedWithAnother() && port().forceLoadNextMissionPack)
+            port().forceLoadNextMissionPack();
+    });
     // 8.
     if (mode == Mode::clubEvent) UploadClubEventData();
     else if (mode == Mode::clubLocalEvent &&
@@ -79,6 +80,8 @@ void FinishGameMenu::Start() {
     // 9.
     StartCoroutine(EncreaseTimeScaleHandler());
     StartCoroutine(MusicBack());
+    started = true;
+    if (notSaved) TellNotSaved();
 }
 
 engine::Routine FinishGameMenu::ShowMenuHandler() {
@@ -88,15 +91,15 @@ engine::Routine FinishGameMenu::ShowMenuHandler() {
 }
 
 void FinishGameMenu::SetPlayerScoresHander() {
-    lastMaxScore = StaticValues::GetLastMaxRecord();
+    Save("the best score", [this] { lastMaxScore = StaticValues::GetLastMaxRecord(); });
     if (!playerScore)
         if (engine::GameObject* level = engine::GameObject::FindWithTag("LevelController"))
             playerScore = level->GetComponent<PlayerScore>();
     if (!playerScore) playerScore = PlayerScore::instance().get();
     if (!playerScore) return;
     playerScore->gameEnded = true;
-    playerScore->CommitUnsavedData();
-    playerScore->SetMissionPlayerScore();
+    Save("the race's last figures", [this] { playerScore->CommitUnsavedData(); });
+    Save("the missions", [this] { playerScore->SetMissionPlayerScore(); });
     newRecord = playerScore->score > lastMaxScore;
     if (txtScore) {
         if (newRecord) txtScore->color = {0, 1, 0, 1};
@@ -106,6 +109,12 @@ void FinishGameMenu::SetPlayerScoresHander() {
         finishGameBoard->timeScale = static_cast<float>(engine::Time::timeScale);
         finishGameBoard->btnSkip = btnSkip.get();
         finishGameBoard->txtTotalCash = txtTotalCash.get();
+        engine::Ref<FinishGameMenu> self = this;
+        finishGameBoard->save = [self](const char* what, const std::function<void()>& work) {
+            if (self) return self->Save(what, work);
+            work();
+            return true;
+        };
         finishGameBoard->StartCoroutine(finishGameBoard->SetScoreItems(playerScore, lastMaxScore));
     }
 }
@@ -131,6 +140,24 @@ engine::Routine FinishGameMenu::EncreaseTimeScaleHandler() {
         }
         co_await engine::WaitForSecondsRealtime{0.1};
     }
+}
+
+bool FinishGameMenu::Save(const char* what, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("finish: ") + what + " could not be saved: " + e.what());
+    }
+    notSaved = true;
+    if (started) TellNotSaved();  // else once the menu is up, at the end of the start step
+    return false;
+}
+
+void FinishGameMenu::TellNotSaved() {
+    if (notSavedTold) return;
+    notSavedTold = true;
+    if (port().tellPlayer) port().tellPlayer(kNotSaved);
 }
 
 void FinishGameMenu::UploadClubEventData() { Upload(false); }

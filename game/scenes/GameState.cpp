@@ -17,6 +17,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/race/PlayerScore.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
@@ -38,6 +39,13 @@ engine::Routine TellWhenTheMenusAreUp(std::string text) {
     StaticValues::notificationString = text;
     if (InternetTaskExecuter::port().showNotificationWindow)
         InternetTaskExecuter::port().showNotificationWindow();
+}
+
+// Shows the text in the notice window once the garage's menus are up.
+void TellPlayer(const std::string& text) {
+    engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
+    GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
+    if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
 }
 
 }  // namespace
@@ -84,10 +92,13 @@ void GameState::ConnectLayers() {
     // The career stages and the missions: what the race and the loading scene ask of them.
     CareerScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
-    SplashScreen::port().tellPlayer = [](const std::string& text) {
-        engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
-        GameManager* host = root != nullptr ? root->GetComponent<GameManager>() : nullptr;
-        if (host != nullptr) host->StartCoroutine(TellWhenTheMenusAreUp(text));
+    SplashScreen::port().tellPlayer = &TellPlayer;
+    // The finish menu is up when it tells: the notice comes at once, and closing it goes back
+    // to the menu on top.
+    FinishGameMenu::port().tellPlayer = [](const std::string& text) {
+        SharedMenuData::state().previousMenuName = SharedMenuData::state().topMenuName;
+        StaticValues::notificationString = text;
+        if (InternetTaskExecuter::port().showNotificationWindow) InternetTaskExecuter::port().showNotificationWindow();
     };
     SplashScreen::port().handOutWallet = &CoinManager::InitDelegates;
     SplashScreen::port().issueServerTasks = [] {

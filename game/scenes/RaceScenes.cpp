@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +40,7 @@
 #include "game/world/SnowManager.h"
 #include "game/world/TeleCabinAnimController.h"
 #include "game/world/TrainController.h"
+#include "game/core/AssetLoader.h"
 #include "game/scenes/art/CarModelBuilder.h"
 #include "game/scenes/art/RoadPartBuilder.h"
 #include "game/scenes/art/SceneryBuilder.h"
@@ -141,9 +146,15 @@ void RegisterPowerUps() {
     });
 }
 
+// The traffic's horn, loaded once for a scene's pool.
+std::shared_ptr<engine::AudioClip> TrafficHorn() {
+    return AssetLoader{"Sounds/horn", "horn"}.GetAsset<engine::AudioClip>();
+}
+
 }  // namespace
 
-GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
+GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent,
+                                        std::shared_ptr<engine::AudioClip> hornClip) {
     GameObject* car = GameObject::Create("TrafficCar" + std::to_string(number), parent);
     car->SetActive(false);  // free until the spawner takes it
     car->tag = "Opponent";
@@ -153,6 +164,13 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     rb->mass = 1100;
     auto* drive = car->AddComponent<MasevaDriveTrain>();
     drive->rigidBody = rb;
+    // A traffic car holds its drawn speed (up to 110 km/h) against the free-road drag of 0.1
+    // and the drag of 0.22 that it meets 100 m ahead of the player, where it is spawned; only
+    // further ahead does the distance drag make it wait for the player. It changes lane in
+    // about two seconds.
+    drive->speedForce = 8;
+    drive->brakeForce = 0.5f;
+    drive->steerForce = 1.5f;
     GameObject* body = Child("Body", car);
     body->tag = "Opponent";
     body->layer = car->layer;
@@ -178,6 +196,28 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent) {
     crash->objectToBeCrashedCar = {car, body};
     auto* ai = car->AddComponent<AIController>();
     ai->driveTrain = drive;
+    // The horn of a car hit on its side, and the body's jolt at a crash, back to its rest
+    // when the car is spawned again.
+    if (!hornClip) hornClip = TrafficHorn();
+    if (hornClip) {
+        auto* horn = car->AddComponent<engine::AudioSource>();
+        horn->clip = hornClip;
+        horn->playOnAwake = false;
+        horn->spatialBlend = 1;
+        ai->horn = horn;
+    }
+    if (art.model) {
+        const Vector3 rest = art.model->transform().localPosition;
+        auto c = engine::AnimatorController::Create("TrafficCrash");
+        c->State("BackToNormalStateAfterCrash").Position(0, rest)
+            .State("Crash", 0.6f).Position(0, rest).Position(0.1f, rest + Vector3{0, 0.12f, 0})
+            .Position(0.3f, rest + Vector3{0, -0.03f, 0}).Position(0.6f, rest)
+            .Transition("", "Crash").OnTrigger("crash");
+        auto* anim = art.model->AddComponent<engine::Animator>();
+        anim->controller = c;
+        anim->setEnabled(false);  // runs only from a crash until the car is spawned again
+        ai->crashAnim = anim;
+    }
     ai->lightController = lc;
     ai->boxCollider = box;
     if (art.model)
@@ -384,7 +424,9 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
 
     GameObject* traffic = GameObject::Create("Traffic");
     auto* spawner = traffic->AddComponent<OpponentCreator>();
-    for (int i = 0; i < kTrafficPool; ++i) spawner->opponentCars.push_back(BuildTrafficCar(i, traffic));
+    const auto horn = TrafficHorn();
+    for (int i = 0; i < kTrafficPool; ++i)
+        spawner->opponentCars.push_back(BuildTrafficCar(i, traffic, horn));
 
     GameObject* powerUps = GameObject::Create("PowerUps");
     auto* creator = powerUps->AddComponent<PowerUpCreator>();

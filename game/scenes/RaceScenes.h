@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 
 // The race scenes "map1-day-normal" ... "map4-night-normal" and the bench "AccelerationScene":
@@ -16,8 +18,10 @@ public:
     static constexpr int kTrafficPool = 30;
     static constexpr int kMapParts = 4;
 
-    // One traffic car of the pool, inactive (free), named uniquely by its number.
-    static engine::GameObject* BuildTrafficCar(int number, engine::GameObject* parent);
+    // One traffic car of the pool, inactive (free), named uniquely by its number; its horn
+    // sounds `horn` (the game's horn when none is given).
+    static engine::GameObject* BuildTrafficCar(int number, engine::GameObject* parent,
+                                               std::shared_ptr<engine::AudioClip> horn = nullptr);
     // One 600 m map part: ground, walls, start volume and the map's road-side objects.
     static engine::GameObject* BuildMapPart(int map, int number, bool night, engine::GameObject* parent);
     static void BuildRaceScene(int map, bool night);

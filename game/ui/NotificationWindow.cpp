@@ -6,6 +6,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Utf16.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/ui/MenuSounds.h"
@@ -87,11 +88,29 @@ void NotificationWindow::Start() {
     FillNotification(StaticValues::notificationString);
 }
 
+std::string NotificationWindow::Bounded(const std::string& text, std::size_t lines,
+                                       std::size_t units) {
+    // The first `lines` lines only; a reply near its size limit would otherwise be shaped and
+    // laid out whole, for a window that shows a few lines of it.
+    std::size_t end = std::string::npos;
+    for (std::size_t n = 0, from = 0; n < lines; ++n, from = end + 1)
+        if ((end = text.find('_', from)) == std::string::npos) break;
+    std::string kept = end == std::string::npos ? text.substr(0, std::min(text.size(), units * 4))
+                                                : text.substr(0, std::min(end, units * 4));
+    // Cut on bytes first (`units` units never take more than 4 bytes each), then on whole units.
+    bool cut = kept.size() != text.size();
+    if (engine::Utf16Length(kept) > units) {
+        kept = engine::Utf16Substr(kept, 0, units);
+        cut = true;
+    }
+    return cut ? kept + "\u2026" : kept;
+}
+
 void NotificationWindow::FillNotification(const std::string& notificationString) {
     const auto fields = SplitFields(notificationString);
-    notification = Replace(Replace(fields[0], '-', " "), '_', "\n");
+    notification = Replace(Replace(Bounded(fields[0], kShownLines, kShownUnits), '-', " "), '_', "\n");
     if (fields.size() >= 2) url = fields[1];
-    if (fields.size() >= 3) buttonText = Replace(fields[2], '-', " ");
+    if (fields.size() >= 3) buttonText = Replace(Bounded(fields[2], 1, kButtonUnits), '-', " ");
     if (fields.size() >= 4) force = Lower(fields[3]) == "true";
 
     if (notificationTXT) notificationTXT->SetPersianText(notification);

@@ -44,4 +44,12 @@ public:
     // Whether a link from the server may be opened: "https://" and a host, or the scheme of
     // one of the current market's own in-app links (settings market.<store>.inApp...).
     static bool IsOpenableLink(const std::string& link);
+
+    // What the window can show: the text's label holds about nine lines of 36 characters, the
+    // button one short line. A longer notice is cut, with "…" where it was cut.
+    static constexpr std::size_t kShownLines = 8;
+    static constexpr std::size_t kShownUnits = 8 * 36;
+    static constexpr std::size_t kButtonUnits = 24;
+    // The text's first `lines` lines ('_' ends a line) and at most `units` UTF-16 units of them.
+    static std::string Bounded(const std::string& text, std::size_t lines, std::size_t units);
 };

@@ -107,6 +107,7 @@ engine::Routine AIController::ReAnimateOpponent() {
                                            : nullptr;
     if (crashAnim) {
         crashAnim->setEnabled(true);
+        crashAnim->Play("BackToNormalStateAfterCrash");
         co_await engine::NextFrame{};
         if (crashAnim) crashAnim->setEnabled(false);
         isDestroyedObject = false;
@@ -549,13 +550,28 @@ void AIController::CrashSimulation(float yaw) {
     StartCoroutine(RotationRoutine(yaw));
     StartCoroutine(DragRoutine());
     StartCoroutine(PowerRoutine());
-    if (crashAnim) crashAnim->setEnabled(true);
+    if (crashAnim) {
+        crashAnim->setEnabled(true);
+        crashAnim->SetTrigger("crash");
+    }
     if (lightController) lightController->TurnOnFlusher();
 }
 
-// The horn has no sound here: this engine has no audio yet.
-void AIController::SetRightCrash() { CrashSimulation(-5); }
-void AIController::SetLeftCrash() { CrashSimulation(5); }
+void AIController::PlayHorn() {
+    if (!horn) return;
+    horn->mute = StaticValues::carSound == Setting::onOrOff::off;
+    horn->Play();
+}
+
+// A car hit on its side sounds its horn; one that ran into the player from behind does not.
+void AIController::SetRightCrash() {
+    PlayHorn();
+    CrashSimulation(-5);
+}
+void AIController::SetLeftCrash() {
+    PlayHorn();
+    CrashSimulation(5);
+}
 void AIController::SetBackCrash() { CrashSimulation(0); }
 
 engine::Routine AIController::RotationRoutine(float finalYaw) {

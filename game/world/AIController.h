@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,8 +28,8 @@ class AIController : public engine::Behaviour {
     OpponentState oppState = OpponentState::move;
     engine::Ref<MasevaDriveTrain> driveTrain;
     engine::Ref<OpponentLightController> lightController;
-    engine::Ref<engine::Behaviour> crashAnim;  // may be empty
-    engine::Ref<engine::Behaviour> horn;       // may be empty
+    engine::Ref<engine::Animator> crashAnim;   // may be empty
+    engine::Ref<engine::AudioSource> horn;     // may be empty
     float minCarSpeed = 70;
     float maxCarSpeed = 90;
     float maxPossibleSpeed = 110;
@@ -124,6 +126,7 @@ private:
     std::vector<engine::Collider*> SideHits(const engine::Transform& sensor, float r) const;
 
     engine::Routine ReAnimateOpponent();
+    void PlayHorn();
     engine::Routine RotationRoutine(float finalYaw);
     engine::Routine DragRoutine();
     engine::Routine PowerRoutine();

@@ -63,6 +63,13 @@ engine::Routine CarDriveTrain::StartRoutine() {
 void CarDriveTrain::FixedUpdate() {
     if (!m_rigidBody || !myTransform) return;
     engine::Rigidbody& rb = *m_rigidBody;
+    if (rb.isKinematic) {
+        // Held still by the crash rules: the body does not move, so it has no speed, and
+        // neither the throttle nor the race's 30 km/h floor moves it.
+        rb.velocity = Vector3::zero();
+        m_speed = lastSpeed = 0;
+        return;
+    }
     bool racing = StaticValues::isGameRunning;
     // 1-2. The 30 km/h floor and the brake lock of a running race.
     if (racing) {

@@ -4,11 +4,13 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/world/DashboardHandController.h"
 #include "game/world/DriveTrainView.h"
+#include "game/world/RoadLanes.h"
 #include "game/world/WorldMath.h"
 
 bool CarSound::IsChild(const Source& s) const {
@@ -132,6 +134,8 @@ void CarSound::Update() {
     SetEnabled(engineExtras.transmissionAudioSource, on);
     SetEnabled(wheels.skidAudioSource, on);
 
+    ProcessWorldSounds(speed, on, dt);
+
     // Tyres.
     float target = 0;
     const float now = static_cast<float>(engine::Time::time());
@@ -171,4 +175,104 @@ engine::GameObject* CarSound::PlayOneTime(const Clip& clip, const engine::Vector
     }
     engine::Object::Destroy(go, clip->length() / pitch);
     return go;
+}
+
+void CarSound::ProcessSpeedBasedAudio(const Source& s, float speed, float cutoutSpeed,
+                                      float minSpeed, float maxSpeed, float cutoutPitch,
+                                      float minPitch, float maxPitch, float minVolume,
+                                      float maxVolume) {
+    if (!s) return;
+    if (speed < cutoutSpeed) {
+        if (s->isPlaying()) s->Stop();
+        return;
+    }
+    if (speed < minSpeed) {
+        const float t = WorldMath::InverseLerp(cutoutSpeed, minSpeed, speed);
+        s->pitch = WorldMath::Lerp(cutoutPitch, minPitch, t);
+        s->volume = WorldMath::Lerp(0, minVolume, t);
+    } else {
+        const float t = WorldMath::InverseLerp(minSpeed, maxSpeed, speed);
+        s->pitch = WorldMath::Lerp(minPitch, maxPitch, t);
+        s->volume = WorldMath::Lerp(minVolume, maxVolume, t);
+    }
+    s->loop = true;
+    if (!s->isPlaying()) s->Play();
+}
+
+// The knocks of the last physics steps, the wind by the car's speed, the off-road rumble while the wheels are past the road's edges,
+// and the scrapes (with a scratch now and then) while the car slides along a wall or a car.
+// Silent whenever the engine is (sound off, paused, crashed, finished).
+void CarSound::ProcessWorldSounds(float speed, bool on, float dt) {
+    const float hard = on ? hardDragSpeed_ : 0, soft = on ? softDragSpeed_ : 0;
+    const float knock = on ? impactSpeed_ : 0;
+    hardDragSpeed_ = softDragSpeed_ = impactSpeed_ = 0;
+    if (knock >= impacts.minSpeed) {
+        const float t = WorldMath::InverseLerp(impacts.minSpeed, impacts.maxSpeed, knock);
+        const float volume = WorldMath::Lerp(impacts.minVolume, impacts.maxVolume, t) +
+                             engine::Random::Range(-impacts.randomVolume, impacts.randomVolume);
+        const float pitch = WorldMath::Lerp(impacts.minPitch, impacts.maxPitch, t) +
+                            engine::Random::Range(-impacts.randomPitch, impacts.randomPitch);
+        PlayOneTime(impactOnWall_ ? impacts.hardImpactAudioClip : impacts.softImpactAudioClip,
+                    impactPoint_, WorldMath::Clamp01(volume), pitch);
+    }
+    if (!on) {
+        for (const Source* src : {&wind.windAudioSource, &wheels.offroadAudioSource,
+                                  &drags.hardDragAudioSource, &drags.softDragAudioSource})
+            if (*src && (*src)->isPlaying()) (*src)->Stop();
+        m_offroadSpeed = 0;
+        return;
+    }
+    ProcessSpeedBasedAudio(wind.windAudioSource, std::fabs(speed), 0, wind.minSpeed, wind.maxSpeed,
+                           0, wind.minPitch, wind.maxPitch, 0, wind.maxVolume);
+
+    const float x = transform().position().x, half = 0.8f;  // the wheels, either side
+    const bool offroad = x - half < RoadLanes::kLeftEdge || x + half > RoadLanes::kRightEdge;
+    m_offroadSpeed = WorldMath::Lerp(m_offroadSpeed, offroad ? std::fabs(speed) : 0,
+                                     offroadSpeedChangeRate * dt);
+    ProcessSpeedBasedAudio(wheels.offroadAudioSource, m_offroadSpeed, offroadCutoutSpeed,
+                           wheels.offroadMinSpeed, wheels.offroadMaxSpeed, 0,
+                           wheels.offroadMinPitch, wheels.offroadMaxPitch,
+                           wheels.offroadMinVolume, wheels.offroadMaxVolume);
+
+    for (auto [src, dragSpeed] : {std::pair{&drags.hardDragAudioSource, hard},
+                                  std::pair{&drags.softDragAudioSource, soft}})
+        ProcessSpeedBasedAudio(*src, dragSpeed, dragCutoutSpeed, drags.minSpeed, drags.maxSpeed, 0,
+                               drags.minPitch, drags.maxPitch, drags.minVolume, drags.maxVolume);
+    const float scrape = std::max(hard, soft);
+    const float now = static_cast<float>(engine::Time::time());
+    if (scrape > drags.scratchMinSpeed && now - m_lastScratchTime > drags.scratchMinInterval &&
+        engine::Random::value() < drags.scratchRandomThreshold) {
+        m_lastScratchTime = now;
+        PlayOneTime(drags.scratchAudioClip, dragPoint_,
+                    engine::Random::Range(drags.scratchMinVolume, drags.scratchMaxVolume),
+                    engine::Random::Range(drags.scratchMinPitch, drags.scratchMaxPitch));
+    }
+}
+
+void CarSound::OnCollisionEnter(const engine::Collision& collision) { Impact(collision, true); }
+
+void CarSound::OnCollisionStay(const engine::Collision& collision) { Impact(collision, false); }
+
+// The speed into the surface knocks (once, on the first touch); the speed along it scrapes.
+void CarSound::Impact(const engine::Collision& collision, bool enter) {
+    if (!collision.gameObject) return;
+    const bool wall = collision.gameObject->CompareTag("Wall");
+    if (!wall && !collision.gameObject->CompareTag("Opponent")) return;
+    const engine::Vector3 v = collision.relativeVelocity;
+    engine::Vector3 point = transform().position(), normal{};
+    if (!collision.contacts.empty()) {
+        point = collision.contacts.front().point;
+        normal = collision.contacts.front().normal;
+    }
+    const float into = std::fabs(engine::Vector3::Dot(v, normal));
+    const float along = (v - normal * engine::Vector3::Dot(v, normal)).magnitude();
+    float& drag = wall ? hardDragSpeed_ : softDragSpeed_;
+    if (along > drag) {
+        drag = along;
+        dragPoint_ = point;
+    }
+    if (!enter || into < impacts.minSpeed || into <= impactSpeed_) return;
+    impactSpeed_ = into;
+    impactOnWall_ = wall;
+    impactPoint_ = point;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Collision.h"
 
 class DashboardHandController;
 
@@ -93,12 +94,32 @@ class CarSound : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Knocks and scrapes: a wall is a hard surface, a traffic car a soft one.
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
     // Plays a clip once at a point; nothing for a missing clip or a volume or pitch below 0.01.
     engine::GameObject* PlayOneTime(const Clip& clip, const engine::Vector3& position, float volume,
                                     float pitch = 1);
 
+    // A looping source by a speed: stopped below the cut-out speed, then pitch and volume
+    // rise linearly from the cut-out to the minimum speed (volume from 0) and from the minimum
+    // to the maximum speed.
+    static void ProcessSpeedBasedAudio(const Source& s, float speed, float cutoutSpeed,
+                                       float minSpeed, float maxSpeed, float cutoutPitch,
+                                       float minPitch, float maxPitch, float minVolume,
+                                       float maxVolume);
+
 private:
+    void Impact(const engine::Collision& collision, bool enter);
+    void ProcessWorldSounds(float speed, bool on, float dt);
+    // The fastest scrape of each kind in the physics steps since the last frame, and where.
+    float hardDragSpeed_ = 0, softDragSpeed_ = 0;
+    engine::Vector3 dragPoint_;
+    // The hardest knock since the last frame, played in the frame (not inside the physics step).
+    float impactSpeed_ = 0;
+    bool impactOnWall_ = false;
+    engine::Vector3 impactPoint_;
     bool IsChild(const Source& s) const;
     void Drop(Source& s);
     static void ProcessContinuousAudio(const Source& s, float ratio, float minPitch, float maxPitch,

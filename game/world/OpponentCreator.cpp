@@ -1,6 +1,7 @@
 #include "game/world/OpponentCreator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +57,8 @@ void OpponentCreator::Start() {
     if (isBiDirectionRoad) maxLeftOpponentNo = static_cast<int>(leftSideDensity * 5);
     state().leftOpponents.clear();
     state().rightOpponents.clear();
-    AIController::state().raceStartTime = engine::Time::time();
+    startTime_ = engine::Time::time();
+    AIController::state().raceStartTime = startTime_;
     if (StaticValues::gameMode == GM::endless) StartCoroutine(ChangeTrafficState());
 }
 
@@ -143,6 +145,7 @@ bool OpponentCreator::CreateOpponent(int selectedOppCarNo, int lineNumber, float
     if (distanceFromLastCar > pause && (!isBiDirectionRoad || lineNumber >= 2)) return false;
     if (selectedOppCarNo < 0 || selectedOppCarNo >= static_cast<int>(opponentsList.size()))
         return false;
+    if (LaneTakenNear(lineNumber, instancePos) || StartLaneQuiet(lineNumber)) return false;
     Opponent& o = opponentsList[static_cast<size_t>(selectedOppCarNo)];
     if (!o.gameobject) return false;
     o.transform->setPosition({RoadLanes::Centre(lineNumber), 0, instancePos});
@@ -155,6 +158,25 @@ bool OpponentCreator::CreateOpponent(int selectedOppCarNo, int lineNumber, float
     o.gameobject->SetActive(true);
     if (lineNumber >= 2 || !isBiDirectionRoad) lastCarTransform = o.transform;
     return true;
+}
+
+bool OpponentCreator::StartLaneQuiet(int lineNumber) const {
+    if (!isBiDirectionRoad || lineNumber > 1) return false;
+    if (engine::Time::time() - startTime_ >= kQuietStartSeconds) return false;
+    const engine::Transform* car = playerDrivetrain ? &playerDrivetrain->transform() : playerPos.get();
+    return car && std::fabs(car->position().x - RoadLanes::Centre(lineNumber)) < kLaneTakenHalfWidth;
+}
+
+bool OpponentCreator::LaneTakenNear(int lineNumber, float z) const {
+    const float x = RoadLanes::Centre(lineNumber);
+    for (const auto* list : {&state().leftOpponents, &state().rightOpponents})
+        for (const Opponent& o : *list) {
+            if (!o.transform || !o.gameobject || !o.gameobject->activeSelf()) continue;
+            const engine::Vector3 p = o.transform->position();
+            if (std::fabs(p.x - x) < kLaneTakenHalfWidth && std::fabs(p.z - z) < kSpawnClearance)
+                return true;
+        }
+    return false;
 }
 
 void OpponentCreator::DestroyOpponent(engine::GameObject* opponent) {

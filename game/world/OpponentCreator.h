@@ -48,6 +48,17 @@ class OpponentCreator : public engine::Behaviour {
     // moves it back with the world, so that changes keep coming every 1000 m.
     float trafficStateMarker = 0;
 
+    // A new car is never put down close in front of or behind a car already in its lane
+    // (one that is changing into it counts too): the car behind would brake hard for it, and
+    // the cars spawned after it behind that one. Such a spawn is refused like any other, and
+    // the lane stays at the front of the bag.
+    static constexpr float kSpawnClearance = 20;       // m along the road, centre to centre
+    static constexpr float kLaneTakenHalfWidth = 2.5f;  // m across, from the lane's centre
+    // On a two-way road the race car starts across the centre line, partly in the nearer
+    // oncoming lane; for the first seconds no oncoming car is sent down a lane the car stands
+    // across, so that a newcomer has time to find the controls before the first one arrives.
+    static constexpr double kQuietStartSeconds = 8;
+
     void Start() override;
     void Update() override;
 
@@ -68,6 +79,9 @@ class OpponentCreator : public engine::Behaviour {
 
 private:
     float PlayerZ() const;
+    bool LaneTakenNear(int lineNumber, float z) const;
+    bool StartLaneQuiet(int lineNumber) const;
+    double startTime_ = 0;
     engine::Routine ChangeTrafficState();
     engine::Routine BlockLeftHandSideHandler();
 

@@ -2,6 +2,7 @@
 // beside the test program.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +111,71 @@ TEST_F(KorvandTest, ArgumentMistakesAreSaid) {
         EXPECT_NE(o.err.find(std::string("korvand: ") + said), std::string::npos) << o.err;
         EXPECT_NE(o.err.find("usage: korvand"), std::string::npos);
     }
+}
+
+// A settings file that is no regular file of a settings file's size, a number that does not
+// read or a time-out outside its range, and a web link that is not https are refused before
+// anything starts; an unknown name is only warned about, once.
+TEST_F(KorvandTest, BadSettingsAreRefusedAndUnknownNamesWarned) {
+    const std::string fifo = output.folder + "/settings.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = output.folder + "/big.ini";
+    std::ofstream(big) << "security.key = K7rv4nd0Tr4fX\n" << std::string(2 << 20, '#') << "\n";
+    const std::pair<std::string, const char*> files[] = {
+        {"/dev/zero", "cannot read the settings file /dev/zero: it is not a regular file"},
+        {fifo, "it is not a regular file"},
+        {output.folder, "it is not a regular file"},
+        {big, "it is larger than a settings file can be"},
+    };
+    for (const auto& [file, said] : files) {
+        SCOPED_TRACE(file);
+        const Outcome o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder, "--settings", file},
+                                     output.folder);
+        EXPECT_EQ(o.code, 2);
+        EXPECT_NE(o.err.find(said), std::string::npos) << o.err;
+    }
+
+    const std::pair<std::string, const char*> lines[] = {
+        {"web.timeout = -1", "web.timeout = -1: must be from 0.1 to 3600"},
+        {"web.timeout = 0", "web.timeout = 0: must be from"},
+        {"web.timeout = inf", "web.timeout = inf: not a number"},
+        {"web.timeout = nan", "web.timeout = nan: not a number"},
+        {"web.timeout = 1e300", "web.timeout = 1e300: must be from"},
+        {"web.connectTimeout = 0", "web.connectTimeout = 0: must be from"},
+        {"web.timeout = 30s", "web.timeout = 30s: not a number"},
+        {"billing.delay = half", "billing.delay = half: not a number"},
+        {"window.width = 12.5", "window.width = 12.5: not a whole number"},
+        {"url.generalTelegramChanelUrl = http://example.com/a", "the link of url.generalTelegramChanelUrl must be an https://"},
+        {"market.Myket.generalAppReviewUrl = file:///etc/passwd", "the link of market.Myket.generalAppReviewUrl must be an https://"},
+        {"setting.instagramWebUrl = javascript:alert(1)", "the link of setting.instagramWebUrl must be an https://"},
+        {"url.downloadLink = https://exa mple.com", "the link of url.downloadLink must be an https://"},
+        {"market.CafeBazaar.inAppReviewUrl = http://example.com", "the link of market.CafeBazaar.inAppReviewUrl must be an https://"},
+    };
+    for (const auto& [line, said] : lines) {
+        SCOPED_TRACE(line);
+        const std::string file = output.folder + "/bad.ini";
+        std::ofstream(file) << "security.key = K7rv4nd0Tr4fX\n" << line << "\n";
+        const Outcome o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder, "--settings", file},
+                                     output.folder);
+        EXPECT_EQ(o.code, 2);
+        EXPECT_NE(o.err.find(std::string("korvand: settings ") + file + ": " + said), std::string::npos) << o.err;
+    }
+
+    // Good values pass, and a name nothing reads is warned about once, in the log as well.
+    const std::string fine = output.folder + "/fine.ini";
+    std::ofstream(fine) << "security.key = K7rv4nd0Tr4fX\nweb.timeout = 2.5\nweb.connectTimeout =\n"
+                        << "market.CafeBazaar.inAppReviewUrl = bazaar://details?id=korvand\n"
+                        << "url.generalTelegramChanelUrl = https://example.com/korvand\n"
+                        << "web.timout = 5\nweb.timout = 6\n";
+    const Outcome o = RunKorvand({"--headless", "--frames", "1", "--data", data.folder, "--settings", fine},
+                                 output.folder);
+    EXPECT_NE(o.code, 2) << o.err;
+    const std::string warning = "unknown name \"web.timout\" (ignored)";
+    const auto first = o.err.find(warning);
+    EXPECT_NE(first, std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find(warning, first + 1), std::string::npos) << o.err;
+    EXPECT_NE(ReadAll(data.folder + "/korvand.log").find(warning), std::string::npos);
+    EXPECT_EQ(o.err.find("unknown name \"web.timeout\""), std::string::npos) << o.err;
 }
 
 // A second copy on a data folder in use says so and stops; so does a data folder that cannot

@@ -176,3 +176,51 @@ TEST_F(GamesServiceTest, DamagedCopyDescriptionIsLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy whose data is a folder, missing or unreadable answers the read with a failure, in the
+// next frame as every answer comes; an open with such a copy in a conflict prefers the other.
+TEST_F(GamesServiceTest, ACopyWhoseDataCannotBeReadAnswersWithAFailure) {
+    SignIn();
+    auto [s, m] = Open();
+    const GS::Metadata written = Commit(m, 10, "good");
+    const std::string data = GS::CloudFolder() + "/Slot/h" + std::to_string(written.head) + ".data";
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { fs::remove(data); fs::create_directory(data); }},
+        {"missing", [&] { fs::remove_all(data); }},
+        {"a link to a folder", [&] { fs::remove_all(data); fs::create_directory_symlink(GS::CloudFolder(), data); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        EXPECT_EQ(Read(written), "InternalError");
+    }
+
+    fs::remove_all(data);
+    fs::create_directory(data);
+    auto [s2, m2] = Open();
+    const GS::Metadata second = Commit(m, 20, "other");  // stands beside the first: a conflict
+    (void)second;
+    int conflicts = 0;
+    GS::Bytes firstData{'x'};
+    GS::OpenWithManualConflictResolution(
+        "Slot", GS::DataSource::ReadCacheOrNetwork, true,
+        [&](GS::ConflictResolver r, const GS::Metadata& a, const GS::Bytes& ad, const GS::Metadata&,
+            const GS::Bytes&) {
+            ++conflicts;
+            firstData = ad;
+            r.ChooseMetadata(a);
+        },
+        {});
+    Step(3);
+    EXPECT_EQ(conflicts, 1);
+    EXPECT_TRUE(firstData.empty());
+}
+
+}  // namespace

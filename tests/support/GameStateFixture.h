@@ -1,6 +1,6 @@
 #pragma once
-// The engine booted on a manual clock (which puts the game's global state back as the app
-// starts, before and after each test) and a temporary database with the shared connection open.
+// The engine booted on a manual clock (a new game, with a context of its own, before and after
+// each test) and a temporary database with the shared connection open.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,8 +1,10 @@
 #pragma once
 // The scripted driver of the simulated races: it feeds the keyboard axes each frame. Full
-// throttle; with traffic close ahead in its lane it moves to the freer neighbour lane (on a
-// two-way road only between its own two lanes) and brakes when boxed in.
+// throttle; with traffic ahead in its lane it moves to a freer neighbour lane (on a two-way
+// road only between its own two lanes: oncoming cars appear 100 m ahead, too late to get out
+// of their way) and brakes when a slower car in its path is less than 1.5 s away.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "game/core/StaticValues.h"
 #include "game/race/SceneLoader.h"
 #include "game/world/DriveTrainView.h"
+#include "game/world/MasevaDriveTrain.h"
 #include "game/world/OpponentCreator.h"
 #include "game/world/RoadLanes.h"
 
@@ -32,38 +35,46 @@ public:
         const bool twoWay =
             StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
         const DriveTrainView* drive = s->driveTrain();
-        const float speed = drive ? drive->GetSpeed() : 0.0f;
+        const float speed = std::max(drive ? drive->GetSpeed() : 0.0f, 1.0f);
         if (style == Style::passTraffic) {
-            float ahead = 1e9f, left = 1e9f, right = 1e9f;
+            // Per lane: the gap to the nearest car ahead, as the distance this car drives
+            // before it meets it (an oncoming car comes toward it, so it meets it sooner), and
+            // whether a car is alongside.
+            std::array<float, RoadLanes::kCount> front;
+            std::array<bool, RoadLanes::kCount> alongside{};
+            front.fill(1e9f);
+            bool closeBehind = false;  // a slower car in its own path, under 1.5 s away
             if (OpponentCreator* traffic = OpponentCreator::instace().get())
                 for (auto& o : traffic->opponentCars) {
                     if (!o || !o->activeInHierarchy()) continue;
                     const engine::Vector3 q = o->transform().position();
-                    const float dz = q.z - p.z, dx = q.x - p.x;
-                    if (dz < -8 || dz > 80) continue;
-                    if (std::fabs(dx) < 1.8f)
-                        ahead = std::min(ahead, dz);
-                    else if (dx < -1.2f && dx > -4.8f)
-                        left = std::min(left, dz);
-                    else if (dx > 1.2f && dx < 4.8f)
-                        right = std::min(right, dz);
+                    const float dz = q.z - p.z;
+                    if (dz < -10 || dz > 400) continue;
+                    const auto* d = o->GetComponent<MasevaDriveTrain>();
+                    const float u = d ? d->GetSpeed() : 0.0f;
+                    const float gap = u < 0 && dz > 0 ? dz * speed / (speed - u) : dz;
+                    for (int l = 0; l < RoadLanes::kCount; ++l) {
+                        if (std::fabs(q.x - Centre(l)) > 2.0f) continue;
+                        if (dz > -7 && dz < 7) alongside[static_cast<size_t>(l)] = true;
+                        if (dz >= 7) front[static_cast<size_t>(l)] = std::min(front[static_cast<size_t>(l)], gap);
+                    }
+                    if (std::fabs(q.x - p.x) < 2.2f && dz > 0 &&
+                        dz < 6 + std::max(0.0f, speed - u) * 1.5f)
+                        closeBehind = true;
                 }
-            // On a two-way road the oncoming lanes are taken only when they are clear far ahead.
-            auto clear = [&](int to, float free) {
-                return free > 10 && free > ahead && (!twoWay || to >= 2 || free > 90);
-            };
+            auto frontOf = [&](int l) { return front[static_cast<size_t>(l)]; };
+            auto freeBeside = [&](int l) { return !alongside[static_cast<size_t>(l)]; };
             const bool settled = std::fabs(p.x - Centre(lane)) < 0.6f;
-            if (settled && ahead < 45) {
-                const bool canLeft = lane > 0 && clear(lane - 1, left);
-                const bool canRight = lane < 3 && clear(lane + 1, right);
-                if (canRight && (!canLeft || right >= left))
-                    ++lane;
-                else if (canLeft)
-                    --lane;
-            } else if (settled && twoWay && lane < 2 && clear(lane + 1, right)) {
-                ++lane;  // back to the own side as soon as it is free
+            if (settled && frontOf(lane) < 60) {
+                int best = lane;
+                for (int to : {lane - 1, lane + 1}) {
+                    if (to < 0 || to >= RoadLanes::kCount || !freeBeside(to)) continue;
+                    if (twoWay && to < 2) continue;
+                    if (frontOf(to) > std::max(frontOf(best), 15.0f)) best = to;
+                }
+                lane = best;
             }
-            if (ahead < 8 + speed * 0.9f) Input::SetKey(KeyCode::Space, true);
+            if (closeBehind) Input::SetKey(KeyCode::Space, true);
         }
         const float dx = Centre(lane) - p.x;
         Input::SetKey(KeyCode::RightArrow, dx > 0.3f);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/PlayerStrikeDetection.h"
@@ -55,6 +56,10 @@ protected:
         StaticValues::light = light;
         StaticValues::weather = SceneLoading::Weather::normal;
         StaticValues::controlType = Setting::ControlType::touch;
+        if (mode == Mode::freeRide) {
+            SharedMenuData::state().freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
+            SharedMenuData::state().freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+        }
         engine::SceneManager::LoadScene("SceneLoading");
     }
 

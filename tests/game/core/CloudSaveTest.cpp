@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "game/core/CloudSave.h"
 #include "game/core/StaticValues.h"
+#include "game/core/SplashScreen.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/data/StoredKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDatabase.h"
 
@@ -27,7 +29,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         db_ = std::make_unique<testdb::TempDatabase>();
+        // A save the key opens: a data version and a car wearing its own rim.
+        db_->InsertCar(1, "Peugeot", "206", "true", "true");
         ExecDbQuery::Init();
+        ExecDbQuery::UpdateData2(StoredKeys::dataVersion, "13");
         ExecDbQuery::UpdateData2("b1", "local");
         StaticValues::LoadData();
         StaticValues::totalCareerPlayTime = 100;  // the local play time: 100 s
@@ -203,6 +208,63 @@ TEST_F(CloudSaveTest, ADamagedForeignOrShortCloudCopyLeavesTheOldDatabaseIntact)
         StaticValues::LoadData();
         EXPECT_EQ(StaticValues::username, "local") << c.what;
     }
+}
+
+// A copy SQLite opens whole but whose cells the key does not open, however long played, is
+// refused and the player told; the local save stays and reads.
+TEST_F(CloudSaveTest, ACopyTheKeyDoesNotOpenIsRefusedAndThePlayerTold) {
+    std::vector<std::string> told;
+    SplashScreen::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
+    SignIn();
+    const std::string sound = SoundCopyNamed("cloud");
+    const std::string copy = db_->folder + "/copy.dnk";
+    struct Case {
+        const char* what;
+        const char* spoil;
+    };
+    const Case cases[] = {
+        {"game-state cells of another key", "UPDATE G SET c = 'x8K2pQ0vLm3nR7sT1uW4yZ6a'"},
+        {"car cells of another key", "UPDATE A SET i = 'x8K2pQ0vLm3nR7sT1uW4yZ6a'"},
+        {"no cars", "DELETE FROM A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        { std::ofstream(copy, std::ios::binary) << sound; }
+        testdb::TempDatabase::Exec(copy, c.spoil);
+        const std::string before = ReadFile(db_->path);
+        PutCloudCopy(ReadFile(copy), 5000);
+        LoadAndSettle();
+        EXPECT_TRUE(ReadFile(db_->path) == before);
+        EXPECT_FALSE(fs::exists(db_->path + ".restore"));
+        EXPECT_FALSE(fs::exists(db_->path + CloudSave::kBeforeRestore));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], CloudSave::kCloudCopyUnreadable);
+        StaticValues::LoadData();
+        EXPECT_EQ(StaticValues::username, "local");
+        EXPECT_EQ(ExecDbQuery::GetVersion(), 13);
+    }
+    SplashScreen::port().tellPlayer = nullptr;
+}
+
+// The old save waits beside a restored copy only until the copy has been read; a run that
+// ended before that leaves it there, and the next start puts it back.
+TEST_F(CloudSaveTest, TheOldSaveWaitsUntilTheRestoredCopyIsReadOnce) {
+    SignIn();
+    PutCloudCopy(SoundCopyNamed("cloud"), 5000);
+    LoadAndSettle();
+    EXPECT_FALSE(fs::exists(db_->path + CloudSave::kBeforeRestore));
+    EXPECT_EQ(StaticValues::username, "cloud");  // read as part of the restore
+
+    // As an interrupted restore leaves them: the restored copy in place, the old one aside.
+    const std::string local = SoundCopyNamed("local");
+    ExecDbQuery::state().dbAccess->Close();
+    { std::ofstream(db_->path + CloudSave::kBeforeRestore, std::ios::binary) << local; }
+    CloudSave::UndoUnconfirmedRestore(db_->path);
+    EXPECT_FALSE(fs::exists(db_->path + CloudSave::kBeforeRestore));
+    EXPECT_TRUE(ReadFile(db_->path) == local);
+    CloudSave::UndoUnconfirmedRestore(db_->path);  // nothing to undo: nothing changes
+    EXPECT_TRUE(ReadFile(db_->path) == local);
 }
 
 TEST_F(CloudSaveTest, AccountDeletionWaitsForTheCloudAndReportsFailureAsFailure) {

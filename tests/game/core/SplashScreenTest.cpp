@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +17,11 @@
 #include "engine/io/WebRequest.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/CloudSave.h"
 #include "game/core/GameManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
+#include "game/data/DBAccess.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/data/GameUpdate.h"
 #include "game/data/StoredKeys.h"
@@ -25,6 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameServer.h"
+#include "tests/support/TempDatabase.h"
 #include "tools/dbbuilder/DatabaseWriter.h"
 #include "tools/dbbuilder/SeedData.h"
 
@@ -297,6 +302,39 @@ TEST_F(SplashScreenTest, ADamagedPrivateCopyIsSetAsideAndANewGameBegins) {
     }
 }
 
+// A save the updates cannot bring up to date (a server statement emptied its game state, so
+// they start again from the first and meet the rows already there; or its version does not
+// read) is kept aside as a damaged one, and a new game begins on the packaged copy, at this
+// start and every later one.
+TEST_F(SplashScreenTest, ASaveThatCannotBeBroughtUpToDateIsSetAsideAndANewGameBegins) {
+    const char* spoils[] = {"DELETE FROM G", "UPDATE G SET c = 'x8K2pQ0vLm3nR7sT1uW4yZ6a'"};
+    for (const char* spoil : spoils) {
+        SCOPED_TRACE(spoil);
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk", 0) == 0) fs::remove(e.path());
+        MakeCopy(privateFile_, "99");
+        testdb::TempDatabase::Exec(privateFile_, spoil);
+        const auto spoiltSize = fs::file_size(privateFile_);
+        std::vector<std::string> told;
+        SplashScreen::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
+        ASSERT_TRUE(RunToGarage());
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind("dornak.dnk.unreadable-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::file_size(aside[0]), spoiltSize);
+        EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
+        EXPECT_TRUE(Logged("cannot be brought up to date"));
+        EXPECT_TRUE(SplashScreen::state().startupDone);
+        EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
+        EXPECT_FALSE(SharedMenuData::state().cars.empty());
+        Restart();
+        ASSERT_TRUE(RunToGarage());  // the next start goes as any other
+        EXPECT_TRUE(SplashScreen::state().startupDone);
+        Restart();
+    }
+}
+
 // What forbids writing is found before anything is written: start-up stops on the first scene
 // with the reason, and the private copy keeps every byte.
 TEST_F(SplashScreenTest, ARefusedFolderFileOrKeyStopsStartUpBeforeAnyWrite) {
@@ -352,6 +390,51 @@ TEST_F(SplashScreenTest, ThePlayerIsToldOfASavedGameThatCouldNotBeRead) {
     Step(2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(StaticValues::notificationString, SplashScreen::kSavedGameUnreadable);
+}
+
+}  // namespace
+namespace {
+
+// A disk that fills up while start-up runs its later steps is no finished start-up: it stops
+// with the reason (a headless run then ends with exit code 1), whichever step met it first.
+TEST_F(SplashScreenTest, AFullDiskInTheLaterStepsStopsStartUpWithItsReason) {
+    auto fill = [] { DBAccess::state().failingWrites = SQLITE_FULL; };
+    struct Case {
+        const char* what;
+        std::function<void()> before;    // run before start-up begins
+        std::function<bool()> fillsNow;  // asked every frame: the disk is full from then on
+    };
+    const Case cases[] = {
+        {"as the server tasks store their first values",
+         [fill] {
+             auto tasks = SplashScreen::port().issueServerTasks;
+             SplashScreen::port().issueServerTasks = [tasks, fill] {
+                 fill();
+                 return tasks && tasks();
+             };
+         },
+         [] { return false; }},
+        {"while the cloud copy is looked for", [] {},
+         [] { return CloudSave::instance() && CloudSave::instance()->reading; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        engine::SceneManager::LoadScene("SplashScreen");
+        bool garage = false;
+        for (int i = 0; i < 1800 && !garage; ++i) {
+            if (c.fillsNow()) fill();
+            Step(1);
+            garage = engine::SceneManager::GetActiveScene().name() == "CarGarage";
+        }
+        EXPECT_NE(DBAccess::state().failingWrites, 0) << "the disk never filled up";
+        EXPECT_FALSE(garage);
+        EXPECT_FALSE(SplashScreen::state().startupDone);
+        EXPECT_NE(SplashScreen::state().startupStopped.find("database or disk is full"), std::string::npos)
+            << SplashScreen::state().startupStopped;
+        DBAccess::state().failingWrites = 0;
+        Restart();
+    }
 }
 
 }  // namespace

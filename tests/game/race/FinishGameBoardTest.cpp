@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "game/race/PlayerScore.h"
@@ -77,6 +78,28 @@ TEST_F(FinishGameBoardTest, PaysThroughTheWalletAndAddsExperienceOnce) {
     EXPECT_EQ(Stored("b6"), "196");
     EXPECT_EQ(board->items.size(), 4u);
     EXPECT_EQ(board->txtTotalCash, nullptr);
+}
+
+// A payment or the experience that cannot be stored goes through the menu's save step (which
+// tells the player) and the board still comes to its end.
+TEST_F(FinishGameBoardTest, AStoreThatFailsIsReportedAndTheBoardStillEnds) {
+    FinishGameBoard::port().setSilverCoinNumber = [](int, bool) { throw std::runtime_error("database or disk is full"); };
+    std::vector<std::string> failed;
+    board->save = [&](const char* what, const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const std::exception&) {
+            failed.push_back(what);
+            return false;
+        }
+    };
+    WorkedExample();
+    board->skipAnim = true;
+    board->StartCoroutine(board->SetScoreItems(score, 0));
+    Advance(1);
+    EXPECT_TRUE(board->finished);
+    EXPECT_EQ(failed, std::vector<std::string>{"the coins"});
 }
 
 TEST_F(FinishGameBoardTest, SkippingGivesTheSameTotalsAtOnce) {

@@ -1,6 +1,7 @@
 #include "game/race/FinishGameMenu.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/DBAccess.h"
+#include "game/race/FinishGameBoard.h"
 #include "game/race/IngameMenu.h"
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/PlayerScore.h"
@@ -112,6 +115,49 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
     engine::Time::timeScale = 0.001;
     Advance(0.2);
     EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+// A full disk at the finish is told to the player once, in the notice window's text, and the
+// finish goes on: the time scale back at 1, the board filled to its end, the buttons working.
+TEST_F(FinishGameMenuTest, AFullDiskAtTheFinishIsToldAndTheMenuStaysUsable) {
+    std::vector<std::string> told;
+    FinishGameMenu::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
+    std::vector<std::string> loaded;
+    FinishGameMenu::port().loadSceneSingle = [&](const std::string& name) {
+        loaded.push_back(name);
+        return true;
+    };
+    score->totalDistance = 2.5f;
+    score->score = 5000;
+    engine::Time::timeScale = 0.3;
+    DBAccess::state().failingWrites = SQLITE_FULL;
+    FinishGameMenu* menu = nullptr;
+    EXPECT_NO_THROW(menu = Finish());
+    std::string topWhenTold;
+    FinishGameMenu::port().tellPlayer = [&](const std::string& text) {
+        told.push_back(text);
+        topWhenTold = SharedMenuData::state().topMenuName;
+    };
+    Step();
+    EXPECT_EQ(topWhenTold, "FinishGameMenu") << "told once the menu is up";
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(StaticValues::isGameRunning);
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
+    EXPECT_TRUE(Logged("could not be saved: database: database or disk is full"));
+    engine::Time::timeScale = 0.001;
+    Advance(0.2);
+    EXPECT_EQ(engine::Time::timeScale, 1) << "the guard that holds the time scale runs";
+    if (menu->finishGameBoard) {
+        menu->SetSkipAnimation();
+        Advance(3);
+        EXPECT_TRUE(menu->finishGameBoard->finished);
+    }
+    EXPECT_EQ(told, std::vector<std::string>{FinishGameMenu::kNotSaved});
+    menu->btnGarage_Click();
+    EXPECT_EQ(loaded, std::vector<std::string>{"GarageSceneLoading"});
+    DBAccess::state().failingWrites = 0;
+    EXPECT_EQ(Odometer(), "10.5") << "nothing half-stored";
+    FinishGameMenu::port().tellPlayer = nullptr;
 }
 
 TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {

@@ -121,7 +121,9 @@ TEST_F(RaceDisplayWindowTest, EveryButtonOfTheDisplayAnswersAPressAtItsCentre) {
         engine::Input::SetTouch(3, Centre(p.go), true);
         Step(2);
         EXPECT_TRUE(p.go->GetComponent<OnScreenControl>()->pressed());
-        if (p.go == horn) EXPECT_TRUE(horn->GetComponent<HornController>()->isActive);
+        if (p.go == horn) {
+            EXPECT_TRUE(horn->GetComponent<HornController>()->isActive);
+        }
         engine::Input::SetTouch(3, Centre(p.go), false);
         Step(2);
         EXPECT_FALSE(p.go->GetComponent<OnScreenControl>()->pressed());
@@ -162,7 +164,9 @@ TEST_F(RaceDisplayWindowTest, TheResumeCountdownIsDrawn) {
         ASSERT_TRUE(shot);
         auto [plate, all] = Count(*shot, counter, &Plate);
         EXPECT_GT(plate, all / 4) << "the countdown has no plate";
-        if (engine::Font::Default()) EXPECT_GT(Count(*shot, seconds->gameObject(), &Icon).first, 150) << "no figure drawn";
+        if (engine::Font::Default()) {
+            EXPECT_GT(Count(*shot, seconds->gameObject(), &Icon).first, 150) << "no figure drawn";
+        }
         Advance(1);
     }
     // The last half second says "go", then the race runs.

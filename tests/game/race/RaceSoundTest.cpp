@@ -200,3 +200,69 @@ TEST_F(RaceSoundTest, TheHornSoundsWhileHeldAndIsSilentWithCarSoundOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The looping sounds driven by a speed: silent below the cut-out, then rising from the cut-out
+// to the minimum speed and on to the maximum, where they stay.
+TEST_F(RaceSoundTest, SpeedBasedSoundRisesBetweenItsSpeeds) {
+    engine::GameObject* go = engine::GameObject::Create("Source");
+    auto* src = go->AddComponent<engine::AudioSource>();
+    src->playOnAwake = false;
+    src->clip = engine::AudioClip::Create("tone", std::vector<std::int16_t>(4410), 44100);
+    engine::Ref<engine::AudioSource> ref = src;
+    struct Case {
+        float speed;
+        bool playing;
+        float pitch, volume;
+    };
+    // Cut-out 1, speeds 2..10, cut-out pitch 0.2, pitches 0.6..1, volumes 0.5..0.9.
+    for (Case c : {Case{0.5f, false, 0, 0}, Case{1.5f, true, 0.4f, 0.25f}, Case{2, true, 0.6f, 0.5f},
+                   Case{6, true, 0.8f, 0.7f}, Case{10, true, 1, 0.9f}, Case{30, true, 1, 0.9f}}) {
+        CarSound::ProcessSpeedBasedAudio(ref, c.speed, 1, 2, 10, 0.2f, 0.6f, 1, 0.5f, 0.9f);
+        EXPECT_EQ(src->isPlaying(), c.playing) << c.speed;
+        if (!c.playing) continue;
+        EXPECT_NEAR(src->pitch, c.pitch, 1e-4) << c.speed;
+        EXPECT_NEAR(src->volume, c.volume, 1e-4) << c.speed;
+    }
+    CarSound::ProcessSpeedBasedAudio(ref, 0.2f, 1, 2, 10, 0.2f, 0.6f, 1, 0.5f, 0.9f);
+    EXPECT_FALSE(src->isPlaying());
+    engine::Object::DestroyImmediate(go);
+}
+
+// In a race the wind rises with the speed, and a wall knocks once and scrapes while the car
+// slides along it.
+TEST_F(RaceSoundTest, TheWindFollowsTheSpeedAndAWallKnocksAndScrapes) {
+    StartRace(Mode::endless, Direction::oneWay);
+    Run(1, Style::keepLane);
+    const NullAudioMixer::Record* wind = Playing("car_wind");
+    ASSERT_NE(wind, nullptr);
+    const float slowPitch = wind->settings.pitch;
+    Run(3, Style::keepLane);
+    wind = Playing("car_wind");
+    ASSERT_NE(wind, nullptr);
+    EXPECT_GT(wind->settings.pitch, slowPitch);
+    EXPECT_LE(wind->settings.pitch, 1.0f);
+    EXPECT_GT(wind->settings.volume, 0.2f);
+    EXPECT_TRUE(mixer->Played("car_impact_hard").empty());
+    EXPECT_EQ(Playing("car_drag_hard"), nullptr);
+    // An empty road, the car at the left lane, then hard left into the wall and along it.
+    OpponentCreator* traffic = OpponentCreator::instace().get();
+    traffic->maxLeftOpponentNo = traffic->maxRightOpponentNo = 0;
+    traffic->ReloadOpponents();
+    engine::Transform& car = SceneLoader::instance()->player->transform();
+    car.setPosition({RoadLanes::Centre(0), car.position().y, car.position().z});
+    bool scraped = false;
+    for (int i = 0; i < 3 * 60; ++i) {
+        engine::Input::SetKey(engine::KeyCode::UpArrow, true);
+        engine::Input::SetKey(engine::KeyCode::LeftArrow, true);
+        Step();
+        scraped = scraped || Playing("car_drag_hard") != nullptr;
+    }
+    engine::Input::SetKey(engine::KeyCode::LeftArrow, false);
+    EXPECT_FALSE(mixer->Played("car_impact_hard").empty());
+    EXPECT_TRUE(scraped) << SceneLoader::instance()->player->transform().position().x;
+    EXPECT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0);  // a wall is never a strike
+}
+
+}  // namespace

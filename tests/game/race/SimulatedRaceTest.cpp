@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/economy/CoinManager.h"
@@ -90,13 +92,22 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     Run(4);
     ASSERT_TRUE(board->finished);
     PlayerScore* score = PlayerScore::instance().get();
-    EXPECT_GT(board->totalCash, 0);
+    // The board's rows of an endless two-way race: 150 coins a km, 30 a near miss, 0.02 a
+    // point of near-miss score (rounded up), 12 a second of high speed and 15 a second in the
+    // opposite lane, each row truncated to whole coins; a tenth of it in experience.
+    const int expected = static_cast<int>(score->totalDistance * 150.0f) +
+                         score->nearMissCount * 30 +
+                         static_cast<int>(std::ceil(score->nearMissScore * 0.02f)) +
+                         static_cast<int>(score->totalHighSpeedTime * 12.0f) +
+                         static_cast<int>(score->totalOppositeLineTime * 15.0f);
+    EXPECT_GT(score->totalDistance, 0.1f);
+    EXPECT_EQ(board->totalCash, expected);
     StaticValues::LoadData();
-    EXPECT_EQ(StaticValues::silverCoinNo, 100 + board->totalCash);
+    EXPECT_EQ(StaticValues::silverCoinNo, 100 + expected);
     EXPECT_EQ(StaticValues::goldCoinNo, 2);
     EXPECT_EQ(StaticValues::endlessScore.twoWay.totalPlay, 1);
     EXPECT_EQ(StaticValues::endlessScore.twoWay.maxScore, static_cast<int>(score->score));
-    EXPECT_EQ(StaticValues::xp, board->totalCash / 10);
+    EXPECT_EQ(StaticValues::xp, expected / 10);
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + score->totalDistance, 0.01f);
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
 }
@@ -159,6 +170,66 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + distance, 0.01f);
     EXPECT_FALSE(SceneOpen("FinishGameMenu"));
     EXPECT_TRUE(SceneOpen("map3-day-normal"));  // the race starts again from the loading scene
+}
+
+}  // namespace
+
+#include "game/world/MasevaDriveTrain.h"
+
+namespace {
+
+// A free ride started as the map menu starts it, with its traffic sliders where they stand:
+// the traffic drives at its drawn speeds and the two-way road has its oncoming cap.
+TEST_F(SimulatedRaceTest, FreeRideTrafficDrivesAtTheMapMenusDefaults) {
+    StartRace(Mode::freeRide, Direction::twoWay, SceneLoading::Map::map2);
+    Run(12);
+    OpponentCreator* traffic = OpponentCreator::instace().get();
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_EQ(traffic->maxLeftOpponentNo, 5);
+    int own = 0, oncoming = 0;
+    for (auto& o : traffic->opponentCars) {
+        if (!o || !o->activeInHierarchy()) continue;
+        const float v = o->GetComponent<MasevaDriveTrain>()->GetSpeed();
+        if (v > 0) {
+            ++own;
+            EXPECT_GT(v, 15) << o->name;
+        } else {
+            ++oncoming;
+        }
+    }
+    EXPECT_GT(own, 2);
+    EXPECT_GT(oncoming, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A strike stops the car hard: the held body has no speed left, so the brake is released
+// while the crash is handled, and the car drives on once it is back on the road.
+TEST_F(SimulatedRaceTest, AHardStopHoldsTheCarStillAndReleasesTheBrake) {
+    StartRace(Mode::freeRide, Direction::oneWay);
+    PlayerStrikeDetection* strike = nullptr;
+    for (int i = 0; i < 120 * 60; ++i) {
+        Run(1.0 / 60, Style::crashInto);
+        strike = PlayerStrikeDetection::instance().get();
+        if (strike && strike->strikeNo > 0) break;
+    }
+    ASSERT_TRUE(strike && strike->strikeNo == 1);
+    Run(0.2);
+    ASSERT_TRUE(strike->isInCrashExecute);
+    DriveTrainView* drive = SceneLoader::instance()->driveTrain();
+    EXPECT_FLOAT_EQ(drive->m_speed(), 0);
+    EXPECT_FLOAT_EQ(drive->brakeFactor(), 0);
+    EXPECT_FLOAT_EQ(drive->powerFactor(), 0);
+    const float z = SceneLoader::instance()->player->transform().position().z;
+    Run(0.5);
+    EXPECT_FLOAT_EQ(SceneLoader::instance()->player->transform().position().z, z);
+    // Back on the road, it drives again.
+    for (int i = 0; i < 20 * 4 && strike->isInCrashExecute; ++i) Run(0.25, Style::keepLane);
+    ASSERT_FALSE(strike->isInCrashExecute);
+    Run(1, Style::keepLane);
+    EXPECT_GT(drive->m_speed(), 8);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf16.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/FinishGameMenu.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
@@ -88,6 +90,46 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
     }
 }
 
+// A notice longer than the window shows is cut to what it shows, with a mark where it was cut,
+// and only that is shaped: a reply near its size limit (1 MB) costs no more than a short one.
+TEST_F(AppWindowsTest, ALongNoticeIsCutToWhatTheWindowShows) {
+    const std::string farsi = "\u0633\u0644\u0627\u0645";  // four letters, two bytes each
+    std::string manyLines;
+    for (int i = 0; i < 20; ++i) manyLines += "line-" + std::to_string(i) + "_";
+    struct Case {
+        const char* what;
+        std::string notice;
+        std::string text;  // as kept; empty: only bounded
+    };
+    const Case cases[] = {
+        {"short", "a-short-one", "a short one"},
+        {"just fits", std::string(NotificationWindow::kShownUnits, 'x'), std::string(NotificationWindow::kShownUnits, 'x')},
+        {"one unit over", std::string(NotificationWindow::kShownUnits + 1, 'x'),
+         std::string(NotificationWindow::kShownUnits, 'x') + "\u2026"},
+        {"twenty lines", manyLines, "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\u2026"},
+        {"near the reply cap", std::string(1048000, 'y') + ",https://example.com,b", ""},
+        {"Persian near the reply cap", [&] {
+             std::string t;
+             while (t.size() < 1040000) t += farsi + "-";
+             return t;
+         }(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotificationWindow* w = OpenNotice(c.notice);
+        ASSERT_NE(w, nullptr);
+        if (!c.text.empty()) {
+            EXPECT_EQ(w->notification, c.text);
+        }
+        EXPECT_LE(engine::Utf16Length(w->notification), NotificationWindow::kShownUnits + 1);
+        EXPECT_LE(engine::Utf16Length(w->notificationTXT->text()), 2 * (NotificationWindow::kShownUnits + 16));
+        engine::Object::Destroy(w->gameObject());
+        Step();
+    }
+    NotificationWindow* w = OpenNotice("t,https://example.com," + std::string(100000, 'b'));
+    EXPECT_EQ(engine::Utf16Length(w->buttonText), NotificationWindow::kButtonUnits + 1);
+}
+
 TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
     resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
     StaticValues::notificationString = "from-the-server";
@@ -98,6 +140,25 @@ TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
     auto* shown = windows->window->GetComponent<NotificationWindow>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->notification, "from the server");
+}
+
+// What the finish menu tells comes at once in the notice window, over the menu on top, and
+// closing it goes back to that menu.
+TEST_F(AppWindowsTest, TheFinishMenuTellsInTheNoticeWindowAtOnce) {
+    resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
+    SharedMenuData::state().previousMenuName.clear();
+    SharedMenuData::state().topMenuName = "FinishGameMenu";
+    ASSERT_TRUE(FinishGameMenu::port().tellPlayer);
+    FinishGameMenu::port().tellPlayer(FinishGameMenu::kNotSaved);
+    Step(2);
+    ASSERT_TRUE(windows->window);
+    auto* shown = windows->window->GetComponent<NotificationWindow>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->notification, FinishGameMenu::kNotSaved);
+    EXPECT_TRUE(Active(shown->closeButton));
+    shown->closeButton->GetComponent<engine::Button>()->Press();
+    Advance(0.3);
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
 }
 
 TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/world/AIController.h"
+#include "game/world/RoadLanes.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ protected:
         marker->tag = "PlayerPosition";
         auto* player = engine::GameObject::Create("PlayerCar");
         player->tag = "PlayerCar";
+        player->transform().localPosition = {RoadLanes::Centre(2), 0, 0};  // on its own side
         player->AddComponent<CarDriveTrain>();
         auto* go = engine::GameObject::Create("Traffic");
         spawner = go->AddComponent<OpponentCreator>();
@@ -198,6 +200,63 @@ TEST_F(OpponentCreatorTest, EndlessTrafficChangesKeepComingAcrossTheFloatingOrig
     Advance(10.5);
     watch();
     EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A new car is not put down just in front of or behind a car in its lane: the car behind
+// would have to brake hard. The refused lane stays at the front of the bag.
+TEST_F(OpponentCreatorTest, NoSpawnCloseToACarAlreadyInTheLane) {
+    struct Case {
+        float x, dz;  // the car on the road, against the spawn point 100 m ahead
+        bool spawned;
+    };
+    for (Case c : {Case{8.72f, -6, false}, Case{8.72f, 3, false}, Case{8.72f, -19, false},
+                   Case{7.0f, -8, false},  // changing lanes across the spawn lane
+                   Case{8.72f, -25, true}, Case{8.72f, 30, true}, Case{11.72f, -4, true}}) {
+        Build(4);
+        spawner->instantLine = {2, 3};
+        Drive(6);
+        ASSERT_EQ(Active(), 1);
+        engine::GameObject* first = OpponentCreator::state().rightOpponents[0].gameobject.get();
+        first->GetComponent<AIController>()->setEnabled(false);  // stays where it is put
+        const float spawnZ = marker->transform().position().z + 6 + 100;
+        spawner->instantLine = {2, 3};
+        first->transform().setPosition({c.x, 0, spawnZ + c.dz});
+        Drive(6);
+        EXPECT_EQ(Active(), c.spawned ? 2 : 1) << c.x << " " << c.dz;
+        EXPECT_EQ(spawner->instantLine.front(), c.spawned ? 3 : 2) << c.x << " " << c.dz;
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Traffic"));
+        engine::Object::DestroyImmediate(marker);
+        engine::Object::DestroyImmediate(engine::GameObject::Find("PlayerCar"));
+        Step();
+    }
+}
+
+// On a two-way road the race car starts across the centre line: for the first 8 s no
+// oncoming car comes down the lane it stands across; the far oncoming lane and the own side
+// are served as ever.
+TEST_F(OpponentCreatorTest, TheStartLaneOfATwoWayRoadStaysQuietForTheFirstSeconds) {
+    Build(8, true);
+    engine::GameObject::Find("PlayerCar")->transform().localPosition = {7, 0, 0};
+    spawner->instantLine = {1, 0, 2};
+    Drive(13);
+    EXPECT_EQ(Active(), 0);  // lane 1 waits at the front of the bag
+    Advance(8 - engine::Time::time() + 0.1);
+    Drive(13);
+    ASSERT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
+    EXPECT_NEAR(OpponentCreator::state().leftOpponents[0].transform->position().x, 5.3f, 1e-4);
+    // A race car already on its own side has nothing to wait for.
+    engine::Object::DestroyImmediate(engine::GameObject::Find("Traffic"));
+    engine::Object::DestroyImmediate(marker);
+    engine::Object::DestroyImmediate(engine::GameObject::Find("PlayerCar"));
+    Step();
+    Build(8, true);
+    spawner->instantLine = {1, 0, 2};
+    Drive(13);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
 }
 
 }  // namespace

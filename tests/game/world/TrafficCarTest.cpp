@@ -158,10 +158,10 @@ TEST_F(TrafficCarTest, ManualDriveModel) {
 TEST_F(TrafficCarTest, SidewaysSpeedFollowsTheSpeedsSizeInBothDirections) {
     struct Case {
         bool backward;
-        float speed, steer, sideways;
+        float speed, steer, share;  // sideways speed as a share of the full steering speed
     };
-    for (Case c : {Case{false, 6, 1, 0.25f}, Case{false, 12, -1, -0.5f}, Case{false, 30, 0.5f, 0.25f},
-                   Case{true, -6, 1, 0.25f}, Case{true, -20, -1, -0.5f}}) {
+    for (Case c : {Case{false, 6, 1, 0.5f}, Case{false, 12, -1, -1}, Case{false, 30, 0.5f, 0.5f},
+                   Case{true, -6, 1, 0.5f}, Case{true, -20, -1, -1}}) {
         AIController* ai = Car(c.backward ? 2.3f : 8.72f, 50, c.backward, false);
         ai->setEnabled(false);
         MasevaDriveTrain* d = ai->driveTrain.get();
@@ -173,7 +173,7 @@ TEST_F(TrafficCarTest, SidewaysSpeedFollowsTheSpeedsSizeInBothDirections) {
         ai->GetComponent<engine::Rigidbody>()->drag = 0;
         ai->GetComponent<engine::Rigidbody>()->velocity = {0, 0, c.speed};
         Step(1, 0.02);
-        EXPECT_NEAR(ai->GetComponent<engine::Rigidbody>()->velocity.x, c.sideways, 1e-4)
+        EXPECT_NEAR(ai->GetComponent<engine::Rigidbody>()->velocity.x, c.share * d->steerForce, 1e-4)
             << c.speed << (c.backward ? " oncoming" : "");
         ai->gameObject()->SetActive(false);
     }
@@ -224,6 +224,43 @@ TEST_F(TrafficCarTest, CrashedCarStateEndsWhenThePlayerIsBack) {
     Decide();
     EXPECT_FALSE(ai->findCrashedCar);
     EXPECT_FALSE(ai->driveTrain->findCrashedCar);
+}
+
+}  // namespace
+
+namespace {
+
+// The template's crash reactions: a car hit on a side sounds its horn and its body jolts
+// ("crash"); one that ran into the player from behind jolts without a horn; spawned again it
+// stands as before ("BackToNormalStateAfterCrash") with the animation off.
+TEST_F(TrafficCarTest, CrashReactionsSoundTheHornAndJoltTheBody) {
+    struct Case {
+        void (AIController::*reaction)();
+        bool horn;
+    };
+    for (Case c : {Case{&AIController::SetLeftCrash, true}, Case{&AIController::SetRightCrash, true},
+                   Case{&AIController::SetBackCrash, false}}) {
+        AIController* ai = Car(8.72f, 50);
+        ASSERT_TRUE(ai->horn);
+        ASSERT_TRUE(ai->crashAnim);
+        Step(3);
+        EXPECT_FALSE(ai->crashAnim->enabled());
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("BackToNormalStateAfterCrash"));
+        EXPECT_FALSE(ai->horn->isPlaying());
+        (ai->*c.reaction)();
+        Step();
+        EXPECT_EQ(ai->horn->isPlaying(), c.horn);
+        EXPECT_TRUE(ai->crashAnim->enabled());
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("Crash"));
+        // Back to the pool and out again.
+        ai->gameObject()->SetActive(false);
+        ai->gameObject()->SetActive(true);
+        EXPECT_TRUE(ai->crashAnim->IsCurrentState("BackToNormalStateAfterCrash"));
+        Step(3);
+        EXPECT_FALSE(ai->crashAnim->enabled());
+        EXPECT_NEAR(ai->crashAnim->transform().localPosition.y, 0, 1e-4);
+        ai->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace
