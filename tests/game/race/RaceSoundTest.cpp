@@ -238,6 +238,8 @@ TEST_F(RaceSoundTest, TheWindFollowsTheSpeedAndAWallKnocksAndScrapes) {
     const NullAudioMixer::Record* wind = Playing("car_wind");
     ASSERT_NE(wind, nullptr);
     const float slowPitch = wind->settings.pitch;
+    // The controls wait out the race scene's start hold-off before the car gathers speed.
+    Run(RaceHooks::TimeBeforeTimerStart(), Style::keepLane);
     Run(3, Style::keepLane);
     wind = Playing("car_wind");
     ASSERT_NE(wind, nullptr);
