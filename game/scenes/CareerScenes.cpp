@@ -305,6 +305,7 @@ void BuildCareerMenu(engine::Scene&) {
     sun->transform().Rotate({50, -30, 0});
     GameObject* eye = GameObject::Create("CareerCamera", map);
     auto* camera = eye->AddComponent<engine::Camera>();
+    camera->depth = 5;  // over the garage's own camera
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     eye->transform().localPosition = {0, 26, -18};
