@@ -7,6 +7,7 @@
 #include "game/career/CareerAverageCheckPointSpeed.h"
 #include "game/career/CareerDistance.h"
 #include "game/career/CareerManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/career/CareerNearMiss.h"
 #include "game/career/CareerOppositeLine.h"
@@ -274,6 +275,40 @@ TEST_F(CareerMapPartsTest, PinMarksAndLooks) {
         EXPECT_EQ(pin->sunShineImage->color == pin->passedColor, c.passed);
         engine::Object::DestroyImmediate(stage);
     }
+}
+
+}  // namespace
+
+#include "game/career/CareerFlagCreator.h"
+
+namespace {
+
+TEST_F(CareerStageTest, TheProgressBarPlacesAFlagPerCheckPointAndFollowsTheCar) {
+    auto* d = Stage<CareerDistance>("Stage_8", 60, false);
+    d->neededDistance = 2;
+    d->remainDistance = 2;
+    d->extraCheckPointNumber = 3;
+    SharedMenuData::state().activeCareer = d;
+    StaticValues::gameMode = StaticValues::GameMode::career;
+    engine::GameObject* bar = engine::GameObject::Create("Bar");
+    bar->SetActive(false);
+    auto* flags = bar->AddComponent<CareerFlagCreator>();
+    flags->maxBarSize = 400;
+    engine::GameObject* flag = engine::GameObject::Create("Flag", bar);
+    engine::RectTransform::Of(flag);
+    flag->SetActive(false);
+    flags->flagObject = flag;
+    flags->carRect = engine::RectTransform::Of(engine::GameObject::Create("Car", bar));
+    bar->SetActive(true);
+    Step();
+    std::vector<float> xs;
+    for (auto* t : bar->GetComponentsInChildren<engine::RectTransform>())
+        if (t->gameObject() != flag && t->gameObject()->name.rfind("Flag", 0) == 0) xs.push_back(t->anchoredPosition.x);
+    EXPECT_EQ(xs, (std::vector<float>{100, 200, 300}));
+    d->remainDistance = 0.5f;
+    Step();
+    EXPECT_FLOAT_EQ(flags->carRect->anchoredPosition.x, 1500.0f / 2000.0f * 400 + 2);
+    StaticValues::gameMode = StaticValues::GameMode::endless;
 }
 
 }  // namespace
