@@ -47,6 +47,7 @@
 #include "game/career/CareerMenu.h"
 #include "game/career/CareerPin.h"
 #include "game/career/CareerPinManager.h"
+#include "game/career/CareerFlagCreator.h"
 #include "game/career/CareerStageData.h"
 #include "game/career/MissionCompleteWindow.h"
 #include "game/career/MissionMenu.h"
@@ -396,6 +397,33 @@ void BuildMissionMenu(engine::Scene&) {
     root->SetActive(true);
 }
 
+// The career stage's progress bar over the race display, in career and daily races.
+void AddProgressBar() {
+    using GM = StaticValues::GameMode;
+    if (StaticValues::gameMode != GM::career && StaticValues::gameMode != GM::dailyBonus) return;
+    using namespace racemenu;
+    GameObject* root = GameObject::Create("CareerProgressBar");
+    root->SetActive(false);
+    MakeMenuCanvas(root, 5);
+    GameObject* bar = Ui("Bar", root, {0.5f, 1}, {400, 10}, {-200, -70});
+    engine::RectTransform::Of(bar)->anchorMin = engine::RectTransform::Of(bar)->anchorMax = {0.5f, 1};
+    engine::RectTransform::Of(bar)->pivot = {0, 0.5f};
+    bar->AddComponent<engine::Image>()->color = {1, 1, 1, 0.35f};
+    auto* flags = bar->AddComponent<CareerFlagCreator>();
+    flags->maxBarSize = 400;
+    GameObject* flag = Ui("Flag", bar, {0, 0.5f}, {8, 22});
+    flag->AddComponent<engine::Image>()->color = {1, 0.82f, 0.2f, 1};
+    flag->SetActive(false);
+    flags->flagObject = flag;
+    GameObject* car = Ui("Car", bar, {0, 0.5f}, {16, 16});
+    car->AddComponent<engine::Image>()->color = {0.3f, 0.7f, 1, 1};
+    flags->carRect = engine::RectTransform::Of(car);
+    flags->txtNormalHeader = HudPersian("txtNormalHeader", bar, "پیشرفت مرحله", 20, {300, 30}, {200, 26})->gameObject();
+    flags->txtAverageSpeedLabel = HudPersian("txtAverageSpeedLabel", bar, "میانگین سرعت", 20, {200, 30}, {120, 26})->gameObject();
+    flags->txtAverageSpeed = HudLabel("txtAverageSpeed", bar, "", 22, {100, 30}, {300, 26});
+    root->SetActive(true);
+}
+
 }  // namespace
 
 engine::GameObject* CareerScenes::Careers() {
@@ -413,4 +441,12 @@ engine::GameObject* CareerScenes::Careers() {
 void CareerScenes::Register() {
     engine::SceneCatalog::Register("CareerMenu", BuildCareerMenu);
     engine::SceneCatalog::Register("MissionMenu", BuildMissionMenu);
+    for (const char* display : {"InGameMenu-day", "InGameMenu-night"})
+        if (const engine::SceneCatalog::Builder* base = engine::SceneCatalog::BuilderOf(display); base && *base) {
+            engine::SceneCatalog::Builder previous = *base;
+            engine::SceneCatalog::Register(display, [previous](engine::Scene& scene) {
+                previous(scene);
+                AddProgressBar();
+            });
+        }
 }

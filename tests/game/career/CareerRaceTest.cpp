@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/career/CareerBase.h"
 #include "game/career/CareerDistance.h"
+#include "game/career/CareerFlagCreator.h"
 #include "game/career/CareerManager.h"
 #include "game/career/CareerMenu.h"
 #include "game/core/GameManager.h"
@@ -76,6 +77,10 @@ TEST_F(CareerRaceTest, TheFirstStageFromTheMapToTheFinishBoard) {
     Run(1);
     ASSERT_TRUE(CareerManager::instance());  // the race scene carries its career manager
     ASSERT_TRUE(IngameMenu::instance());
+    // The race display carries the stage's progress bar.
+    engine::GameObject* bar = engine::GameObject::Find("CareerProgressBar/Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->GetComponent<CareerFlagCreator>()->isCareerMode);
     const double t = RunUntilFinish(90);
     ASSERT_TRUE(SceneOpen("FinishGameMenu")) << "after " << t << " s, " << stage->remainDistance << " km left";
     EXPECT_GE(stage->careerState, CareerBase::CareerState::completed)
