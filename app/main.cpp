@@ -323,7 +323,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
 
 // The game's window, sized and placed by the settings; null without a display (or when it
 // cannot open), and the run is then headless.
-std::unique_ptr<engine::Window> OpenGameWindow(bool headless) {
+std::unique_ptr<engine::Window> OpenGameWindow(bool headless, std::string& whyNot) {
     if (headless || !engine::Window::DisplayAvailable()) return nullptr;
     engine::Window::Options o;
     o.width = engine::Settings::GetInt("window.width", 1280);
@@ -332,12 +332,13 @@ std::unique_ptr<engine::Window> OpenGameWindow(bool headless) {
     if (o.height < 240 || o.height > 16384) o.height = 720;
     o.fullscreen = engine::Settings::GetBool("window.fullscreen", false);
     o.vsync = engine::Settings::GetBool("window.vsync", true);
-    return engine::Window::Open("Korvand Traffic", o);
+    return engine::Window::Open("Korvand Traffic", o, &whyNot);
 }
 
 // SDL falls back to drawing off-screen when the display named cannot be reached; that is no
 // window for the player, so it is said and the run goes on without one.
-std::unique_ptr<engine::Window> CheckWindow(std::unique_ptr<engine::Window> window, bool headless) {
+std::unique_ptr<engine::Window> CheckWindow(std::unique_ptr<engine::Window> window, bool headless,
+                                            const std::string& whyNot) {
     if (headless || !engine::Window::DisplayAvailable()) return window;
     const char* driver = window ? SDL_GetCurrentVideoDriver() : nullptr;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -346,8 +347,12 @@ std::unique_ptr<engine::Window> CheckWindow(std::unique_ptr<engine::Window> wind
     if (window && !offScreen) return window;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr, "korvand: no window could be opened on the display %s; running headless\n",
-                 display ? display : "");
+    if (!window && !whyNot.empty())
+        std::fprintf(stderr, "korvand: no window could be opened on the display %s (%s); running headless\n",
+                     display ? display : "", whyNot.c_str());
+    else
+        std::fprintf(stderr, "korvand: no window could be opened on the display %s; running headless\n",
+                     display ? display : "");
     return nullptr;
 }
 
@@ -404,7 +409,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::unique_ptr<engine::Window> window = CheckWindow(OpenGameWindow(options.headless), options.headless);
+    std::string whyNoWindow;
+    std::unique_ptr<engine::Window> window =
+        CheckWindow(OpenGameWindow(options.headless, whyNoWindow), options.headless, whyNoWindow);
     const bool headless = window == nullptr;
     // Sound goes to the sound card in a window; a headless run keeps the null mixer.
     if (window) engine::SdlAudioMixer::TryInstall();

@@ -3,8 +3,12 @@
 // passes traffic and pays to continue after each strike.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <memory>
 
@@ -30,10 +34,35 @@
 #include "tests/support/ScriptedDriver.h"
 #include "tests/support/TempDatabase.h"
 
+// Every heap allocation of the program is counted, so that the race can say how many a frame makes.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+// The replacements pair malloc with free; the compiler cannot tell that from inlined callers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
 using engine::Input;
 using engine::KeyCode;
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 double PeakMegabytes() {
     rusage u{};
@@ -43,7 +72,8 @@ double PeakMegabytes() {
 
 void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
     long long frames = 0;
-    double raceSeconds = 0;
+    double raceSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
+    long long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
     int strikes = 0;
     float distance = 0, score = 0;
     for (auto _ : state) {
@@ -76,9 +106,15 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         ScriptedDriver driver;
         int paidStrikes = 0;
         state.ResumeTiming();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = ThreadCpuSeconds();
 
         const int raceFrames = 180 * 60;
+        const int steadyFrom = 120 * 60;  // the last minute: the road is full, nothing is loading
+        const long long allocations0 = g_allocations.load();
+        long long steady0 = 0;
         for (int i = 0; i < raceFrames; ++i) {
+            if (i == steadyFrom) steady0 = g_allocations.load();
             driver.Frame();
             clock->Advance(1.0 / 60.0);
             engine::Engine::Step();
@@ -91,6 +127,11 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
                         paidStrikes = strike->strikeNo;
                     }
         }
+        cpuSeconds += ThreadCpuSeconds() - cpu0;
+        allocations += g_allocations.load() - allocations0;
+        steadyAllocations += g_allocations.load() - steady0;
+        steadyFrames += raceFrames - steadyFrom;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         frames += raceFrames;
         raceSeconds += 180;
 
@@ -107,10 +148,17 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         db.reset();
         state.ResumeTiming();
     }
+    // Plain figures, each measured over the race loops alone: simulated seconds per second of
+    // wall time and per second of the game thread's CPU, and the CPU of one frame in µs.
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["frame_us"] =
-        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+    if (wallSeconds > 0) state.counters["sim_per_wall_s"] = raceSeconds / wallSeconds;
+    if (cpuSeconds > 0) state.counters["sim_per_cpu_s"] = raceSeconds / cpuSeconds;
+    if (frames > 0) state.counters["cpu_us_per_frame"] = cpuSeconds * 1e6 / static_cast<double>(frames);
+    // Heap allocations per frame over the whole race and over its last minute.
+    if (frames > 0) state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (steadyFrames > 0)
+        state.counters["steady_allocs_per_frame"] =
+            static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
     state.counters["strikes"] = strikes;
     state.counters["km"] = distance;
     state.counters["score"] = score;

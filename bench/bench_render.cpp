@@ -1,12 +1,17 @@
 // A race-like frame at 1280x720 under the (virtual) display: one road part, 22 traffic cars,
 // the player's car, the scenery of the forest by day and a canvas of 30 labels. Measures the
-// CPU time of building the frame's draw list (target under 1 ms) and of the whole frame with
-// Mesa's software renderer drawing it (under 16.7 ms). Without a display both are skipped.
+// CPU time of building the frame's draw list (target under 1 ms) and the wall time of the whole
+// frame with Mesa's software renderer drawing it, with the game thread's CPU and the whole
+// process's CPU apart. Without a display both are skipped.
 // KORVAND_BENCH_SHOT=FILE writes the frame as a picture.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -165,17 +170,41 @@ void BM_RaceFrameDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceFrameDrawList)->Unit(benchmark::kMicrosecond);
 
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The whole frame drawn by the software renderer, whose worker threads draw beside the game's
+// own. Time is the frame's wall time; the counters give it again in milliseconds (wall_ms),
+// the game thread's own CPU per frame (main_cpu_ms) and the CPU of every thread of the
+// process per frame (process_cpu_ms).
 void BM_RaceFrameWhole(benchmark::State& state) {
     RaceFrame* f = Frame();
     if (!f) return state.SkipWithError("no display to draw on");
-    for (auto _ : state) f->Step();
+    double wall = 0, mainCpu = 0;
+    const std::clock_t process0 = std::clock();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuSeconds();
+        f->Step();
+        mainCpu += ThreadCpuSeconds() - c0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double processCpu = static_cast<double>(std::clock() - process0) / CLOCKS_PER_SEC;
+    const double frames = static_cast<double>(state.iterations());
+    if (frames > 0) {
+        state.counters["wall_ms"] = wall * 1e3 / frames;
+        state.counters["main_cpu_ms"] = mainCpu * 1e3 / frames;
+        state.counters["process_cpu_ms"] = processCpu * 1e3 / frames;
+    }
     auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend());
     if (gl) {
         state.counters["drawCalls"] = gl->drawCalls();
         state.counters["materialChanges"] = gl->materialChanges();
     }
 }
-// CPU time of the whole process: the software renderer draws on worker threads.
-BENCHMARK(BM_RaceFrameWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_RaceFrameWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

@@ -51,9 +51,22 @@ int Animator::GetInteger(const std::string& name) const {
 void Animator::SetFloat(const std::string& name, float value) { params_[name] = value; }
 float Animator::GetFloat(const std::string& name) const { return Param(name); }
 
+const AnimatorState* Animator::CurrentState() const {
+    if (!controller) return nullptr;
+    const AnimatorController* c = controller.get();
+    // Entering a state forgets the one found before (see Enter).
+    if (c != currentOf_ || c->states.data() != currentStates_ || c->states.size() != currentCount_) {
+        currentOf_ = c;
+        currentStates_ = c->states.data();
+        currentCount_ = c->states.size();
+        current_ = c->FindState(state_);
+    }
+    return current_;
+}
+
 float Animator::normalizedTime() const {
     if (!controller) return 0;
-    const AnimatorState* s = controller->FindState(state_);
+    const AnimatorState* s = CurrentState();
     if (!s) return 1;
     if (!s->timeParameter.empty()) return MotionTime(*s);
     if (s->duration <= 0) return 1;
@@ -89,8 +102,10 @@ void Animator::Play(const std::string& stateName, float normalized) {
 
 void Animator::Enter(const std::string& stateName, float time) {
     state_ = stateName;
+    currentOf_ = nullptr;
     time_ = time;
     entered_ = true;
+    boundFor_ = nullptr;  // the new state's tracks are looked up at its first write
     if (const AnimatorState* s = controller->FindState(stateName); s && !s->timeParameter.empty())
         time_ = MotionTime(*s) * s->duration;
     // Events at the very start of a state run as it is entered.
@@ -149,7 +164,7 @@ void Animator::Advance(double seconds) {
             transitionName_.clear();
         }
     }
-    const AnimatorState* s = controller->FindState(state_);
+    const AnimatorState* s = CurrentState();
     if (s) {
         float from = time_;
         time_ = s->timeParameter.empty() ? time_ + dt * s->speed : MotionTime(*s) * s->duration;
@@ -187,7 +202,7 @@ void Animator::Send(const AnimationEvent& e) {
             std::vector<Ref<Component>> comps;
             for (auto& c : gameObject()->components()) comps.emplace_back(c.get());
             for (auto& c : comps)
-                if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
+                if (auto* r = ComponentType::Cast<AnimationEventReceiver>(c.get()))
                     taken = r->OnAnimationEvent(e.functionName) || taken;
             if (!taken && !e.call)
                 Debug::LogWarning("animation event " + e.functionName + " on " +
@@ -198,31 +213,60 @@ void Animator::Send(const AnimationEvent& e) {
     }
 }
 
+void Animator::BindTrack(const AnimationTrack& track, Bound& b) {
+    Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+    b.target = target;
+    b.sink = nullptr;
+    if (!target) return;
+    GameObject* go = target->gameObject();
+    if (track.property == AnimationTrack::Property::Position) {
+        b.sink = go->GetComponent<RectTransform>();
+    } else if (track.property == AnimationTrack::Property::Alpha) {
+        if (auto* g = go->GetComponent<CanvasGroup>())
+            b.sink = g;
+        else
+            b.sink = go->GetComponent<Graphic>();
+    }
+}
+
+// The objects a state's tracks write to are looked up once, as the state is entered.
+void Animator::Bind(const AnimatorState& s) {
+    boundFor_ = &s;
+    bound_.resize(s.tracks.size());
+    for (size_t i = 0; i < s.tracks.size(); ++i) BindTrack(s.tracks[i], bound_[i]);
+}
+
 void Animator::Apply() {
     if (!controller || IsDestroyed()) return;
-    const AnimatorState* s = controller->FindState(state_);
+    const AnimatorState* s = CurrentState();
     if (!s) return;
     float t = time_;
     if (s->loop && s->duration > 0) t = std::fmod(t, s->duration);
     else if (t > s->duration) t = s->duration;
-    for (auto& track : s->tracks) {
-        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+    if (boundFor_ != s || bound_.size() != s->tracks.size()) Bind(*s);
+    for (size_t i = 0; i < s->tracks.size(); ++i) {
+        const AnimationTrack& track = s->tracks[i];
+        Bound& b = bound_[i];
+        // A target that was missing (or has gone) is looked for again.
+        if (!b.target) BindTrack(track, b);
+        Transform* target = b.target.get();
         if (!target) continue;
-        GameObject* go = target->gameObject();
         Vector3 v = track.Evaluate(t);
         switch (track.property) {
             case AnimationTrack::Property::Position:
-                if (auto* rt = go->GetComponent<RectTransform>())
+                if (auto* rt = static_cast<RectTransform*>(b.sink.get()))
                     rt->anchoredPosition = {v.x, v.y};
                 else
                     target->localPosition = v;
                 break;
             case AnimationTrack::Property::Scale: target->localScale = v; break;
             case AnimationTrack::Property::Alpha:
-                if (auto* g = go->GetComponent<CanvasGroup>())
-                    g->alpha = v.x;
-                else if (auto* gr = go->GetComponent<Graphic>())
-                    gr->color.a = v.x;
+                if (Component* sink = b.sink.get()) {
+                    if (auto* g = ComponentType::Cast<CanvasGroup>(sink))
+                        g->alpha = v.x;
+                    else
+                        static_cast<Graphic*>(sink)->color.a = v.x;
+                }
                 break;
         }
     }

@@ -2,10 +2,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorIK.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -73,6 +76,23 @@ private:
     float Param(const std::string& name) const;
     // A time-parameter state's normalized time: its parameter within 0..1.
     float MotionTime(const AnimatorState& s) const;
+
+    // The current state, found by name once it was entered (and again should the controller's
+    // list of states change), with the objects its tracks write to.
+    const AnimatorState* CurrentState() const;
+    struct Bound {
+        Ref<Transform> target;
+        Ref<Component> sink;  // the RectTransform, CanvasGroup or Graphic written, if any
+    };
+    void Bind(const AnimatorState& s);
+    void BindTrack(const AnimationTrack& track, Bound& b);
+
+    mutable const AnimatorState* current_ = nullptr;
+    mutable const AnimatorController* currentOf_ = nullptr;
+    mutable const AnimatorState* currentStates_ = nullptr;
+    mutable size_t currentCount_ = 0;
+    const AnimatorState* boundFor_ = nullptr;
+    std::vector<Bound> bound_;
 
     std::map<std::string, float> params_;
     std::string state_;

@@ -115,8 +115,8 @@ void AnimatorIK::Pass(GameObject& owner) {
     std::vector<Ref<Component>> comps;
     for (auto& c : owner.components()) comps.emplace_back(c.get());
     for (auto& c : comps) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        auto* r = dynamic_cast<AnimatorIKReceiver*>(c.get());
+        auto* b = ComponentType::Cast<Behaviour>(c.get());
+        auto* r = ComponentType::Cast<AnimatorIKReceiver>(c.get());
         if (!r || (b && !b->enabled())) continue;
         try {
             r->OnAnimatorIK(0);

@@ -21,6 +21,9 @@ struct State {
     double last = 0;
     int lastPump = 0;
     std::vector<std::pair<int, std::function<void()>>> pumps;
+    // The services run from a copy (one may add or remove another); the copy keeps its room.
+    std::vector<std::pair<int, std::function<void()>>> pumpsRunning;
+    int pumpDepth = 0;
     std::function<void(double)> physics;
     std::vector<std::pair<int, std::function<void()>>> resets;
 };
@@ -51,8 +54,14 @@ void Engine::RunFrame() {
     Time::time_ += scaled;
 
     SceneManager::ProcessFrame();
-    auto pumps = s.pumps;
-    for (auto& [id, fn] : pumps) Guard::Call("a frame service", std::string(), fn);
+    if (s.pumpDepth++ == 0) {
+        s.pumpsRunning.assign(s.pumps.begin(), s.pumps.end());
+        for (auto& [id, fn] : s.pumpsRunning) Guard::Call("a frame service", std::string(), fn);
+    } else {  // a frame run from inside a service
+        auto pumps = s.pumps;
+        for (auto& [id, fn] : pumps) Guard::Call("a frame service", std::string(), fn);
+    }
+    --s.pumpDepth;
     world.RunStarts();
 
     while (Time::fixedTime_ + Time::fixedDeltaTime <= Time::time_ + 1e-9) {

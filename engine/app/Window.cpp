@@ -102,8 +102,12 @@ bool StartVideo() {
 }
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o) {
-    if (!StartVideo()) return nullptr;
+std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o, std::string* whyNot) {
+    auto refuse = [whyNot](const std::string& why) {
+        if (whyNot) *whyNot = why;
+        return std::unique_ptr<Window>();
+    };
+    if (!StartVideo()) return refuse("the video system does not start");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -118,20 +122,26 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Options& o)
                                         SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->impl_->window) {
         Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
-        return nullptr;
+        return refuse(std::string("cannot open a window: ") + SDL_GetError());
     }
     w->impl_->gl = SDL_GL_CreateContext(w->impl_->window);
     if (!w->impl_->gl) {
         Debug::LogError(std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError());
-        return nullptr;  // the destructor closes the window
+        return refuse(std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError());  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->impl_->window, w->impl_->gl);
     g_windowLost = false;
     WatchForLostWindow();
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
-    auto backend = GLBackend::Create();
-    if (!backend) return nullptr;
+    std::string why;
+    auto backend = GLBackend::Create(&why, o.shaderDefines);
+    if (!backend) {
+        // The window goes without a broken renderer in it; the caller runs on without one.
+        SDL_GL_DeleteContext(w->impl_->gl);
+        w->impl_->gl = nullptr;
+        return refuse("the renderer cannot start: " + why);
+    }
     Graphics::SetBackend(std::move(backend));
     UpdateDrawableSize(w->impl_->window);
     // Controllers are optional: without the subsystem the keyboard and mouse still play.

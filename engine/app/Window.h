@@ -15,14 +15,16 @@ public:
         bool fullscreen = false;
         bool vsync = true;
         bool hidden = false;  // tests draw into a window nobody sees
+        std::string shaderDefines;  // put before every scene program (tests break them with it)
     };
 
     // True when a display is there to open a window on.
     static bool DisplayAvailable();
-    // Opens a resizable window with an OpenGL 3.3 core context; null (with a log line) when
-    // that fails.
+    // Opens a resizable window with an OpenGL 3.3 core context and its renderer; null (with a
+    // log line, and the reason in `whyNot`) when that fails.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
-    static std::unique_ptr<Window> Open(const std::string& title, const Options& options);
+    static std::unique_ptr<Window> Open(const std::string& title, const Options& options,
+                                        std::string* whyNot = nullptr);
     ~Window();
 
     // Handles pending window events (input goes to the engine's Input); a close request asks

@@ -29,9 +29,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override one of these three is left out of that pass from its
+    // first frame on (the engine's own versions note that they were reached). An override
+    // never calls these base versions.
+    virtual void FixedUpdate() { quiet_ |= kQuietFixedUpdate; }
+    virtual void Update() { quiet_ |= kQuietUpdate; }
+    virtual void LateUpdate() { quiet_ |= kQuietLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The app went to the background or came back (the window's minimise or focus loss, and
@@ -66,12 +69,15 @@ private:
     friend std::shared_ptr<detail::RoutineEntry> detail::StartOn(Behaviour*, Routine&&);
     void StopRoutinesOnLeave();
 
+    enum : unsigned char { kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietLateUpdate = 4 };
+    unsigned char quiet_ = 0;  // the per-frame passes this class has nothing for
     bool enabled_ = true;
     bool awoken_ = false;
     bool wakeHeld_ = false;
     bool started_ = false;
     bool queuedForStart_ = false;
     int liveIndex_ = -1;
+    int passIndex_[3] = {-1, -1, -1};  // place in the engine's FixedUpdate, Update, LateUpdate lists
     std::vector<std::weak_ptr<detail::RoutineEntry>> routines_;
 };
 

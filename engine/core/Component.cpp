@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Debug.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject_->tag
 
 void Component::DestroyNow() {
     if (IsBeingDestroyed()) return;
-    if (dynamic_cast<Transform*>(this)) {
+    if (ComponentType::Cast<Transform>(this)) {
         Debug::LogError("a Transform cannot be destroyed on its own; destroy its object");
         return;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ public:
     // A copy of this component, not yet attached to any object.
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
 
+    // The number of this component's own class (see ComponentType).
+    int typeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = ComponentType::IndexOf(typeid(*this));
+        return typeIndex_;
+    }
+
 protected:
     void DestroyNow() override;
     // Called when the component is removed from its object (before it reads as destroyed).
@@ -48,7 +55,28 @@ private:
     friend class GameObject;
     friend struct detail::Cloner;
     GameObject* gameObject_ = nullptr;
+    mutable int typeIndex_ = -1;
 };
+
+template <class T>
+T* ComponentType::Cast(Component* c) {
+    if (!c) return nullptr;
+    const int index = c->typeIndex();
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (index == Of<T>()) return static_cast<T*>(c);
+    auto& offsets = Offsets<T>();
+    if (static_cast<size_t>(index) >= offsets.size()) offsets.resize(static_cast<size_t>(index) + 1, kUnknown);
+    std::intptr_t& offset = offsets[static_cast<size_t>(index)];
+    if (offset == kUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kIsNot;
+    }
+    if (offset == kIsNot) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 }  // namespace engine
 

@@ -52,7 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     if (IsBeingDestroyed() || !scene_ || scene_->assets || !activeInHierarchy_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Get().Wake(b);
+    if (auto* b = ComponentType::Cast<Behaviour>(raw)) World::Get().Wake(b);
 }
 
 void GameObject::SetSceneRecursive(detail::SceneData* s) {
@@ -76,7 +76,7 @@ void GameObject::RefreshActive(bool parentActive) {
     auto& world = World::Get();
     // Components may be added by the callbacks: walk by index.
     for (size_t i = 0; callbacks && i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = ComponentType::Cast<Behaviour>(components_[i].get());
         if (!b || b->IsBeingDestroyed()) continue;
         if (now) {
             if (!b->awoken_) {
@@ -121,7 +121,7 @@ void GameObject::DestroyNow() {
         for (auto& c : go->components_) {
             if (c->IsBeingDestroyed()) continue;  // a component in its own destruction
             c->destroying_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = ComponentType::Cast<Behaviour>(c.get()))
                 behaviours.push_back({b, b->awoken_ && b->enabled_ && go->activeInHierarchy_});
         }
     for (auto& [b, wasOn] : behaviours) {
@@ -139,7 +139,7 @@ void GameObject::DestroyNow() {
     for (GameObject* go : done) {
         for (auto& c : go->components_) {
             if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = ComponentType::Cast<Behaviour>(c.get())) {
                 b->StopRoutinesOnLeave();
                 world.Unregister(b);
             }

@@ -54,7 +54,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentType::Cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -62,7 +62,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object, then its descendants depth first (active ones unless asked).

@@ -49,6 +49,8 @@ void World::Reset() {
     }
     routines_.clear();
     live_.clear();
+    for (auto& list : passes_) list.clear();
+    passesDirty_ = false;
     pendingStart_.clear();
     heldWakes_.clear();
     timedDestroys_.clear();
@@ -58,6 +60,7 @@ void World::Reset() {
     scenes_.clear();
     dontDestroy_ = assets_ = activeScene = buildTarget = nullptr;
     liveDirty_ = false;
+    objectsDirty_ = false;
 }
 
 void World::Add(std::unique_ptr<GameObject> go) {
@@ -69,6 +72,7 @@ std::unique_ptr<GameObject> World::Take(GameObject* go) {
     int i = go->worldIndex_;
     if (i < 0 || i >= static_cast<int>(objects_.size()) || objects_[i].get() != go) return nullptr;
     go->worldIndex_ = -1;
+    objectsDirty_ = true;
     return std::move(objects_[i]);  // leaves a null slot, compacted at the end of the frame
 }
 
@@ -76,6 +80,13 @@ void World::Register(Behaviour* b) {
     if (b->liveIndex_ >= 0) return;
     b->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(b);
+    static const unsigned char bits[3] = {Behaviour::kQuietFixedUpdate, Behaviour::kQuietUpdate,
+                                          Behaviour::kQuietLateUpdate};
+    for (int k = 0; k < 3; ++k)
+        if (!(b->quiet_ & bits[k])) {
+            b->passIndex_[k] = static_cast<int>(passes_[k].size());
+            passes_[k].push_back(b);
+        }
 }
 
 void World::Unregister(Behaviour* b) {
@@ -85,6 +96,14 @@ void World::Unregister(Behaviour* b) {
         liveDirty_ = true;
     }
     b->liveIndex_ = -1;
+    for (int k = 0; k < 3; ++k) {
+        int i = b->passIndex_[k];
+        if (i >= 0 && i < static_cast<int>(passes_[k].size()) && passes_[k][i] == b) {
+            passes_[k][i] = nullptr;
+            passesDirty_ = true;
+        }
+        b->passIndex_[k] = -1;
+    }
 }
 
 void World::QueueStart(Behaviour* b) {
@@ -186,7 +205,9 @@ SceneData* World::CreationScene() {
 void World::RunStarts() {
     // Behaviours woken by a Start get theirs in the same pass.
     for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
-        std::vector<Behaviour*> batch;
+        // The batch and the list swap their room, so that waiting behaviours cost no memory.
+        std::vector<Behaviour*> batch = std::move(startScratch_);
+        batch.clear();
         batch.swap(pendingStart_);
         bool any = false;
         for (Behaviour* b : batch) {
@@ -204,6 +225,8 @@ void World::RunStarts() {
                 pendingStart_.push_back(b);
             }
         }
+        batch.clear();
+        startScratch_ = std::move(batch);
         if (!any) break;
     }
 }
@@ -220,20 +243,34 @@ void ForLive(std::vector<Behaviour*>& live, F f) {
 }
 }  // namespace
 
+// One of the per-frame passes: behaviours whose class has nothing for it are passed over,
+// and leave the pass's list once their first call shows it.
+template <class F>
+void World::ForLivePass(int pass, unsigned char quietBit, F f) {
+    auto& list = passes_[pass];
+    const size_t n = list.size();  // behaviours added during the pass wait for the next frame
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_ || !b->enabled() || b->IsBeingDestroyed() || !b->gameObject()->activeInHierarchy())
+            continue;
+        f(b);
+        // Its memory stays until the end of the frame even if the call destroyed it.
+        if ((b->quiet_ & quietBit) && i < list.size() && list[i] == b) {
+            list[i] = nullptr;
+            b->passIndex_[pass] = -1;
+            passesDirty_ = true;
+        }
+    }
+}
+
 void World::RunFixedUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::FixedUpdate, "FixedUpdate");
-    });
+    ForLivePass(0, Behaviour::kQuietFixedUpdate, [](Behaviour* b) { Call(b, &Behaviour::FixedUpdate, "FixedUpdate"); });
 }
 void World::RunUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::Update, "Update");
-    });
+    ForLivePass(1, Behaviour::kQuietUpdate, [](Behaviour* b) { Call(b, &Behaviour::Update, "Update"); });
 }
 void World::RunLateUpdate() {
-    ForLive(live_, [](Behaviour* b) {
-        if (b->started_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
-    });
+    ForLivePass(2, Behaviour::kQuietLateUpdate, [](Behaviour* b) { Call(b, &Behaviour::LateUpdate, "LateUpdate"); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -379,15 +416,31 @@ void World::EndFrame() {
         live_.resize(k);
         liveDirty_ = false;
     }
+    if (passesDirty_) {
+        for (int pass = 0; pass < 3; ++pass) {
+            auto& list = passes_[pass];
+            size_t k = 0;
+            for (Behaviour* b : list)
+                if (b) {
+                    b->passIndex_[pass] = static_cast<int>(k);
+                    list[k++] = b;
+                }
+            list.resize(k);
+        }
+        passesDirty_ = false;
+    }
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->IsDestroyed(); });
 
-    size_t k = 0;
-    for (auto& o : objects_)
-        if (o) {
-            o->worldIndex_ = static_cast<int>(k);
-            objects_[k++] = std::move(o);
-        }
-    objects_.resize(k);
+    if (objectsDirty_) {
+        objectsDirty_ = false;
+        size_t k = 0;
+        for (auto& o : objects_)
+            if (o) {
+                o->worldIndex_ = static_cast<int>(k);
+                objects_[k++] = std::move(o);
+            }
+        objects_.resize(k);
+    }
     graveyard_.clear();
 }
 

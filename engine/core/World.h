@@ -114,7 +114,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Behaviour*> live_;
+    // Per pass (FixedUpdate, Update, LateUpdate) the live behaviours whose class has something
+    // for it, in the order they came alive; a class found to have nothing leaves the list.
+    std::vector<Behaviour*> passes_[3];
+    bool passesDirty_ = false;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startScratch_;
     std::vector<std::shared_ptr<RoutineEntry>> routines_;
     struct TimedDestroy {
         std::shared_ptr<Handle> handle;
@@ -129,6 +134,9 @@ private:
     int lastSceneHandle_ = 0;
     long long phase_ = 0;
     bool liveDirty_ = false;
+    bool objectsDirty_ = false;  // an object left its slot: the list is compacted at the frame's end
+    template <class F>
+    void ForLivePass(int pass, unsigned char quietBit, F f);
     int wakeHolds_ = 0;
     std::vector<std::shared_ptr<Handle>> heldWakes_;
     void ReleaseWakes();

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/app/Debug.h"
@@ -194,6 +193,67 @@ bool BoxesTouch(const btVector3& ha, const btTransform& ta, const btVector3& hb,
 }
 }  // namespace
 
+namespace {
+// A free list of equal-sized nodes: the contact maps take their nodes back from here after
+// the first steps instead of from the heap. Anything else they ask for (their bucket arrays,
+// which grow seldom) comes from the heap as usual.
+class NodePool {
+public:
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+    ~NodePool() {
+        while (free_) {
+            Free* next = free_->next;
+            ::operator delete(free_);
+            free_ = next;
+        }
+    }
+    void* Take(size_t bytes) {
+        if (size_ == 0) size_ = bytes;
+        if (bytes != size_) return ::operator new(bytes);
+        if (!free_) return ::operator new(bytes < sizeof(Free) ? sizeof(Free) : bytes);
+        Free* f = free_;
+        free_ = f->next;
+        return f;
+    }
+    void Give(void* p, size_t bytes) {
+        if (bytes != size_) return ::operator delete(p);
+        auto* f = static_cast<Free*>(p);
+        f->next = free_;
+        free_ = f;
+    }
+
+    template <class T>
+    struct Allocator {
+        using value_type = T;
+        NodePool* pool;
+        explicit Allocator(NodePool* p) : pool(p) {}
+        template <class U>
+        Allocator(const Allocator<U>& o) : pool(o.pool) {}
+        T* allocate(size_t n) {
+            if (n == 1) return static_cast<T*>(pool->Take(sizeof(T) < sizeof(Free) ? sizeof(Free) : sizeof(T)));
+            return static_cast<T*>(::operator new(n * sizeof(T)));
+        }
+        void deallocate(T* p, size_t n) {
+            if (n == 1) return pool->Give(p, sizeof(T) < sizeof(Free) ? sizeof(Free) : sizeof(T));
+            ::operator delete(p);
+        }
+        template <class U>
+        bool operator==(const Allocator<U>& o) const { return pool == o.pool; }
+        template <class U>
+        bool operator!=(const Allocator<U>& o) const { return pool != o.pool; }
+    };
+
+private:
+    struct Free {
+        Free* next;
+    };
+    Free* free_ = nullptr;
+    size_t size_ = 0;
+};
+}  // namespace
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     WorldDispatcher dispatcher{&config};
@@ -218,7 +278,15 @@ struct PhysicsWorld::Impl {
         ContactPoint contact;  // seen from a
         Vector3 velocityA, velocityB;
     };
-    std::unordered_map<unsigned long long, Pair> previous, current;
+    // The pairs of this step and of the one before. Their nodes come from the world's own
+    // free list, so that a steady race makes no heap allocation here; the maps (and so the
+    // order in which the callbacks are sent) stay what they were.
+    using PairMap = std::unordered_map<unsigned long long, Pair, std::hash<unsigned long long>,
+                                       std::equal_to<unsigned long long>,
+                                       NodePool::Allocator<std::pair<const unsigned long long, Pair>>>;
+    NodePool pairNodes;
+    PairMap previous{PairMap::allocator_type(&pairNodes)};
+    PairMap current{PairMap::allocator_type(&pairNodes)};
 
     // Trigger boxes found overlapping in the step: trigger pairs need no contact points.
     std::vector<std::pair<detail::ColliderProxy*, detail::ColliderProxy*>> triggerTouches;
@@ -541,20 +609,7 @@ struct PhysicsWorld::Impl {
     };
     unsigned generation = 0;  // counts the steps and resets
 
-    // The component as a behaviour, or null. Whether a class is one is found once per class:
-    // the contact callbacks ask it of every component of both objects at every step.
-    static Behaviour* AsBehaviour(Component* c) {
-        if (!c) return nullptr;
-        struct Known {
-            const std::type_info* type = nullptr;
-            bool behaviour = false;
-        };
-        static std::array<Known, 64> known{};
-        const std::type_info* type = &typeid(*c);
-        Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-        if (k.type != type) k = {type, dynamic_cast<Behaviour*>(c) != nullptr};
-        return k.behaviour ? static_cast<Behaviour*>(c) : nullptr;
-    }
+    static Behaviour* AsBehaviour(Component* c) { return ComponentType::Cast<Behaviour>(c); }
 
     template <class Call>
     static void SendTo(GameObject* go, GameObject* skip, const char* what, const Call& call) {
@@ -650,6 +705,7 @@ struct PhysicsWorld::Impl {
         if (events.capacity() < run.capacity()) events.swap(run);
     }
     std::vector<Event> events;
+    std::vector<btCollisionObject*> overlapScratch;
 };
 
 namespace {
@@ -1007,6 +1063,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     ++impl_->overlaps;
     Timer timer(*impl_);
     OverlapCandidates candidates;
+    candidates.found.swap(impl_->overlapScratch);  // the list keeps its room between queries
+    candidates.found.clear();
     impl_->broadphase.aabbTest(lo, hi, candidates);
     for (btCollisionObject* obj : candidates.found) {
         auto* p = static_cast<detail::ColliderProxy*>(obj->getUserPointer());
@@ -1028,6 +1086,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         }
         if (overlaps && std::find(out.begin(), out.end(), p->collider) == out.end()) out.push_back(p->collider);
     }
+    candidates.found.swap(impl_->overlapScratch);
     return out;
 }
 

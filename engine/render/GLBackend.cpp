@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -251,43 +252,47 @@ struct Program {
           reflection = -1, matCap = -1, skyTop = -1, skyHorizon = -1;
 };
 
-GLuint Compile(GLenum type, const std::string& src) {
+// Compiles one stage; on failure says why in `error` (when it is still empty).
+GLuint Compile(GLenum type, const std::string& src, const char* what, std::string& error) {
     GLuint s = glCreateShader(type);
     const char* p = src.c_str();
     glShaderSource(s, 1, &p, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
+    if (!ok && error.empty()) {
+        char log[2048] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Debug::LogError(std::string("GL shader does not compile: ") + log);
+        error = std::string("the ") + what + (type == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                " shader does not compile: " + log;
     }
     return s;
 }
 
-GLuint Link(const std::string& vs, const std::string& fs) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+GLuint Link(const std::string& vs, const std::string& fs, const char* what, std::string& error) {
+    const bool before = error.empty();
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, what, error), f = Compile(GL_FRAGMENT_SHADER, fs, what, error);
     GLuint p = glCreateProgram();
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
+    if (!ok && before && error.empty()) {
+        char log[2048] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Debug::LogError(std::string("GL program does not link: ") + log);
+        error = std::string("the ") + what + " program does not link: " + log;
     }
     glDeleteShader(v);
     glDeleteShader(f);
     return p;
 }
 
-Program MakeProgram(const std::string& defines) {
+Program MakeProgram(const std::string& defines, const char* what, std::string& error) {
     std::string head = "#version 330 core\n" + defines + kCommon;
     Program p;
-    p.id = Link(head + kVertex, head + kFragment);
+    p.id = Link(head + kVertex, head + kFragment, what, error);
+    if (!error.empty()) return p;
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.model = u("uModel");
     p.viewProj = u("uViewProj");
@@ -343,22 +348,32 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
 }  // namespace
 
 struct GLBackend::Impl {
-    // Programs by feature: lit, car paint, with point and spot lights, with a texture.
+    // Programs by feature: lit, decal paint, with point and spot lights, with a texture.
     enum : int { kLit = 1, kDecalPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
     Program programs[kVariants];
     bool made[kVariants] = {};
-    Program& ProgramFor(int flags) {
-        if (!made[flags]) {
-            std::string d;
+    // Every variant is made and checked as the backend starts, so none compiles mid-race.
+    void MakeAll(const std::string& extra, std::string& error) {
+        static const char* names[kVariants] = {
+            "unlit", "lit", "decal paint", "lit decal paint", "unlit (local lights)", "lit (local lights)",
+            "decal paint (local lights)", "lit decal paint (local lights)", "textured unlit", "textured lit",
+            "textured decal paint", "textured lit decal paint", "textured unlit (local lights)",
+            "textured lit (local lights)", "textured decal paint (local lights)",
+            "textured lit decal paint (local lights)"};
+        for (int flags = 0; flags < kVariants && error.empty(); ++flags) {
+            std::string d = extra;
             if (flags & (kLit | kDecalPaint)) d += "#define LIT\n";
             if (flags & kDecalPaint) d += "#define DECAL_PAINT\n";
             if (flags & kLocal) d += "#define LOCAL_LIGHTS\n";
             if (flags & kTextured) d += "#define TEXTURED\n";
-            programs[flags] = MakeProgram(d);
+            programs[flags] = MakeProgram(d, names[flags], error);
             made[flags] = true;
         }
-        return programs[flags];
     }
+    Program& ProgramFor(int flags) { return programs[flags]; }
+    std::string startError;  // why the backend could not start, or empty
+    int glErrors = 0;
+    std::string lastGLError;
     GLuint skyProgram = 0, uiProgram = 0;
     GLint skyInv = -1, skyTop = -1, skyHorizon = -1, skyCam = -1, uiScreen = -1, uiTex = -1;
     GLuint skyVao = 0, skyVbo = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
@@ -525,26 +540,60 @@ struct GLBackend::Impl {
     }
 };
 
-std::unique_ptr<GLBackend> GLBackend::Create() {
-    if (epoxy_gl_version() < 33) {
-        Debug::LogError("OpenGL 3.3 is not available (found " +
-                        std::to_string(epoxy_gl_version()) + ")");
-        return nullptr;
+// Debug builds hear what the driver says about errors and misuse as it happens; not the
+// AddressSanitizer build, whose leak check at exit cannot stop Mesa's threads once the
+// driver's debug output is on (its tracer crashes), and which the end-of-frame error count
+// covers just as well.
+#if !defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#define KORVAND_GL_DEBUG_OUTPUT 1
+#endif
+namespace {
+#ifdef KORVAND_GL_DEBUG_OUTPUT
+void GLAPIENTRY DebugOutput(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
+                            const void*) {
+    if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
+    const std::string text = std::string("GL says: ") + (message ? message : "");
+    if (type == GL_DEBUG_TYPE_ERROR)
+        Debug::LogError(text);
+    else
+        Debug::LogWarning(text);
+}
+#endif
+}  // namespace
+
+std::unique_ptr<GLBackend> GLBackend::Create(std::string* whyNot, const std::string& shaderDefines) {
+    auto refuse = [&](const std::string& why) {
+        Debug::LogError("the renderer cannot start: " + why);
+        if (whyNot) *whyNot = why;
+        return std::unique_ptr<GLBackend>();
+    };
+    if (epoxy_gl_version() < 33)
+        return refuse("OpenGL 3.3 is not available (found " + std::to_string(epoxy_gl_version()) + ")");
+    std::unique_ptr<GLBackend> b(new GLBackend(shaderDefines));
+    if (!b->impl_->startError.empty()) return refuse(b->impl_->startError);
+#ifdef KORVAND_GL_DEBUG_OUTPUT
+    if (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_KHR_debug")) {
+        glEnable(GL_DEBUG_OUTPUT);
+        glDebugMessageCallback(DebugOutput, nullptr);
     }
-    std::unique_ptr<GLBackend> b(new GLBackend());
+#endif
+    while (glGetError() != GL_NO_ERROR) {
+    }  // what the set-up left behind is not the first frame's
     return b;
 }
 
-GLBackend::GLBackend() : impl_(std::make_unique<Impl>()) {
+GLBackend::GLBackend(const std::string& shaderDefines) : impl_(std::make_unique<Impl>()) {
     auto& s = *impl_;
     std::string head = "#version 330 core\n";
-    s.skyProgram = Link(head + kSkyVertex, head + kSkyFragment);
+    std::string& error = s.startError;
+    s.MakeAll(shaderDefines, error);
+    s.skyProgram = Link(head + kSkyVertex, head + kSkyFragment, "sky", error);
     s.skyInv = glGetUniformLocation(s.skyProgram, "uInvViewProj");
     s.skyTop = glGetUniformLocation(s.skyProgram, "uSkyTop");
     s.skyHorizon = glGetUniformLocation(s.skyProgram, "uSkyHorizon");
     s.skyCam = glGetUniformLocation(s.skyProgram, "uCamPos");
-    s.uiProgram = Link(head + kUiVertex, head + kUiFragment);
-    s.blurProgram = Link(head + kBlurVertex, head + kBlurFragment);
+    s.uiProgram = Link(head + kUiVertex, head + kUiFragment, "interface", error);
+    s.blurProgram = Link(head + kBlurVertex, head + kBlurFragment, "motion blur", error);
     s.blurAlpha = glGetUniformLocation(s.blurProgram, "uAlpha");
     glUseProgram(s.blurProgram);
     glUniform1i(glGetUniformLocation(s.blurProgram, "uTex"), 0);
@@ -649,6 +698,13 @@ void GLBackend::ApplyMotionBlur(float amount, int x, int y, int w, int h) {
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
     s.blurValid = true;
+}
+
+int GLBackend::glErrors() const { return impl_->glErrors; }
+const std::string& GLBackend::lastGLError() const { return impl_->lastGLError; }
+void GLBackend::ForgetGLErrors() {
+    impl_->glErrors = 0;
+    impl_->lastGLError.clear();
 }
 
 int GLBackend::drawCalls() const { return impl_->lastDrawCalls; }
@@ -771,9 +827,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                     case Shader::Kind::Lit:
                     case Shader::Kind::Transparent: slot |= Impl::kLit | (local ? Impl::kLocal : 0); break;
                     case Shader::Kind::DecalPaint:
-                    case Shader::Kind::DecalGlass:
-                        slot |= Impl::kDecalPaint | (local ? Impl::kLocal : 0);
-                        break;
+                    case Shader::Kind::DecalGlass: slot |= Impl::kDecalPaint | (local ? Impl::kLocal : 0); break;
                     default: break;
                 }
                 const Program* p = &s.ProgramFor(slot);
@@ -923,6 +977,16 @@ void GLBackend::DrawInterface(const UiDrawList& ui, int w, int h) {
 
 void GLBackend::EndFrame() {
     auto& s = *impl_;
+    // Any error the frame made is counted and said once per frame.
+    for (GLenum e = glGetError(), n = 0; e != GL_NO_ERROR && n < 16; e = glGetError(), ++n) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(e));
+        if (n == 0) {
+            s.lastGLError = std::string("GL error ") + code + " in frame " + std::to_string(s.frame);
+            Debug::LogError(s.lastGLError);
+        }
+        ++s.glErrors;
+    }
     s.lastDrawCalls = s.drawCalls;
     s.lastMaterialChanges = s.materialChanges;
     if (s.frame % 300 == 0) s.Evict();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderBackend.h"
 
@@ -10,8 +11,11 @@ namespace engine {
 // and interface, each with the blend, depth and culling its shader kind asks for.
 class GLBackend : public RenderBackend {
 public:
-    // Null, logged, when the current context is missing or older than 3.3.
-    static std::unique_ptr<GLBackend> Create();
+    // Null, logged and said in `whyNot`, when the current context is missing or older than
+    // 3.3, or when one of the programs does not compile or link: every program is made and
+    // checked here, so none is compiled while the game runs. `shaderDefines` go before every
+    // scene program's source (tests use it to break them).
+    static std::unique_ptr<GLBackend> Create(std::string* whyNot = nullptr, const std::string& shaderDefines = {});
     ~GLBackend() override;
 
     const char* name() const override { return "gl"; }
@@ -23,12 +27,16 @@ public:
     bool ReadScreen(std::vector<Color32>& out, int& width, int& height) override;
     void ReadPixels(const RenderTexture* texture, std::vector<Color32>& out) override;
 
+    // The GL errors found at the ends of frames so far, and the last one in words.
+    int glErrors() const;
+    const std::string& lastGLError() const;
+    void ForgetGLErrors();
     // Draw calls and material changes of the last frame.
     int drawCalls() const;
     int materialChanges() const;
 
 private:
-    GLBackend();
+    explicit GLBackend(const std::string& shaderDefines);
     void ApplyMotionBlur(float amount, int x, int y, int w, int h);
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -50,9 +50,13 @@ Shelf& SharedShelf() {
 }  // namespace
 
 GlyphAtlas* GlyphAtlas::For(Font& font, int size, FontStyle style) {
-    static std::map<std::tuple<std::string, int, FontStyle>, std::unique_ptr<GlyphAtlas>> all;
+    // Looked up by the font's own path without copying it: labels ask for their atlas every
+    // frame, and a lookup must cost no memory.
+    static std::map<std::tuple<std::string, int, FontStyle>, std::unique_ptr<GlyphAtlas>, std::less<>> all;
     if (font.path().empty() || size <= 0) return nullptr;
-    auto& slot = all[{font.path(), size, style}];
+    auto it = all.find(std::forward_as_tuple(font.path(), size, style));
+    if (it == all.end()) it = all.emplace(std::make_tuple(font.path(), size, style), nullptr).first;
+    auto& slot = it->second;
     if (!slot) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
         slot.reset(new GlyphAtlas());

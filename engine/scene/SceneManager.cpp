@@ -211,6 +211,7 @@ bool SceneManager::MoveGameObjectToScene(GameObject* go, const std::string& scen
 
 void SceneManager::ProcessFrame() {
     auto& st = S();
+    if (st.unloads.empty() && st.loads.empty()) return;  // most frames: nothing to open or close
     // Unloads asked for last frame.
     auto unloads = std::move(st.unloads);
     st.unloads.clear();

@@ -5,7 +5,7 @@
 #include "game/world/DriveTrainView.h"
 
 void FirstPersonPosition::Update() {
-    auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
+    auto* d = engine::ComponentType::Cast<DriveTrainView>(drivetrain.get());
     if (!d) {
         if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar"))) {
             drivetrain = c;

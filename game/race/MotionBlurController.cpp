@@ -4,7 +4,7 @@
 #include "game/world/DriveTrainView.h"
 
 void MotionBlurController::Update() {
-    auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
+    auto* d = engine::ComponentType::Cast<DriveTrainView>(drivetrain.get());
     if (!d) {
         if (auto* c = DriveTrainView::ComponentOn(engine::GameObject::FindWithTag("PlayerCar")))
             drivetrain = c;

@@ -50,7 +50,7 @@ void StepRun(Run r, bool on, float deltaKm, float dt) {
 }  // namespace
 
 DriveTrainView* PlayerScore::drive() const {
-    return dynamic_cast<DriveTrainView*>(driveTrain.get());
+    return engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
 }
 
 void PlayerScore::Start() { StartCoroutine(StartRoutine()); }

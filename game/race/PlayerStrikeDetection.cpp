@@ -37,7 +37,7 @@ template <class T>
 T* FindOn(GameObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = engine::ComponentType::Cast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -76,7 +76,7 @@ namespace {
 
 engine::Vector3 BoxSizeOf(engine::Component& c, const engine::Vector3& fallback) {
     if (PlayerStrikeDetection::port().boxSize) return PlayerStrikeDetection::port().boxSize(c);
-    if (auto* box = dynamic_cast<engine::BoxCollider*>(&c)) {
+    if (auto* box = engine::ComponentType::Cast<engine::BoxCollider>(&c)) {
         const engine::Vector3 s = box->transform().lossyScale();
         return {box->size.x * s.x, box->size.y * s.y, box->size.z * s.z};
     }
@@ -118,11 +118,11 @@ void PlayerStrikeDetection::OnDestroy() {
 }
 
 DriveTrainView* PlayerStrikeDetection::drive() const {
-    return dynamic_cast<DriveTrainView*>(driveTrain.get());
+    return engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
 }
 
 OpponentView* PlayerStrikeDetection::Opponent() const {
-    return dynamic_cast<OpponentView*>(oppController.get());
+    return engine::ComponentType::Cast<OpponentView>(oppController.get());
 }
 
 void PlayerStrikeDetection::Start() { StartCoroutine(StartRoutine()); }

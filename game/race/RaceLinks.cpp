@@ -260,7 +260,7 @@ void RaceLinks::Connect() {
     RaceHooks::port().playerDriveTrain = []() -> CarDriveTrain* {
         SceneLoader* s = SceneLoader::instance().get();
         if (!s) return nullptr;
-        auto* view = dynamic_cast<CarDriveTrainView*>(s->playerDriveTrain.get());
+        auto* view = engine::ComponentType::Cast<CarDriveTrainView>(s->playerDriveTrain.get());
         return view ? view->Drive() : nullptr;
     };
     RaceHooks::port().isInCrashExecute = [] {

@@ -29,7 +29,7 @@ void SceneLoader::OnDestroy() {
 }
 
 DriveTrainView* SceneLoader::driveTrain() const {
-    return dynamic_cast<DriveTrainView*>(playerDriveTrain.get());
+    return engine::ComponentType::Cast<DriveTrainView>(playerDriveTrain.get());
 }
 
 int SceneLoader::RaceCarId(StaticValues::GameMode mode) {

@@ -34,7 +34,7 @@ Quaternion LookRotation(const Vector3& dir) {
 }  // namespace
 
 DriveTrainView* VehicleCameraController::drive() const {
-    return dynamic_cast<DriveTrainView*>(drivetrain.get());
+    return engine::ComponentType::Cast<DriveTrainView>(drivetrain.get());
 }
 
 void VehicleCameraController::FindDriveTrain() {

@@ -94,7 +94,7 @@ void CarDashboard::Step(float dt) {
                                        dt * rpmNeedleFactor);
     if (steeringWheel) {
         const float damp = WorldMath::Clamp((h.maxSpeed - (carSpeed - 8.33f)) / h.maxSpeed, 0.5f, 1);
-        auto* d = dynamic_cast<DriveTrainView*>(h.driveTrain.get());
+        auto* d = engine::ComponentType::Cast<DriveTrainView>(h.driveTrain.get());
         const float steer = d ? d->animateSteer() : animateSteer;
         steeringWheel->localRotation = Slerp(steeringWheel->localRotation,
                                              engine::Quaternion::Euler(0, 0, steer * -30 * damp),

@@ -62,7 +62,7 @@ void CarSound::SetEnabled(const Source& s, bool on) {
 
 void CarSound::Update() {
     const float dt = static_cast<float>(engine::Time::deltaTime());
-    auto* v = dynamic_cast<DriveTrainView*>(m_vehicle.get());
+    auto* v = engine::ComponentType::Cast<DriveTrainView>(m_vehicle.get());
     if (static_cast<int>(m_audioData.size()) != wheelCount) m_audioData.assign(wheelCount, {});
     const float power = v ? v->powerFactor() : 0.0f;
     const float speed = v ? v->m_speed() : 0.0f;

@@ -38,9 +38,8 @@ void DashboardHandController::InitGear(float speed) {
 
 void DashboardHandController::Start() {
     if (!driveTrain) driveTrain = DriveTrainView::ComponentOn(gameObject());
-    if (SharedMenuData::state().ingameCar.maxSpeed > 0)
-        maxSpeed = SharedMenuData::state().ingameCar.maxSpeed;
-    auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get());
+    if (SharedMenuData::state().ingameCar.maxSpeed > 0) maxSpeed = SharedMenuData::state().ingameCar.maxSpeed;
+    auto* d = engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
     InitGear(d ? d->GetSpeed() : 0.0f);
     started = true;
 }
@@ -52,7 +51,7 @@ void DashboardHandController::SetCarCrashed() {
 
 void DashboardHandController::Update() {
     if (!started) return;
-    auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get());
+    auto* d = engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
     Step(d ? d->GetSpeed() : 0.0f);
 }
 

@@ -5,6 +5,6 @@
 engine::Component* DriveTrainView::ComponentOn(engine::GameObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->components())
-        if (dynamic_cast<DriveTrainView*>(c.get())) return c.get();
+        if (engine::ComponentType::Cast<DriveTrainView>(c.get())) return c.get();
     return nullptr;
 }

@@ -20,6 +20,6 @@ void PlayerLightController::Awake() {
 }
 
 void PlayerLightController::Update() {
-    if (auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get())) SetBrakeLight(d->brakeFactor());
+    if (auto* d = engine::ComponentType::Cast<DriveTrainView>(drivetrain.get())) SetBrakeLight(d->brakeFactor());
     if (horn) SetHorn(horn->isActive);
 }

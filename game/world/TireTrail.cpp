@@ -48,7 +48,7 @@ void TireTrail::RePositionTrail() {
 }
 
 void TireTrail::FixedUpdate() {
-    auto* d = dynamic_cast<DriveTrainView*>(drivetrain.get());
+    auto* d = engine::ComponentType::Cast<DriveTrainView>(drivetrain.get());
     if (!d) return;
     engine::RaycastHit hit;
     const bool ground =

@@ -48,7 +48,7 @@ void WheelPositionCurrction::LateUpdate() {
         const engine::Vector3 p = transform().position();
         transform().setPosition({p.x, y + wc->radius + 0.02f, p.z});
         if (racing) {
-            if (auto* d = dynamic_cast<DriveTrainView*>(driveTrain.get())) {
+            if (auto* d = engine::ComponentType::Cast<DriveTrainView>(driveTrain.get())) {
                 xRot += d->m_speed() / (wc->radius * 0.10472f);
             } else if (auto* c = DriveTrainView::ComponentOn(transform().root()->gameObject())) {
                 driveTrain = c;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Window.h"
+#include "engine/render/GLBackend.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/EngineFixture.h"
 
@@ -23,13 +24,23 @@ inline std::unique_ptr<engine::Window> OpenWindow(int width, int height, std::st
     o.height = height;
     o.vsync = false;
     o.hidden = true;
-    auto window = engine::Window::Open("korvand test", o);
+    std::string why;
+    auto window = engine::Window::Open("korvand test", o, &why);
     if (!window) {
-        whyNot = "no OpenGL 3.3 window could be opened";
+        whyNot = "no OpenGL 3.3 window could be opened: " + why;
+        // A renderer whose programs do not build is a fault of ours, not of the machine.
+        if (why.rfind("the renderer cannot start", 0) == 0 && why.find("OpenGL 3.3 is not available") == std::string::npos)
+            ADD_FAILURE() << why;
         return nullptr;
     }
     engine::Graphics::SetScreenSize(width, height);
     return window;
+}
+// Fails the test when a frame drawn in the window ended with a GL error.
+inline void ExpectNoGLErrors() {
+    if (auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend())) {
+        EXPECT_EQ(gl->glErrors(), 0) << gl->lastGLError();
+    }
 }
 }  // namespace testgl
 
@@ -45,6 +56,7 @@ protected:
         if (!window) GTEST_SKIP() << whyNot;
     }
     void TearDown() override {
+        if (window) testgl::ExpectNoGLErrors();
         window.reset();
         EngineFixture::TearDown();
     }

@@ -28,6 +28,7 @@ protected:
         if (!window) GTEST_SKIP() << whyNot;
     }
     void TearDown() override {
+        if (window) testgl::ExpectNoGLErrors();
         window.reset();
         SimulatedRace::TearDown();
     }

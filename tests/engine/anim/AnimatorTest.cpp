@@ -163,3 +163,23 @@ TEST_F(AnimatorTest, AStateWithATimeParameterStandsWhereTheFloatPutsIt) {
     EXPECT_LT(go->transform().localScale.x, 1) << "an ordinary state runs on the clock";
     EXPECT_THROW(AnimatorController::Create("none")->TimeParameter("Time"), std::logic_error);
 }
+
+// The objects a state writes to are looked up as it is entered; one that is missing then (or
+// destroyed later) is looked for again, so a panel made after the state began still moves.
+TEST_F(AnimatorTest, TrackTargetsMadeOrRemadeAfterTheStateBeganAreWritten) {
+    auto* go = GameObject::Create("window");
+    auto* anim = go->AddComponent<engine::Animator>();
+    auto c = AnimatorController::Create("Slide");
+    c->State("Slide", 1.0f, true).Position(0, {0, 0, 0}, "Panel").Position(1.0f, {10, 0, 0}, "Panel");
+    anim->controller = c;
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Slide");
+    auto* panel = GameObject::Create("Panel", go);
+    Step(30);
+    EXPECT_GT(panel->transform().localPosition.x, 1.0f);
+    engine::Object::DestroyImmediate(panel);
+    Step();  // the destroyed target is passed over
+    auto* again = GameObject::Create("Panel", go);
+    Step(6);
+    EXPECT_GT(again->transform().localPosition.x, 0.0f);
+}

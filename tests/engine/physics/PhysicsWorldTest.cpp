@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -373,6 +374,29 @@ TEST_F(PhysicsWorldTest, EveryShapeIsSeenWhereItsTransformStands) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({40, 0, 0}, {0, 0, 1}, hit, 50));
     EXPECT_NEAR(hit.distance, 11, 1e-3);  // centre 12, half size 1
+
+    // A static collider's pose is worked out again whenever anything on its way to the root
+    // changes: the grandparent, the parent's turn, the child's scale, the centre.
+    GameObject* top = GameObject::Create("top");
+    parent->transform().SetParent(&top->transform(), false);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float distance;
+    };
+    const std::vector<Change> changes = {
+        {"grandparent moves", [&] { top->transform().localPosition = {0, 0, 5}; }, 16},
+        {"parent turns back to front", [&] { parent->transform().localRotation = Quaternion::Euler(0, 180, 0); }, 12},
+        {"child grows", [&] { child->transform().localScale = {1, 1, 3}; }, 6},
+        {"centre moves", [&] { child->GetComponent<BoxCollider>()->center = {0, 0, 1.5f}; }, 3},
+        {"nothing changes", [] {}, 3},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Physics::SyncTransforms();
+        ASSERT_TRUE(Physics::Raycast({40, 0, 0}, {0, 0, 1}, hit, 50)) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3) << c.what;
+    }
 }
 
 TEST_F(PhysicsWorldTest, DisabledAndInactiveCollidersLeaveTheWorld) {

@@ -1,4 +1,5 @@
 // Drawing with the GL backend under a (virtual) display, checked by reading pixels back.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,4 +187,47 @@ TEST_F(GLDrawTest, MotionBlurKeepsPartOfTheEarlierFrames) {
     engine::Graphics::RenderFrame();
     shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_TRUE(Near(shot->GetPixel32(kWidth / 2, kHeight / 2), Color32{0, 0, 255, 255}));
+}
+
+// Every program is built as the renderer starts: one that does not compile keeps the renderer
+// from starting at all, with the reason in words, and the engine stays on the null backend.
+class GLStartTest : public EngineFixture {};
+
+TEST_F(GLStartTest, ARendererWithABrokenProgramDoesNotStartAndSaysWhy) {
+    if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display to draw on";
+    engine::Window::Options o;
+    o.width = 64;
+    o.height = 48;
+    o.vsync = false;
+    o.hidden = true;
+    o.shaderDefines = "#error broken on purpose\n";
+    std::string why;
+    auto window = engine::Window::Open("korvand test", o, &why);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(why.find("the renderer cannot start"), std::string::npos) << why;
+    EXPECT_NE(why.find("does not compile"), std::string::npos) << why;
+    EXPECT_EQ(dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend()), nullptr);
+    // A sound renderer opens as usual afterwards.
+    o.shaderDefines.clear();
+    window = engine::Window::Open("korvand test", o, &why);
+    ASSERT_NE(window, nullptr) << why;
+    engine::Graphics::SetScreenSize(64, 48);
+    engine::Graphics::RenderFrame();
+    auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend());
+    ASSERT_NE(gl, nullptr);
+    EXPECT_EQ(gl->glErrors(), 0) << gl->lastGLError();
+}
+
+// A GL error made during a frame is counted and said at the frame's end.
+TEST_F(GLDrawTest, AGLErrorInAFrameIsCountedAtItsEnd) {
+    auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend());
+    ASSERT_NE(gl, nullptr);
+    engine::Graphics::RenderFrame();
+    EXPECT_EQ(gl->glErrors(), 0);
+    glBindTexture(0x1234, 1);  // not a texture target: GL_INVALID_ENUM
+    engine::Graphics::RenderFrame();
+    EXPECT_EQ(gl->glErrors(), 1);
+    EXPECT_NE(gl->lastGLError().find("0x0500"), std::string::npos) << gl->lastGLError();
+    // The fixture would fail this test for it; the error was made here on purpose.
+    gl->ForgetGLErrors();
 }
