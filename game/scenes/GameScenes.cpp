@@ -8,14 +8,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
-#include "game/garage/CarGarageMenu.h"
-#include "game/garage/GarageSceneLoading.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/CareerScenes.h"
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/GarageScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 
@@ -34,6 +33,7 @@ void BuildSplashScreen(engine::Scene&) {
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
     CareerScenes::AddServices(manager);
+    GarageScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -55,14 +55,8 @@ void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
     EconomyScenes::Register();
-    // The garage's screens join this scene as they are built.
-    SceneCatalog::Register("CarGarage", [](engine::Scene&) {
-        engine::GameObject::Create("CarGarageMenu")->AddComponent<CarGarageMenu>();
-    });
-    // The way back from a race to the garage.
-    SceneCatalog::Register("GarageSceneLoading", [](engine::Scene&) {
-        engine::GameObject::Create("GarageSceneLoading")->AddComponent<GarageSceneLoading>();
-    });
+    // The garage, its menus and the way back from a race.
+    GarageScenes::Register();
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();

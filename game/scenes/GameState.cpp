@@ -21,6 +21,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/GarageScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
@@ -111,4 +112,6 @@ void GameState::ConnectLayers() {
         net->GetQuery();
         return true;
     };
+    // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
+    GarageScenes::ConnectLayers();
 }
