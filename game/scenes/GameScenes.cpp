@@ -11,6 +11,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/CareerScenes.h"
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
@@ -32,6 +33,7 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
+    CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
 
@@ -62,6 +64,7 @@ void GameScenes::RegisterAll() {
     InterfaceScenes::Register();
     ArtScenes::Register();
     RaceMenuScenes::Register();
+    CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
 }

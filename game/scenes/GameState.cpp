@@ -1,5 +1,7 @@
 #include "game/scenes/GameState.h"
 
+#include "game/scenes/CareerScenes.h"
+
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +91,8 @@ void GameState::ConnectLayers() {
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
+    // The career stages and the missions: what the race and the loading scene ask of them.
+    CareerScenes::ConnectLayers();
     // The profile, the account and the leaderboards.
     SocialScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.

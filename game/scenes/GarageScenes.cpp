@@ -7,6 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
+#include "game/career/CareerBase.h"
+#include "game/career/CareerMenu.h"
+#include "game/career/MissionMenu.h"
+#include "game/ui/BackgroundMenu.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
 #include "game/core/Setting.h"
@@ -474,6 +479,34 @@ void GarageScenes::ConnectLayers() {
         if (TopMenu_Buttons* tabs = SharedMenuData::state().topMenu_Buttons.get()) tabs->btnSetting_Click(forceCheck);
     };
     Setting::port().topMenuButtonsRegistered = [] { return SharedMenuData::state().topMenu_Buttons.get() != nullptr; };
+    // The career map stands in the garage: the showroom's orbit camera and the menus' backdrop
+    // give way to the map's own camera while it is open.
+    CareerMenu::port().setOrbitCameraEnabled = [](bool on) {
+        CameraManager* cameras = GameManager::state().cameraManager.get();
+        CameraRotate* orbit = cameras != nullptr ? cameras->cameraRotate.get() : nullptr;
+        if (orbit == nullptr) return;
+        if (auto* camera = orbit->gameObject()->GetComponent<engine::Camera>()) camera->setEnabled(on);
+    };
+    CareerMenu::port().setBackgroundImage = [](bool on) {
+        BackgroundMenu* backdrop = BackgroundMenu::instance().get();
+        if (engine::Image* image = backdrop != nullptr ? backdrop->backgroundImage.get() : nullptr) {
+            image->gameObject()->SetActive(on);
+        }
+    };
+    // The missions' menu is one of the tab bar's menus.
+    MissionMenu::port().tabBarPresent = [] { return SharedMenuData::state().topMenu_Buttons.get() != nullptr; };
+    MissionMenu::port().toggleMissionTab = [] {
+        if (TopMenu_Buttons* tabs = SharedMenuData::state().topMenu_Buttons.get()) tabs->btnMission_Click(false);
+    };
+    MissionMenu::port().refreshBalances = refresh;
+    TopMenu_Buttons::port().closeMissionMenus = [] {
+        if (MissionMenu* menu = engine::GameObject::FindObjectOfType<MissionMenu>()) menu->CloseWindow(false);
+    };
+    // Back from a career stage, the stage it raced is put away.
+    GarageSceneLoading::port().deactiveCareer = [] {
+        if (CareerBase* stage = SharedMenuData::state().activeCareer.get()) stage->DeactiveCareer();
+        SharedMenuData::state().activeCareer = nullptr;
+    };
     // The wallet's start-up wiring also binds the bar's balances.
     auto handOut = SplashScreen::port().handOutWallet;
     SplashScreen::port().handOutWallet = [handOut] {

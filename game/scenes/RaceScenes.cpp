@@ -1,5 +1,7 @@
 #include "game/scenes/RaceScenes.h"
 
+#include "game/scenes/CareerScenes.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -380,6 +382,8 @@ void BuildSideTraffic(GameObject* marker, GameObject* part) {
 }  // namespace
 
 void RaceScenes::BuildRaceScene(int map, bool night) {
+    // The career stage's check points and clock hold-off (a race without a stage leaves it idle).
+    CareerScenes::AddRaceObjects();
     // The level's lighting flags, read by the cars' lights and shadows.
     GameObject* level = GameObject::Create("LevelController");
     level->tag = "LevelController";

@@ -8,6 +8,7 @@
 
 #include "engine/audio/NullAudioMixer.h"
 #include "game/race/IngameMenu.h"
+#include "game/world/RaceHooks.h"
 #include "game/world/CarSound.h"
 #include "game/world/DashboardHandController.h"
 #include "game/world/DriveTrainView.h"
@@ -82,6 +83,8 @@ TEST_F(RaceSoundTest, EngineRisesWithSpeedAndTheTyresSquealUnderHardBraking) {
         float speed, pitch;
     };
     std::vector<Sample> samples;
+    // The controls wait out the race scene's start hold-off before the car gathers speed.
+    Run(RaceHooks::TimeBeforeTimerStart(), Style::keepLane);
     for (int i = 0; i < 10; ++i) {
         Run(0.25, Style::keepLane);
         const NullAudioMixer::Record* voice = Playing("car_engine");
@@ -235,6 +238,8 @@ TEST_F(RaceSoundTest, TheWindFollowsTheSpeedAndAWallKnocksAndScrapes) {
     const NullAudioMixer::Record* wind = Playing("car_wind");
     ASSERT_NE(wind, nullptr);
     const float slowPitch = wind->settings.pitch;
+    // The controls wait out the race scene's start hold-off before the car gathers speed.
+    Run(RaceHooks::TimeBeforeTimerStart(), Style::keepLane);
     Run(3, Style::keepLane);
     wind = Playing("car_wind");
     ASSERT_NE(wind, nullptr);

@@ -13,6 +13,7 @@
 #include "game/race/LevelController.h"
 #include "game/race/CameraMoveStrike.h"
 #include "game/world/DriveTrainView.h"
+#include "game/world/RaceHooks.h"
 
 namespace {
 
@@ -182,7 +183,10 @@ namespace {
 // the traffic drives at its drawn speeds and the two-way road has its oncoming cap.
 TEST_F(SimulatedRaceTest, FreeRideTrafficDrivesAtTheMapMenusDefaults) {
     StartRace(Mode::freeRide, Direction::twoWay, SceneLoading::Map::map2);
-    Run(12);
+    // The race scene holds the car for its start hold-off; the traffic then builds up as the
+    // car drives on (with this seed both directions are on the road 14 s later).
+    Run(RaceHooks::TimeBeforeTimerStart());
+    Run(14);
     OpponentCreator* traffic = OpponentCreator::instace().get();
     ASSERT_NE(traffic, nullptr);
     EXPECT_EQ(traffic->maxLeftOpponentNo, 5);

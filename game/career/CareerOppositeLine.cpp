@@ -1,0 +1,40 @@
+#include "game/career/CareerOppositeLine.h"
+
+#include "game/data/ValueText.h"
+#include "game/race/PlayerScore.h"
+#include "game/race/RaceText.h"
+#include "game/world/DriveTrainView.h"
+
+void CareerOppositeLine::Start() {
+    BaseStart();
+    progressType = CareerProgressType::text;
+    careerDescription = RaceText::Slashed("در " + ValueText::FormatFloat(careerTime) + " ثانیه " + ValueText::FormatFloat(neededDistance) + " کیلومتر در مسیر مخالف رانندگی کن");
+    LoadCareerData();
+    remainDistance = neededDistance;
+}
+
+void CareerOppositeLine::ReloadData() {
+    CareerBase::ReloadData();
+    remainDistance = neededDistance;
+    lastDistance = 0;
+}
+
+void CareerOppositeLine::Update() {
+    BaseUpdate();
+    if (!Measuring()) return;
+    if (careerState == CareerState::notCompleted) {
+        if (remainDistance <= 0) {
+            careerState = MetState();
+        } else {
+            const float d = playerScore->totalOppositeLineDistance + playerScore->oppositeLineDistance;
+            remainDistance -= d - lastDistance;
+            lastDistance = d;
+        }
+        return;
+    }
+    CompleteIfDecided();
+}
+
+float CareerOppositeLine::GetNeededValue() { return neededDistance * 1000; }
+float CareerOppositeLine::GetRemainValue() { return remainDistance * 1000; }
+std::string CareerOppositeLine::GetRemainDescription() { return "مسافت باقی مانده در لاین مخالف"; }

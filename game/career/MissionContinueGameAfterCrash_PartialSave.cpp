@@ -1,0 +1,29 @@
+#include "game/career/MissionContinueGameAfterCrash_PartialSave.h"
+
+#include "game/race/PlayerScore.h"
+
+MissionContinueGameAfterCrash_PartialSave::MissionContinueGameAfterCrash_PartialSave() {
+    missionType = MissionType::spend_key;
+    description = "در مجموع X بار بعد از تصادف با سکه طلا به بازیت ادامه بده";
+    remainDescription = "";
+    nothingText_ = "";
+    suffix_ = "_continueGameAfterCrash_PartialSave";
+    remainKey_ = "_remainUse";
+    unit_ = Unit::count;
+    partial_ = true;
+    remainShowsPassed_ = false;
+}
+
+void MissionContinueGameAfterCrash_PartialSave::FindStrikeDetector() { strikeDetector = PlayerStrikeDetection::instance(); }
+
+void MissionContinueGameAfterCrash_PartialSave::Progress() {
+    if (!strikeDetector) {
+        FindStrikeDetector();
+        return;
+    }
+    const float paid = static_cast<float>(strikeDetector->keyNo);
+    if (last < paid) {
+        remain -= paid - last;
+        last = paid;
+    }
+}

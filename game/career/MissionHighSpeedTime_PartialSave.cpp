@@ -1,0 +1,26 @@
+#include "game/career/MissionHighSpeedTime_PartialSave.h"
+
+#include "game/race/PlayerScore.h"
+#include "game/world/DriveTrainView.h"
+
+MissionHighSpeedTime_PartialSave::MissionHighSpeedTime_PartialSave() {
+    missionType = MissionType::highSpeed;
+    description = "در مجموع Y X ثانیه با سرعت غیر مجاز رانندگی کن";
+    remainDescription = "هنوز X ثانیه دیگر باقی مانده است";
+    nothingText_ = "";
+    suffix_ = "_highSpeedTime_partialSave";
+    remainKey_ = "_remainTime";
+    unit_ = Unit::seconds;
+    partial_ = true;
+    remainShowsPassed_ = false;
+}
+
+void MissionHighSpeedTime_PartialSave::Progress() {
+    const float m = playerScore->totalHighSpeedTime + playerScore->highSpeedTime;
+    DriveTrainView* drive = playerScore->drive();
+    CountWhile(drive && drive->GetSpeed() >= 27.77f, m, canReduceSpeed, firstEnter);
+}
+
+std::string MissionHighSpeedTime_PartialSave::Fill(std::string text, const std::string&) const {
+    return Replace(text, "Y", (canReduceSpeed ? "" : "به صورت ممتد"));
+}
