@@ -11,12 +11,10 @@
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
 #include "game/scenes/art/MapLook.h"
-#include "game/scenes/art/RoadPartBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::MeshBuilder;
-using engine::Vector3;
 using Map = SceneLoading::Map;
 using Light = SceneLoading::Light;
 
