@@ -239,7 +239,7 @@ std::string SettingsProblem() {
 // Once start-up has brought the player to the garage, writes the race choice as the map menu
 // does and opens the loading scene; true once the race is on its way.
 bool StartRaceWhenReady(const RaceChoice& c) {
-    if (!SplashScreen::startupDone) return false;
+    if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
     StaticValues::gameMode = c.mode;
     StaticValues::gameModeDirection = c.direction;
@@ -248,8 +248,8 @@ bool StartRaceWhenReady(const RaceChoice& c) {
     StaticValues::weather = SceneLoading::Weather::normal;
     if (c.mode == StaticValues::GameMode::freeRide) {
         // The map menu's traffic sliders, where they stand before the player moves them.
-        SharedMenuData::freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
-        SharedMenuData::freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+        SharedMenuData::state().freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
+        SharedMenuData::state().freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
     }
     engine::SceneManager::LoadScene("SceneLoading");
     return true;
@@ -454,21 +454,22 @@ int main(int argc, char** argv) {
     }
     // The game's own log is switched off at start-up; this says where the run got to.
     const std::string scene = engine::SceneManager::GetActiveScene().name();
-    std::printf("korvand: in scene %s, data work %s, %zu cars loaded, wallet %d silver / %d gold / "
-                "%d keys\n",
-                scene.empty() ? "(none open yet)" : scene.c_str(), StaticValues::IOcompleted ? "done" : "not done",
-                SharedMenuData::cars.size(), StaticValues::silverCoinNo, StaticValues::goldCoinNo,
-                StaticValues::keyNumber);
-    if (const PlayerScore* race = PlayerScore::instance.get())
+    std::printf(
+        "korvand: in scene %s, data work %s, %zu cars loaded, wallet %d silver / %d gold / "
+        "%d keys\n",
+        scene.empty() ? "(none open yet)" : scene.c_str(),
+        StaticValues::IOcompleted ? "done" : "not done", SharedMenuData::state().cars.size(),
+        StaticValues::silverCoinNo, StaticValues::goldCoinNo, StaticValues::keyNumber);
+    if (const PlayerScore* race = PlayerScore::instance().get())
         std::printf("korvand: race score %.0f, %.2f km driven\n", race->score, race->totalDistance);
-    const CloudSave* cloud = CloudSave::instance.get();
+    const CloudSave* cloud = CloudSave::instance().get();
     std::printf("korvand: games service %s\n",
                 cloud == nullptr          ? "not started"
                 : cloud->authenticated    ? "signed in"
                 : cloud->canNotConnect    ? "sign-in refused"
                                           : "not signed in yet");
-    const bool started = SplashScreen::startupDone;
-    const std::string stopped = SplashScreen::startupStopped;
+    const bool started = SplashScreen::state().startupDone;
+    const std::string stopped = SplashScreen::state().startupStopped;
     engine::Engine::Shutdown();
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
     std::printf("korvand: ran %lld frames in %.1f s\n", frame, elapsed);

@@ -54,9 +54,10 @@ struct Road {
 void Layout(Road& r) {
     float pz = r.car->transform().position().z;
     int i = 0;
-    for (auto* list : {&OpponentCreator::rightOpponents, &OpponentCreator::leftOpponents})
+    for (auto* list :
+         {&OpponentCreator::state().rightOpponents, &OpponentCreator::state().leftOpponents})
         for (const Opponent& o : *list) {
-            bool oncoming = list == &OpponentCreator::leftOpponents;
+            bool oncoming = list == &OpponentCreator::state().leftOpponents;
             float z = pz + 15 + (i % 12) * 15;
             engine::Vector3 p = o.transform->position();
             o.transform->setPosition({p.x, 0, z});
@@ -81,14 +82,14 @@ Road Build() {
     record.accelerationTime = 8;
     record.brakeDistance = 38;
     record.steering = 250;
-    SharedMenuData::ingameCar = record;
-    r.car = CarAssembly::InstanciateRaceCar(SharedMenuData::ingameCar, &marker->transform(), {8.72f, 0.7f, 0},
-                                            engine::Quaternion::identity());
+    SharedMenuData::state().ingameCar = record;
+    r.car = CarAssembly::InstanciateRaceCar(SharedMenuData::state().ingameCar, &marker->transform(),
+                                            {8.72f, 0.7f, 0}, engine::Quaternion::identity());
     r.car->tag = "PlayerCar";
     marker->transform().localPosition = {0, 0, 0};
     engine::Ref<engine::GameObject> carRef = r.car;
-    RaceHooks::player = [carRef] { return carRef.get(); };
-    r.spawner = OpponentCreator::instace.get();
+    RaceHooks::port().player = [carRef] { return carRef.get(); };
+    r.spawner = OpponentCreator::instace().get();
     engine::Engine::Step();
     // A full two-way road: 12 cars on the right lanes, 10 oncoming.
     r.spawner->maxRightOpponentNo = 12;

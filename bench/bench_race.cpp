@@ -93,7 +93,7 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         db->Insert("F", {1LL, 1LL, 0LL, Plain("Pride Hatch Spoiler1"), Plain("-"), Plain("true"), Plain("true")});
         db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"), Plain("False"),
                          Plain("0")});
-        ExecDbQuery::selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
         CoinManager::InitDelegates();
         CoinManager::SetGoldCoinNumber(1 << 20, false);
         StaticValues::gameMode = StaticValues::GameMode::endless;
@@ -119,7 +119,7 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
             clock->Advance(1.0 / 60.0);
             engine::Engine::Step();
             // Every strike is paid for as soon as its window is up.
-            PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get();
+            PlayerStrikeDetection* strike = PlayerStrikeDetection::instance().get();
             if (strike && strike->strikeNo > paidStrikes)
                 if (engine::GameObject* w = engine::GameObject::Find("ContinueGameAfterCrash"))
                     if (auto* c = w->GetComponent<ContinueGameAfterCrash>(); c && c->n == 0) {
@@ -136,14 +136,15 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
         raceSeconds += 180;
 
         state.PauseTiming();
-        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) strikes = s->strikeNo;
-        if (PlayerScore* p = PlayerScore::instance.get()) {
+        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance().get())
+            strikes = s->strikeNo;
+        if (PlayerScore* p = PlayerScore::instance().get()) {
             distance = p->totalDistance;
             score = p->score;
         }
         ScriptedDriver::Release();
         engine::Engine::Shutdown();
-        ExecDbQuery::selectedCarIdHook = nullptr;
+        ExecDbQuery::port().selectedCarIdHook = nullptr;
         db.reset();
         state.ResumeTiming();
     }

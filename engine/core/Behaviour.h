@@ -81,7 +81,4 @@ private:
     std::vector<std::weak_ptr<detail::RoutineEntry>> routines_;
 };
 
-// The usual base of game components.
-using MonoBehaviour = Behaviour;
-
 }  // namespace engine

@@ -4,15 +4,19 @@
 
 namespace engine {
 namespace {
-const std::array<std::string, 32>& Names() {
-    static const std::array<std::string, 32> names = {
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-        "car", "Opponent", "CrashedCar", "Ground", "Career", "Flares", "PowerUp", "Wall",
-        "PlayerPosition", "Scenery", "NearMiss", "", "", "", "", "",
-        "", "", "", "", "", "", "", ""};
+std::array<std::string, 32>& Names() {
+    static std::array<std::string, 32> names = LayerMask::EngineNames();
     return names;
 }
 }  // namespace
+
+const std::array<std::string, 32>& LayerMask::EngineNames() {
+    static const std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                                      "",        "Water",         "UI"};
+    return names;
+}
+
+void LayerMask::SetNames(const std::array<std::string, 32>& names) { Names() = names; }
 
 int LayerMask::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;

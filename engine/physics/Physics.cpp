@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -28,6 +29,25 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction q) {
     return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, layerMask, q);
+}
+
+void Physics::Configure(const std::array<std::string, 32>& layerNames,
+                        const std::array<unsigned, 32>& collisionMatrix) {
+    LayerMask::SetNames(layerNames);
+    PhysicsWorld::SetConfiguredMatrix(collisionMatrix);
+    PhysicsWorld::Get().ResetLayerMatrix();
+}
+
+std::array<unsigned, 32> Physics::AllLayersMeet() {
+    std::array<unsigned, 32> matrix;
+    matrix.fill(0xffffffffu);
+    return matrix;
+}
+
+void Physics::KeepApart(std::array<unsigned, 32>& matrix, int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    matrix[static_cast<size_t>(a)] &= ~(1u << b);
+    matrix[static_cast<size_t>(b)] &= ~(1u << a);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -38,6 +40,16 @@ public:
         const Vector3& center, const Vector3& halfExtents,
         const Quaternion& orientation = Quaternion::identity(), int layerMask = AllLayers,
         QueryTriggerInteraction q = QueryTriggerInteraction::Ignore);
+
+    // The game's layers: their names, and which of them meet (bit j of row i: layers i and j
+    // meet). Kept for the whole run: every engine reset starts from this matrix. Until it is
+    // called only the engine's own layers are named and every pair meets.
+    static void Configure(const std::array<std::string, 32>& layerNames,
+                          const std::array<unsigned, 32>& collisionMatrix);
+    // A collision matrix in which every pair meets, for Configure's callers to thin out.
+    static std::array<unsigned, 32> AllLayersMeet();
+    // Keeps two layers apart in such a matrix (out-of-range layers change nothing).
+    static void KeepApart(std::array<unsigned, 32>& matrix, int layer1, int layer2);
 
     // The collision matrix: two layers meet unless their pair is ignored.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

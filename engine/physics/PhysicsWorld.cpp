@@ -736,7 +736,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     ResetLayerMatrix();
     auto install = [] { Engine::SetPhysicsStep([](double dt) { PhysicsWorld::Get().Step(dt); }); };
     install();
-    // Every run of the engine starts with the game's own collision matrix and gravity, and
+    // Every run of the engine starts with the configured collision matrix and gravity, and
     // with this world as its physics step, whatever the previous run put in its place.
     Engine::AddResetHandler([install] {
         install();
@@ -755,24 +755,23 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody* rb : impl_->bodies) rb->registered_ = false;
 }
 
+namespace {
+// The matrix the game configured; every pair meets until it does.
+std::array<unsigned, 32>& ConfiguredMatrix() {
+    static std::array<unsigned, 32> matrix = Physics::AllLayersMeet();
+    return matrix;
+}
+}  // namespace
+
+void PhysicsWorld::SetConfiguredMatrix(const std::array<unsigned, 32>& matrix) {
+    ConfiguredMatrix() = matrix;
+}
+
 void PhysicsWorld::ResetLayerMatrix() {
-    impl_->matrix.fill(0xffffffffu);
-    auto keepApart = [this](const char* a, const char* b) {
-        IgnoreLayerCollision(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b), true);
-    };
-    // A crashed car is a ghost to the traffic (and the player's ghost while it is put back).
-    keepApart("CrashedCar", "Opponent");
-    // Power-ups are taken by the player's car only.
-    for (int l = 0; l < 32; ++l)
-        if (l != LayerMask::NameToLayer("car"))
-            IgnoreLayerCollision(LayerMask::NameToLayer("PowerUp"), l, true);
-    // The near-miss volumes beside the traffic cars are there for the player's car alone.
-    for (int l = 0; l < 32; ++l)
-        if (l != LayerMask::NameToLayer("car"))
-            IgnoreLayerCollision(LayerMask::NameToLayer("NearMiss"), l, true);
-    // The player's follow point only meets the road's trigger volumes.
-    for (const char* l : {"car", "Opponent", "CrashedCar", "Wall", "Ground", "PowerUp"})
-        keepApart("PlayerPosition", l);
+    impl_->matrix = ConfiguredMatrix();
+    // Pairs already found must be looked at again under the new matrix.
+    for (auto& p : impl_->proxies)
+        if (p->inWorld) impl_->Insert(*p);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

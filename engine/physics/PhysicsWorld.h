@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,9 @@ public:
 
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool LayersMeet(int layer1, int layer2) const;
-    // The game's collision matrix: every pair meets except those the game keeps apart.
+    // The configured collision matrix (Physics::Configure), as every run starts with it.
     void ResetLayerMatrix();
+    static void SetConfiguredMatrix(const std::array<unsigned, 32>& matrix);
 
     // Seconds spent inside Bullet (contact finding and queries) while measuring; for the bench.
     void MeasureBullet(bool on);

@@ -97,7 +97,7 @@ out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
 uniform sampler2D uDecal;
 uniform vec4 uDecalColor;
 uniform float uReflection;
@@ -132,12 +132,12 @@ void main() {
 #else
     vec4 base = uColor * vColor;
 #endif
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
     vec4 decal = texture(uDecal, vUV2) * uDecalColor;
     base.rgb = mix(base.rgb, decal.rgb, decal.a);
 #endif
     vec3 col = base.rgb;
-#if defined(CARPAINT) || defined(LOCAL_LIGHTS)
+#if defined(DECAL_PAINT) || defined(LOCAL_LIGHTS)
     vec3 n = normalize(vNormal);
 #endif
 #ifdef LIT
@@ -147,7 +147,7 @@ void main() {
 #endif
     col = base.rgb * light;
 #endif
-#ifdef CARPAINT
+#ifdef DECAL_PAINT
     col *= uMatCap;
     vec3 v = normalize(vWorld - uCamPos);
     vec3 r = reflect(v, n);
@@ -349,22 +349,22 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
 }  // namespace
 
 struct GLBackend::Impl {
-    // Programs by feature: lit, car paint, with point and spot lights, with a texture.
-    enum : int { kLit = 1, kCarPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
+    // Programs by feature: lit, decal paint, with point and spot lights, with a texture.
+    enum : int { kLit = 1, kDecalPaint = 2, kLocal = 4, kTextured = 8, kVariants = 16 };
     Program programs[kVariants];
     bool made[kVariants] = {};
     // Every variant is made and checked as the backend starts, so none compiles mid-race.
     void MakeAll(const std::string& extra, std::string& error) {
         static const char* names[kVariants] = {
-            "unlit", "lit", "car paint", "lit car paint", "unlit (local lights)", "lit (local lights)",
-            "car paint (local lights)", "lit car paint (local lights)", "textured unlit", "textured lit",
-            "textured car paint", "textured lit car paint", "textured unlit (local lights)",
-            "textured lit (local lights)", "textured car paint (local lights)",
-            "textured lit car paint (local lights)"};
+            "unlit", "lit", "decal paint", "lit decal paint", "unlit (local lights)", "lit (local lights)",
+            "decal paint (local lights)", "lit decal paint (local lights)", "textured unlit", "textured lit",
+            "textured decal paint", "textured lit decal paint", "textured unlit (local lights)",
+            "textured lit (local lights)", "textured decal paint (local lights)",
+            "textured lit decal paint (local lights)"};
         for (int flags = 0; flags < kVariants && error.empty(); ++flags) {
             std::string d = extra;
-            if (flags & (kLit | kCarPaint)) d += "#define LIT\n";
-            if (flags & kCarPaint) d += "#define CARPAINT\n";
+            if (flags & (kLit | kDecalPaint)) d += "#define LIT\n";
+            if (flags & kDecalPaint) d += "#define DECAL_PAINT\n";
             if (flags & kLocal) d += "#define LOCAL_LIGHTS\n";
             if (flags & kTextured) d += "#define TEXTURED\n";
             programs[flags] = MakeProgram(d, names[flags], error);
@@ -378,7 +378,7 @@ struct GLBackend::Impl {
             std::array<int, Shader::kKinds> v{};
             for (int k = 0; k < Shader::kKinds; ++k) {
                 const Shader::Info& info = Shader::KindInfo(static_cast<Shader::Kind>(k));
-                v[k] = info.Defines("CARPAINT") ? kCarPaint : info.Defines("LIT") ? kLit : 0;
+                v[k] = info.Defines("DECAL_PAINT") ? kDecalPaint : info.Defines("LIT") ? kLit : 0;
             }
             return v;
         }();

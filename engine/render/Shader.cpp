@@ -56,8 +56,8 @@ const Shader::Info& Shader::KindInfo(Kind kind) {
         using B = Blend;
         return std::array<Info, kKinds>{{
             {K::Lit, {"LIT"}, 2000, B::none, true, false, {}, {}},
-            {K::CarPaint, {"LIT", "CARPAINT"}, 2000, B::none, true, false, paint, paintDefaults},
-            {K::CarGlass, {"LIT", "CARPAINT"}, 3000, B::alpha, true, false, paint, paintDefaults},
+            {K::DecalPaint, {"LIT", "DECAL_PAINT"}, 2000, B::none, true, false, paint, paintDefaults},
+            {K::DecalGlass, {"LIT", "DECAL_PAINT"}, 3000, B::alpha, true, false, paint, paintDefaults},
             {K::Transparent, {"LIT"}, 3000, B::alpha, true, false, {}, {}},
             {K::Unlit, {}, 2000, B::none, true, false, {}, {}},
             {K::UnlitBlend, {}, 3000, B::alpha, true, false, {}, {}},
@@ -71,13 +71,21 @@ const Shader::Info& Shader::KindInfo(Kind kind) {
 
 Shader::Shader(std::string name, Kind kind) : name_(std::move(name)), kind_(kind), info_(&KindInfo(kind)) {}
 
+namespace {
+// The names the game gave its own shaders.
+std::map<std::string, Shader::Kind>& AddedNames() {
+    static std::map<std::string, Shader::Kind> names;
+    return names;
+}
+}  // namespace
+
+void Shader::AddName(const std::string& name, Kind kind) { AddedNames()[name] = kind; }
+
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     static const std::pair<const char*, Kind> kKnown[] = {
         {"Standard", Kind::Lit},
         {"Diffuse", Kind::Lit},
         {"Legacy Shaders/Diffuse", Kind::Lit},
-        {"CarPaint/Opaque", Kind::CarPaint},
-        {"CarPaint/Transparent", Kind::CarGlass},
         {"Transparent/Diffuse", Kind::Transparent},
         {"Unlit/Color", Kind::Unlit},
         {"Unlit/Texture", Kind::Unlit},
@@ -91,6 +99,8 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     if (auto it = shaders.find(name); it != shaders.end()) return it->second;
     for (auto& [n, k] : kKnown)
         if (name == n) return shaders[name] = std::make_shared<Shader>(name, k);
+    if (auto it = AddedNames().find(name); it != AddedNames().end())
+        return shaders[name] = std::make_shared<Shader>(name, it->second);
     Debug::LogError("shader " + name + " is not known");
     return nullptr;
 }

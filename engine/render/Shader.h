@@ -9,20 +9,21 @@ namespace engine {
 
 // What a material is drawn with. The backends know these programs:
 //   Lit          "Standard", "Diffuse", "Legacy Shaders/Diffuse" and any unknown lit name
-//   CarPaint     "CarPaint/Opaque": lit, "_Color" with the "_DiffuseMap" decal tinted by
-//                "_DiffuseColor", a sky reflection of "_ReflectionStrength", brightness by
-//                "_MatCapLookupIntensity"
-//   CarGlass     "CarPaint/Transparent": the same, blended by "_Color"'s alpha
+//   DecalPaint   lit, "_Color" with the "_DiffuseMap" decal tinted by "_DiffuseColor", a sky
+//                reflection of "_ReflectionStrength", brightness by "_MatCapLookupIntensity"
+//   DecalGlass   the same, blended by "_Color"'s alpha
 //   Transparent  "Transparent/Diffuse": lit, blended
 //   Unlit        "Unlit/Color", "Unlit/Texture"
 //   UnlitBlend   "Unlit/Transparent", "Sprites/Default" (also blob shadows)
 //   Particles    "Particles/Alpha Blended"; ParticlesAdd "Particles/Additive"
 //   UI           "UI/Default" (canvases and 3D text)
+// The two decal paints have no name of the engine's: the game names its shaders of those
+// kinds at start-up (AddName).
 // How each kind draws (its program, queue, blending, culling, and which material property
 // feeds which uniform) is one row of the table that KindInfo returns.
 class Shader {
 public:
-    enum class Kind { Lit, CarPaint, CarGlass, Transparent, Unlit, UnlitBlend, Particles,
+    enum class Kind { Lit, DecalPaint, DecalGlass, Transparent, Unlit, UnlitBlend, Particles,
                       ParticlesAdd, UI };
     static constexpr int kKinds = 9;
 
@@ -46,7 +47,7 @@ public:
     };
     struct Info {
         Kind kind;
-        std::vector<const char*> defines;  // the program's switches ("LIT", "CARPAINT")
+        std::vector<const char*> defines;  // the program's switches ("LIT", "DECAL_PAINT")
         int queue;                         // 2000 opaque, 3000 blended
         Blend blend;
         bool cull;
@@ -64,6 +65,8 @@ public:
 
     // The shader of that name; null, logged, for a name no backend draws.
     static std::shared_ptr<Shader> Find(const std::string& name);
+    // Names a shader of the game's that a backend draws as `kind`; kept for the whole run.
+    static void AddName(const std::string& name, Kind kind);
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }

@@ -5,7 +5,7 @@
 #include "game/core/StaticValues.h"
 
 void AssetBundleManager::Awake() {
-    assetBundleUrl = billboardUrl ? billboardUrl() : std::string();
+    assetBundleUrl = port().billboardUrl ? port().billboardUrl() : std::string();
     manifestPath = assetBundleUrl + "AssetBundles";
 }
 
@@ -67,7 +67,7 @@ engine::Routine AssetBundleManager::LoadFromCashOrDownloadBillboard(std::string 
 }
 
 engine::Routine AssetBundleManager::SetBillboardsTexture(std::shared_ptr<engine::Picture> texture) {
-    while (raceDisplayUp && raceDisplayUp()) co_await engine::NextFrame{};
+    while (port().raceDisplayUp && port().raceDisplayUp()) co_await engine::NextFrame{};
     billboardsTexture = texture;
-    if (setMaterialTexture) setMaterialTexture("_MainTex", texture);
+    if (port().setMaterialTexture) port().setMaterialTexture("_MainTex", texture);
 }

@@ -64,16 +64,9 @@ void ReadDriveFigures(Car& car, const DbRow& row) {
 
 Car::Car(int carId) : id(carId) {}
 
-void Car::ResetState() {
-    carCost = nullptr;
-    findCarBody = nullptr;
-    buyCarHook = nullptr;
-    buildCarHook = nullptr;
-}
-
 void Car::ReadBodyStatic() {
-    if (!findCarBody) return;
-    CarStatic* body = findCarBody(GetCarName() + " Body");
+    if (!port().findCarBody) return;
+    CarStatic* body = port().findCarBody(GetCarName() + " Body");
     if (body == nullptr) return;
     wheelsY = body->wheelsY;
     rimRadius = body->rimRadius;
@@ -113,8 +106,8 @@ void Car::LoadCar(bool withUpgrade) {
     unlockKeyNumber = IntCell(row, 24);
     unlocked = BoolCell(row, 25);
 
-    if (carCost) {
-        if (auto price = carCost(GetCarName())) cost = *price;
+    if (port().carCost) {
+        if (auto price = port().carCost(GetCarName())) cost = *price;
     }
 
     rimColorId = ExecDbQuery::GetRimColorId(id, tireName);
@@ -249,7 +242,9 @@ int Car::CalcCarGrade(const Car* car) {
 
 std::vector<std::string> Car::GetOwnedIntriorColorsId() const { return SplitText(intriorColorId, "-"); }
 
-bool Car::BuyCar(int buyType) { return buyCarHook ? buyCarHook(*this, buyType) : false; }
+bool Car::BuyCar(int buyType) {
+    return port().buyCarHook ? port().buyCarHook(*this, buyType) : false;
+}
 
 void Car::ChangeDecal(const std::string& newDecalName) {
     ExecDbQuery::ChangeDecal(newDecalName, id);
@@ -268,7 +263,7 @@ void Car::ChangeSpoiler(const std::string& newSpoilerName) {
 
 void Car::BuildCar(engine::Transform* carCenter, engine::GameObject* carsParent,
                    CarQuality quality) {
-    if (buildCarHook) buildCarHook(*this, carCenter, carsParent, quality);
+    if (port().buildCarHook) port().buildCarHook(*this, carCenter, carsParent, quality);
 }
 
 void Car::UpgradeMaxSpeed(float amount) { maxSpeed += amount / 3.6f; }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/CarStatic.h"
 #include "game/core/ItemPrice.h"
+#include "game/data/GameContext.h"
 
 // The record of one car: identity, driving stats (speeds in m/s), customisation, upgrade
 // levels, price, ownership and unlock state. Built from the car's row of the cars table or
@@ -115,23 +116,27 @@ public:
     void UpgradeMaxBrake(float amount, float displayAmount);
     void UpgradeNitro(float amount);
 
-    // ---- hooks to services built elsewhere ----------------------------------------------
-    // The car's price from the price tables (CostManager.GetCarCost), or nothing while the
-    // price service is not there; connected by the economy at start-up.
-    static inline std::function<std::optional<ItemPrice>(const std::string& carName)> carCost;
-    // The body asset "<company> <name> Body" among the resource manager's car bodies, or
-    // null; until the resource manager connects it the body's data is not read.
-    static inline std::function<CarStatic*(const std::string& bodyName)> findCarBody;
-    // PurchaseManager.BuyCar (car, buy type); unconnected it answers false.
-    static inline std::function<bool(Car&, int buyType)> buyCarHook;
-    // The model assembly: builds, places and names the garage model and makes it the model
-    // on show. Nothing happens until it is connected.
-    static inline std::function<void(Car&, engine::Transform*, engine::GameObject*, CarQuality)>
-        buildCarHook;
-
-    // Clears the hooks, as the app starts.
-    static void ResetState();
-
 private:
     void ReadBodyStatic();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to services built elsewhere ----------------------------------------------
+        // The car's price from the price tables (CostManager.GetCarCost), or nothing while the
+        // price service is not there; connected by the economy at start-up.
+        std::function<std::optional<ItemPrice>(const std::string& carName)> carCost;
+
+        // The body asset "<company> <name> Body" among the resource manager's car bodies, or
+        // null; until the resource manager connects it the body's data is not read.
+        std::function<CarStatic*(const std::string& bodyName)> findCarBody;
+
+        // PurchaseManager.BuyCar (car, buy type); unconnected it answers false.
+        std::function<bool(Car&, int buyType)> buyCarHook;
+
+        // The model assembly: builds, places and names the garage model and makes it the model
+        // on show. Nothing happens until it is connected.
+        std::function<void(Car&, engine::Transform*, engine::GameObject*, CarQuality)> buildCarHook;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -37,28 +37,32 @@ std::string LocalDateTime() {
 }
 
 void CloseDatabase() {
-    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
 }
 
 }  // namespace
 
 void CloudSave::Start() {
-    instance = this;
+    instance() = this;
     GS::InitializeInstance(config);
     GS::Activate();
     // The start-up sign-in and restore, and the upload after each race, reach this component
     // through these; each reads "not there" once it is gone.
-    SplashScreen::cloudSave.SignIn = [] {
-        if (instance) instance->SignIn();
+    SplashScreen::state().cloudSave.SignIn = [] {
+        if (instance()) instance()->SignIn();
     };
-    SplashScreen::cloudSave.Load = [] {
-        if (instance) instance->Load();
+    SplashScreen::state().cloudSave.Load = [] {
+        if (instance()) instance()->Load();
     };
-    SplashScreen::cloudSave.authenticated = [] { return instance && instance->authenticated; };
-    SplashScreen::cloudSave.canNotConnect = [] { return !instance || instance->canNotConnect; };
-    SplashScreen::cloudSave.reading = [] { return instance && instance->reading; };
-    StaticValues::offerCloudSave = [] {
-        if (instance) instance->Save();
+    SplashScreen::state().cloudSave.authenticated = [] {
+        return instance() && instance()->authenticated;
+    };
+    SplashScreen::state().cloudSave.canNotConnect = [] {
+        return !instance() || instance()->canNotConnect;
+    };
+    SplashScreen::state().cloudSave.reading = [] { return instance() && instance()->reading; };
+    StaticValues::port().offerCloudSave = [] {
+        if (instance()) instance()->Save();
     };
 }
 
@@ -201,7 +205,7 @@ bool CloudSave::RestoreDatabase(const GS::Bytes& data) {
     auto refuse = [&](const std::string& why) {
         Debug::LogWarning("cloud restore refused, the old data stays: " + why);
         fs::remove(incoming, ec);
-        if (SplashScreen::tellPlayer) SplashScreen::tellPlayer(kCloudCopyUnreadable);
+        if (SplashScreen::port().tellPlayer) SplashScreen::port().tellPlayer(kCloudCopyUnreadable);
         return false;
     };
     std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
@@ -250,7 +254,7 @@ void CloudSave::UndoUnconfirmedRestore(const std::string& databasePath) {
     const std::string before = databasePath + kBeforeRestore;
     std::error_code ec;
     if (!fs::exists(before, ec)) return;
-    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
     if (std::rename(before.c_str(), databasePath.c_str()) != 0) {
         Debug::LogError("an unfinished cloud restore cannot be undone: " + std::string(std::strerror(errno)));
         return;
@@ -320,8 +324,8 @@ void CloudSave::OnDeleteSavedGame(GS::Status status, const GS::Metadata& game) {
             self->ReportDeleteFailed();
             return;
         }
-        if (onAccountDeleted) {
-            onAccountDeleted();
+        if (port().onAccountDeleted) {
+            port().onAccountDeleted();
         } else {
             Debug::Log("account deleted (no deletion window to tell)");
         }
@@ -329,8 +333,8 @@ void CloudSave::OnDeleteSavedGame(GS::Status status, const GS::Metadata& game) {
 }
 
 void CloudSave::ReportDeleteFailed() {
-    if (onDeleteFailed) {
-        onDeleteFailed();
+    if (port().onDeleteFailed) {
+        port().onDeleteFailed();
     } else {
         Debug::Log("account deletion failed (no deletion window to tell)");
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "platform/GamesService.h"
 
 // Keeps one copy of the whole database file as the games service's saved game
@@ -23,7 +24,9 @@ class CloudSave : public engine::Behaviour {
     static constexpr const char* kSavedGameName = "KorvandTraffic";
 
     platform::GamesService::Configuration config = platform::GamesService::BuildConfiguration(true);
-    static inline engine::Ref<CloudSave> instance;
+    static engine::Ref<CloudSave>& instance() {
+        return GameContext::Current().Instance<CloudSave>();
+    }
     bool authenticated = false;
     bool writting = false;
     bool reading = false;
@@ -73,12 +76,17 @@ class CloudSave : public engine::Behaviour {
     // integrity check and holds the tables A to I.
     static bool IsSoundDatabase(const std::string& file);
 
-    // The account-deletion window's two outcomes, connected by that window; each only logs
-    // while empty.
-    static inline std::function<void()> onAccountDeleted;
-    static inline std::function<void()> onDeleteFailed;
-
 private:
     void ReportDeleteFailed();
     bool RestoreDatabase(const platform::GamesService::Bytes& data);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The account-deletion window's two outcomes, connected by that window; each only logs
+        // while empty.
+        std::function<void()> onAccountDeleted;
+        std::function<void()> onDeleteFailed;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

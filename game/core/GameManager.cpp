@@ -6,27 +6,14 @@
 void GameManager::Init() {
     engine::GameObject* root = engine::GameObject::FindWithTag("GameManager");
     if (root == nullptr) return;
-    for (Binder binder : {bindResourceManager, bindLockManager, bindCameraManager,
-                          bindMissionManager, bindWindowManager, bindSoundManager,
-                          bindBlockClickManager, bindCostManager, bindTutorialManager}) {
+    for (Binder binder :
+         {port().bindResourceManager, port().bindLockManager, port().bindCameraManager,
+          port().bindMissionManager, port().bindWindowManager, port().bindSoundManager,
+          port().bindBlockClickManager, port().bindCostManager, port().bindTutorialManager}) {
         if (binder != nullptr) binder(root);
     }
     // The database's operations on "the car on show" ask the garage's menu state.
     SharedMenuData::ConnectSelectedCarHook();
-}
-
-void GameManager::ResetState() {
-    resourceManager = nullptr;
-    lockManager = nullptr;
-    cameraManager = nullptr;
-    missionManager = nullptr;
-    windowManager = nullptr;
-    soundManager = nullptr;
-    blockClickManager = nullptr;
-    costManager = nullptr;
-    dailyBonusManager = nullptr;
-    tutorialManager = nullptr;
-    eventManager = nullptr;
 }
 
 void GameManager::Start() { engine::Object::DontDestroyOnLoad(gameObject()); }

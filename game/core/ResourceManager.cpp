@@ -109,13 +109,13 @@ void ResourceManager::StartUnsettedUpgrades() {
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("pending upgrades could not be read: ") + e.what());
     }
-    if (!loadUpgrade && !ids.empty())
+    if (!port().loadUpgrade && !ids.empty())
         engine::Debug::LogWarning("pending upgrades are not watched: the garage is not there");
     for (int id : ids) {
-        if (!loadUpgrade) break;
+        if (!port().loadUpgrade) break;
         std::optional<UpgradeInfo> u;
         try {
-            u = loadUpgrade(id);
+            u = port().loadUpgrade(id);
         } catch (const std::exception& e) {
             engine::Debug::LogError("upgrade " + std::to_string(id) + " could not be read: " + e.what());
         }
@@ -145,7 +145,7 @@ engine::Routine ResourceManager::CalcTimeToUpgrade(int index) {
     UpgradeDelay& ud = upgradeDelays[index];
     ud.isComplete = true;
     completedUpgrades.push_back(ud);
-    if (doUpgrade) doUpgrade(ud);
+    if (port().doUpgrade) port().doUpgrade(ud);
 }
 
 void ResourceManager::ManageNotifications() {
@@ -167,7 +167,7 @@ void ResourceManager::ManageNotifications() {
         if (ud.isComplete) continue;
         std::optional<UpgradeInfo> u;
         try {
-            if (loadUpgrade) u = loadUpgrade(ud.upId);
+            if (port().loadUpgrade) u = port().loadUpgrade(ud.upId);
         } catch (const std::exception& e) {
             engine::Debug::LogError("upgrade " + std::to_string(ud.upId) + " could not be read: " + e.what());
         }

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/AssetLoader.h"
 #include "game/core/UpgradeDelay.h"
+#include "game/data/GameContext.h"
 
 class UpgradeItem;
 
@@ -70,9 +71,6 @@ public:
         std::string upTime;
         bool isUpgraded = false;
     };
-    static inline std::function<std::optional<UpgradeInfo>(int upId)> loadUpgrade;
-    // UpgradeDelay.DoUpgrade: completes a finished upgrade.
-    static inline std::function<void(UpgradeDelay&)> doUpgrade;
 
     // The finish time of a pending upgrade, or none when its text does not parse.
     static std::optional<std::chrono::system_clock::time_point> ParseFinishTime(
@@ -82,4 +80,14 @@ private:
     // Upgrades whose finish time could not be read, logged once each.
     std::vector<int> unreadable_;
     void LogUnreadable(const UpgradeDelay& ud);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<std::optional<UpgradeInfo>(int upId)> loadUpgrade;
+
+        // UpgradeDelay.DoUpgrade: completes a finished upgrade.
+        std::function<void(UpgradeDelay&)> doUpgrade;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 class PersianText;
 
@@ -42,19 +43,6 @@ class SceneLoading : public engine::Behaviour {
     std::vector<MissionData> missionData;
     int shownTip = -1;
 
-    // ---- hooks to the runs and missions that join later -----------------------------------
-    // Re-arms the active club event, career stage (after the analytics start event) or daily
-    // race; nothing when none is active.
-    static inline std::function<void()> reloadClubEvent, reloadCareer, armDailyBonus;
-    static inline std::function<void(const std::string& stage)> careerStartEvent;
-    // Moves to the next mission pack when the current one is completed and another exists.
-    static inline std::function<void()> advanceMissionPack;
-    // Resets the current missions for the new run and answers them (none until the missions
-    // connect it).
-    static inline std::function<std::vector<MissionRow>()> reloadCurrentMissions;
-    // Hides the garage's car object.
-    static inline std::function<void()> hideGarageCar;
-
     static int GetRandomMap();
     static int GetRandomLight();
     static std::string GetMapName(int map);
@@ -68,4 +56,25 @@ class SceneLoading : public engine::Behaviour {
 private:
     engine::Routine StartRoutine();
     engine::Routine LoadRaceScene();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to the runs and missions that join later -----------------------------------
+        // Re-arms the active club event, career stage (after the analytics start event) or daily
+        // race; nothing when none is active.
+        std::function<void()> reloadClubEvent, reloadCareer, armDailyBonus;
+        std::function<void(const std::string& stage)> careerStartEvent;
+
+        // Moves to the next mission pack when the current one is completed and another exists.
+        std::function<void()> advanceMissionPack;
+
+        // Resets the current missions for the new run and answers them (none until the missions
+        // connect it).
+        std::function<std::vector<MissionRow>()> reloadCurrentMissions;
+
+        // Hides the garage's car object.
+        std::function<void()> hideGarageCar;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

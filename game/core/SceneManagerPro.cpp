@@ -24,7 +24,7 @@ long long BootCount() {
 }
 
 ResourceManager* Host() {
-    ResourceManager* rm = GameManager::resourceManager.get();
+    ResourceManager* rm = GameManager::state().resourceManager.get();
     if (rm == nullptr || rm->IsDestroyed() || !rm->isActiveAndEnabled()) return nullptr;
     return rm;
 }
@@ -32,7 +32,8 @@ ResourceManager* Host() {
 
 std::string SceneManagerPro::GetValidSceneName(const std::string& sceneName) {
     const std::string candidate = sceneName + "_" + StaticValues::aspectRatio;
-    if (std::find(sceneNames.begin(), sceneNames.end(), candidate) != sceneNames.end())
+    if (std::find(state().sceneNames.begin(), state().sceneNames.end(), candidate) !=
+        state().sceneNames.end())
         return candidate;
     return sceneName;
 }
@@ -47,21 +48,21 @@ bool SceneManagerPro::isSceneOpen(const std::string& sceneName) {
 bool SceneManagerPro::isSceneLoading(const std::string& name) {
     const long long boot = BootCount();
     const long long frame = engine::Time::frameCount();
-    std::erase_if(pending_, [&](const PendingLoad& p) {
+    std::erase_if(state().pending_, [&](const PendingLoad& p) {
         if (p.boot != boot) return true;
         if (p.startFrame < 0) return false;  // its routine has not begun the load yet
         if (p.op) return p.op->isDone();
         // A direct load opens within the next frame; after that it is open or has failed.
         return frame > p.startFrame + 1;
     });
-    for (auto& p : pending_)
+    for (auto& p : state().pending_)
         if (p.name == name) return true;
     return false;
 }
 
 void SceneManagerPro::MarkStarted(const std::string& name,
                                   std::shared_ptr<engine::AsyncOperation> op) {
-    for (auto& p : pending_)
+    for (auto& p : state().pending_)
         if (p.name == name && p.startFrame < 0) {
             p.startFrame = engine::Time::frameCount();
             p.op = std::move(op);
@@ -77,7 +78,7 @@ void SceneManagerPro::Load(const std::string& sceneName, engine::LoadSceneMode m
         engine::Debug::LogError("scene " + name + " cannot load: the resource manager is not there");
         return;
     }
-    pending_.push_back(PendingLoad{name, nullptr, -1, BootCount()});
+    state().pending_.push_back(PendingLoad{name, nullptr, -1, BootCount()});
     if (async)
         host->StartCoroutine(LoadSceneAsyncRoutine(name, mode));
     else
@@ -136,6 +137,6 @@ void SceneManagerPro::FindSceneNames() {
         const std::string ext = ".scene";
         for (auto at = path.find(ext); at != std::string::npos; at = path.find(ext))
             path.erase(at, ext.size());
-        sceneNames.push_back(path);
+        state().sceneNames.push_back(path);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/GameContext.h"
 
 // The one service through which screens load and unload scenes. A scene built for the
 // device's aspect ratio ("<name>_<ratio>") stands in for the plain one when the build holds
@@ -14,8 +15,6 @@
 // unload in one handler.
 class SceneManagerPro {
 public:
-    static inline std::vector<std::string> sceneNames;
-
     static void LoadSceneAsync(const std::string& sceneName, engine::LoadSceneMode loadSceneMode);
     static void LoadScene(const std::string& sceneName, engine::LoadSceneMode loadSceneMode);
     static void UnloadScene(const std::string& sceneName);
@@ -39,7 +38,15 @@ private:
         long long startFrame = -1;  // the frame its engine load began, -1 before
         long long boot = 0;
     };
-    static inline std::vector<PendingLoad> pending_;
     static void Load(const std::string& sceneName, engine::LoadSceneMode mode, bool async);
     static void MarkStarted(const std::string& name, std::shared_ptr<engine::AsyncOperation> op);
+
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        std::vector<std::string> sceneNames;
+        std::vector<PendingLoad> pending_;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

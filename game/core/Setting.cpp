@@ -62,7 +62,7 @@ bool ReadBool(const std::string& s, bool fallback) {
 }
 
 void ManageNotifications() {
-    ResourceManager* resources = GameManager::resourceManager.get();
+    ResourceManager* resources = GameManager::state().resourceManager.get();
     if (resources != nullptr) resources->ManageNotifications();
 }
 

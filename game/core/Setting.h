@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 namespace engine {
 class Button;
@@ -65,10 +66,15 @@ public:
     void Facebook_Clicked();
     bool checkPackageAppIsPresent(const std::string& package);
 
-    // Whether the garage's tab bar is registered (SharedMenuData.topMenu_Buttons); the garage
-    // menus connect it. Without it the panel counts as opened from a race's pause menu.
-    static inline std::function<bool()> topMenuButtonsRegistered;
     static bool TabBarRegistered() {
-        return topMenuButtonsRegistered && topMenuButtonsRegistered();
+        return port().topMenuButtonsRegistered && port().topMenuButtonsRegistered();
     }
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Whether the garage's tab bar is registered (SharedMenuData.topMenu_Buttons); the garage
+        // menus connect it. Without it the panel counts as opened from a race's pause menu.
+        std::function<bool()> topMenuButtonsRegistered;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

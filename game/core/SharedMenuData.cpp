@@ -8,33 +8,33 @@
 #include "game/data/ExecDbQuery.h"
 
 Car* SharedMenuData::GetSelectedCar() {
-    engine::GameObject* shown = selectedCar.get();
+    engine::GameObject* shown = state().selectedCar.get();
     if (shown == nullptr) return nullptr;
-    for (Car& c : cars)
+    for (Car& c : state().cars)
         if (c.GetCarName() == shown->name) return &c;
     return nullptr;
 }
 
 void SharedMenuData::InitVariable(engine::Transform* carCenterVal) {
-    carsParent = engine::GameObject::Find("CarsParent");
+    state().carsParent = engine::GameObject::Find("CarsParent");
     if (carCenterVal != nullptr) {
-        carCenter = carCenterVal;
+        state().carCenter = carCenterVal;
     } else {
         engine::GameObject* center = engine::GameObject::Find("CarCenter");
-        carCenter = center != nullptr ? &center->transform() : nullptr;
+        state().carCenter = center != nullptr ? &center->transform() : nullptr;
     }
-    camRotate = cameraRotateInstance ? cameraRotateInstance() : nullptr;
-    if (!inited) InitEssentialVariable();
+    state().camRotate = port().cameraRotateInstance ? port().cameraRotateInstance() : nullptr;
+    if (!state().inited) InitEssentialVariable();
 }
 
 void SharedMenuData::InitEssentialVariable() {
-    rm = GameManager::resourceManager;
-    cameraManager = GameManager::cameraManager;
-    gameSoundController = GameManager::soundManager;
+    state().rm = GameManager::state().resourceManager;
+    state().cameraManager = GameManager::state().cameraManager;
+    state().gameSoundController = GameManager::state().soundManager;
 }
 
 SharedMenuData::CarListLoader::CarListLoader() : ids_(ExecDbQuery::GetCarListId()) {
-    cars.clear();
+    state().cars.clear();
 }
 
 bool SharedMenuData::CarListLoader::LoadNext() {
@@ -44,7 +44,7 @@ bool SharedMenuData::CarListLoader::LoadNext() {
     try {
         Car car(id);
         car.LoadCar(true);
-        if (car.available) cars.push_back(std::move(car));
+        if (car.available) state().cars.push_back(std::move(car));
     } catch (const std::exception& e) {
         engine::Debug::LogError("car " + std::to_string(id) + " cannot be loaded: " + e.what());
     }
@@ -59,11 +59,11 @@ engine::Routine SharedMenuData::BackToMainMenu_Clicked() {
 }
 
 void SharedMenuData::SelectAndBuildFirstSelected() {
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        if (cars[i].selected && !selectedCar) {
+    for (std::size_t i = 0; i < state().cars.size(); ++i) {
+        if (state().cars[i].selected && !state().selectedCar) {
             SetSelectedCar_ByIndex(static_cast<int>(i));
-            selectedCarIndex = static_cast<int>(i);
-            BuildCar(cars[i]);
+            state().selectedCarIndex = static_cast<int>(i);
+            BuildCar(state().cars[i]);
         }
     }
 }
@@ -76,57 +76,58 @@ void SharedMenuData::LoadCars() {
 }
 
 void SharedMenuData::SetCarOrder() {
-    std::stable_sort(cars.begin(), cars.end(),
+    std::stable_sort(state().cars.begin(), state().cars.end(),
                      [](const Car& a, const Car& b) { return a.order < b.order; });
 }
 
 void SharedMenuData::LoadDefaultCar() {
-    if (inited) return;
-    if (GetSelectedCar() == nullptr && !cars.empty()) BuildCar(cars.front());
-    inited = true;
+    if (state().inited) return;
+    if (GetSelectedCar() == nullptr && !state().cars.empty()) BuildCar(state().cars.front());
+    state().inited = true;
 }
 
 void SharedMenuData::BuildCar(Car& c) {
-    engine::GameObject* parent = carsParent.get();
+    engine::GameObject* parent = state().carsParent.get();
     if (parent != nullptr && !parent->transform().children().empty()) {
         for (engine::Transform* child : parent->transform().children()) {
             engine::GameObject* model = child->gameObject();
             if (model->name == c.GetCarName()) {
-                selectedCar = model;
+                state().selectedCar = model;
                 model->SetActive(true);
                 return;
             }
         }
         // No model of that name yet: build it beside the others.
     }
-    c.BuildCar(carCenter.get(), parent, Car::CarQuality::high);
+    c.BuildCar(state().carCenter.get(), parent, Car::CarQuality::high);
 }
 
 void SharedMenuData::SetSelectedCar_ByIndex(int index) {
-    for (Car& c : cars) c.selected = false;
-    if (index >= 0 && index < static_cast<int>(cars.size()))
-        cars[static_cast<std::size_t>(index)].selected = true;
+    for (Car& c : state().cars) c.selected = false;
+    if (index >= 0 && index < static_cast<int>(state().cars.size()))
+        state().cars[static_cast<std::size_t>(index)].selected = true;
 }
 
 void SharedMenuData::SetOwnedCar_ByIndex(int index) {
     SetSelectedCar_ByIndex(index);
-    if (index >= 0 && index < static_cast<int>(cars.size()))
-        cars[static_cast<std::size_t>(index)].owned = true;
+    if (index >= 0 && index < static_cast<int>(state().cars.size()))
+        state().cars[static_cast<std::size_t>(index)].owned = true;
 }
 
 void SharedMenuData::SetSelectedCar_ById(int carId) {
-    for (Car& c : cars) c.selected = c.id == carId;
+    for (Car& c : state().cars) c.selected = c.id == carId;
 }
 
 void SharedMenuData::SetOwnedCar_ById(int carId) {
-    for (Car& c : cars) {
+    for (Car& c : state().cars) {
         c.selected = c.id == carId;
         if (c.selected) c.owned = true;
     }
 }
 
 void SharedMenuData::SetCamera(const engine::Vector3& position) {
-    if (setCameraRotate && camRotate) setCameraRotate(camRotate, position);
+    if (port().setCameraRotate && state().camRotate)
+        port().setCameraRotate(state().camRotate, position);
 }
 
 void SharedMenuData::FollowSelectedCarODO() {
@@ -134,40 +135,14 @@ void SharedMenuData::FollowSelectedCarODO() {
 }
 
 void SharedMenuData::ConnectSelectedCarHook() {
-    ExecDbQuery::selectedCarIdHook = [] {
+    ExecDbQuery::port().selectedCarIdHook = [] {
         Car* car = GetSelectedCar();
         if (car == nullptr) throw DbException("no car is on show in the garage");
         return car->GetId();
     };
-    ExecDbQuery::selectedCarOdometerHook = [] {
+    ExecDbQuery::port().selectedCarOdometerHook = [] {
         Car* car = GetSelectedCar();
         if (car == nullptr) throw DbException("no car is on show in the garage");
         return car->odoMeter;
     };
-}
-
-void SharedMenuData::ResetState() {
-    cars.clear();
-    selectedCar = nullptr;
-    carCenter = nullptr;
-    carsParent = nullptr;
-    rm = nullptr;
-    gameSoundController = nullptr;
-    camRotate = nullptr;
-    cameraManager = nullptr;
-    selectedCarIndex = 0;
-    menuName.clear();
-    topMenuName.clear();
-    previousMenuName.clear();
-    topMenu = nullptr;
-    topMenu_Buttons = nullptr;
-    graffitiMenu = nullptr;
-    ingameCar = Car();
-    activeCareer = nullptr;
-    freeRideTraphicDensity = 0;
-    freeRideTraphicSpeed = 0;
-    inited = false;
-    activeCareerState = nullptr;
-    cameraRotateInstance = nullptr;
-    setCameraRotate = nullptr;
 }

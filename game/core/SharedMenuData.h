@@ -9,6 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Car.h"
+#include "game/data/GameContext.h"
 
 class CareerBase;
 class ResourceManager;
@@ -25,32 +26,10 @@ class GraffitiMenu;
 // career stage and the free-ride traffic settings. Nothing of it is stored. Main thread only.
 class SharedMenuData {
 public:
-    // Every car whose row is available, ordered by Car.order (stable); the live records of
-    // those cars for all menus.
-    static inline std::vector<Car> cars;
-    static inline engine::Ref<engine::GameObject> selectedCar;  // the model on show
-    static inline engine::Ref<engine::Transform> carCenter;
-    static inline engine::Ref<engine::GameObject> carsParent;
-    static inline engine::Ref<ResourceManager> rm;
-    static inline engine::Ref<GameSoundController> gameSoundController;
-    static inline engine::Ref<CameraRotate> camRotate;
-    static inline engine::Ref<CameraManager> cameraManager;
-    static inline int selectedCarIndex = 0;
-    static inline std::string menuName;
-    static inline std::string topMenuName = "";
-    static inline std::string previousMenuName = "";
-    static inline engine::Ref<TopMenu> topMenu;
-    static inline engine::Ref<TopMenu_Buttons> topMenu_Buttons;
-    static inline engine::Ref<GraffitiMenu> graffitiMenu;
-    static inline Car ingameCar;
-    static inline engine::Ref<CareerBase> activeCareer;
-    static inline float freeRideTraphicDensity = 0;
-    static inline float freeRideTraphicSpeed = 0;
     // Where the map menu's free-ride sliders stand until the player moves them: the traffic
     // of an endless race, as dense and as fast.
     static constexpr float defaultFreeRideTraphicDensity = 1;
     static constexpr float defaultFreeRideTraphicSpeed = 1;
-    static inline bool inited = false;
 
     // ---- hooks the career stages and the garage camera fill in -----------------------------
     // The active career stage's states, as the record to beat reads them (0 not completed,
@@ -61,21 +40,14 @@ public:
         int lastCareerState = 0;
         float highScore = 0;
     };
-    static inline std::function<std::optional<CareerStageState>()> activeCareerState;
-    // CameraRotate.instance, the garage orbit camera; null until the garage connects it.
-    static inline std::function<engine::Ref<CameraRotate>()> cameraRotateInstance;
-    // Writes the orbit camera's touch switch (off) and its x, y and distance; nothing until
-    // the garage connects it.
-    static inline std::function<void(const engine::Ref<CameraRotate>&, const engine::Vector3&)>
-        setCameraRotate;
 
     // ---- operations ---------------------------------------------------------------------
     // The record of the model on show (by car name), or null; valid until the list changes.
     static Car* GetSelectedCar();
     static void InitVariable(engine::Transform* carCenterVal);
     static void InitEssentialVariable();
-    static void InitIndex() { selectedCarIndex = 0; }
-    static void UpdateSelectedCarIndex(int No) { selectedCarIndex += No; }
+    static void InitIndex() { state().selectedCarIndex = 0; }
+    static void UpdateSelectedCarIndex(int No) { state().selectedCarIndex += No; }
     // Fills the car list at start-up, one car per frame, and builds the selected car.
     static engine::Routine BackToMainMenu_Clicked();
     // Fills the car list at once.
@@ -83,7 +55,7 @@ public:
     static void SetCarOrder();
     static void LoadDefaultCar();
     static void BuildCar(Car& c);
-    static void SetSelectedCar(engine::GameObject* car) { selectedCar = car; }
+    static void SetSelectedCar(engine::GameObject* car) { state().selectedCar = car; }
     static void SetSelectedCar_ByIndex(int index);
     static void SetOwnedCar_ByIndex(int index);
     static void SetSelectedCar_ById(int carId);
@@ -98,8 +70,6 @@ public:
     // Points the database's "car on show" at GetSelectedCar.
     static void ConnectSelectedCarHook();
 
-    // Puts every field back as the app starts, hooks included.
-    static void ResetState();
 
 private:
     static void SelectAndBuildFirstSelected();
@@ -115,4 +85,47 @@ private:
         std::vector<int> ids_;
         std::size_t at_ = 0;
     };
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<std::optional<CareerStageState>()> activeCareerState;
+
+        // CameraRotate.instance, the garage orbit camera; null until the garage connects it.
+        std::function<engine::Ref<CameraRotate>()> cameraRotateInstance;
+
+        // Writes the orbit camera's touch switch (off) and its x, y and distance; nothing until
+        // the garage connects it.
+        std::function<void(const engine::Ref<CameraRotate>&, const engine::Vector3&)>
+            setCameraRotate;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // Every car whose row is available, ordered by Car.order (stable); the live records of
+        // those cars for all menus.
+        std::vector<Car> cars;
+        engine::Ref<engine::GameObject> selectedCar;  // the model on show
+        engine::Ref<engine::Transform> carCenter;
+        engine::Ref<engine::GameObject> carsParent;
+        engine::Ref<ResourceManager> rm;
+        engine::Ref<GameSoundController> gameSoundController;
+        engine::Ref<CameraRotate> camRotate;
+        engine::Ref<CameraManager> cameraManager;
+        int selectedCarIndex = 0;
+        std::string menuName;
+        std::string topMenuName = "";
+        std::string previousMenuName = "";
+        engine::Ref<TopMenu> topMenu;
+        engine::Ref<TopMenu_Buttons> topMenu_Buttons;
+        engine::Ref<GraffitiMenu> graffitiMenu;
+        Car ingameCar;
+        engine::Ref<CareerBase> activeCareer;
+        float freeRideTraphicDensity = 0;
+        float freeRideTraphicSpeed = 0;
+        bool inited = false;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

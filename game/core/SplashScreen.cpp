@@ -35,19 +35,6 @@ constexpr const char* kDatabaseName = "/dornak.dnk";
 
 void SplashScreen::Start() { StartCoroutine(StartRoutine()); }
 
-void SplashScreen::ResetState() {
-    startupDone = false;
-    startupStopped.clear();
-    tellPlayer = nullptr;
-    handOutWallet = nullptr;
-    issueServerTasks = nullptr;
-    initAnalytics = nullptr;
-    blockClicks = nullptr;
-    playClick1 = nullptr;
-    animatorTrigger = nullptr;
-    cloudSave = {};
-}
-
 void SplashScreen::Update() {
     if (nextScene && StaticValues::IOcompleted && nextScene->progress() > 0.8f && carsLoaded)
         nextScene->allowSceneActivation = true;
@@ -59,11 +46,11 @@ void SplashScreen::MessageBoxOk() {
 }
 
 engine::Routine SplashScreen::CloseMessageBox() {
-    if (blockClicks) blockClicks(0.2);
-    if (playClick1) playClick1();
-    if (animatorTrigger) {
-        animatorTrigger(messageBoxAnimAuthenticated.get(), "deactive");
-        animatorTrigger(messageBoxNotAnimAuthenticated.get(), "deactive");
+    if (port().blockClicks) port().blockClicks(0.2);
+    if (port().playClick1) port().playClick1();
+    if (port().animatorTrigger) {
+        port().animatorTrigger(messageBoxAnimAuthenticated.get(), "deactive");
+        port().animatorTrigger(messageBoxNotAnimAuthenticated.get(), "deactive");
     }
     co_await engine::WaitForSeconds{0.25};
     if (messageBoxAuthenticated) messageBoxAuthenticated->SetActive(false);
@@ -72,7 +59,7 @@ engine::Routine SplashScreen::CloseMessageBox() {
 
 void SplashScreen::Stop(const std::string& reason) {
     installFailed = true;
-    if (startupStopped.empty()) startupStopped = reason;
+    if (state().startupStopped.empty()) state().startupStopped = reason;
     Debug::LogError("start-up stopped: " + reason);
 }
 
@@ -106,7 +93,7 @@ bool SplashScreen::SetAside(const std::string& problem) {
     std::string aside = path + ".unreadable-" + stamp;
     std::error_code ec;
     for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
-    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
     fs::rename(path, aside, ec);
     if (ec) {
         Stop("the saved game " + path + " cannot be read (" + problem + ") and cannot be set aside: " +
@@ -115,7 +102,7 @@ bool SplashScreen::SetAside(const std::string& problem) {
     }
     Debug::LogError("the saved game could not be read (" + problem + "); it was set aside as " + aside +
                     " and a new game begins");
-    if (tellPlayer) tellPlayer(kSavedGameUnreadable);
+    if (port().tellPlayer) port().tellPlayer(kSavedGameUnreadable);
     return true;
 }
 
@@ -129,7 +116,7 @@ engine::Routine SplashScreen::StartRoutine() {
 
     // The database access (it connects only to a file that is already usable) and analytics.
     ExecDbQuery::Init();
-    if (initAnalytics) initAnalytics();
+    if (port().initAnalytics) port().initAnalytics();
     co_await engine::WaitForSeconds{0.1};
 
     // The garage's car index and the service objects.
@@ -178,7 +165,7 @@ engine::Routine SplashScreen::StartRoutine() {
     }
 
     // The wallet's operations, then the migrations of older stored data.
-    if (handOutWallet) handOutWallet();
+    if (port().handOutWallet) port().handOutWallet();
     const auto bringUpToDate = [] {
         if (ExecDbQuery::GetVersion() < StaticValues::currentVersion) GameUpdate::GameUpdates();
     };
@@ -200,7 +187,7 @@ engine::Routine SplashScreen::StartRoutine() {
 
     // The server tasks and the graphic level.
     co_await DangerTasks();
-    if (!startupStopped.empty()) co_return;
+    if (!state().startupStopped.empty()) co_return;
 
     // The player's cars, one a frame; the garage switch waits for them.
     StaticValues::IOcompleted = true;
@@ -210,12 +197,12 @@ engine::Routine SplashScreen::StartRoutine() {
     engine::Coroutine signIn = StartCoroutine(TryConnectGamesService());
     co_await engine::WaitForSeconds{0.5};
     co_await signIn;
-    if (!startupStopped.empty()) co_return;
+    if (!state().startupStopped.empty()) co_return;
     SharedMenuData::InitVariable(carCenter.get());
     co_await SharedMenuData::BackToMainMenu_Clicked();
 
     carsLoaded = true;
-    startupDone = true;
+    state().startupDone = true;
 }
 
 engine::Routine SplashScreen::InstallPackagedCopy() {
@@ -297,7 +284,7 @@ engine::Routine SplashScreen::ForceInternal() {
         fs::remove(externalFile, ec);
     else
         Debug::LogError("the external copy could not be moved in: " + problem);
-    if (ExecDbQuery::dbAccess) ExecDbQuery::dbAccess->Close();
+    if (ExecDbQuery::state().dbAccess) ExecDbQuery::state().dbAccess->Close();
 }
 
 engine::Routine SplashScreen::CopyData() {
@@ -326,7 +313,7 @@ engine::Routine SplashScreen::DangerTasks() {
     // The tasks store what they reset before they ask (a full disk stops them there): start-up
     // does not count as done without them.
     bool sent = false;
-    if (!Run("the start-up server tasks cannot be stored", [&sent] { sent = issueServerTasks && issueServerTasks(); }))
+    if (!Run("the start-up server tasks cannot be stored", [&sent] { sent = port().issueServerTasks && port().issueServerTasks(); }))
         co_return;
     if (!sent) Debug::LogWarning("no server gateway: start-up server tasks not sent");
     if (StaticValues::graphicLevel == Setting::GraphicLevel::unknown) {
@@ -343,11 +330,15 @@ engine::Routine SplashScreen::DangerTasks() {
 
 engine::Routine SplashScreen::TryConnectGamesService() {
     co_await engine::NextFrame{};
-    if (cloudSave.SignIn) cloudSave.SignIn();
+    if (state().cloudSave.SignIn) state().cloudSave.SignIn();
     const double t0 = engine::Time::time();
-    auto authenticated = [] { return cloudSave.authenticated && cloudSave.authenticated(); };
+    auto authenticated = [] {
+        return state().cloudSave.authenticated && state().cloudSave.authenticated();
+    };
     // Without a cloud save service the sign-in is refused at once.
-    auto refused = [] { return !cloudSave.canNotConnect || cloudSave.canNotConnect(); };
+    auto refused = [] {
+        return !state().cloudSave.canNotConnect || state().cloudSave.canNotConnect();
+    };
     while (!authenticated() && !refused() && engine::Time::time() - t0 < 30)
         co_await engine::NextFrame{};
     // A message box tells whether the cloud copy of the game is kept; the garage replaces it,
@@ -359,10 +350,11 @@ engine::Routine SplashScreen::TryConnectGamesService() {
         co_await engine::NextFrame{};
         co_return;
     }
-    if (cloudSave.Load) cloudSave.Load();
+    if (state().cloudSave.Load) state().cloudSave.Load();
     const double t1 = engine::Time::time();
     co_await engine::WaitForSeconds{0.2};
-    while (cloudSave.reading && cloudSave.reading() && engine::Time::time() - t1 < 50)
+    while (state().cloudSave.reading && state().cloudSave.reading() &&
+           engine::Time::time() - t1 < 50)
         co_await engine::NextFrame{};
     if (!Run("the game state cannot be read", [] { StaticValues::LoadData(); })) co_return;
     co_await engine::NextFrame{};

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/AsyncOperation.h"
+#include "game/data/GameContext.h"
 
 // The first scene's start-up: prepares the engine, opens the database, binds the services,
 // makes the private database file ready (moving in an external copy, setting a damaged copy
@@ -57,23 +58,7 @@ class SplashScreen : public engine::Behaviour {
     // How many times the packaged copy is installed before start-up gives up.
     static constexpr int kInstallTries = 3;
 
-    // ---- later layers, connected at start-up ----------------------------------------------
-    // Hands the wallet's operations to every class that sets, spends or reads a balance
-    // (CoinManager.InitDelegates).
-    static inline std::function<void()> handOutWallet;
-    // Issues the start-up server tasks on the running server gateway; false when no gateway
-    // runs (nothing is sent).
-    static inline std::function<bool()> issueServerTasks;
 
-    // Clears every hook, as the app starts.
-    static void ResetState();
-
-    // Analytics, the click blocker, the click sound, the animators and the cloud save, reached
-    // through hooks; each does nothing (or answers "not available") while empty.
-    static inline std::function<void()> initAnalytics;
-    static inline std::function<void(double)> blockClicks;  // real seconds
-    static inline std::function<void()> playClick1;
-    static inline std::function<void(engine::GameObject*, const std::string&)> animatorTrigger;
     struct CloudSaveHooks {
         std::function<void()> SignIn;
         std::function<void()> Load;
@@ -81,21 +66,10 @@ class SplashScreen : public engine::Behaviour {
         std::function<bool()> canNotConnect;
         std::function<bool()> reading;
     };
-    static inline CloudSaveHooks cloudSave;
 
     // Set when start-up stopped on this scene (see startupStopped).
     bool installFailed = false;
 
-    // ---- how start-up went, for the app's report ------------------------------------------
-    // Set once the cars are loaded: every step ran.
-    static inline bool startupDone = false;
-    // Why start-up stopped on the first scene ("" while it has not): a data folder that cannot
-    // be written, a key setting that does not open the game's data, a read-only database file,
-    // a packaged copy that cannot be installed, a database error.
-    static inline std::string startupStopped;
-    // Tells the player a text in Persian (a message window of the interface); nothing until
-    // the interface connects it. The same goes to the log, in English, always.
-    static inline std::function<void(const std::string&)> tellPlayer;
     // "The saved game could not be read; a new game begins."
     static constexpr const char* kSavedGameUnreadable =
         "\u0628\u0627\u0632\u06cc \u0630\u062e\u06cc\u0631\u0647 \u0634\u062f\u0647 "
@@ -119,4 +93,45 @@ private:
     std::string UpdateProblem(const std::function<void()>& work);
     static constexpr const char* kCannotWriteNow = "cannot write now";
     std::string updateError;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- later layers, connected at start-up ----------------------------------------------
+        // Hands the wallet's operations to every class that sets, spends or reads a balance
+        // (CoinManager.InitDelegates).
+        std::function<void()> handOutWallet;
+
+        // Issues the start-up server tasks on the running server gateway; false when no gateway
+        // runs (nothing is sent).
+        std::function<bool()> issueServerTasks;
+
+        // Analytics, the click blocker, the click sound, the animators and the cloud save, reached
+        // through hooks; each does nothing (or answers "not available") while empty.
+        std::function<void()> initAnalytics;
+        std::function<void(double)> blockClicks;  // real seconds
+        std::function<void()> playClick1;
+        std::function<void(engine::GameObject*, const std::string&)> animatorTrigger;
+
+        // Tells the player a text in Persian (a message window of the interface); nothing until
+        // the interface connects it. The same goes to the log, in English, always.
+        std::function<void(const std::string&)> tellPlayer;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        CloudSaveHooks cloudSave;
+
+        // ---- how start-up went, for the app's report ------------------------------------------
+        // Set once the cars are loaded: every step ran.
+        bool startupDone = false;
+
+        // Why start-up stopped on the first scene ("" while it has not): a data folder that cannot
+        // be written, a key setting that does not open the game's data, a read-only database file,
+        // a packaged copy that cannot be installed, a database error.
+        std::string startupStopped;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

@@ -365,8 +365,6 @@ public:
         Keep(S::endlessScore);
         Keep(S::timeTrailScore);
         Keep(S::dailyBonusScore);
-        Keep(S::trustedClockNow);
-        Keep(S::offerCloudSave);
     }
     void Restore() const {
         for (const auto& restore : restorers_) restore();
@@ -384,7 +382,7 @@ const StartValues kStartValues;
 
 }  // namespace
 
-void StaticValues::ResetState() { kStartValues.Restore(); }
+void StaticValues::RestoreStartValues() { kStartValues.Restore(); }
 
 // ---------------------------------------------------------------------------------------------
 // Queries
@@ -441,8 +439,8 @@ float StaticValues::GetLastMaxRecord() {
         case GameMode::dailyBonus: return byDirection(dailyBonusScore);
         case GameMode::career: {
             // The career answers nothing while no stage is active (activeCareer is empty).
-            if (!SharedMenuData::activeCareerState) return inf;
-            auto st = SharedMenuData::activeCareerState();
+            if (!SharedMenuData::port().activeCareerState) return inf;
+            auto st = SharedMenuData::port().activeCareerState();
             if (!st) return inf;
             // States: 0 not completed, 1 failed, 2 completed, 3 completed with bonus.
             if (st->lastCareerState == 0 || st->lastCareerState == 1)
@@ -473,8 +471,8 @@ std::string StaticValues::GetValidString(const std::string& input) {
 }
 
 DateTime StaticValues::Now() {
-    return DateTime::FromTimePoint(trustedClockNow ? trustedClockNow()
-                                                   : std::chrono::system_clock::now());
+    return DateTime::FromTimePoint(port().trustedClockNow ? port().trustedClockNow()
+                                                          : std::chrono::system_clock::now());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -793,10 +791,10 @@ void StaticValues::UpdatePlayerProfile(const RaceResult& ps) {
         singles.emplace_back(StoredKeys::maxTodayDistance, F(maxTodayDistance));
     }
 
-    ExecDbQuery::dbAccess->Atomically([&] {
+    ExecDbQuery::state().dbAccess->Atomically([&] {
         for (const auto& [key, value] : singles) ExecDbQuery::UpdateData2(key, value);
         for (const auto& [key, value] : batch) ExecDbQuery::UpdateData2(key, value);
     });
 
-    if (offerCloudSave) offerCloudSave();
+    if (port().offerCloudSave) port().offerCloudSave();
 }

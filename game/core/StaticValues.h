@@ -8,13 +8,15 @@
 #include "game/core/DateTime.h"
 #include "game/core/SceneLoading.h"
 #include "game/core/Setting.h"
+#include "game/data/GameContext.h"
 
 // The game-wide state: settings, the choice of the next race, the player's identity, level and
 // balances, the mode records, the lifetime driving statistics and the day's bests. Most fields
 // mirror one key of the key-value table G (the key named after the field in StoredKeys;
 // KeyVocabulary pairs them); LoadData reads the whole table, the setters and UpdateData write
-// one key at a time, and UpdatePlayerProfile folds a finished race in. Every boot of the
-// engine puts every field back to its start value (ResetState).
+// one key at a time, and UpdatePlayerProfile folds a finished race in. The fields are the
+// game's state for the whole run; every boot of the engine is a new run and starts them from
+// their start values (RestoreStartValues).
 //
 // The database holds the authoritative values: the state is read again before every change
 // that starts from a stored value. Main thread only.
@@ -208,14 +210,6 @@ public:
     static constexpr int maxBrake = 60;
     static constexpr int minBrake = 10;
 
-    // ---- hooks to services built elsewhere ------------------------------------------------
-    // The trusted clock (does not follow changes of the device time). Until the platform's
-    // clock is connected, the system clock.
-    static inline std::function<std::chrono::system_clock::time_point()> trustedClockNow;
-    // Offers the database file to the cloud save after a race; nothing until the cloud save
-    // connects it.
-    static inline std::function<void()> offerCloudSave;
-
     // ---- queries over the state in memory --------------------------------------------------
     static std::string GetSceneName();
     static std::string GetGameModeName(int gameMode);
@@ -314,6 +308,19 @@ public:
     // The present time of the trusted clock as a local date-time.
     static DateTime Now();
 
-    // Puts every field back to the value it has when the app starts, the hooks included.
-    static void ResetState();
+    // Puts every field back to the value it has when the app starts.
+    static void RestoreStartValues();
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to services built elsewhere ------------------------------------------------
+        // The trusted clock (does not follow changes of the device time). Until the platform's
+        // clock is connected, the system clock.
+        std::function<std::chrono::system_clock::time_point()> trustedClockNow;
+
+        // Offers the database file to the cloud save after a race; nothing until the cloud save
+        // connects it.
+        std::function<void()> offerCloudSave;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -6,7 +6,7 @@
 #include "game/core/SharedMenuData.h"
 
 void UnloadSceneManager::UnloadScene(const std::string& name) {
-    ResourceManager* rm = SharedMenuData::rm.get();
+    ResourceManager* rm = SharedMenuData::state().rm.get();
     if (rm == nullptr || !rm->isActiveAndEnabled()) {
         engine::Debug::LogError("scene " + name + " cannot unload: the resource manager is not there");
         return;

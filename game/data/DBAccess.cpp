@@ -218,8 +218,8 @@ void DBAccess::Run(const DbStatement& query, DbRows* rows) {
         if (next == tail) break;
         tail = next;
         if (!raw) continue;  // blanks or a comment: nothing to run
-        if (failingWrites != 0 && !sqlite3_stmt_readonly(raw))
-            throw DbException("database: " + std::string(sqlite3_errstr(failingWrites)), failingWrites);
+        if (state().failingWrites != 0 && !sqlite3_stmt_readonly(raw))
+            throw DbException("database: " + std::string(sqlite3_errstr(state().failingWrites)), state().failingWrites);
 
         const int count = sqlite3_bind_parameter_count(raw);
         if (count > static_cast<int>(query.params.size()))

@@ -8,6 +8,7 @@
 
 #include "game/data/DbStatement.h"
 #include "game/data/DbValue.h"
+#include "game/data/GameContext.h"
 
 struct sqlite3;
 
@@ -27,10 +28,6 @@ class DBAccess {
 public:
     static constexpr std::int64_t kMinimumFileSize = 200000;
     static constexpr int kBusyTimeoutMs = 5000;
-    // A failing disk, for tests: while not 0, every statement that would change the file fails
-    // with this SQLite result code and its message, as a full disk (SQLITE_FULL) fails them;
-    // reading goes on.
-    static inline int failingWrites = 0;
 
     // What a database file is good for: the connection's own check, which start-up uses too.
     enum class FileState {
@@ -106,4 +103,15 @@ private:
     std::string path_;
     int depth_ = 0;
     bool readOnlyFile_ = false;
+
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // A failing disk, for tests: while not 0, every statement that would change the file fails
+        // with this SQLite result code and its message, as a full disk (SQLITE_FULL) fails them;
+        // reading goes on.
+        int failingWrites = 0;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

@@ -8,10 +8,6 @@
 #include "game/data/ValueText.h"
 #include "game/data/StoredKeys.h"
 
-std::unique_ptr<DBAccess> ExecDbQuery::dbAccess;
-std::function<int()> ExecDbQuery::selectedCarIdHook;
-std::function<float()> ExecDbQuery::selectedCarOdometerHook;
-
 namespace {
 
 // A scrambled text and its middle. The 8 units at each end are ASCII, one byte each in UTF-8,
@@ -71,13 +67,13 @@ void Change(DBAccess& db, const DbStatement& st) { db.ExecQuery(st, false); }
 }  // namespace
 
 DBAccess& ExecDbQuery::Db() {
-    if (!dbAccess) throw DbException("database: the connection has not been set up");
-    return *dbAccess;
+    if (!state().dbAccess) throw DbException("database: the connection has not been set up");
+    return *state().dbAccess;
 }
 
 int ExecDbQuery::MenuCarId() {
-    if (!selectedCarIdHook) throw DbException("database: no car on show in the garage yet");
-    return selectedCarIdHook();
+    if (!port().selectedCarIdHook) throw DbException("database: no car on show in the garage yet");
+    return port().selectedCarIdHook();
 }
 
 std::string ExecDbQuery::CheckedTable(const std::string& table) {
@@ -86,7 +82,7 @@ std::string ExecDbQuery::CheckedTable(const std::string& table) {
     return table;
 }
 
-void ExecDbQuery::Init() { dbAccess = std::make_unique<DBAccess>(); }
+void ExecDbQuery::Init() { state().dbAccess = std::make_unique<DBAccess>(); }
 
 bool ExecDbQuery::KeyOpensData(const std::string& file) {
     // The data version's key and value are short, so they test only the key's first units;
@@ -109,13 +105,6 @@ bool ExecDbQuery::KeyOpensData(const std::string& file) {
         if (Security::Decrypt(car[2].ToString()).rfind(prefix, 0) != 0) return false;
     }
     return true;
-}
-
-void ExecDbQuery::ResetState() {
-    DBAccess::failingWrites = 0;
-    dbAccess.reset();
-    selectedCarIdHook = nullptr;
-    selectedCarOdometerHook = nullptr;
 }
 
 void ExecDbQuery::RunInTransaction(const std::function<void()>& work) { Db().Atomically(work); }
@@ -270,11 +259,12 @@ void ExecDbQuery::ApplyUnlockCarNow(int carId) {
 
 void ExecDbQuery::UpdateCarODO(float distance) {
     const int carId = MenuCarId();
-    if (!selectedCarOdometerHook) throw DbException("database: no car on show in the garage yet");
+    if (!port().selectedCarOdometerHook)
+        throw DbException("database: no car on show in the garage yet");
     // The odometer the car had when the race began (the record in memory, which the race does
     // not change) plus the distance so far: every save of one race writes the same sum, so a
     // second save changes nothing.
-    const float odometer = selectedCarOdometerHook() + distance;
+    const float odometer = port().selectedCarOdometerHook() + distance;
     Change(Db(), {"Update A set v=? where a=?", {S(ValueText::FormatFloat(odometer)), Int(carId)}});
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/DBAccess.h"
 #include "game/data/DbStatement.h"
 #include "game/data/DbValue.h"
+#include "game/data/GameContext.h"
 #include "game/data/UpgradeRow.h"
 
 // Every statement the game runs on its database, one operation per statement or short group
@@ -25,24 +26,12 @@
 // single-row lookup that finds no row and a stored number that does not parse.
 class ExecDbQuery {
 public:
-    // The shared connection; set by Init.
-    static std::unique_ptr<DBAccess> dbAccess;
-
-    // Hook, connected by the garage menu state: the id of the car record on show
-    // (SharedMenuData.GetSelectedCar().GetId()). Until then the operations that need it
-    // (LoadDecal, LoadCarUpgrade with 0 or less, UpdateCarODO) raise DbException.
-    static std::function<int()> selectedCarIdHook;
-    // The same car's odometer in memory (its odoMeter, as the car list last read it).
-    static std::function<float()> selectedCarOdometerHook;
-
     static void Init();
     // Whether the key setting unscrambles the game's data in the database file `file` (the
     // packaged copy): its data-version row reads as a number, and every car's rim in use
     // begins with the car's maker and model. A wrong key fails this, so it is asked before
     // anything is written.
     static bool KeyOpensData(const std::string& file);
-    // Closes the shared connection and clears the hook, as the app starts.
-    static void ResetState();
 
     // Runs `work` as one transaction on the shared connection (all or nothing; nests).
     static void RunInTransaction(const std::function<void()>& work);
@@ -128,4 +117,25 @@ private:
     static void SubmitPart(const std::string& table, int carId, int partId);
     static DbRow FirstRowByName(const std::string& sql, const std::string& name,
                                 std::vector<DbValue> before, const char* what);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Hook, connected by the garage menu state: the id of the car record on show
+        // (SharedMenuData.GetSelectedCar().GetId()). Until then the operations that need it
+        // (LoadDecal, LoadCarUpgrade with 0 or less, UpdateCarODO) raise DbException.
+        std::function<int()> selectedCarIdHook;
+
+        // The same car's odometer in memory (its odoMeter, as the car list last read it).
+        std::function<float()> selectedCarOdometerHook;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // The shared connection; set by Init.
+        std::unique_ptr<DBAccess> dbAccess;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

@@ -21,15 +21,6 @@ std::string RemoveAll(std::string text, const std::string& what) {
 
 }  // namespace
 
-void GameUpdate::ResetState() {
-    setSilverCoinNumber = nullptr;
-    setGoldCoinNumber = nullptr;
-    setKeyNumber = nullptr;
-    setTotalSilverCoin = nullptr;
-    setTotalGoldCoin = nullptr;
-    setTotalKey = nullptr;
-}
-
 void GameUpdate::GameUpdates() {
     const int version = ExecDbQuery::GetVersion();
     Update1(version);
@@ -148,12 +139,16 @@ void GameUpdate::Update9(int version) {
                                               key + "\" does not read; moving in 0");
             return v.value_or(0);
         };
-        if (setSilverCoinNumber) setSilverCoinNumber(legacy(StoredKeys::oldSilverCoinNumber), false);
-        if (setGoldCoinNumber) setGoldCoinNumber(legacy(StoredKeys::oldGoldCoinNumber), false);
-        if (setKeyNumber) setKeyNumber(legacy(StoredKeys::oldKeyNumber), false);
-        if (setTotalSilverCoin) setTotalSilverCoin(legacy(StoredKeys::totalOldSpendedSilverCoin));
-        if (setTotalGoldCoin) setTotalGoldCoin(legacy(StoredKeys::totalOldSpendedGoldCoin));
-        if (setTotalKey) setTotalKey(legacy(StoredKeys::totalOldSpendedKey));
+        if (port().setSilverCoinNumber)
+            port().setSilverCoinNumber(legacy(StoredKeys::oldSilverCoinNumber), false);
+        if (port().setGoldCoinNumber)
+            port().setGoldCoinNumber(legacy(StoredKeys::oldGoldCoinNumber), false);
+        if (port().setKeyNumber) port().setKeyNumber(legacy(StoredKeys::oldKeyNumber), false);
+        if (port().setTotalSilverCoin)
+            port().setTotalSilverCoin(legacy(StoredKeys::totalOldSpendedSilverCoin));
+        if (port().setTotalGoldCoin)
+            port().setTotalGoldCoin(legacy(StoredKeys::totalOldSpendedGoldCoin));
+        if (port().setTotalKey) port().setTotalKey(legacy(StoredKeys::totalOldSpendedKey));
     });
 }
 
@@ -174,7 +169,7 @@ void GameUpdate::Update11(int version) {
 void GameUpdate::Update12(int version) {
     if (version > 11) return;
     StoreVersionWith(12, [] {
-        ExecDbQuery::dbAccess->ExecQuery(
+        ExecDbQuery::state().dbAccess->ExecQuery(
             DbStatement("update A set l=? where a=58",
                         {DbValue::Text(Security::Encrypt(ValueText::FormatInt(310)))}),
             false);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/GameContext.h"
+
 // Brings the stored data of an older install up to the current data version (StoredKeys::dataVersion). Each
 // of the thirteen updates adds or changes rows of the car, upgrade, decal, rim and spoiler
 // tables from a packaged update text ("TextFiles/Tarvel1" to "Tarvel10"), fixes single values,
@@ -15,17 +17,6 @@
 // dynamic row (an update row when its first field is "update", else an insert row).
 class GameUpdate {
 public:
-    // Wallet delegates, bound by CoinManager.InitDelegates; update 9 calls them.
-    static inline std::function<void(int, bool)> setSilverCoinNumber;
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-    static inline std::function<void(int, bool)> setKeyNumber;
-    static inline std::function<void(int)> setTotalSilverCoin;
-    static inline std::function<void(int)> setTotalGoldCoin;
-    static inline std::function<void(int)> setTotalKey;
-
-    // Takes the wallet delegates back, as the app starts.
-    static void ResetState();
-
     // Reads the stored version once and runs every update above it, in order. An error
     // (a rejected statement, a missing or short update text) reaches the caller.
     static void GameUpdates();
@@ -70,4 +61,17 @@ private:
                               const std::vector<SectionRead>& reads,
                               const std::function<void()>& before = {});
     static void StoreVersionWith(int number, const std::function<void()>& work);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Wallet delegates, bound by CoinManager.InitDelegates; update 9 calls them.
+        std::function<void(int, bool)> setSilverCoinNumber;
+        std::function<void(int, bool)> setGoldCoinNumber;
+        std::function<void(int, bool)> setKeyNumber;
+        std::function<void(int)> setTotalSilverCoin;
+        std::function<void(int)> setTotalGoldCoin;
+        std::function<void(int)> setTotalKey;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -39,6 +39,6 @@ void AppReviewWindow::Never() {
 void AppReviewWindow::CloseWindow() {
     MenuServices::PlayClick1();
     MenuServices::Trigger(panelAnim, "deactive");
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     DestroyPro::Destroy(gameObject(), 0.25f);
 }

@@ -114,46 +114,46 @@ std::string CoinManager::GetKey() { return FormatN0(StaticValues::keyNumber); }
 
 void CoinManager::InitDelegates() {
     // The data migrations.
-    GameUpdate::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    GameUpdate::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    GameUpdate::setKeyNumber = &CoinManager::SetKeyNumber;
-    GameUpdate::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
-    GameUpdate::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
-    GameUpdate::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    GameUpdate::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    GameUpdate::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    GameUpdate::port().setKeyNumber = &CoinManager::SetKeyNumber;
+    GameUpdate::port().setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
+    GameUpdate::port().setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
+    GameUpdate::port().setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
     // The server gateway (the profile it reads back from the server).
-    InternetTaskExecuter::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    InternetTaskExecuter::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    InternetTaskExecuter::setKeyNumber = &CoinManager::SetKeyNumber;
-    InternetTaskExecuter::setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
-    InternetTaskExecuter::setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
-    InternetTaskExecuter::setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
+    InternetTaskExecuter::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    InternetTaskExecuter::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    InternetTaskExecuter::port().setKeyNumber = &CoinManager::SetKeyNumber;
+    InternetTaskExecuter::port().setTotalSilverCoin = &CoinManager::SetTotalSpendedSilverCoinNumber;
+    InternetTaskExecuter::port().setTotalGoldCoin = &CoinManager::SetTotalSpendedGoldCoinNumber;
+    InternetTaskExecuter::port().setTotalKey = &CoinManager::SetTotalSpendedKeyNumber;
     // The spending facade.
-    PurchaseManager::spendSilverCoinHandler = &CoinManager::SpendSilverCoin;
-    PurchaseManager::spendGoldCoinHandler = &CoinManager::SpendGoldCoin;
-    PurchaseManager::spendKeyHandler = &CoinManager::SpendKey;
+    PurchaseManager::port().spendSilverCoinHandler = &CoinManager::SpendSilverCoin;
+    PurchaseManager::port().spendGoldCoinHandler = &CoinManager::SpendGoldCoin;
+    PurchaseManager::port().spendKeyHandler = &CoinManager::SpendKey;
     // The coin store.
-    CoinStore::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    CoinStore::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    CoinStore::setKeyNumber = &CoinManager::SetKeyNumber;
+    CoinStore::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    CoinStore::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    CoinStore::port().setKeyNumber = &CoinManager::SetKeyNumber;
     // The finish board.
-    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    FinishGameBoard::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     // The gift, level-up and prize windows.
-    GiftWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    GiftWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    GiftWindow::setKeyNumber = &CoinManager::SetKeyNumber;
-    LevelUp::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    PrizeWindow::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    PrizeWindow::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
-    PrizeWindow::setKeyNumber = &CoinManager::SetKeyNumber;
-    Key_PowerUp::setKeyNumber = &CoinManager::SetKeyNumber;
+    GiftWindow::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    GiftWindow::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    GiftWindow::port().setKeyNumber = &CoinManager::SetKeyNumber;
+    LevelUp::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    PrizeWindow::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    PrizeWindow::port().setKeyNumber = &CoinManager::SetKeyNumber;
+    Key_PowerUp::port().setKeyNumber = &CoinManager::SetKeyNumber;
     // The coin store's balance texts.
-    CoinStore::getSilverCoin = &CoinManager::GetSilverCoin;
-    CoinStore::getGoldCoin = &CoinManager::GetGoldCoin;
-    CoinStore::getKey = &CoinManager::GetKey;
+    CoinStore::port().getSilverCoin = &CoinManager::GetSilverCoin;
+    CoinStore::port().getGoldCoin = &CoinManager::GetGoldCoin;
+    CoinStore::port().getKey = &CoinManager::GetKey;
     // The finish board.
-    FinishGameBoard::setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
-    FinishGameBoard::setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
+    FinishGameBoard::port().setSilverCoinNumber = &CoinManager::SetSilverCoinNumber;
+    FinishGameBoard::port().setGoldCoinNumber = &CoinManager::SetGoldCoinNumber;
     // The other holders of wallet delegates (the key power-up, the gift, event-prize,
     // level-up and prize windows and the balances bar) are bound here too, in that order.
 }

@@ -24,30 +24,20 @@ namespace {
 const char* const kTabs[] = {"SilverCoinStore", "CoinStore", "KeyStore", "FreePrize"};
 }
 
-void CoinStore::ResetState() {
-    instance = nullptr;
-    setSilverCoinNumber = nullptr;
-    setGoldCoinNumber = nullptr;
-    setKeyNumber = nullptr;
-    getSilverCoin = nullptr;
-    getGoldCoin = nullptr;
-    getKey = nullptr;
-}
-
 void CoinStore::OnEnable() {
     SetCoins();
     if (!goToPurchase) Init();
 }
 
 void CoinStore::Start() {
-    instance = this;
+    instance() = this;
     SetMenuName("StoreMenu", false);
     if (menuAnim) {
         menuAnim->speed = 1.5f;
         menuAnim->SetTrigger("open");
     }
     MenuServices::SetActive(OfferTimePanel, false);
-    switch (PurchaseManager::lastBuyType) {
+    switch (PurchaseManager::state().lastBuyType) {
         case PurchaseManager::BuyType::key:
             selectedTab = "KeyStore";
             break;
@@ -64,7 +54,7 @@ void CoinStore::Start() {
 }
 
 void CoinStore::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 void CoinStore::OnApplicationPause(bool paused) {
@@ -100,7 +90,7 @@ void CoinStore::Init() {
 void CoinStore::GetPackInfos() {
     MenuServices::SetActive(wait, true);
     SetTabButtonsShown(false);
-    InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
     if (net == nullptr) {
         PackInfosHandler(NetResponse<std::string>::Error("no server gateway"));
         return;
@@ -187,9 +177,9 @@ void CoinStore::ActivePanel(const std::string& tabName) {
 }
 
 void CoinStore::SetCoins() {
-    if (getSilverCoin) MenuServices::SetText(txtCoinAmount, getSilverCoin());
-    if (getGoldCoin) MenuServices::SetText(txtKeyAmount, getGoldCoin());
-    if (getKey) MenuServices::SetText(txtPrimaryKeyAmount, getKey());
+    if (port().getSilverCoin) MenuServices::SetText(txtCoinAmount, port().getSilverCoin());
+    if (port().getGoldCoin) MenuServices::SetText(txtKeyAmount, port().getGoldCoin());
+    if (port().getKey) MenuServices::SetText(txtPrimaryKeyAmount, port().getKey());
     MenuServices::RefreshTopMenu();
 }
 
@@ -198,7 +188,7 @@ void CoinStore::BuyBtn_Clicked(StoreItem* package) {
     MenuServices::BlockClicks(0.3f);
     currentStoreItem = package;
     goToPurchase = true;
-    if (InAppStore* store = InAppStore::instance.get())
+    if (InAppStore* store = InAppStore::instance().get())
         store->purchaseProduct(package->id);
     else
         engine::Debug::LogError("store: there is no billing listener");
@@ -235,7 +225,7 @@ void CoinStore::SetPurchaseOKMenu() {
 void CoinStore::btnOK_PurchaseComplete() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::SetActive(purchaseOkMenu, false);
-    SharedMenuData::topMenuName = "StoreMenu";
+    SharedMenuData::state().topMenuName = "StoreMenu";
 }
 
 void CoinStore::SetFreePrizePanel() {
@@ -249,9 +239,9 @@ void CoinStore::SetFreePrizePanel() {
 
 void CoinStore::GiveFreePrize(bool& given, const char* key) {
     StaticValues::LoadEssensialData();
-    if (setGoldCoinNumber) {
+    if (port().setGoldCoinNumber) {
         const long long gold = static_cast<long long>(StaticValues::goldCoinNo) + 2;
-        setGoldCoinNumber(
+        port().setGoldCoinNumber(
             static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())), false);
     }
     given = true;
@@ -299,7 +289,7 @@ bool CoinStore::IsAppInstalled(const std::string& bundleID) {
 void CoinStore::CloseMenu() {
     if (popUpMenuName == "PurchaseOKWindow") {
         MenuServices::SetActive(purchaseOkMenu, false);
-        SharedMenuData::topMenuName = "StoreMenu";
+        SharedMenuData::state().topMenuName = "StoreMenu";
         popUpMenuName = "";
         return;
     }
@@ -313,7 +303,7 @@ void CoinStore::CloseWindow() {
 }
 
 engine::Routine CoinStore::CloseMenuHandler() {
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     MenuServices::Trigger(menuAnim, "close");
     co_await engine::WaitForSeconds{0.15 * engine::Time::timeScale};
     SceneManagerPro::UnloadScene("StoreMenu");

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/economy/StoreItem.h"
 #include "game/net/NetResponse.h"
 #include "game/ui/BaseMenu.h"
@@ -18,7 +19,9 @@
 class CoinStore : public BaseMenu {
     ENGINE_COMPONENT(CoinStore)
 public:
-    static inline engine::Ref<CoinStore> instance;
+    static engine::Ref<CoinStore>& instance() {
+        return GameContext::Current().Instance<CoinStore>();
+    }
 
     engine::Ref<engine::Animator> menuAnim, topMenuAnim;
     engine::Ref<engine::Animator> silverCoinStoreAnim, coinStoreAnim, keyStoreAnim, freePrizeAnim;
@@ -43,14 +46,6 @@ public:
     engine::Coroutine timer;
     std::string selectedTab;
     std::string popUpMenuName;
-
-    // ---- the wallet, bound at start-up ----------------------------------------------------
-    static inline std::function<void(int, bool)> setSilverCoinNumber;
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-    static inline std::function<void(int, bool)> setKeyNumber;
-    static inline std::function<std::string()> getSilverCoin;
-    static inline std::function<std::string()> getGoldCoin;
-    static inline std::function<std::string()> getKey;
 
     void OnEnable() override;
     void Start() override;
@@ -88,13 +83,23 @@ public:
     engine::Routine CountDown();
     engine::Routine CloseMenuHandler();
 
-    // The state as the app starts: no store open, no delegates bound.
-    static void ResetState();
-
 private:
     void TabClicked(const std::string& tab);
     void SetTabButtonsShown(bool shown);
     void GiveFreePrize(bool& given, const char* key);
     engine::Animator* TabAnimator(const std::string& tab) const;
     void StopTimer();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- the wallet, bound at start-up ----------------------------------------------------
+        std::function<void(int, bool)> setSilverCoinNumber;
+        std::function<void(int, bool)> setGoldCoinNumber;
+        std::function<void(int, bool)> setKeyNumber;
+        std::function<std::string()> getSilverCoin;
+        std::function<std::string()> getGoldCoin;
+        std::function<std::string()> getKey;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

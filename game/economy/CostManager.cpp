@@ -80,11 +80,11 @@ CostManager::Cost CostManager::GetPlateCost(const std::string& carClass) const {
 }
 
 void CostManager::Connect() {
-    GameManager::bindCostManager = [](engine::GameObject* root) {
-        GameManager::costManager = root->GetComponentInChildren<CostManager>();
+    GameManager::port().bindCostManager = [](engine::GameObject* root) {
+        GameManager::state().costManager = root->GetComponentInChildren<CostManager>();
     };
-    Car::carCost = [](const std::string& carName) -> std::optional<Cost> {
-        CostManager* prices = GameManager::costManager.get();
+    Car::port().carCost = [](const std::string& carName) -> std::optional<Cost> {
+        CostManager* prices = GameManager::state().costManager.get();
         if (prices == nullptr) return std::nullopt;
         return prices->GetCarCost(carName);
     };

@@ -12,7 +12,7 @@ namespace {
 const char* const kActiveMissionKey = "ActiveDailyBonusMissionNo";
 }
 
-void DailyBonusManager::Start() { GameManager::dailyBonusManager = this; }
+void DailyBonusManager::Start() { GameManager::state().dailyBonusManager = this; }
 
 DailyBonusMission* DailyBonusManager::GetActiveDailyBonusMission() {
     if (activeMission) return activeMission.get();
@@ -48,8 +48,8 @@ DailyBonusMission* DailyBonusManager::GetActiveDailyBonusMission() {
                                     ? engine::Prefabs::Instantiate(def.mission, &transform())
                                     : engine::GameObject::Create(def.mission, gameObject());
     mission->careerObject = stage;
-    if (armCareerStage) mission->career = armCareerStage(stage, def);
-    SharedMenuData::activeCareer = mission->career;
+    if (port().armCareerStage) mission->career = port().armCareerStage(stage, def);
+    SharedMenuData::state().activeCareer = mission->career;
     if (stage != nullptr) stage->SetActive(false);
     activeMission = mission;
     return activeMission.get();

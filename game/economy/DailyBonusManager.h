@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/economy/DailyBonusMission.h"
 #include "game/economy/DailyBonusMissionDef.h"
 #include "game/economy/DailyBonusPrize.h"
@@ -24,15 +25,6 @@ public:
     std::vector<DailyBonusMissionDef> dailyBonusMissions;
     std::shared_ptr<DailyBonusMission> activeMission;
 
-    // The career stages: arms the career stage of a daily stage's object from its packaged
-    // figures and returns it. Until the career connects it, a daily stage has no career stage.
-    static inline std::function<engine::Ref<CareerBase>(engine::GameObject* stageObject,
-                                                        const DailyBonusMissionDef& def)>
-        armCareerStage;
-
-    // Drops the career's connection (every boot connects the layers again).
-    static void ResetState() { armCareerStage = nullptr; }
-
     void Start() override;
 
     // Today's mission, built on first use; its stage becomes the active career stage. Null
@@ -47,4 +39,14 @@ public:
     // The prize rule on given figures.
     static DailyBonusPrize PrizeOfDay(const DailyBonusTimeManager::GiftData& data,
                                       int indexFromToday);
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The career stages: arms the career stage of a daily stage's object from its packaged
+        // figures and returns it. Until the career connects it, a daily stage has no career stage.
+        std::function<engine::Ref<CareerBase>(engine::GameObject* stageObject,
+                                              const DailyBonusMissionDef& def)>
+            armCareerStage;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

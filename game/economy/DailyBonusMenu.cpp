@@ -16,7 +16,7 @@
 
 void DailyBonusMenu::Start() {
     SetMenuName("DailyBonusMenu", false);
-    DailyBonusManager* manager = GameManager::dailyBonusManager.get();
+    DailyBonusManager* manager = GameManager::state().dailyBonusManager.get();
     if (manager == nullptr) return;
     timeManager = manager->timeManager;
     SetDailyBonusItemsData(*manager);
@@ -70,7 +70,7 @@ void DailyBonusMenu::SetRightMenuData(DailyBonusManager& manager) {
     if (DailyBonusMission* mission = manager.GetActiveDailyBonusMission()) {
         const Car& car = mission->car;
         if (carLogo) {
-            ResourceManager* rm = GameManager::resourceManager.get();
+            ResourceManager* rm = GameManager::state().resourceManager.get();
             const AssetLoader* logo =
                 rm != nullptr ? ResourceManager::Find(rm->companyLogos, car.GetCompanyName())
                               : nullptr;
@@ -133,12 +133,12 @@ engine::Routine DailyBonusMenu::BackHandler() {
 void DailyBonusMenu::btnStart_Click() {
     if (lockClick) return;
     lockClick = true;
-    if (MenuServices::playStartRace) MenuServices::playStartRace();
+    if (MenuServices::port().playStartRace) MenuServices::port().playStartRace();
     StartCoroutine(StartHandler());
 }
 
 engine::Routine DailyBonusMenu::StartHandler() {
     co_await engine::WaitForSeconds{0.3};
-    if (MenuServices::playInGameMusic) MenuServices::playInGameMusic();
+    if (MenuServices::port().playInGameMusic) MenuServices::port().playInGameMusic();
     SceneManagerPro::LoadScene("SceneLoading", engine::LoadSceneMode::Single);
 }

@@ -10,7 +10,7 @@
 #include "game/net/InternetTaskExecuter.h"
 
 DailyBonusTimeManager::TimePoint DailyBonusTimeManager::DeviceNow() {
-    return deviceNow ? deviceNow() : std::chrono::system_clock::now();
+    return port().deviceNow ? port().deviceNow() : std::chrono::system_clock::now();
 }
 
 std::optional<DailyBonusTimeManager::GiftData> DailyBonusTimeManager::GiftData::Parse(
@@ -75,7 +75,7 @@ void DailyBonusTimeManager::Update() {
 
 void DailyBonusTimeManager::GetGiftDataFromServer() {
     isWorking = true;
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
     if (StaticValues::userId == "0" || gateway == nullptr) {
         StartCoroutine(ClearWorkingLater());
         return;
@@ -107,7 +107,7 @@ void DailyBonusTimeManager::OnGiftData(const NetResponse<std::string>& response)
 
 void DailyBonusTimeManager::SendGiftReceivedToServer() {
     isWorking = true;
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
     if (StaticValues::userId == "0" || gateway == nullptr) {
         // No account yet: try again later rather than stay "connecting" for the session.
         StartCoroutine(ClearWorkingLater());
@@ -147,7 +147,7 @@ void DailyBonusTimeManager::ApplyGift() {
 }
 
 void DailyBonusTimeManager::btnGift_Click() {
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
     if (gateway == nullptr) return;
     isVideoPlaying = true;
     engine::Ref<DailyBonusTimeManager> self(this);

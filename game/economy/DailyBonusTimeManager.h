@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/GameContext.h"
 #include "game/net/NetResponse.h"
 
 // The daily race's clock: asks the server how long until the next race and for the prize
@@ -43,10 +44,7 @@ public:
     // Seconds of game time before a failed request is tried again.
     static constexpr double kRetryDelay = 5.0;
 
-    // The device's local clock (the system clock unless a test sets one).
-    static inline std::function<TimePoint()> deviceNow;
     static TimePoint DeviceNow();
-    static void ResetState() { deviceNow = nullptr; }
 
     void Start() override;
     void Update() override;
@@ -64,4 +62,12 @@ private:
     void SendGiftReceivedToServer();
     void OnGiftData(const NetResponse<std::string>& response);
     void OnGiftReceived(const NetResponse<std::string>& response);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The device's local clock (the system clock unless a test sets one).
+        std::function<TimePoint()> deviceNow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

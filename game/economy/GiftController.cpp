@@ -43,7 +43,7 @@ void GiftController::Start() {
 }
 
 void GiftController::Update() {
-    InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
     if (net == nullptr || !net->HasAd()) {
         MenuServices::SetActive(giftObject, false);
         MenuServices::SetActive(timerObject, false);
@@ -76,7 +76,7 @@ void GiftController::Tick() {
 void GiftController::btnGift_Click() {
     MenuServices::PlayClick1();
     MenuServices::PlayClick1();
-    InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
     if (net == nullptr) return;
     engine::Ref<GiftController> self(this);
     net->ShowNewVideo(

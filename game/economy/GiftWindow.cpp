@@ -24,16 +24,18 @@ void GiftWindow::SetGiftMenu(int prizeValue) {
     std::string amount = std::to_string(prize);
     switch (prizeType) {
         case PrizeType::SilverCoin:
-            if (setSilverCoinNumber)
-                setSilverCoinNumber(Plus(StaticValues::silverCoinNo, prize), false);
+            if (port().setSilverCoinNumber)
+                port().setSilverCoinNumber(Plus(StaticValues::silverCoinNo, prize), false);
             amount += " سکه نقره";
             break;
         case PrizeType::GoldCoin:
-            if (setGoldCoinNumber) setGoldCoinNumber(Plus(StaticValues::goldCoinNo, prize), false);
+            if (port().setGoldCoinNumber)
+                port().setGoldCoinNumber(Plus(StaticValues::goldCoinNo, prize), false);
             amount += " سکه طلا";
             break;
         case PrizeType::Key:
-            if (setKeyNumber) setKeyNumber(Plus(StaticValues::keyNumber, prize), false);
+            if (port().setKeyNumber)
+                port().setKeyNumber(Plus(StaticValues::keyNumber, prize), false);
             amount += " کلید";
             break;
     }
@@ -49,7 +51,7 @@ void GiftWindow::SetGiftMenu(int prizeValue) {
 
 void GiftWindow::btnOK_Click() {
     MenuServices::RefreshTopMenu();
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     StartCoroutine(CloseHandler());
 }
 
@@ -58,10 +60,4 @@ engine::Routine GiftWindow::CloseHandler() {
     MenuServices::Trigger(panelAnim, "deactive");
     co_await engine::WaitForSeconds{0.25};
     gameObject()->SetActive(false);
-}
-
-void GiftWindow::ResetState() {
-    setSilverCoinNumber = nullptr;
-    setGoldCoinNumber = nullptr;
-    setKeyNumber = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
@@ -23,17 +24,20 @@ public:
     PrizeType prizeType = PrizeType::GoldCoin;
     int prize = 0;
 
-    static inline std::function<void(int, bool)> setSilverCoinNumber;
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-    static inline std::function<void(int, bool)> setKeyNumber;
-
     void OnEnable() override;
     // Credits the prize in the window's currency and opens the window.
     void SetGiftMenu(int prizeValue);
     void btnOK_Click();
 
-    static void ResetState();
-
 private:
     engine::Routine CloseHandler();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<void(int, bool)> setSilverCoinNumber;
+        std::function<void(int, bool)> setGoldCoinNumber;
+        std::function<void(int, bool)> setKeyNumber;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

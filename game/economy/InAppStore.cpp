@@ -34,7 +34,7 @@ void InAppStore::Awake() {
         if (self) self->OnError(code, m);
     };
     BillingService::StartSetup(std::move(l));
-    instance = this;
+    instance() = this;
 }
 
 void InAppStore::purchaseProduct(const std::string& sku) {
@@ -62,8 +62,8 @@ void InAppStore::ConsumeOwned(const BillingService::Purchase& purchase) {
     // leaves the purchase owned at the market, which offers it again.
     const PurchaseCredits::Result credit =
         PurchaseCredits::CreditOnce(purchase.purchaseToken, purchase.productId);
-    if (credit.outcome == PurchaseCredits::Outcome::credited && CoinStore::instance)
-        CoinStore::instance->OnPurchaseComplete(purchase.purchaseToken, purchase.productId,
+    if (credit.outcome == PurchaseCredits::Outcome::credited && CoinStore::instance())
+        CoinStore::instance()->OnPurchaseComplete(purchase.purchaseToken, purchase.productId,
                                                 BillingService::developerPayload());
     if (credit.stored()) {
         BillingService::ConsumePurchase(purchase.productId, purchase.purchaseToken);
@@ -116,5 +116,5 @@ void InAppStore::OnError(int errorCode, const std::string& errorMessage) {
 }
 
 void InAppStore::TellStoreFailed() {
-    if (CoinStore::instance) CoinStore::instance->OnPurchaseComplete("", "", "");
+    if (CoinStore::instance()) CoinStore::instance()->OnPurchaseComplete("", "", "");
 }

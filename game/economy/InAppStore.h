@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "platform/BillingService.h"
 
 // The market's billing listener: sets the billing service up when created, starts purchases
@@ -18,8 +19,9 @@ public:
     // The products whose purchases and details are asked for once the service is ready.
     std::vector<platform::BillingService::Product> products;
 
-    static inline engine::Ref<InAppStore> instance;
-    static void ResetState() { instance = nullptr; }
+    static engine::Ref<InAppStore>& instance() {
+        return GameContext::Current().Instance<InAppStore>();
+    }
 
     void Awake() override;
 

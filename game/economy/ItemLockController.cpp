@@ -3,7 +3,7 @@
 #include "game/core/GameManager.h"
 
 void ItemLockController::CheckItemLockState(const std::string& itemName) {
-    LockManager* locks = GameManager::lockManager.get();
+    LockManager* locks = GameManager::state().lockManager.get();
     const int level = locks != nullptr ? locks->GetUnlockLevel(lockType, itemName) : 0;
     isLocked = StaticValues::careerNumber < level;
     gameObject()->SetActive(isLocked);

@@ -27,7 +27,7 @@ void ItemUnlockedWindow::CloseWindow() {
 engine::Routine ItemUnlockedWindow::CloseWindowHandler() {
     MenuServices::BlockClicks(0.2f);
     MenuServices::PlayClick1();
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     MenuServices::Trigger(panelAnim, "deactive");
     DestroyPro::Destroy(gameObject(), 0.25f);
     co_return;

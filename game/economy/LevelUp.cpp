@@ -10,14 +10,15 @@
 
 void LevelUp::Start() {
     SetMenuName("LevelUpMenu", false);
-    if (MenuServices::checkForLevelBasedTutorial) MenuServices::checkForLevelBasedTutorial();
+    if (MenuServices::port().checkForLevelBasedTutorial)
+        MenuServices::port().checkForLevelBasedTutorial();
     level = StaticValues::level - 1;
     StaticValues::LoadEssensialData();
     MenuServices::PlayLevelUp();
     prize = level + 1;
-    if (setGoldCoinNumber) {
+    if (port().setGoldCoinNumber) {
         const long long gold = static_cast<long long>(StaticValues::goldCoinNo) + prize;
-        setGoldCoinNumber(
+        port().setGoldCoinNumber(
             static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())), false);
     }
     MenuServices::SetText(levelText, std::to_string(level));
@@ -53,7 +54,7 @@ void LevelUp::GetPrize() {
 }
 
 void LevelUp::CloseWindow() {
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     MenuServices::Trigger(panelAnim, "deactive");
     DestroyPro::Destroy(mainWindow ? mainWindow.get() : gameObject(), 0.25f);
 }

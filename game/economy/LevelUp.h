@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
@@ -26,8 +27,6 @@ public:
     engine::Ref<engine::Animator> panelAnim;
     int prize = 0;
 
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-
     void Start() override;
     // Animation events.
     void LevelBarCompleted();
@@ -38,5 +37,9 @@ public:
     void CloseWindow();
     void CloseMenu() override { CloseWindow(); }
 
-    static void ResetState() { setGoldCoinNumber = nullptr; }
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<void(int, bool)> setGoldCoinNumber;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -144,7 +144,7 @@ std::string LockManager::GetLockText(LockType type) const {
 }
 
 Car* LockManager::FindUnlockedCar(const std::string& name) {
-    for (Car& c : SharedMenuData::cars)
+    for (Car& c : SharedMenuData::state().cars)
         if (c.GetCarName() == name) return &c;
     return nullptr;
 }
@@ -237,8 +237,8 @@ engine::Routine LockManager::ShowUnlockedItemsHandler() {
 }
 
 void LockManager::ConnectBinder() {
-    GameManager::bindLockManager = [](engine::GameObject* manager) {
-        GameManager::lockManager =
+    GameManager::port().bindLockManager = [](engine::GameObject* manager) {
+        GameManager::state().lockManager =
             manager != nullptr ? manager->GetComponentInChildren<LockManager>() : nullptr;
     };
 }

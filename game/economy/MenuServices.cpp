@@ -5,12 +5,12 @@
 #include "game/ui/BlockClickManager.h"
 
 void MenuServices::BlockClicks(float seconds) {
-    if (BlockClickManager* blocker = GameManager::blockClickManager.get())
+    if (BlockClickManager* blocker = GameManager::state().blockClickManager.get())
         blocker->StartBlockClick_WithTime(seconds);
 }
 
 void MenuServices::RefreshTopMenu() {
-    if (SharedMenuData::topMenu && refreshTopMenu) refreshTopMenu();
+    if (SharedMenuData::state().topMenu && port().refreshTopMenu) port().refreshTopMenu();
 }
 
 void MenuServices::Trigger(const engine::Ref<engine::Animator>& animator,
@@ -36,15 +36,4 @@ std::string MenuServices::Replace(std::string text, const std::string& mark,
          at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);
     return text;
-}
-
-void MenuServices::ResetState() {
-    playClick1 = nullptr;
-    playClick2 = nullptr;
-    playLevelUp = nullptr;
-    playStartRace = nullptr;
-    playInGameMusic = nullptr;
-    refreshTopMenu = nullptr;
-    isPlayerFromIran = nullptr;
-    checkForLevelBasedTutorial = nullptr;
 }

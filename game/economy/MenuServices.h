@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/PersianText.h"
 
 // What the economy's screens use of the services around them: the click blocker, the menu
@@ -12,33 +13,19 @@
 // through hooks that do nothing until those screens connect them.
 class MenuServices {
 public:
-    // GameSoundController: PlayClick1, PlayClick2, the level-up sound, the start-race sound and
-    // the in-game music.
-    static inline std::function<void()> playClick1;
-    static inline std::function<void()> playClick2;
-    static inline std::function<void()> playLevelUp;
-    static inline std::function<void()> playStartRace;
-    static inline std::function<void()> playInGameMusic;
-    // TopMenu.SetMenu on the registered balances bar.
-    static inline std::function<void()> refreshTopMenu;
-    // TopMenu.isPlayerFromIran; true until the balances bar connects it.
-    static inline std::function<bool()> isPlayerFromIran;
-    // TutorialManager.CheckForLevelBasedTutorial.
-    static inline std::function<void()> checkForLevelBasedTutorial;
-
     static void BlockClicks(float seconds);
     static void PlayClick1() {
-        if (playClick1) playClick1();
+        if (port().playClick1) port().playClick1();
     }
     static void PlayClick2() {
-        if (playClick2) playClick2();
+        if (port().playClick2) port().playClick2();
     }
     static void PlayLevelUp() {
-        if (playLevelUp) playLevelUp();
+        if (port().playLevelUp) port().playLevelUp();
     }
     // The balances bar, when one is registered.
     static void RefreshTopMenu();
-    static bool IsPlayerFromIran() { return !isPlayerFromIran || isPlayerFromIran(); }
+    static bool IsPlayerFromIran() { return !port().isPlayerFromIran || port().isPlayerFromIran(); }
 
     static void Trigger(const engine::Ref<engine::Animator>& animator, const std::string& trigger);
     static void SetText(const engine::Ref<PersianText>& label, const std::string& text);
@@ -47,5 +34,24 @@ public:
     // A template text with every "X" (or the given mark) replaced.
     static std::string Replace(std::string text, const std::string& mark, const std::string& value);
 
-    static void ResetState();
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // GameSoundController: PlayClick1, PlayClick2, the level-up sound, the start-race sound and
+        // the in-game music.
+        std::function<void()> playClick1;
+        std::function<void()> playClick2;
+        std::function<void()> playLevelUp;
+        std::function<void()> playStartRace;
+        std::function<void()> playInGameMusic;
+
+        // TopMenu.SetMenu on the registered balances bar.
+        std::function<void()> refreshTopMenu;
+
+        // TopMenu.isPlayerFromIran; true until the balances bar connects it.
+        std::function<bool()> isPlayerFromIran;
+
+        // TutorialManager.CheckForLevelBasedTutorial.
+        std::function<void()> checkForLevelBasedTutorial;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -7,7 +7,7 @@
 #include "game/economy/PurchaseManager.h"
 
 std::string NoCoins::CurrencyWord() {
-    return PurchaseManager::lastBuyType == PurchaseManager::BuyType::key ? "کلید" : "سکه";
+    return PurchaseManager::state().lastBuyType == PurchaseManager::BuyType::key ? "کلید" : "سکه";
 }
 
 void NoCoins::Start() {
@@ -36,7 +36,7 @@ void NoCoins::CloseMenu() {
 }
 
 engine::Routine NoCoins::CloseHandler() {
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     MenuServices::Trigger(panelAnim, "deactive");
     co_await engine::WaitForSeconds{0.25 * engine::Time::timeScale};
     engine::Object::Destroy(gameObject());

@@ -22,16 +22,17 @@ void PrizeWindow::Awake() {
     MenuServices::SetText(coinPrize, std::to_string(StaticValues::coinPrize) + "×");
     MenuServices::SetText(keyPrize, std::to_string(StaticValues::keyPrize) + "×");
     MenuServices::SetText(primaryKeyPrize, std::to_string(StaticValues::primaryKeyPrize) + "×");
-    if (setSilverCoinNumber)
-        setSilverCoinNumber(Plus(StaticValues::silverCoinNo, StaticValues::coinPrize), false);
-    if (setGoldCoinNumber)
-        setGoldCoinNumber(Plus(StaticValues::goldCoinNo, StaticValues::keyPrize), false);
-    if (setKeyNumber)
-        setKeyNumber(Plus(StaticValues::keyNumber, StaticValues::primaryKeyPrize), false);
+    if (port().setSilverCoinNumber)
+        port().setSilverCoinNumber(Plus(StaticValues::silverCoinNo, StaticValues::coinPrize),
+                                   false);
+    if (port().setGoldCoinNumber)
+        port().setGoldCoinNumber(Plus(StaticValues::goldCoinNo, StaticValues::keyPrize), false);
+    if (port().setKeyNumber)
+        port().setKeyNumber(Plus(StaticValues::keyNumber, StaticValues::primaryKeyPrize), false);
     StaticValues::coinPrize = 0;
     StaticValues::keyPrize = 0;
     StaticValues::primaryKeyPrize = 0;
-    MenuServices::SetText(txtDescription, description);
+    MenuServices::SetText(txtDescription, state().description);
 }
 
 void PrizeWindow::CloseWindow() {
@@ -43,14 +44,7 @@ void PrizeWindow::CloseWindow() {
 engine::Routine PrizeWindow::CloseHandler() {
     MenuServices::PlayClick1();
     MenuServices::Trigger(panelAnim, "deactive");
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     DestroyPro::Destroy(gameObject(), 0.25f);
     co_return;
-}
-
-void PrizeWindow::ResetState() {
-    description = kDefaultDescription;
-    setSilverCoinNumber = nullptr;
-    setGoldCoinNumber = nullptr;
-    setKeyNumber = nullptr;
 }

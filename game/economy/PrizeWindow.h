@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
@@ -20,18 +21,27 @@ public:
     engine::Ref<PersianText> txtDescription;
 
     static inline const std::string kDefaultDescription = "یه هدیه از طرف تیم Quorvatek واست رسیده";
-    static inline std::string description = kDefaultDescription;
-
-    static inline std::function<void(int, bool)> setSilverCoinNumber;
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-    static inline std::function<void(int, bool)> setKeyNumber;
 
     void Awake() override;
     void CloseWindow();
     void CloseMenu() override { CloseWindow(); }
 
-    static void ResetState();
-
 private:
     engine::Routine CloseHandler();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<void(int, bool)> setSilverCoinNumber;
+        std::function<void(int, bool)> setGoldCoinNumber;
+        std::function<void(int, bool)> setKeyNumber;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        std::string description = kDefaultDescription;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

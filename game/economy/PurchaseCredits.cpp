@@ -49,8 +49,8 @@ PurchaseCredits::Result PurchaseCredits::CreditOnce(const std::string& purchaseT
                                     "\" matches no pack; it is left uncredited");
             return r;
         }
-        if (!CoinStore::setSilverCoinNumber || !CoinStore::setGoldCoinNumber ||
-            !CoinStore::setKeyNumber) {
+        if (!CoinStore::port().setSilverCoinNumber || !CoinStore::port().setGoldCoinNumber ||
+            !CoinStore::port().setKeyNumber) {
             engine::Debug::LogError("store: the wallet is not bound; the purchase waits");
             return r;
         }
@@ -60,10 +60,11 @@ PurchaseCredits::Result PurchaseCredits::CreditOnce(const std::string& purchaseT
         gold = StaticValues::goldCoinNo;
         keys = StaticValues::keyNumber;
         ExecDbQuery::RunInTransaction([&] {
-            CoinStore::setSilverCoinNumber(Plus(StaticValues::silverCoinNo, pack->SilverCredit()),
-                                           false);
-            CoinStore::setGoldCoinNumber(Plus(StaticValues::goldCoinNo, pack->GoldCredit()), false);
-            CoinStore::setKeyNumber(Plus(StaticValues::keyNumber, pack->KeyCredit()), false);
+            CoinStore::port().setSilverCoinNumber(
+                Plus(StaticValues::silverCoinNo, pack->SilverCredit()), false);
+            CoinStore::port().setGoldCoinNumber(Plus(StaticValues::goldCoinNo, pack->GoldCredit()),
+                                                false);
+            CoinStore::port().setKeyNumber(Plus(StaticValues::keyNumber, pack->KeyCredit()), false);
             ExecDbQuery::UpdateData2(kMarkPrefix + purchaseToken, itemId);
         });
     } catch (const std::exception& e) {

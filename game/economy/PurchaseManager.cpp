@@ -25,7 +25,7 @@ void AddGoldCustomize(int v) {
     StaticValues::SetTotalGoldCoinForCustomizeCar(StaticValues::totalGoldCoinForCustomizeCar + v);
 }
 
-CostManager* Prices() { return GameManager::costManager.get(); }
+CostManager* Prices() { return GameManager::state().costManager.get(); }
 
 // A fresh record of the car from its row; false when the row cannot be read.
 bool LoadFresh(const Car& car, Car& fresh) {
@@ -42,18 +42,18 @@ bool LoadFresh(const Car& car, Car& fresh) {
 }  // namespace
 
 bool PurchaseManager::SpendSilverCoinHandler(int silverAmount) {
-    lastBuyType = BuyType::silverCoin;
-    return spendSilverCoinHandler ? spendSilverCoinHandler(silverAmount) : false;
+    state().lastBuyType = BuyType::silverCoin;
+    return port().spendSilverCoinHandler ? port().spendSilverCoinHandler(silverAmount) : false;
 }
 
 bool PurchaseManager::SpendGoldCoinHandler(int goldAmount) {
-    lastBuyType = BuyType::goldCoin;
-    return spendGoldCoinHandler ? spendGoldCoinHandler(goldAmount) : false;
+    state().lastBuyType = BuyType::goldCoin;
+    return port().spendGoldCoinHandler ? port().spendGoldCoinHandler(goldAmount) : false;
 }
 
 bool PurchaseManager::SpendKeyHandler(int keyNumber) {
-    lastBuyType = BuyType::key;
-    return spendKeyHandler ? spendKeyHandler(keyNumber) : false;
+    state().lastBuyType = BuyType::key;
+    return port().spendKeyHandler ? port().spendKeyHandler(keyNumber) : false;
 }
 
 bool PurchaseManager::PayPrice(const CostManager::Cost& cost, BuyType buyType,
@@ -78,7 +78,7 @@ bool PurchaseManager::PayPrice(const CostManager::Cost& cost, BuyType buyType,
 bool PurchaseManager::BuyCar(const Car& car, BuyType buyType) {
     Car fresh;
     if (!LoadFresh(car, fresh)) return false;
-    LockManager* locks = GameManager::lockManager.get();
+    LockManager* locks = GameManager::state().lockManager.get();
     const int unlockLevel =
         locks != nullptr ? locks->GetUnlockLevel(LockManager::LockType::car, fresh.GetCarName())
                          : 0;
@@ -164,15 +164,8 @@ bool PurchaseManager::PayClubEventEnter(const std::string& payType, int amount) 
     return false;
 }
 
-void PurchaseManager::ResetState() {
-    lastBuyType = BuyType::silverCoin;
-    spendSilverCoinHandler = nullptr;
-    spendGoldCoinHandler = nullptr;
-    spendKeyHandler = nullptr;
-}
-
 void PurchaseManager::ConnectCarHook() {
-    Car::buyCarHook = [](Car& car, int buyType) {
+    Car::port().buyCarHook = [](Car& car, int buyType) {
         if (buyType < 0 || buyType > 2) return false;
         return BuyCar(car, static_cast<BuyType>(buyType));
     };

@@ -5,6 +5,7 @@
 #include "engine/app/Debug.h"
 #include "game/core/Car.h"
 #include "game/core/SharedMenuData.h"
+#include "game/data/GameContext.h"
 #include "game/economy/CostManager.h"
 
 // The one place through which the game spends coins and keys: one operation per thing that can
@@ -14,14 +15,6 @@
 class PurchaseManager {
 public:
     enum class BuyType { silverCoin = 0, goldCoin = 1, key = 2 };
-
-    // The currency of the last spend attempt, set before the spend whether or not it succeeds.
-    static inline BuyType lastBuyType = BuyType::silverCoin;
-
-    // The wallet's spenders, bound at start-up; an unbound spender fails.
-    static inline std::function<bool(int)> spendSilverCoinHandler;
-    static inline std::function<bool(int)> spendGoldCoinHandler;
-    static inline std::function<bool(int)> spendKeyHandler;
 
     static bool SpendSilverCoinHandler(int silverAmount);
     static bool SpendGoldCoinHandler(int goldAmount);
@@ -67,8 +60,6 @@ public:
 
     // Points the car record's purchase at BuyCar.
     static void ConnectCarHook();
-    // The state as the app starts: silver last, no spenders bound.
-    static void ResetState();
 
 private:
     using PartCost = CostManager::Cost (CostManager::*)(const std::string&,
@@ -77,4 +68,22 @@ private:
     // Spends a price in the chosen currency and adds it to that currency's purpose total.
     static bool PayPrice(const CostManager::Cost& cost, BuyType buyType, const std::string& what,
                          void (*addSilver)(int), void (*addGold)(int));
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The wallet's spenders, bound at start-up; an unbound spender fails.
+        std::function<bool(int)> spendSilverCoinHandler;
+        std::function<bool(int)> spendGoldCoinHandler;
+        std::function<bool(int)> spendKeyHandler;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // The currency of the last spend attempt, set before the spend whether or not it succeeds.
+        BuyType lastBuyType = BuyType::silverCoin;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

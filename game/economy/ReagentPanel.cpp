@@ -34,7 +34,7 @@ void ReagentPanel::btnCheckReagent_Click() {
                     "آیدی وارد شده معتبر نیست  \n پس از بررسی آیدی دوباره تلاش نمایید.");
         return;
     }
-    InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
     MenuServices::SetActive(waitPanel, true);
     if (net == nullptr) {
         OnReply(NetResponse<std::string>::Error("no server gateway"));
@@ -65,11 +65,12 @@ void ReagentPanel::OnReply(const NetResponse<std::string>& response) {
     StaticValues::coinPrize = prize.silver;
     StaticValues::keyPrize = prize.gold;
     StaticValues::primaryKeyPrize = 0;
-    PrizeWindow::description = "تبریک!! جایزه معرفی رو دریافت کردی!";
+    PrizeWindow::state().description = "تبریک!! جایزه معرفی رو دریافت کردی!";
     CloseWindow();
     engine::GameObject* templ = prizeWindow.get();
     if (templ == nullptr)
-        if (ResourceManager* rm = GameManager::resourceManager.get()) templ = rm->prizeWindow.get();
+        if (ResourceManager* rm = GameManager::state().resourceManager.get())
+            templ = rm->prizeWindow.get();
     if (templ == nullptr) {
         engine::Debug::LogError("referral: there is no prize window to pay the prize");
         return;
@@ -104,6 +105,6 @@ void ReagentPanel::CloseWindow() {
 engine::Routine ReagentPanel::CloseHandler() {
     MenuServices::Trigger(panelAnim, "deactive");
     co_await engine::WaitForSeconds{0.25};
-    SharedMenuData::topMenuName = "MainMenu";
+    SharedMenuData::state().topMenuName = "MainMenu";
     engine::Object::Destroy(gameObject());
 }

@@ -3,18 +3,19 @@
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
 #include "engine/io/Resources.h"
+#include "game/data/GameContext.h"
 #include "game/data/ValueText.h"
 
 namespace {
 
-std::vector<StorePack>& Packs() {
-    static std::vector<StorePack> packs;
-    return packs;
-}
-bool& Loaded() {
-    static bool loaded = false;
-    return loaded;
-}
+// The running game's packs: read once per game, with the server's figures over them.
+struct LoadedPacks {
+    std::vector<StorePack> packs;
+    bool loaded = false;
+};
+
+std::vector<StorePack>& Packs() { return GameContext::Current().State<LoadedPacks>().packs; }
+bool& Loaded() { return GameContext::Current().State<LoadedPacks>().loaded; }
 
 // Fills the seven figures from fields[first..first+6]; false when one does not parse.
 bool ReadFigures(const std::vector<std::string>& f, std::size_t first, StorePack& p) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 // The root of the garage scene "CarGarage": as the garage opens, the player's selected car
 // stands in the showroom again (a race hid it), in the garage view and its own paint. The
@@ -8,7 +9,7 @@
 class CarGarageMenu : public engine::Behaviour {
     ENGINE_COMPONENT(CarGarageMenu)
 
-    static inline engine::Ref<CarGarageMenu> instance;
+    static engine::Ref<CarGarageMenu>& instance() { return GameContext::Current().Instance<CarGarageMenu>(); }
 
     void Start() override;
     void OnDestroy() override;

@@ -21,7 +21,7 @@ void GarageSceneLoading::Start() {
 }
 
 void GarageSceneLoading::ReleaseDailyBonus() {
-    if (DailyBonusManager* daily = GameManager::dailyBonusManager.get()) daily->RealeseDailyBonusMissionData();
+    if (DailyBonusManager* daily = GameManager::state().dailyBonusManager.get()) daily->RealeseDailyBonusMissionData();
     Car* car = SharedMenuData::GetSelectedCar();
     if (car == nullptr) return;
     try {
@@ -30,7 +30,7 @@ void GarageSceneLoading::ReleaseDailyBonus() {
         engine::Debug::LogError(std::string("garage: the car on show cannot be read again: ") + e.what());
         return;
     }
-    if (engine::GameObject* shown = SharedMenuData::selectedCar.get()) {
+    if (engine::GameObject* shown = SharedMenuData::state().selectedCar.get()) {
         CarAssembly::RefreshColor(*car, shown, false);
         CarAssembly::RefreshRims(*car, shown, car->tireName);
         CarAssembly::RefreshSpoiler(*car, shown, car->spoilerName);

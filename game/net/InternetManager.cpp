@@ -47,13 +47,13 @@ std::string InternetManager::Trim(const std::string& text) {
 }
 
 void InternetManager::InitDelegate() {
-    InternetTaskExecuter::requestExecuter = [](NetRequest request, NetCallback callback) {
+    InternetTaskExecuter::state().requestExecuter = [](NetRequest request, NetCallback callback) {
         ExecuteRequestAsync(std::move(request), std::move(callback));
     };
 }
 
 void InternetManager::ExecuteRequestAsync(NetRequest request, NetCallback callback) {
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
     if (!gateway) {
         engine::Debug::LogWarning("Server request dropped: the gateway is not running");
         return;
@@ -64,7 +64,7 @@ void InternetManager::ExecuteRequestAsync(NetRequest request, NetCallback callba
 void InternetManager::SendRequest(const std::string& request, bool encriptRequest,
                                   NetRequest::EncriptionSystem encriptionSystem,
                                   std::function<void(std::shared_ptr<engine::WebRequest>)> callback) {
-    InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+    InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
     if (!gateway) return;
     gateway->StartCoroutine(SendRoutine(request, encriptRequest, encriptionSystem, std::move(callback)));
 }
@@ -162,7 +162,7 @@ engine::Routine InternetManager::RetryRoutine(NetRequest request, NetCallback ca
                     [attempt](std::shared_ptr<engine::WebRequest> www) { attempt->www = std::move(www); });
         while (attempt->isWorking) {
             if (attempt->www) {
-                InternetTaskExecuter* gateway = InternetTaskExecuter::instance.get();
+                InternetTaskExecuter* gateway = InternetTaskExecuter::instance().get();
                 if (gateway && gateway->showLog) ShowLog(request, *attempt->www, request.decriptResponse);
                 last = RawResponseToNetResponse(*attempt->www, request.decriptResponse, request.encriptionSystem);
                 attempt->www.reset();

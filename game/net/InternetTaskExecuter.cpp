@@ -94,8 +94,8 @@ std::string InternetTaskExecuter::Valid(const std::string& text) { return Static
 std::string InternetTaskExecuter::UserId() { return StaticValues::userId; }
 
 void InternetTaskExecuter::Send(NetRequest request, NetCallback callback) {
-    if (!requestExecuter) return;  // the gateway has not started: nothing is sent
-    requestExecuter(std::move(request), std::move(callback));
+    if (!state().requestExecuter) return;  // the gateway has not started: nothing is sent
+    state().requestExecuter(std::move(request), std::move(callback));
 }
 
 void InternetTaskExecuter::Main(const std::string& text, int tries, float delay, NetCallback callback,
@@ -113,24 +113,8 @@ void InternetTaskExecuter::Club(const std::string& text, NetCallback callback) {
 
 // ---- life ------------------------------------------------------------------------------------
 
-void InternetTaskExecuter::ResetState() {
-    instance = nullptr;
-    requestExecuter = nullptr;
-    setSilverCoinNumber = nullptr;
-    setGoldCoinNumber = nullptr;
-    setKeyNumber = nullptr;
-    setTotalSilverCoin = nullptr;
-    setTotalGoldCoin = nullptr;
-    setTotalKey = nullptr;
-    showNotificationWindow = nullptr;
-    showPrizeWindow = nullptr;
-    showOfferWindow = nullptr;
-    createBlockWindow = nullptr;
-    closeBlockWindow = nullptr;
-}
-
 void InternetTaskExecuter::Start() {
-    instance = this;
+    instance() = this;
     InternetManager::InitDelegate();
     otherNetworkVideoState = RewardedVideoState::noVideoAvailable;
     thirdNetworkVideoState = RewardedVideoState::noVideoAvailable;
@@ -138,7 +122,7 @@ void InternetTaskExecuter::Start() {
 }
 
 void InternetTaskExecuter::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 // ---- commands of the main channel ------------------------------------------------------------
@@ -413,10 +397,10 @@ bool InternetTaskExecuter::ApplyProfile(const NetResponse<std::string>& response
     StaticValues::SetTotalSilverCoinForCustomizeCar(v[11]);
     StaticValues::SetTotalSilverCoinForBuyCar(v[12]);
     StaticValues::SetTotalCoinForUpgradeCar(v[13]);
-    if (setGoldCoinNumber) setGoldCoinNumber(v[18], false);
-    if (setSilverCoinNumber) setSilverCoinNumber(v[19], false);
-    if (setTotalGoldCoin) setTotalGoldCoin(v[16] - v[18]);
-    if (setTotalSilverCoin) setTotalSilverCoin(v[17] - v[19]);
+    if (port().setGoldCoinNumber) port().setGoldCoinNumber(v[18], false);
+    if (port().setSilverCoinNumber) port().setSilverCoinNumber(v[19], false);
+    if (port().setTotalGoldCoin) port().setTotalGoldCoin(v[16] - v[18]);
+    if (port().setTotalSilverCoin) port().setTotalSilverCoin(v[17] - v[19]);
     StaticValues::blocked = blocked;
     StaticValues::UpdateData(StoredKeys::blocked, blocked ? "True" : "False");
     StaticValues::SetTotalGoldCoinForCustomizeCar(v[21]);
@@ -424,16 +408,16 @@ bool InternetTaskExecuter::ApplyProfile(const NetResponse<std::string>& response
 
     engine::GameObject* window = engine::GameObject::FindWithTag("BlockWindow");
     if (blocked && !window) {
-        if (createBlockWindow) createBlockWindow();
+        if (port().createBlockWindow) port().createBlockWindow();
     } else if (!blocked && window) {
-        if (closeBlockWindow) closeBlockWindow(window);
+        if (port().closeBlockWindow) port().closeBlockWindow(window);
     }
     StaticValues::LoadData();
     return true;
 }
 
 engine::Routine InternetTaskExecuter::WaitForMenuThen(void (InternetTaskExecuter::*send)()) {
-    while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
+    while (SharedMenuData::state().previousMenuName.empty()) co_await engine::NextFrame{};
     (this->*send)();
 }
 
@@ -450,7 +434,7 @@ void InternetTaskExecuter::SendNotification() {
 void InternetTaskExecuter::NotificationHandler(const NetResponse<std::string>& response) {
     if (!response.Successful || response.Body == "NONE") return;
     StaticValues::notificationString = response.Body;
-    if (showNotificationWindow) showNotificationWindow();
+    if (port().showNotificationWindow) port().showNotificationWindow();
 }
 
 void InternetTaskExecuter::GetPlayerPrizes() { StartCoroutine(WaitForMenuThen(&InternetTaskExecuter::SendPlayerPrizes)); }
@@ -477,14 +461,14 @@ void InternetTaskExecuter::PrizeHandler(const NetResponse<std::string>& response
     StaticValues::coinPrize = coins;
     StaticValues::keyPrize = gold;
     StaticValues::primaryKeyPrize = keys;
-    if ((coins > 0 || gold > 0 || keys > 0) && showPrizeWindow) showPrizeWindow();
+    if ((coins > 0 || gold > 0 || keys > 0) && port().showPrizeWindow) port().showPrizeWindow();
     if (offer) StartCoroutine(OfferRoutine());
 }
 
 engine::Routine InternetTaskExecuter::OfferRoutine() {
     while (!StaticValues::IOcompleted) co_await engine::WaitForSeconds{0.1};
     if (StaticValues::careerNumber > 4 || StaticValues::GetTotalPlayNumber() > 5) {
-        if (showOfferWindow) showOfferWindow();
+        if (port().showOfferWindow) port().showOfferWindow();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/net/NetRequest.h"
 #include "game/net/NetResponse.h"
 #include "game/net/RewardedVideoState.h"
@@ -33,40 +34,15 @@ class InternetTaskExecuter : public engine::Behaviour {
 public:
     using ExecuteRequestAsync = std::function<void(NetRequest, NetCallback)>;
 
-    static inline engine::Ref<InternetTaskExecuter> instance;
-    static inline ExecuteRequestAsync requestExecuter;
+    static engine::Ref<InternetTaskExecuter>& instance() {
+        return GameContext::Current().Instance<InternetTaskExecuter>();
+    }
 
     // The transport's diagnostic log (set on the gateway object).
     bool showLog = false;
 
-    // ---- the wallet, bound by the wallet at start-up --------------------------------------
-    static inline std::function<void(int, bool)> setSilverCoinNumber;
-    static inline std::function<void(int, bool)> setGoldCoinNumber;
-    static inline std::function<void(int, bool)> setKeyNumber;
-    static inline std::function<void(int)> setTotalSilverCoin;
-    static inline std::function<void(int)> setTotalGoldCoin;
-    static inline std::function<void(int)> setTotalKey;
-
-    // ---- hooks to the windows the server's answers open -------------------------------------
-    // Each does nothing until the screen it stands for connects it.
-    // Queues the notice window (ResourceManager.notificationWindow) with WindowManager.
-    static inline std::function<void()> showNotificationWindow;
-    // Queues the prize window (ResourceManager.prizeWindow), which pays the pending prizes.
-    static inline std::function<void()> showPrizeWindow;
-    // Queues the offer window (ResourceManager.offerWindow).
-    static inline std::function<void()> showOfferWindow;
-    // Creates the blocked-account window (ResourceManager.blockWindow, tagged "BlockWindow")
-    // and keeps it across scene loads.
-    static inline std::function<void()> createBlockWindow;
-    // Calls BlockWindow.CloseWindow on the window's object.
-    static inline std::function<void(engine::GameObject*)> closeBlockWindow;
-
     void Start() override;
     void OnDestroy() override;
-
-    // Clears the gateway, its executer, the wallet delegates and the window hooks, as the app
-    // starts.
-    static void ResetState();
 
     // ---- start-up tasks -------------------------------------------------------------------
     void RegisterUser();
@@ -210,4 +186,42 @@ private:
     std::function<void(bool)> adCallBack;
     engine::Ref<engine::Behaviour> adCallBackOwner_;
     bool adCallBackHasOwner_ = false;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- the wallet, bound by the wallet at start-up --------------------------------------
+        std::function<void(int, bool)> setSilverCoinNumber;
+        std::function<void(int, bool)> setGoldCoinNumber;
+        std::function<void(int, bool)> setKeyNumber;
+        std::function<void(int)> setTotalSilverCoin;
+        std::function<void(int)> setTotalGoldCoin;
+        std::function<void(int)> setTotalKey;
+
+        // ---- hooks to the windows the server's answers open -------------------------------------
+        // Each does nothing until the screen it stands for connects it.
+        // Queues the notice window (ResourceManager.notificationWindow) with WindowManager.
+        std::function<void()> showNotificationWindow;
+
+        // Queues the prize window (ResourceManager.prizeWindow), which pays the pending prizes.
+        std::function<void()> showPrizeWindow;
+
+        // Queues the offer window (ResourceManager.offerWindow).
+        std::function<void()> showOfferWindow;
+
+        // Creates the blocked-account window (ResourceManager.blockWindow, tagged "BlockWindow")
+        // and keeps it across scene loads.
+        std::function<void()> createBlockWindow;
+
+        // Calls BlockWindow.CloseWindow on the window's object.
+        std::function<void(engine::GameObject*)> closeBlockWindow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        ExecuteRequestAsync requestExecuter;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

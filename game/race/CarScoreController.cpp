@@ -21,7 +21,7 @@ bool TimeModes() {
 }  // namespace
 
 void CarScoreController::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 std::string CarScoreController::Signed(float v) {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/race/CarViewController.h"
 
 // The near-miss labels beside the race car: a left and a right label for the side a traffic
@@ -13,7 +14,9 @@
 class CarScoreController : public engine::Behaviour {
     ENGINE_COMPONENT(CarScoreController)
 
-    static inline engine::Ref<CarScoreController> instance;
+    static engine::Ref<CarScoreController>& instance() {
+        return GameContext::Current().Instance<CarScoreController>();
+    }
 
     CarViewController::CarView carView = CarViewController::CarView::thirdPerson;
     engine::Ref<engine::Text> txtFPLeftScore, txtFPRightScore, txtFPDualScore;
@@ -22,7 +25,7 @@ class CarScoreController : public engine::Behaviour {
     float dualScoreAnimSpeed = 1;
     engine::Coroutine leftScoreUp, rightScoreUp, dualScoreUp;
 
-    void Start() override { instance = this; }
+    void Start() override { instance() = this; }
     void OnDestroy() override;
 
     void SetScoreBoard(float leftScore, float rightScore, float dualScore, int doubleScorePowerUp);

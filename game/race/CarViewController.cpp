@@ -12,18 +12,19 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
 
 void SwitchCollider(engine::Ref<engine::Component>& c, bool on) {
     if (!c) return;
-    if (CarViewController::setColliderEnabled) CarViewController::setColliderEnabled(*c, on);
+    if (CarViewController::port().setColliderEnabled)
+        CarViewController::port().setColliderEnabled(*c, on);
     else if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->setEnabled(on);
 }
 
 }  // namespace
 
 void CarViewController::Awake() {
-    instance = this;
+    instance() = this;
     if (!carDashboardController && gameObject())
         carDashboardController = transform().root()->gameObject()->GetComponentInChildren<CarDashboard>(true);
     if (!frontCameraTargetPosition) frontCameraTargetPosition = firstPersonCameraPosition.get();
-    LevelController* level = LevelController::instance.get();
+    LevelController* level = LevelController::instance().get();
     if (level && engine::GameObject::FindWithTag("LevelController")) {
         level->carViewController = this;
         level->SetViewController(level->carView);
@@ -43,7 +44,7 @@ void CarViewController::Awake() {
 }
 
 void CarViewController::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 void CarViewController::SetCarView(CarView v) {
@@ -79,7 +80,7 @@ void CarViewController::Look(CarView look) {
 
 void CarViewController::SetAlpha(engine::Ref<engine::GameObject>& window, float alpha, float& stored) {
     stored = alpha;
-    if (window && setWindowAlpha) setWindowAlpha(*window, alpha);
+    if (window && port().setWindowAlpha) port().setWindowAlpha(*window, alpha);
 }
 
 void CarViewController::StartCrashCarView() {

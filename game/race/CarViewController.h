@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 class CarDashboard;
 class CarScoreController;
@@ -16,7 +17,9 @@ class CarViewController : public engine::Behaviour {
 
     enum class CarView { garage = 0, firstPerson = 1, top = 2, thirdPerson = 3 };
 
-    static inline engine::Ref<CarViewController> instance;
+    static engine::Ref<CarViewController>& instance() {
+        return GameContext::Current().Instance<CarViewController>();
+    }
 
     CarView view = CarView::garage;
     engine::Ref<CarDashboard> carDashboardController;
@@ -29,12 +32,6 @@ class CarViewController : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> carObjects_3rd, carObjects_1st;
     // The alpha last written into each window's paint.
     float intriorWindowAlpha = -1, extriorWindowAlpha = -1;
-
-    // ---- hooks to the drawing and the physics ---------------------------------------------
-    // Writes the alpha of a window's first shared material "_Color", keeping its colour.
-    static inline std::function<void(engine::GameObject&, float)> setWindowAlpha;
-    // Switches a collider; until the physics connects it, a collider behaviour is enabled.
-    static inline std::function<void(engine::Component&, bool)> setColliderEnabled;
 
     void Awake() override;
     void OnDestroy() override;
@@ -49,4 +46,16 @@ private:
     engine::Routine CrashBlink();
     void Look(CarView look);
     void SetAlpha(engine::Ref<engine::GameObject>& window, float alpha, float& stored);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to the drawing and the physics ---------------------------------------------
+        // Writes the alpha of a window's first shared material "_Color", keeping its colour.
+        std::function<void(engine::GameObject&, float)> setWindowAlpha;
+
+        // Switches a collider; until the physics connects it, a collider behaviour is enabled.
+        std::function<void(engine::Component&, bool)> setColliderEnabled;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

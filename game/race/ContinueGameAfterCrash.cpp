@@ -21,14 +21,14 @@ ContinueGameAfterCrash* ContinueGameAfterCrash::Create() {
     auto* w = root->AddComponent<ContinueGameAfterCrash>();
     // "Pay X gold coins to go on with this race"
     w->MakeParts(panel, panel, "برای ادامه مسابقه X سکه طلا بپرداز");
-    if (dressWindow) dressWindow(*w);
+    if (port().dressWindow) port().dressWindow(*w);
     root->SetActive(true);
     return w;
 }
 
 void ContinueGameAfterCrash::Awake() {
     SetMenuName("ContinueAfterCrash", false);
-    SharedMenuData::previousMenuName = "ContinueAfterCrash";
+    SharedMenuData::state().previousMenuName = "ContinueAfterCrash";
     if (engine::GameObject* car = engine::GameObject::FindWithTag("PlayerCar"))
         strikeDetector = car->GetComponent<PlayerStrikeDetection>();
     if (strikeDetector) SetMenuUI();
@@ -43,11 +43,12 @@ void ContinueGameAfterCrash::SetMenuUI() {
 void ContinueGameAfterCrash::btnContinueGame_Click() {
     if (n != 0) return;
     n += 1;
-    if (blockClicks) blockClicks(0.2f);
+    if (ContinueGameWindow::port().blockClicks) ContinueGameWindow::port().blockClicks(0.2f);
     CountdownOff();
     Click1();
-    SharedMenuData::topMenuName = "InGameMenu";
-    const bool paid = applyContinueGameAfterCrash && applyContinueGameAfterCrash(neededGoldCoin);
+    SharedMenuData::state().topMenuName = "InGameMenu";
+    const bool paid = ContinueGameWindow::port().applyContinueGameAfterCrash &&
+                      ContinueGameWindow::port().applyContinueGameAfterCrash(neededGoldCoin);
     if (paid) {
         StartCoroutine(ContinueRoutine());
         return;
@@ -55,8 +56,10 @@ void ContinueGameAfterCrash::btnContinueGame_Click() {
     CountdownOff();
     noCoinStoped = true;
     started = false;
-    if (openNoCoinWindow) openNoCoinWindow();
-    else SharedMenuData::topMenuName = "ContinueAfterCrash";  // no window to wait for
+    if (ContinueGameWindow::port().openNoCoinWindow)
+        ContinueGameWindow::port().openNoCoinWindow();
+    else
+        SharedMenuData::state().topMenuName = "ContinueAfterCrash";  // no window to wait for
 }
 
 engine::Routine ContinueGameAfterCrash::ContinueRoutine() {
@@ -69,7 +72,7 @@ void ContinueGameAfterCrash::btnNoThank_Click() {
     if (n != 0) return;
     n += 1;
     CountdownOff();
-    if (blockClicks) blockClicks(0.2f);
+    if (ContinueGameWindow::port().blockClicks) ContinueGameWindow::port().blockClicks(0.2f);
     started = false;
     Click1();
     StartCoroutine(DestroyPlayerHandler(true));

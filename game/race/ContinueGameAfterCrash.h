@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/race/ContinueGameWindow.h"
 
 class PlayerStrikeDetection;
@@ -12,10 +13,6 @@ class ContinueGameAfterCrash : public ContinueGameWindow {
     ENGINE_COMPONENT(ContinueGameAfterCrash)
 
     engine::Ref<PlayerStrikeDetection> strikeDetector;
-
-    // Gives a new window its look (canvas, panel, labels, buttons, animations) before it
-    // wakes; without it the window works undrawn.
-    static inline std::function<void(ContinueGameAfterCrash&)> dressWindow;
 
     // The price of the continue after strike number `strikeNo`: 2^(strikeNo − 1) gold coins,
     // held at the largest whole number from strike 32 on.
@@ -32,4 +29,13 @@ class ContinueGameAfterCrash : public ContinueGameWindow {
 private:
     engine::Routine ContinueRoutine();
     engine::Routine DestroyPlayerHandler(bool needWait);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Gives a new window its look (canvas, panel, labels, buttons, animations) before it
+        // wakes; without it the window works undrawn.
+        std::function<void(ContinueGameAfterCrash&)> dressWindow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -25,21 +25,22 @@ ContinueGameAfterTimeUp* ContinueGameAfterTimeUp::Create() {
     w->MakeParts(panel, withoutVideo, "برای زمان بیشتر X سکه طلا بپرداز");
     w->panelWithVideo = withVideo;
     w->panelWithoutVideo = withoutVideo;
-    if (dressWindow) dressWindow(*w);
+    if (port().dressWindow) port().dressWindow(*w);
     root->SetActive(true);
     return w;
 }
 
 void ContinueGameAfterTimeUp::Awake() {
     SetMenuName("ContinueAfterCrash", false);
-    SharedMenuData::previousMenuName = "ContinueAfterCrash";
-    if (activeCareerTimeUpNo && activeCareerTimeUpNo()) SetMenuUI();
+    SharedMenuData::state().previousMenuName = "ContinueAfterCrash";
+    if (port().activeCareerTimeUpNo && port().activeCareerTimeUpNo()) SetMenuUI();
     StaticValues::isGameRunning = false;
 }
 
 void ContinueGameAfterTimeUp::SetMenuUI() {
-    neededGoldCoin = Price(activeCareerTimeUpNo ? activeCareerTimeUpNo().value_or(0) : 0);
-    const bool video = neededGoldCoin == 1 && hasAd && hasAd();
+    neededGoldCoin =
+        Price(port().activeCareerTimeUpNo ? port().activeCareerTimeUpNo().value_or(0) : 0);
+    const bool video = neededGoldCoin == 1 && port().hasAd && port().hasAd();
     if (panelWithVideo) panelWithVideo->SetActive(video);
     if (panelWithoutVideo) panelWithoutVideo->SetActive(!video);
     ShowPriceAndStart(!video);
@@ -49,25 +50,27 @@ void ContinueGameAfterTimeUp::btnContinueGame_Click() {
     if (n != 0) return;
     n += 1;
     CountdownOff();
-    if (blockClicks) blockClicks(0.2f);
+    if (ContinueGameWindow::port().blockClicks) ContinueGameWindow::port().blockClicks(0.2f);
     started = false;
     Click1();
-    SharedMenuData::topMenuName = "InGameMenu";
-    const auto& pay = applyContinueGameAfterCrash;
+    SharedMenuData::state().topMenuName = "InGameMenu";
+    const auto& pay = ContinueGameWindow::port().applyContinueGameAfterCrash;
     if (pay && pay(neededGoldCoin)) {
-        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) s->keyNo += 1;
+        if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance().get()) s->keyNo += 1;
         StartCoroutine(ContinueGame());
         return;
     }
     noCoinStoped = true;
-    if (openNoCoinWindow) openNoCoinWindow();
-    else SharedMenuData::topMenuName = "ContinueAfterCrash";
+    if (ContinueGameWindow::port().openNoCoinWindow)
+        ContinueGameWindow::port().openNoCoinWindow();
+    else
+        SharedMenuData::state().topMenuName = "ContinueAfterCrash";
 }
 
 void ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click() {
     if (n != 0) return;
     CountdownOff();
-    if (playClick2) playClick2();
+    if (ContinueGameWindow::port().playClick2) ContinueGameWindow::port().playClick2();
     started = false;
     engine::Ref<ContinueGameAfterTimeUp> self = this;
     auto done = [self](bool watched) {
@@ -81,14 +84,15 @@ void ContinueGameAfterTimeUp::btnContinueGameWithVideo_Click() {
             self->n += 1;
         }
     };
-    if (showNewVideo) showNewVideo(done);
+    if (port().showNewVideo)
+        port().showNewVideo(done);
     else done(false);
 }
 
 void ContinueGameAfterTimeUp::btnNoThank_Click() {
     if (n != 0) return;
     n += 1;
-    if (blockClicks) blockClicks(0.2f);
+    if (ContinueGameWindow::port().blockClicks) ContinueGameWindow::port().blockClicks(0.2f);
     started = false;
     CountdownOff();
     Click1();
@@ -102,14 +106,15 @@ void ContinueGameAfterTimeUp::CloseMenu() {
 
 engine::Routine ContinueGameAfterTimeUp::ContinueGame() {
     co_await CloseWindowHandler();
-    if (setCareerContinued) setCareerContinued();
+    if (port().setCareerContinued) port().setCareerContinued();
     engine::Object::Destroy(gameObject());
 }
 
 engine::Routine ContinueGameAfterTimeUp::DestroyPlayerHandler(bool needWait) {
     co_await CloseWindowHandler();
-    if (setCareerFinished) setCareerFinished();
-    else if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance.get()) {
+    if (port().setCareerFinished)
+        port().setCareerFinished();
+    else if (PlayerStrikeDetection* s = PlayerStrikeDetection::instance().get()) {
         // No stage service: the stage's failure still ends the race.
         engine::Time::timeScale = 1;
         s->SetCareerTimeUp();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/race/ContinueGameWindow.h"
 
 // The window over a career stage or daily race whose time ran out: more time for gold coins
@@ -13,15 +14,6 @@ class ContinueGameAfterTimeUp : public ContinueGameWindow {
     ENGINE_COMPONENT(ContinueGameAfterTimeUp)
 
     engine::Ref<engine::GameObject> panelWithVideo, panelWithoutVideo;
-
-    // ---- hooks to the active stage and the services ----------------------------------------
-    // The active stage's continued time-ups, when a stage is active.
-    static inline std::function<std::optional<int>()> activeCareerTimeUpNo;
-    static inline std::function<void()> setCareerContinued, setCareerFinished;
-    static inline std::function<bool()> hasAd;
-    static inline std::function<void(std::function<void(bool)>)> showNewVideo;
-    // Gives a new window its look before it wakes; without it the window works undrawn.
-    static inline std::function<void(ContinueGameAfterTimeUp&)> dressWindow;
 
     // 2^timeUpNo gold coins, at least 1, held at the largest whole number from 31 on.
     static int Price(int timeUpNo);
@@ -37,4 +29,19 @@ class ContinueGameAfterTimeUp : public ContinueGameWindow {
 private:
     engine::Routine ContinueGame();
     engine::Routine DestroyPlayerHandler(bool needWait);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to the active stage and the services ----------------------------------------
+        // The active stage's continued time-ups, when a stage is active.
+        std::function<std::optional<int>()> activeCareerTimeUpNo;
+        std::function<void()> setCareerContinued, setCareerFinished;
+        std::function<bool()> hasAd;
+        std::function<void(std::function<void(bool)>)> showNewVideo;
+
+        // Gives a new window its look before it wakes; without it the window works undrawn.
+        std::function<void(ContinueGameAfterTimeUp&)> dressWindow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

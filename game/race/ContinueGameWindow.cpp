@@ -46,7 +46,7 @@ void ContinueGameWindow::ShowPriceAndStart(bool showPrice) {
 }
 
 void ContinueGameWindow::Update() {
-    if (!started && noCoinStoped && SharedMenuData::topMenuName == "ContinueAfterCrash") {
+    if (!started && noCoinStoped && SharedMenuData::state().topMenuName == "ContinueAfterCrash") {
         started = true;
         noCoinStoped = false;
         StartCoroutine(ReloadTimeLineAnim());
@@ -73,19 +73,19 @@ engine::Routine ContinueGameWindow::ReloadTimeLineAnim() {
 void ContinueGameWindow::CountdownOff() { SetCountdownRunning(false); }
 
 void ContinueGameWindow::Click1() const {
-    if (playClick1) playClick1();
+    if (port().playClick1) port().playClick1();
 }
 
 engine::Routine ContinueGameWindow::CloseWindowHandler() {
-    if (blockClicks) blockClicks(0.2f);
-    if (playClick2) playClick2();
+    if (port().blockClicks) port().blockClicks(0.2f);
+    if (port().playClick2) port().playClick2();
     RaceAnimator::Trigger(panelAnim.get(), "deactive");
     co_await engine::WaitForSecondsRealtime{0.25};
 }
 
 engine::Routine ContinueGameWindow::ReleaseAfterCrashCamera() {
-    while (LevelController::instance && LevelController::instance->cameraMove &&
-           LevelController::instance->cameraMove->inited)
+    while (LevelController::instance() && LevelController::instance()->cameraMove &&
+           LevelController::instance()->cameraMove->inited)
         co_await engine::NextFrame{};
     engine::Time::timeScale = 1;
 }

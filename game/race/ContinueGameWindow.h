@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/PersianText.h"
 
@@ -28,15 +29,6 @@ public:
     bool started = false;
     bool noCoinStoped = false;
     int n = 0;
-
-    // ---- hooks ----------------------------------------------------------------------------
-    // Spends gold coins for the continue; false (not enough coins) until the spending
-    // connects it.
-    static inline std::function<bool(int)> applyContinueGameAfterCrash;
-    // Opens the no-coins window; when nothing connects it, the countdown restarts at once.
-    static inline std::function<void()> openNoCoinWindow;
-    static inline std::function<void(float)> blockClicks;
-    static inline std::function<void()> playClick1, playClick2;
 
     // Its own step in place of the menu base's: the back key does nothing over the window;
     // once the no-coins window has closed, the countdown restarts and the buttons reopen.
@@ -61,4 +53,19 @@ protected:
 
 private:
     void SetCountdownRunning(bool on);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Spends gold coins for the continue; false (not enough coins) until the spending
+        // connects it.
+        std::function<bool(int)> applyContinueGameAfterCrash;
+
+        // Opens the no-coins window; when nothing connects it, the countdown restarts at once.
+        std::function<void()> openNoCoinWindow;
+        std::function<void(float)> blockClicks;
+        std::function<void()> playClick1, playClick2;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

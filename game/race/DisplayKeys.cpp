@@ -10,7 +10,7 @@ using engine::KeyCode;
 
 void DisplayKeys::Update() {
     IngameMenu* menu = display.get();
-    const bool onTop = menu && menu->isActiveAndEnabled() && SharedMenuData::topMenuName == menu->menuName;
+    const bool onTop = menu && menu->isActiveAndEnabled() && SharedMenuData::state().topMenuName == menu->menuName;
     if (!onTop) {
         ReleaseHorn();
         return;

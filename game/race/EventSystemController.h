@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 // Switches the interface input between one touch at a time (while the pause menu is open)
 // and several touches. Without an object tagged "EventSystem" it does nothing.
@@ -10,9 +11,6 @@ class EventSystemController {
 public:
     engine::Ref<engine::GameObject> eventSystem;
     bool singleTouch = false;
-    // Switches the event system's single-touch and standard input modules; nothing until the
-    // interface input connects it.
-    static inline std::function<void(engine::GameObject&, bool single)> setSingleTouch;
 
     void findModuls() { eventSystem = engine::GameObject::FindWithTag("EventSystem"); }
     void switchToSingleTouch() { Switch(true); }
@@ -23,6 +21,15 @@ private:
         if (!eventSystem) findModuls();
         if (!eventSystem) return;
         singleTouch = single;
-        if (setSingleTouch) setSingleTouch(*eventSystem, single);
+        if (port().setSingleTouch) port().setSingleTouch(*eventSystem, single);
     }
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Switches the event system's single-touch and standard input modules; nothing until the
+        // interface input connects it.
+        std::function<void(engine::GameObject&, bool single)> setSingleTouch;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -36,7 +36,9 @@ FinishGameBoard::Outcome FinishGameBoard::Compute(const PlayerScore& s, float la
         opp *= 1.5f;
     }
     const std::optional<StageResult> stage =
-        (mode == Mode::career || mode == Mode::dailyBonus) && activeStage ? activeStage() : std::nullopt;
+        (mode == Mode::career || mode == Mode::dailyBonus) && port().activeStage
+            ? port().activeStage()
+            : std::nullopt;
     const float inf = std::numeric_limits<float>::infinity();
     if (mode == Mode::career && stage) {
         if (stage->careerState != kFailed) {
@@ -54,7 +56,8 @@ FinishGameBoard::Outcome FinishGameBoard::Compute(const PlayerScore& s, float la
         }
     } else if (mode == Mode::dailyBonus) {
         lastMaxScore = inf;
-        const std::optional<DailyPrize> prize = dailyBonusPrize ? dailyBonusPrize() : std::nullopt;
+        const std::optional<DailyPrize> prize =
+            port().dailyBonusPrize ? port().dailyBonusPrize() : std::nullopt;
         if (stage && stage->careerState == kFailed) {
             o.stageFailed = true;
             o.rows.push_back({"جایزه برد", "", "0", 0,
@@ -109,7 +112,7 @@ void FinishGameBoard::AddItem(const Row& r) {
 engine::Routine FinishGameBoard::Pause() {
     if (skipAnim) co_return;
     co_await engine::WaitForSecondsRealtime{0.1};
-    if (playSlide) playSlide();
+    if (port().playSlide) port().playSlide();
     co_await engine::WaitForSecondsRealtime{0.1};
 }
 
@@ -124,8 +127,10 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
         oppositeLineTimeFactor *= 1.5f;
     }
     if (!skipAnim) co_await engine::WaitForSecondsRealtime{0.4};
-    if (mode == Mode::career && activeStage && activeStage() && progressionEvent)
-        progressionEvent(o.stageFailed ? "fail" : "complete", std::to_string(StaticValues::careerNumber));
+    if (mode == Mode::career && port().activeStage && port().activeStage() &&
+        port().progressionEvent)
+        port().progressionEvent(o.stageFailed ? "fail" : "complete",
+                                std::to_string(StaticValues::careerNumber));
     if (o.goldPrize > 0 && extraObject && (mode == Mode::career || mode == Mode::dailyBonus)) {
         extraObject->SetActive(true);
         if (txtKeyBonus) txtKeyBonus->setText(std::to_string(o.goldPrize));
@@ -142,7 +147,7 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
         RaceAnimator::Trigger(newRecordAnim.get(), "active");
         if (!skipAnim) {
             co_await engine::WaitForSecondsRealtime{0.1};
-            if (playSlide) playSlide();
+            if (port().playSlide) port().playSlide();
         } else {
             RaceAnimator::Trigger(newRecordAnim.get(), "skipAnim");
         }
@@ -151,22 +156,22 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
         RaceAnimator::Trigger(missionFailedAnim.get(), "active");
         if (!skipAnim) {
             co_await engine::WaitForSecondsRealtime{0.1};
-            if (playSlide) playSlide();
+            if (port().playSlide) port().playSlide();
         }
     }
-    if (mode == Mode::career && !o.stageFailed && checkForNextTutorial) checkForNextTutorial();
+    if (mode == Mode::career && !o.stageFailed && port().checkForNextTutorial) port().checkForNextTutorial();
     Store("the coins", [&] {
-        if (setSilverCoinNumber) setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
-        if (setGoldCoinNumber) setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
+        if (port().setSilverCoinNumber) port().setSilverCoinNumber(StaticValues::silverCoinNo + totalCash, false);
+        if (port().setGoldCoinNumber) port().setGoldCoinNumber(StaticValues::goldCoinNo + o.goldPrize, false);
     });
     bool levelUp = false;
     Store("the experience", [&] { levelUp = StaticValues::IncreaseXpNumber(o.xpGained); });
     if (levelUp) {
-        SharedMenuData::previousMenuName = "FinishGameMenu";
-        if (openLevelUpWindow) levelUpWindowObject = openLevelUpWindow();
+        SharedMenuData::state().previousMenuName = "FinishGameMenu";
+        if (port().openLevelUpWindow) levelUpWindowObject = port().openLevelUpWindow();
     }
     if (mode == Mode::career) StartCoroutine(UnlockNotice());
-    if (setTopMenu) setTopMenu();
+    if (port().setTopMenu) port().setTopMenu();
     RaceAnimator::Trigger(finishGameMenuAnim.get(), "FadeIn");
     if (btnSkip) btnSkip->SetActive(false);
     finished = true;
@@ -175,10 +180,10 @@ engine::Routine FinishGameBoard::SetScoreItems(engine::Ref<PlayerScore> score, f
 engine::Routine FinishGameBoard::UnlockNotice() {
     co_await engine::NextFrame{};
     while (levelUpWindowObject) co_await engine::NextFrame{};
-    while (existWindowInQueue && existWindowInQueue()) co_await engine::NextFrame{};
-    if (showUnlockedItems) showUnlockedItems();
+    while (port().existWindowInQueue && port().existWindowInQueue()) co_await engine::NextFrame{};
+    if (port().showUnlockedItems) port().showUnlockedItems();
 }
 
 void FinishGameBoard::ApplyDoubleCoin() {
-    if (giftWindow) giftWindow(500);
+    if (port().giftWindow) port().giftWindow(500);
 }

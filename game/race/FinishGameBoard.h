@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/StaticValues.h"
 #include "game/race/FinishGameScoreItem.h"
+#include "game/data/GameContext.h"
 
 class PlayerScore;
 
@@ -49,9 +50,6 @@ class FinishGameBoard : public engine::Behaviour {
         return true;
     }
 
-    // The wallet's setters (new balance, set total), bound at start-up.
-    static inline std::function<void(int, bool)> setSilverCoinNumber, setGoldCoinNumber;
-
     // What the board needs of the active career stage or daily race.
     struct StageResult {
         int careerState = 0;       // 0 not completed, 1 failed, 2 completed, 3 with bonus
@@ -66,17 +64,6 @@ class FinishGameBoard : public engine::Behaviour {
         bool isKey = false;  // gold coins; else silver
         int amount = 0;
     };
-
-    // ---- hooks ----------------------------------------------------------------------------
-    static inline std::function<std::optional<StageResult>()> activeStage;
-    static inline std::function<std::optional<DailyPrize>()> dailyBonusPrize;
-    static inline std::function<void(const std::string& status, const std::string& stage)> progressionEvent;
-    static inline std::function<void()> playSlide, checkForNextTutorial, showUnlockedItems, setTopMenu;
-    // Opens the level-up window; answers the window's object.
-    static inline std::function<engine::GameObject*()> openLevelUpWindow;
-    static inline std::function<bool()> existWindowInQueue;
-    // Credits the video gift of 500 through the gift window.
-    static inline std::function<void(int)> giftWindow;
 
     // One row as the board adds it.
     struct Row {
@@ -109,4 +96,25 @@ class FinishGameBoard : public engine::Behaviour {
 private:
     engine::Routine Pause();
     engine::Routine UnlockNotice();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The wallet's setters (new balance, set total), bound at start-up.
+        std::function<void(int, bool)> setSilverCoinNumber, setGoldCoinNumber;
+
+        // ---- hooks ----------------------------------------------------------------------------
+        std::function<std::optional<StageResult>()> activeStage;
+        std::function<std::optional<DailyPrize>()> dailyBonusPrize;
+        std::function<void(const std::string& status, const std::string& stage)> progressionEvent;
+        std::function<void()> playSlide, checkForNextTutorial, showUnlockedItems, setTopMenu;
+
+        // Opens the level-up window; answers the window's object.
+        std::function<engine::GameObject*()> openLevelUpWindow;
+        std::function<bool()> existWindowInQueue;
+
+        // Credits the video gift of 500 through the gift window.
+        std::function<void(int)> giftWindow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

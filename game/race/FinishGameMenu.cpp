@@ -25,7 +25,7 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
 
 // False when the scene cannot be loaded (the loader logs why).
 bool LoadSingle(const std::string& name) {
-    if (FinishGameMenu::loadSceneSingle) return FinishGameMenu::loadSceneSingle(name);
+    if (FinishGameMenu::port().loadSceneSingle) return FinishGameMenu::port().loadSceneSingle(name);
     return engine::SceneManager::LoadSceneAsync(name) != nullptr;
 }
 
@@ -35,7 +35,8 @@ void FinishGameMenu::Start() {
     const Mode mode = StaticValues::gameMode;
     // 1. The race stands still.
     StaticValues::isGameRunning = false;
-    if (LevelController* level = LevelController::instance.get()) level->blackScreenSortingOrder = -1;
+    if (LevelController* level = LevelController::instance().get())
+        level->blackScreenSortingOrder = -1;
     // 2. The button bar.
     const bool clubOrCareer = mode == Mode::career || mode == Mode::clubEvent || mode == Mode::clubLocalEvent;
     Show(garagePanel, !clubOrCareer);
@@ -45,13 +46,13 @@ void FinishGameMenu::Start() {
         replayInteractable = false;
         Show(replayPanelDeactive, true);
     }
-    const bool ad = hasAd && hasAd();
+    const bool ad = port().hasAd && port().hasAd();
     if (mode == Mode::career || !ad || engine::Random::Range(0, 100) >= 51) Show(doubleCashBtn, false);
     StartCoroutine(ShowMenuHandler());
     // 3. The score and the board.
     SetPlayerScoresHander();
     // 4. The cockpit stops.
-    if (CarViewController* view = CarViewController::instance.get()) {
+    if (CarViewController* view = CarViewController::instance().get()) {
         if (view->carDashboardController) view->carDashboardController->SetGameEnded();
         if (view->sideSensor) view->sideSensor->SetActive(false);
     }
@@ -62,18 +63,19 @@ void FinishGameMenu::Start() {
     }
     // The upload reads the stored bests: it goes after the profile took this race in, so a
     // new record sends the new values.
-    if (newRecord && updateRecords) Save("the new record's upload", [] { updateRecords(); });
+    if (newRecord && port().updateRecords) Save("the new record's upload", [] { port().updateRecords(); });
     // 6.
     Save("the play count", [this] { SetMenuName("FinishGameMenu", false); });  // may queue the review prompt
     engine::Time::timeScale = 1;
     // 7.
     Save("the next mission pack", [] {
-        if (missionPackCompletedWithAnother && missionPackCompletedWithAnother() && forceLoadNextMissionPack)
-            forceLoadNextMissionPack();
+        if (port().missionPackCompletedWithAnother && port().missionPackCompletedWithAnother() && port().forceLoadNextMissionPack)
+            port().forceLoadNextMissionPack();
     });
     // 8.
     if (mode == Mode::clubEvent) UploadClubEventData();
-    else if (mode == Mode::clubLocalEvent && !(isComeFromTestLocalEvent && isComeFromTestLocalEvent()))
+    else if (mode == Mode::clubLocalEvent &&
+             !(port().isComeFromTestLocalEvent && port().isComeFromTestLocalEvent()))
         UploadClubLocalEventData();
     // 9.
     StartCoroutine(EncreaseTimeScaleHandler());
@@ -85,7 +87,7 @@ void FinishGameMenu::Start() {
 engine::Routine FinishGameMenu::ShowMenuHandler() {
     co_await engine::WaitForSecondsRealtime{0.2};
     RaceAnimator::Trigger(downMenuAnim.get(), "active");
-    if (showTopMenus) showTopMenus();
+    if (port().showTopMenus) port().showTopMenus();
 }
 
 void FinishGameMenu::SetPlayerScoresHander() {
@@ -93,7 +95,7 @@ void FinishGameMenu::SetPlayerScoresHander() {
     if (!playerScore)
         if (engine::GameObject* level = engine::GameObject::FindWithTag("LevelController"))
             playerScore = level->GetComponent<PlayerScore>();
-    if (!playerScore) playerScore = PlayerScore::instance.get();
+    if (!playerScore) playerScore = PlayerScore::instance().get();
     if (!playerScore) return;
     playerScore->gameEnded = true;
     Save("the race's last figures", [this] { playerScore->CommitUnsavedData(); });
@@ -120,20 +122,20 @@ void FinishGameMenu::SetPlayerScoresHander() {
 engine::Routine FinishGameMenu::MusicBack() {
     co_await engine::WaitForSecondsRealtime{8};
     musicVolume = 0.1f;
-    if (setMusicVolume) setMusicVolume(musicVolume);
+    if (port().setMusicVolume) port().setMusicVolume(musicVolume);
     co_await engine::WaitForSecondsRealtime{3};
     musicVolume = 0.2f;
-    if (setMusicVolume) setMusicVolume(musicVolume);
+    if (port().setMusicVolume) port().setMusicVolume(musicVolume);
     co_await engine::WaitForSecondsRealtime{2};
     musicVolume = 0.4f;
-    if (setMusicVolume) setMusicVolume(musicVolume);
+    if (port().setMusicVolume) port().setMusicVolume(musicVolume);
 }
 
 engine::Routine FinishGameMenu::EncreaseTimeScaleHandler() {
     for (;;) {
         if (engine::Time::timeScale < 1) engine::Time::timeScale = 1;
-        if (!strike && PlayerStrikeDetection::instance) {
-            strike = PlayerStrikeDetection::instance.get();
+        if (!strike && PlayerStrikeDetection::instance()) {
+            strike = PlayerStrikeDetection::instance().get();
             strike->StopPlayer(true);
         }
         co_await engine::WaitForSecondsRealtime{0.1};
@@ -155,7 +157,7 @@ bool FinishGameMenu::Save(const char* what, const std::function<void()>& work) {
 void FinishGameMenu::TellNotSaved() {
     if (notSavedTold) return;
     notSavedTold = true;
-    if (tellPlayer) tellPlayer(kNotSaved);
+    if (port().tellPlayer) port().tellPlayer(kNotSaved);
 }
 
 void FinishGameMenu::UploadClubEventData() { Upload(false); }
@@ -163,7 +165,7 @@ void FinishGameMenu::UploadClubLocalEventData() { Upload(true); }
 
 void FinishGameMenu::Upload(bool local) {
     Show(waitPanel, true);
-    const auto& send = local ? uploadClubLocalEventData : uploadClubEventData;
+    const auto& send = local ? port().uploadClubLocalEventData : port().uploadClubEventData;
     engine::Ref<FinishGameMenu> self = this;
     auto done = [self](bool ok) {
         if (!self) return;
@@ -186,28 +188,28 @@ void FinishGameMenu::btnNothanks_Click() { Show(cannotConnectPanel, false); }
 void FinishGameMenu::btnReply_Clicked() {
     if (n != 0 || !replayInteractable) return;
     n = 1;
-    if (blockClicks) blockClicks(0.2f);
-    if (loadMission) loadMission();
+    if (port().blockClicks) port().blockClicks(0.2f);
+    if (port().loadMission) port().loadMission();
     engine::Time::timeScale = 1;
-    if (playClick1) playClick1();
+    if (port().playClick1) port().playClick1();
     if (!LoadSingle("SceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnGarage_Click() {
     if (n != 0) return;
     n = 1;
-    if (blockClicks) blockClicks(0.2f);
+    if (port().blockClicks) port().blockClicks(0.2f);
     engine::Time::timeScale = 1;
-    if (playClick1) playClick1();
+    if (port().playClick1) port().playClick1();
     if (!LoadSingle("GarageSceneLoading")) n = 0;  // nothing on its way: the buttons stay free
 }
 
 void FinishGameMenu::btnX2_Click() {
-    if (blockClicks) blockClicks(0.2f);
-    if (playClick2) playClick2();
-    if (!showNewVideo) return;
+    if (port().blockClicks) port().blockClicks(0.2f);
+    if (port().playClick2) port().playClick2();
+    if (!port().showNewVideo) return;
     engine::Ref<FinishGameMenu> self = this;
-    showNewVideo([self](bool watched) {
+    port().showNewVideo([self](bool watched) {
         if (!self || !watched) return;
         if (self->finishGameBoard) self->finishGameBoard->ApplyDoubleCoin();
         Show(self->doubleCashBtn, false);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BaseMenu.h"
+#include "game/data/GameContext.h"
 
 class PlayerScore;
 class FinishGameBoard;
@@ -32,23 +33,6 @@ class FinishGameMenu : public BaseMenu {
     bool notSaved = false;      // a step failed to store what it should
     bool notSavedTold = false;
 
-    // ---- hooks ----------------------------------------------------------------------------
-    // Sends the stored records to the server (the gateway connects it); nothing when unset.
-    static inline std::function<void()> updateRecords;
-    static inline std::function<bool()> hasAd;
-    static inline std::function<void(std::function<void(bool)>)> showNewVideo;
-    // The club result uploads: each calls back once with success.
-    static inline std::function<void(std::function<void(bool)>)> uploadClubEventData, uploadClubLocalEventData;
-    static inline std::function<bool()> isComeFromTestLocalEvent;
-    static inline std::function<void()> loadMission, forceLoadNextMissionPack, showTopMenus;
-    static inline std::function<bool()> missionPackCompletedWithAnother;
-    static inline std::function<void(float)> setMusicVolume, blockClicks;
-    static inline std::function<void()> playClick1, playClick2;
-    // Loads a scene in single mode, false when the scene cannot be loaded; until the scene
-    // service connects it, the engine's loader.
-    static inline std::function<bool(const std::string&)> loadSceneSingle;
-    // Tells the player a text in the notice window, over the menu on top; nothing while unset.
-    static inline std::function<void(const std::string&)> tellPlayer;
     // "The race could not be saved; the device's storage may be full."
     static constexpr const char* kNotSaved =
         "\u0645\u0633\u0627\u0628\u0642\u0647 \u0630\u062e\u06cc\u0631\u0647 \u0646\u0634\u062f\u061b "
@@ -78,4 +62,30 @@ private:
     void SetPlayerScoresHander();
     void Upload(bool local);
     void TellNotSaved();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Sends the stored records to the server (the gateway connects it); nothing when unset.
+        std::function<void()> updateRecords;
+        std::function<bool()> hasAd;
+        std::function<void(std::function<void(bool)>)> showNewVideo;
+
+        // The club result uploads: each calls back once with success.
+        std::function<void(std::function<void(bool)>)> uploadClubEventData, uploadClubLocalEventData;
+        std::function<bool()> isComeFromTestLocalEvent;
+        std::function<void()> loadMission, forceLoadNextMissionPack, showTopMenus;
+        std::function<bool()> missionPackCompletedWithAnother;
+        std::function<void(float)> setMusicVolume, blockClicks;
+        std::function<void()> playClick1, playClick2;
+
+        // Loads a scene in single mode, false when the scene cannot be loaded; until the scene
+        // service connects it, the engine's loader.
+        std::function<bool(const std::string&)> loadSceneSingle;
+
+        // Tells the player a text in the notice window, over the menu on top; nothing while unset.
+        std::function<void(const std::string&)> tellPlayer;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -20,7 +20,7 @@ FinishGameScoreItem* FinishGameScoreItem::Create(engine::GameObject* parent) {
     item->keyIcon = GameObject::Create("keyIcon", row);
     item->keyIcon->SetActive(false);
     item->itemAnim = row;
-    if (dressRow) dressRow(*item);
+    if (port().dressRow) port().dressRow(*item);
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 #include "game/ui/PersianText.h"
 
 // One row of the finish board: a title, a value and the coins it earned.
@@ -19,10 +20,6 @@ class FinishGameScoreItem : public engine::Behaviour {
     engine::Ref<engine::GameObject> bonusObject, coinIcon, keyIcon, itemAnim;
     bool skipped = false;
 
-    // Gives a new row its look (labels placed in the row, icons, the row's animation); without
-    // it the row works undrawn.
-    static inline std::function<void(FinishGameScoreItem&)> dressRow;
-
     // Builds a row's objects under a parent.
     static FinishGameScoreItem* Create(engine::GameObject* parent);
 
@@ -30,4 +27,13 @@ class FinishGameScoreItem : public engine::Behaviour {
                      ItemType kind, bool noMode);
     void SetSkipAnim(bool skip);
     void DeSelectItem() {}
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Gives a new row its look (labels placed in the row, icons, the row's animation); without
+        // it the row works undrawn.
+        std::function<void(FinishGameScoreItem&)> dressRow;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

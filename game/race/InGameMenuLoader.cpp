@@ -6,7 +6,8 @@
 
 void InGameMenuLoader::Start() {
     const std::string name = RaceNames::DisplaySceneName();
-    if (loadSceneAdditive) loadSceneAdditive(name);
+    if (port().loadSceneAdditive)
+        port().loadSceneAdditive(name);
     else if (engine::SceneCatalog::Has(name))
         engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
 }

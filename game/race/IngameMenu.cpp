@@ -44,23 +44,23 @@ std::string IngameMenu::SpeedText(float speedMs, bool crash) {
     return Fixed(std::max(speedMs * 3.6f, 30.0f), 0);
 }
 
-bool IngameMenu::PauseMenuOpen() { return static_cast<bool>(PauseGameMenuAnim::instance); }
+bool IngameMenu::PauseMenuOpen() { return static_cast<bool>(PauseGameMenuAnim::instance()); }
 
 void IngameMenu::Awake() {
-    instance = this;
+    instance() = this;
     SetMenuName("InGameMenu", false);
     lastControlType = StaticValues::controlType;
     SetControlType(lastControlType, false);
 }
 
 void IngameMenu::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 void IngameMenu::Start() {
-    playerScore = PlayerScore::instance.get();
-    levelController = LevelController::instance.get();
-    carScoreController = CarScoreController::instance.get();
+    playerScore = PlayerScore::instance().get();
+    levelController = LevelController::instance().get();
+    carScoreController = CarScoreController::instance().get();
     if (carScoreController) carScoreController->SetDualScoreSpeed();
     if (playerScore) playerScore->SetIngameMenuHandler(this);
     Set(txtScore, "0");
@@ -179,13 +179,13 @@ void IngameMenu::SetInGameMenu() {
     const Mode mode = StaticValues::gameMode;
     const bool frozen = !StaticValues::isGameRunning && pauseApplied;
     if (mode == Mode::career || mode == Mode::dailyBonus) {
-        if (careerTimer && !frozen)
-            if (auto t = careerTimer()) SetTimer(t->first, t->second);
+        if (port().careerTimer && !frozen)
+            if (auto t = port().careerTimer()) SetTimer(t->first, t->second);
     } else if (mode == Mode::timeTrail) {
         SetTimer(s.timeTrailTime, s.maxTimeTrailTime);
     } else if (mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {
-        if (eventTimer && !frozen)
-            if (auto t = eventTimer()) SetTimer(t->first, t->second);
+        if (port().eventTimer && !frozen)
+            if (auto t = port().eventTimer()) SetTimer(t->first, t->second);
     }
 }
 
@@ -223,14 +223,14 @@ void IngameMenu::SetTimer(float remaining, float total) {
         RaceAnimator::Trigger(timerTimeUpAnim.get(), "deactive");
         tickTockPlaying = false;
     }
-    if (setTickTock) setTickTock(tickTockPlaying, tickTockVolume);
+    if (port().setTickTock) port().setTickTock(tickTockPlaying, tickTockVolume);
 }
 
 void IngameMenu::HandleSoundVolume() {
     if (!StaticValues::isGameRunning) return;
-    const float vertical = verticalInput ? verticalInput() : 0.0f;
+    const float vertical = port().verticalInput ? port().verticalInput() : 0.0f;
     musicVolume = (vertical > 0.5f && StaticValues::carSound == Setting::onOrOff::on) ? 0.45f : 0.65f;
-    if (setMusicVolume) setMusicVolume(musicVolume);
+    if (port().setMusicVolume) port().setMusicVolume(musicVolume);
 }
 
 void IngameMenu::AddNearMissScore(bool sideFlag, float time) {
@@ -240,7 +240,7 @@ void IngameMenu::AddNearMissScore(bool sideFlag, float time) {
 PlayerScore* IngameMenu::getPlayerScore() const { return playerScore.get(); }
 
 void IngameMenu::SetScoreBoard(float left, float right, float dual, int factor) {
-    if (!carScoreController) carScoreController = CarScoreController::instance.get();
+    if (!carScoreController) carScoreController = CarScoreController::instance().get();
     if (carScoreController) carScoreController->SetScoreBoard(left, right, dual, factor);
 }
 
@@ -270,8 +270,8 @@ void IngameMenu::ShowContinueGameAfterCareerTimeUp() {
     ShowCheckPointAddedTime(10);
     StartCoroutine([](IngameMenu* self) -> engine::Routine {
         co_await engine::WaitForSecondsRealtime{1.2};
-        if (careerTimer)
-            if (auto t = careerTimer()) self->SetTimer(10, t->second);
+        if (port().careerTimer)
+            if (auto t = port().careerTimer()) self->SetTimer(10, t->second);
     }(this));
 }
 
@@ -280,18 +280,19 @@ void IngameMenu::btnPause_Clicked() {
     const bool noPause = !PauseMenuOpen();
     Set(pauseState, tf(StaticValues::isGameRunning) + " | " + tf(isInCrashExecute) + " | " + tf(noPause));
     if (!StaticValues::isGameRunning || isInCrashExecute || !noPause) return;
-    if (playPause) playPause();
-    if (loadSceneAdditive) loadSceneAdditive("PauseGameMenu");
+    if (port().playPause) port().playPause();
+    if (port().loadSceneAdditive)
+        port().loadSceneAdditive("PauseGameMenu");
     else if (engine::SceneCatalog::Has("PauseGameMenu"))
         engine::SceneManager::LoadSceneAsync("PauseGameMenu", engine::LoadSceneMode::Additive);
 }
 
 void IngameMenu::btnCamera_Click() {
-    if (LevelController* level = LevelController::instance.get()) level->ChangeView();
+    if (LevelController* level = LevelController::instance().get()) level->ChangeView();
 }
 
 void IngameMenu::btnReply_Clicked() {
-    if (playClick1) playClick1();
+    if (port().playClick1) port().playClick1();
     engine::SceneManager::LoadScene("SceneLoading");
 }
 

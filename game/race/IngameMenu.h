@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/Setting.h"
+#include "game/data/GameContext.h"
 #include "game/ui/BaseMenu.h"
 
 class PlayerScore;
@@ -25,8 +26,9 @@ class CarScoreController;
 class IngameMenu : public BaseMenu {
     ENGINE_COMPONENT(IngameMenu)
 
-    static inline engine::Ref<IngameMenu> instance;
-    static inline bool isGamePaused = false;
+    static engine::Ref<IngameMenu>& instance() {
+        return GameContext::Current().Instance<IngameMenu>();
+    }
 
     engine::Ref<PlayerScore> playerScore;
     engine::Ref<LevelController> levelController;
@@ -58,18 +60,6 @@ class IngameMenu : public BaseMenu {
     float tickTockVolume = 0;
     float musicVolume = -1;
 
-    // ---- hooks ----------------------------------------------------------------------------
-    // The active stage's (or event's) remaining and total time, when one is active.
-    static inline std::function<std::optional<std::pair<float, float>>()> careerTimer, eventTimer;
-    // The vertical input axis (engine input or the on-screen pedal).
-    static inline std::function<float()> verticalInput;
-    // The music's target volume and the sounds of the sound service.
-    static inline std::function<void(float)> setMusicVolume;
-    static inline std::function<void()> playPause, playClick1;
-    // The tick-tock source: playing and its volume.
-    static inline std::function<void(bool, float)> setTickTock;
-    // Opens a scene on top; until the scene service connects it, the engine's loader.
-    static inline std::function<void(const std::string&)> loadSceneAdditive;
     // Whether a pause menu is open (the pause menu connects it).
     static bool PauseMenuOpen();
 
@@ -110,4 +100,33 @@ private:
     void SetInGameMenu();
     void HandleSoundVolume();
     void Combo();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // The active stage's (or event's) remaining and total time, when one is active.
+        std::function<std::optional<std::pair<float, float>>()> careerTimer, eventTimer;
+
+        // The vertical input axis (engine input or the on-screen pedal).
+        std::function<float()> verticalInput;
+
+        // The music's target volume and the sounds of the sound service.
+        std::function<void(float)> setMusicVolume;
+        std::function<void()> playPause, playClick1;
+
+        // The tick-tock source: playing and its volume.
+        std::function<void(bool, float)> setTickTock;
+
+        // Opens a scene on top; until the scene service connects it, the engine's loader.
+        std::function<void(const std::string&)> loadSceneAdditive;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
+
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        bool isGamePaused = false;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

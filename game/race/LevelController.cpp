@@ -15,12 +15,12 @@ LevelController::CarView LevelController::ReadCarView() {
 }
 
 void LevelController::Awake() {
-    instance = this;
+    instance() = this;
     carView = ReadCarView();
 }
 
 void LevelController::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 void LevelController::Start() {
@@ -31,8 +31,8 @@ void LevelController::Start() {
 }
 
 void LevelController::ChangeView() {
-    if (isInCrashExecute && isInCrashExecute()) return;
-    if (playChangeCamera) playChangeCamera();
+    if (port().isInCrashExecute && port().isInCrashExecute()) return;
+    if (port().playChangeCamera) port().playChangeCamera();
     carView = static_cast<CarView>(std::clamp((static_cast<int>(carView) + 1) % 4, 1, 100));
     SetViewController(carView);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/race/CarViewController.h"
 #include "game/race/RaceAnimator.h"
 
@@ -18,7 +19,9 @@ class LevelController : public engine::Behaviour {
 
     using CarView = CarViewController::CarView;
 
-    static inline engine::Ref<LevelController> instance;
+    static engine::Ref<LevelController>& instance() {
+        return GameContext::Current().Instance<LevelController>();
+    }
 
     CarView carView = CarView::thirdPerson;
     engine::Ref<VehicleCameraController> camera3rd, camera1st;
@@ -34,14 +37,6 @@ class LevelController : public engine::Behaviour {
     bool isDark = true;
     bool dayShadow = true;
     engine::Ref<CarViewController> carViewController;
-
-    // ---- hooks ----------------------------------------------------------------------------
-    // Sends a trigger to an object's animator; nothing until the animation connects it.
-    // (animations go through RaceAnimator)
-    // Whether a crash is being handled (the crash rules connect it).
-    static inline std::function<bool()> isInCrashExecute;
-    // Plays the change-camera sound; nothing until the sound service connects it.
-    static inline std::function<void()> playChangeCamera;
 
     // The stored race view, always one of the three race views.
     static CarView ReadCarView();
@@ -63,4 +58,18 @@ private:
     void Trigger(engine::Ref<engine::GameObject>& go, const std::string& t) {
         RaceAnimator::Trigger(go.get(), t);
     }
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Sends a trigger to an object's animator; nothing until the animation connects it.
+        // (animations go through RaceAnimator)
+        // Whether a crash is being handled (the crash rules connect it).
+        std::function<bool()> isInCrashExecute;
+
+        // Plays the change-camera sound; nothing until the sound service connects it.
+        std::function<void()> playChangeCamera;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -11,5 +11,5 @@ void MotionBlurController::Update() {
         return;
     }
     blurAmount = d->m_speed() / 130.0f;
-    if (setMotionBlur) setMotionBlur(*this, blurAmount);
+    if (port().setMotionBlur) port().setMotionBlur(*this, blurAmount);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 // Drives a camera's motion-blur amount by the car's speed: 1 at 130 m/s.
 class MotionBlurController : public engine::Behaviour {
@@ -12,7 +13,13 @@ class MotionBlurController : public engine::Behaviour {
     // The blur amount of the camera's motion-blur effect; the drawing connects it. Without an
     // effect it is only kept here.
     float blurAmount = 0;
-    static inline std::function<void(engine::Behaviour&, float)> setMotionBlur;
 
     void Update() override;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<void(engine::Behaviour&, float)> setMotionBlur;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

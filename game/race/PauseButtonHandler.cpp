@@ -5,7 +5,8 @@
 #include "engine/scene/SceneManager.h"
 
 void PauseButtonHandler::btnPause_Clicked() {
-    if (IngameMenu::loadSceneAdditive) IngameMenu::loadSceneAdditive("PauseGameMenu");
+    if (IngameMenu::port().loadSceneAdditive)
+        IngameMenu::port().loadSceneAdditive("PauseGameMenu");
     else if (engine::SceneCatalog::Has("PauseGameMenu"))
         engine::SceneManager::LoadSceneAsync("PauseGameMenu", engine::LoadSceneMode::Additive);
 }

@@ -12,7 +12,7 @@
 using Mode = StaticValues::GameMode;
 
 void PauseGameMenuAnim::Start() {
-    instance = this;
+    instance() = this;
     const Mode mode = StaticValues::gameMode;
     if (mode == Mode::dailyBonus || mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {
         replayInteractable = false;
@@ -25,7 +25,7 @@ void PauseGameMenuAnim::Start() {
 }
 
 void PauseGameMenuAnim::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 void PauseGameMenuAnim::Update() {
@@ -34,8 +34,8 @@ void PauseGameMenuAnim::Update() {
 }
 
 void PauseGameMenuAnim::Click() {
-    if (blockClicks) blockClicks(0.2f);
-    if (playClick1) playClick1();
+    if (port().blockClicks) port().blockClicks(0.2f);
+    if (port().playClick1) port().playClick1();
 }
 
 void PauseGameMenuAnim::CloseMenu() {
@@ -44,10 +44,10 @@ void PauseGameMenuAnim::CloseMenu() {
 }
 
 void PauseGameMenuAnim::btnCountinueGame() {
-    if (blockClicks) blockClicks(0.2f);
-    SharedMenuData::topMenuName = "InGameMenu";
-    if (playClick1) playClick1();
-    IngameMenu::isGamePaused = false;
+    if (port().blockClicks) port().blockClicks(0.2f);
+    SharedMenuData::state().topMenuName = "InGameMenu";
+    if (port().playClick1) port().playClick1();
+    IngameMenu::state().isGamePaused = false;
     StartCoroutine(ContinueRoutine());
 }
 
@@ -55,23 +55,24 @@ engine::Routine PauseGameMenuAnim::ContinueRoutine() {
     RaceAnimator::Trigger(panelAnim.get(), "HideMenu");
     co_await engine::WaitForSecondsRealtime{0.2};
     eventSystemController.switchToMultiTouch();
-    if (IngameMenu* menu = IngameMenu::instance.get()) menu->ShowCounter();
-    if (unloadScene) unloadScene("PauseGameMenu");
+    if (IngameMenu* menu = IngameMenu::instance().get()) menu->ShowCounter();
+    if (port().unloadScene)
+        port().unloadScene("PauseGameMenu");
     else engine::SceneManager::UnloadSceneAsync("PauseGameMenu");
 }
 
 void PauseGameMenuAnim::SaveBeforeLeaving() {
     const Mode mode = StaticValues::gameMode;
-    if (mode != Mode::freeRide && forceSavePatialMissions) forceSavePatialMissions();
-    if (mode != Mode::dailyBonus && PlayerScore::instance)
-        RaceOdometer::Save(PlayerScore::instance->totalDistance);
+    if (mode != Mode::freeRide && port().forceSavePatialMissions) port().forceSavePatialMissions();
+    if (mode != Mode::dailyBonus && PlayerScore::instance())
+        RaceOdometer::Save(PlayerScore::instance()->totalDistance);
 }
 
 void PauseGameMenuAnim::btnReply_Clicked() {
     if (!replayInteractable) return;
     Click();
     StaticValues::isGameRunning = true;
-    IngameMenu::isGamePaused = false;
+    IngameMenu::state().isGamePaused = false;
     SaveBeforeLeaving();
     engine::SceneManager::LoadScene("SceneLoading");
 }
@@ -85,10 +86,10 @@ void PauseGameMenuAnim::btnGarage_Clicked() {
 
 void PauseGameMenuAnim::btnMissions_Click() {
     Click();
-    if (loadSceneAdditive) loadSceneAdditive("MissionMenu");
+    if (port().loadSceneAdditive) port().loadSceneAdditive("MissionMenu");
 }
 
 void PauseGameMenuAnim::btnSetting_Click() {
     Click();
-    if (loadSceneAdditive) loadSceneAdditive("SettingMenu");
+    if (port().loadSceneAdditive) port().loadSceneAdditive("SettingMenu");
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 #include "game/race/EventSystemController.h"
 #include "game/ui/BaseMenu.h"
 
@@ -12,7 +13,9 @@
 class PauseGameMenuAnim : public BaseMenu {
     ENGINE_COMPONENT(PauseGameMenuAnim)
 
-    static inline engine::Ref<PauseGameMenuAnim> instance;
+    static engine::Ref<PauseGameMenuAnim>& instance() {
+        return GameContext::Current().Instance<PauseGameMenuAnim>();
+    }
 
     engine::Ref<engine::GameObject> panelAnim;
     engine::Ref<engine::GameObject> btnReplay;
@@ -20,15 +23,6 @@ class PauseGameMenuAnim : public BaseMenu {
     engine::Ref<engine::GameObject> replayBlocker;
     EventSystemController eventSystemController;
     int index = 0;
-
-    // ---- hooks ----------------------------------------------------------------------------
-    // Blocks all clicks for a real time; plays the click sound; saves the missions' partial
-    // progress; loads a scene on top. Each does nothing until its service connects it (the
-    // scene load falls back to the engine's loader).
-    static inline std::function<void(float)> blockClicks;
-    static inline std::function<void()> playClick1;
-    static inline std::function<void()> forceSavePatialMissions;
-    static inline std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
 
     void Start() override;
     void Update() override;
@@ -46,4 +40,18 @@ private:
     engine::Routine ContinueRoutine();
     void SaveBeforeLeaving();
     void Click();
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Blocks all clicks for a real time; plays the click sound; saves the missions' partial
+        // progress; loads a scene on top. Each does nothing until its service connects it (the
+        // scene load falls back to the engine's loader).
+        std::function<void(float)> blockClicks;
+        std::function<void()> playClick1;
+        std::function<void()> forceSavePatialMissions;
+        std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

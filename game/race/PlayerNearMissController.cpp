@@ -8,7 +8,7 @@
 void PlayerNearMissController::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject* player = other.transform().root()->gameObject();
     if (!player->CompareTag("PlayerCar") || trigged) return;
-    if (IngameMenu* menu = IngameMenu::instance.get()) {
+    if (IngameMenu* menu = IngameMenu::instance().get()) {
         const float traffic = transform().root()->position().x;
         menu->AddNearMissScore(player->transform().position().x >= traffic,
                                static_cast<float>(engine::Time::time()));

@@ -49,14 +49,6 @@ void StepRun(Run r, bool on, float deltaKm, float dt) {
 
 }  // namespace
 
-void PlayerScore::ResetState() {
-    instance = nullptr;
-    addCareerNearMissTime = nullptr;
-    addEventNearMissTime = nullptr;
-    playNearMiss = nullptr;
-    setMissionPlayerScore = nullptr;
-}
-
 DriveTrainView* PlayerScore::drive() const {
     return engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
 }
@@ -64,26 +56,26 @@ DriveTrainView* PlayerScore::drive() const {
 void PlayerScore::Start() { StartCoroutine(StartRoutine()); }
 
 void PlayerScore::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 engine::Routine PlayerScore::StartRoutine() {
-    instance = this;
+    instance() = this;
     maxTimeTrailTime = timeTrailTime;
     if (auto* pos = engine::GameObject::FindWithTag("PlayerPosition"))
         playerPos = &pos->transform();
     isBiDirectionalRoad =
         StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
-    while (!SceneLoader::instance || !SceneLoader::instance->driveTrain())
+    while (!SceneLoader::instance() || !SceneLoader::instance()->driveTrain())
         co_await engine::NextFrame{};
-    driveTrain = SceneLoader::instance->playerDriveTrain.get();
+    driveTrain = SceneLoader::instance()->playerDriveTrain.get();
     if (playerPos)
         hornController = playerPos->root()->gameObject()->GetComponent<PlayerHornController>();
     SetMissionPlayerScore();
 }
 
 void PlayerScore::SetMissionPlayerScore() {
-    if (setMissionPlayerScore) setMissionPlayerScore(*this);
+    if (port().setMissionPlayerScore) port().setMissionPlayerScore(*this);
 }
 
 void PlayerScore::SetIngameMenuHandler(IngameMenu* menu) { inGameMenuHandler = menu; }
@@ -131,8 +123,8 @@ PlayerScore::Frame PlayerScore::ReadFrame() const {
 }
 
 void PlayerScore::UpdatePlayerScore() {
-    if (!drive() && SceneLoader::instance)
-        driveTrain = SceneLoader::instance->playerDriveTrain.get();
+    if (!drive() && SceneLoader::instance())
+        driveTrain = SceneLoader::instance()->playerDriveTrain.get();
     if (!hornController && playerPos)
         hornController = playerPos->root()->gameObject()->GetComponent<PlayerHornController>();
     UpdateScore(ReadFrame());
@@ -200,7 +192,7 @@ void PlayerScore::UpdateTimeTrailClock(float dt) {
     // The clock ends a race only once: the display it switches off stays off.
     if (timeTrailTime > 0 || !inGameMenuHandler || !inGameMenuHandler->enabled()) return;
     inGameMenuHandler->setEnabled(false);
-    if (PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get()) {
+    if (PlayerStrikeDetection* strike = PlayerStrikeDetection::instance().get()) {
         strike->StopPlayer(true);
         strike->carCrashedSetted = true;
         strike->SetFinishingGameMenu(this);
@@ -255,9 +247,9 @@ void PlayerScore::AddNearMissScoreAt(bool sideFlag, float time, float speed) {
         timeTrailTime += added;
         dual = added;
     } else if (stageTime) {
-        side = addCareerNearMissTime ? addCareerNearMissTime() : 0.0f;
+        side = port().addCareerNearMissTime ? port().addCareerNearMissTime() : 0.0f;
     } else {
-        side = addEventNearMissTime ? addEventNearMissTime() : 0.0f;
+        side = port().addEventNearMissTime ? port().addEventNearMissTime() : 0.0f;
     }
     SetScoreBoard(sideFlag ? side : -1, sideFlag ? -1 : side, dual, factor);
 
@@ -265,7 +257,8 @@ void PlayerScore::AddNearMissScoreAt(bool sideFlag, float time, float speed) {
     nearMissScore += paid + extra;
     if (comboCount == 0) comboCount = 1;
     lastNearMissTime = time;
-    if (playNearMiss) playNearMiss(playerPos ? playerPos->position() : engine::Vector3{});
+    if (port().playNearMiss)
+        port().playNearMiss(playerPos ? playerPos->position() : engine::Vector3{});
 }
 
 void PlayerScore::ApplyCrashPenalty() {

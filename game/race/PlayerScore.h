@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/core/StaticValues.h"
+#include "game/data/GameContext.h"
 
 class DriveTrainView;
 class IngameMenu;
@@ -19,7 +20,9 @@ class PlayerHornController;
 class PlayerScore : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerScore)
 
-    static inline engine::Ref<PlayerScore> instance;
+    static engine::Ref<PlayerScore>& instance() {
+        return GameContext::Current().Instance<PlayerScore>();
+    }
 
     bool gameEnded = false;
     float score = 0;
@@ -74,18 +77,6 @@ class PlayerScore : public engine::Behaviour {
     int doubleScore_PowerUp = 1;
     float cashedDistance = 0;  // m
 
-    // ---- hooks to the stages and events that join the race later ---------------------------
-    // Adds the active career stage's (or daily race's) near-miss prize time to its clock and
-    // answers that prize time; 0 while no stage is active.
-    static inline std::function<float()> addCareerNearMissTime;
-    // The same for the active club event.
-    static inline std::function<float()> addEventNearMissTime;
-    // Plays the near-miss sound at a point; nothing until the sound service connects it.
-    static inline std::function<void(const engine::Vector3&)> playNearMiss;
-    // Hands the score keeper to the missions on the "Mission" object; nothing until the
-    // missions connect it.
-    static inline std::function<void(PlayerScore&)> setMissionPlayerScore;
-
     // What one update reads of the race: speed in m/s, race position in m, the lane
     // coordinate, the frame time and the game time.
     struct Frame {
@@ -126,13 +117,30 @@ class PlayerScore : public engine::Behaviour {
 
     DriveTrainView* drive() const;
 
-    // Forgets the instance and clears the hooks, as the app starts.
-    static void ResetState();
-
 private:
     engine::Routine StartRoutine();
     Frame ReadFrame() const;
     void UpdateRuns(const Frame& f, float speedKmh, bool commit);
     void UpdateTimeTrailClock(float dt);
     void SetScoreBoard(float left, float right, float dual, int factor);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to the stages and events that join the race later ---------------------------
+        // Adds the active career stage's (or daily race's) near-miss prize time to its clock and
+        // answers that prize time; 0 while no stage is active.
+        std::function<float()> addCareerNearMissTime;
+
+        // The same for the active club event.
+        std::function<float()> addEventNearMissTime;
+
+        // Plays the near-miss sound at a point; nothing until the sound service connects it.
+        std::function<void(const engine::Vector3&)> playNearMiss;
+
+        // Hands the score keeper to the missions on the "Mission" object; nothing until the
+        // missions connect it.
+        std::function<void(PlayerScore&)> setMissionPlayerScore;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -44,7 +44,7 @@ T* FindOn(GameObject* go) {
 GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 void SetDisplayCrash(bool on) {
-    if (IngameMenu* menu = IngameMenu::instance.get()) menu->isInCrashExecute = on;
+    if (IngameMenu* menu = IngameMenu::instance().get()) menu->isInCrashExecute = on;
 }
 
 }  // namespace
@@ -68,14 +68,14 @@ PlayerStrikeDetection::AfterStrike PlayerStrikeDetection::NextAfterStrike(Mode m
 }
 
 int PlayerStrikeDetection::LayerOf(const std::string& name) {
-    if (nameToLayer) return nameToLayer(name);
+    if (port().nameToLayer) return port().nameToLayer(name);
     return engine::LayerMask::NameToLayer(name);
 }
 
 namespace {
 
 engine::Vector3 BoxSizeOf(engine::Component& c, const engine::Vector3& fallback) {
-    if (PlayerStrikeDetection::boxSize) return PlayerStrikeDetection::boxSize(c);
+    if (PlayerStrikeDetection::port().boxSize) return PlayerStrikeDetection::port().boxSize(c);
     if (auto* box = engine::ComponentType::Cast<engine::BoxCollider>(&c)) {
         const engine::Vector3 s = box->transform().lossyScale();
         return {box->size.x * s.x, box->size.y * s.y, box->size.z * s.z};
@@ -85,8 +85,8 @@ engine::Vector3 BoxSizeOf(engine::Component& c, const engine::Vector3& fallback)
 
 bool OpponentInBox(const engine::Vector3& at, const engine::Vector3& half,
                    const engine::Vector3& dir) {
-    if (PlayerStrikeDetection::opponentInBox)
-        return PlayerStrikeDetection::opponentInBox(at, half, dir);
+    if (PlayerStrikeDetection::port().opponentInBox)
+        return PlayerStrikeDetection::port().opponentInBox(at, half, dir);
     // A cast of length 0 is an overlap test.
     return !engine::Physics::OverlapBox(at, half, engine::Quaternion::identity(),
                                         engine::LayerMask::GetMask({"Opponent"}))
@@ -111,10 +111,10 @@ void PlayerStrikeDetection::OnCollisionStay(const engine::Collision& collision) 
 
 // ---- life ---------------------------------------------------------------------------------
 
-void PlayerStrikeDetection::Awake() { instance = this; }
+void PlayerStrikeDetection::Awake() { instance() = this; }
 
 void PlayerStrikeDetection::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 DriveTrainView* PlayerStrikeDetection::drive() const {
@@ -131,13 +131,13 @@ engine::Routine PlayerStrikeDetection::StartRoutine() {
     GameObject* root = transform().root()->gameObject();
     if (auto* c = DriveTrainView::ComponentOn(root)) driveTrain = c;
     co_await NextFrame{};
-    playerScore = PlayerScore::instance.get();
+    playerScore = PlayerScore::instance().get();
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance.get()) {
+    if (CarViewController* view = CarViewController::instance().get()) {
         collider1st = view->collider1st.get();
         collider3rd = view->collider3rd.get();
     }
-    levelController = LevelController::instance.get();
+    levelController = LevelController::instance().get();
     dashboardHandController = gameObject()->GetComponentInChildren<DashboardHandController>(true);
 }
 
@@ -163,7 +163,7 @@ void PlayerStrikeDetection::HandleCollisionStay(GameObject& other, const Vector3
 void PlayerStrikeDetection::CheckWallCollision(GameObject& other, const Vector3& contact,
                                                bool enter) {
     if (!other.CompareTag("Wall") || gameEnded || !drive()) return;
-    if (enter && playCollision) playCollision(transform().position());
+    if (enter && port().playCollision) port().playCollision(transform().position());
     drive()->SetSteerDisable(contact.x > transform().position().x
                                  ? DriveTrainView::SteerDisable::right
                                  : DriveTrainView::SteerDisable::left);
@@ -190,7 +190,7 @@ engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<Gam
     const bool oncoming = oppRoot->transform().localRotation.y > 0;
     if (ClassifyContact(v, opp->GetSpeed(), oncoming) == Contact::lightHit) {
         opp->SetHittedByPlayer();
-        if (playCollision) playCollision(transform().position());
+        if (port().playCollision) port().playCollision(transform().position());
         opp->HoldBody();
         co_await NextFrame{};
         const Vector3 car = transform().position();
@@ -220,7 +220,7 @@ engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<Gam
     isInCrashExecute = true;
     strikeNo += 1;
     const bool shieldAtStrike = isShieldActive;
-    if (playKnockOut) playKnockOut(transform().position());
+    if (port().playKnockOut) port().playKnockOut(transform().position());
     SetCrashedCar_CameraParams(v);
     co_await NextFrame{};
     SetCrashedCars_MoveParams(oppRoot);
@@ -232,13 +232,13 @@ engine::Routine PlayerStrikeDetection::ExecuteCollisionEnterTask(engine::Ref<Gam
     crashTime = static_cast<float>(engine::Time::time());
     ContinueGameAfterCrash::Create();
     co_await NextFrame{};
-    if (playAfterCrash) playAfterCrash();
+    if (port().playAfterCrash) port().playAfterCrash();
 }
 
 // The crash camera: the follow point stays where it is and the camera glides on from the
 // car's speed at the strike.
 void PlayerStrikeDetection::SetCrashedCar_CameraParams(float speed) {
-    LevelController* level = LevelController::instance.get();
+    LevelController* level = LevelController::instance().get();
     if (!level) return;
     playerPos = level->playerPos.get();
     if (playerPos) playerPos->SetParent(nullptr, true);
@@ -317,7 +317,7 @@ engine::Routine PlayerStrikeDetection::ChangeCarLayer(engine::Ref<GameObject> go
 
 void PlayerStrikeDetection::SetCarLayer(int layer) {
     gameObject()->layer = layer;
-    if (CarViewController* view = CarViewController::instance.get())
+    if (CarViewController* view = CarViewController::instance().get())
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider1st.get()), layer));
 }
 
@@ -326,7 +326,7 @@ engine::Routine PlayerStrikeDetection::CrashedLayerOn() {
     const int layer = LayerOf("CrashedCar");
     SetCarLayer(layer);
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance.get()) {
+    if (CarViewController* view = CarViewController::instance().get()) {
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider3rd.get()), layer));
         StartCoroutine(ChangeCarLayer(view->wheels.get(), layer));
     }
@@ -337,12 +337,12 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
     for (;;) {
         finded = false;
         GameObject* box = nullptr;
-        if (CarViewController* view = CarViewController::instance.get())
+        if (CarViewController* view = CarViewController::instance().get())
             box = ObjectOf(view->collider3rd.get());
         const Vector3 at =
             (box ? box->transform().position() : transform().position()) + Vector3{0, 5, 0};
         Vector3 size = defaultBoxSize;
-        if (CarViewController* view = CarViewController::instance.get())
+        if (CarViewController* view = CarViewController::instance().get())
             if (view->collider3rd) size = BoxSizeOf(*view->collider3rd, defaultBoxSize);
         const Vector3 half{size.x / 2, 10, size.z / 2};
         if (!OpponentInBox(at, half, transform().forward())) break;
@@ -354,7 +354,7 @@ engine::Routine PlayerStrikeDetection::GhostPeriod() {
     const int layer = LayerOf("car");
     SetCarLayer(layer);
     co_await NextFrame{};
-    if (CarViewController* view = CarViewController::instance.get()) {
+    if (CarViewController* view = CarViewController::instance().get()) {
         StartCoroutine(ChangeCarLayer(ObjectOf(view->collider3rd.get()), layer));
         StartCoroutine(ChangeCarLayer(view->wheels.get(), layer));
     }
@@ -373,11 +373,12 @@ void PlayerStrikeDetection::ReturnPlayer(bool needWait) {
 
 engine::Routine PlayerStrikeDetection::ReturnPlayerRoutine(bool needWait) {
     if (needWait) co_await engine::WaitForSecondsRealtime{1};
-    if (StaticValues::gameMode == Mode::career && careerTimeNearlyUp && careerTimeNearlyUp()) {
-        if (careerSetCarNotBuilt) careerSetCarNotBuilt();
+    if (StaticValues::gameMode == Mode::career && port().careerTimeNearlyUp &&
+        port().careerTimeNearlyUp()) {
+        if (port().careerSetCarNotBuilt) port().careerSetCarNotBuilt();
         co_return;
     }
-    if (SceneLoader* loader = SceneLoader::instance.get()) loader->ReBuildPlayerCar(needWait);
+    if (SceneLoader* loader = SceneLoader::instance().get()) loader->ReBuildPlayerCar(needWait);
 }
 
 void PlayerStrikeDetection::ExecuteReturnPlayerTaskOnNewCar(bool needWait) {
@@ -387,7 +388,7 @@ void PlayerStrikeDetection::ExecuteReturnPlayerTaskOnNewCar(bool needWait) {
 }
 
 engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
-    if (SceneLoader* loader = SceneLoader::instance.get())
+    if (SceneLoader* loader = SceneLoader::instance().get())
         driveTrain = loader->playerDriveTrain.get();
     co_await NextFrame{};
     SetCrashedCar_Layer(true);
@@ -396,7 +397,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
         co_await engine::WaitForSecondsRealtime{1};
         co_await NextFrame{};
     } else {
-        if (LevelController* level = LevelController::instance.get())
+        if (LevelController* level = LevelController::instance().get())
             cameraMove = level->cameraMove.get();
         while (cameraMove && cameraMove->inited) co_await NextFrame{};
     }
@@ -408,8 +409,9 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
             d->StopRotation();
             d->SetKinematic(false);
         }
-        if (!levelController) levelController = LevelController::instance.get();
-        if (CarViewController* view = CarViewController::instance.get()) view->StartCrashCarView();
+        if (!levelController) levelController = LevelController::instance().get();
+        if (CarViewController* view = CarViewController::instance().get())
+            view->StartCrashCarView();
         SetCrashedCar_Layer(false);
         if (DriveTrainView* d = drive()) {
             const Vector3 f = transform().forward() * 8.33f;
@@ -424,7 +426,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
         cam->setEnabled(false);
     }
     co_await NextFrame{};
-    if (SceneLoader* loader = SceneLoader::instance.get())
+    if (SceneLoader* loader = SceneLoader::instance().get())
         playerPos = loader->playerCarPosition.get();
     if (playerPos) {
         const Vector3 p = playerPos->position();
@@ -438,7 +440,7 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
     }
     co_await NextFrame{};
     if (StaticValues::gameMode == Mode::endless) {
-        if (IngameMenu* menu = IngameMenu::instance.get()) menu->ShowCounter();
+        if (IngameMenu* menu = IngameMenu::instance().get()) menu->ShowCounter();
     } else if (StaticValues::isGameRunning) {
         engine::Time::timeScale = 1;
     }
@@ -446,16 +448,17 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
     co_await NextFrame{};
     isInCrashExecute = false;
     SetDisplayCrash(false);
-    if (playAfterCrashResume) playAfterCrashResume();
+    if (port().playAfterCrashResume) port().playAfterCrashResume();
     if (gameEnded) co_return;
     if (levelController && levelController->blackScreenActived) levelController->HideBlackScreen();
     lifeNo += 1;
     if (!drive())
-        if (SceneLoader* loader = SceneLoader::instance.get())
+        if (SceneLoader* loader = SceneLoader::instance().get())
             driveTrain = loader->playerDriveTrain.get();
     const Mode mode = StaticValues::gameMode;
     if (mode == Mode::career || mode == Mode::dailyBonus) {
-        if (!(careerTakeCarNotBuilt && careerTakeCarNotBuilt())) StaticValues::isGameRunning = true;
+        if (!(port().careerTakeCarNotBuilt && port().careerTakeCarNotBuilt()))
+            StaticValues::isGameRunning = true;
     } else if (mode == Mode::freeRide || mode == Mode::timeTrail) {
         StaticValues::isGameRunning = true;
     }
@@ -468,14 +471,14 @@ engine::Routine PlayerStrikeDetection::ReturnPlayerCarHandler(bool needWait) {
 void PlayerStrikeDetection::SetFinishingGameMenu(PlayerScore*) {
     gameEnded = true;
     auto unload = [](const std::string& n) {
-        if (unloadScene)
-            unloadScene(n);
+        if (port().unloadScene)
+            port().unloadScene(n);
         else
             engine::SceneManager::UnloadSceneAsync(n);
     };
     auto load = [](const std::string& n) {
-        if (loadSceneAdditive)
-            loadSceneAdditive(n);
+        if (port().loadSceneAdditive)
+            port().loadSceneAdditive(n);
         else if (engine::SceneCatalog::Has(n))
             engine::SceneManager::LoadSceneAsync(n, engine::LoadSceneMode::Additive);
     };

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "game/core/StaticValues.h"
+#include "game/data/GameContext.h"
 
 class DriveTrainView;
 class OpponentView;
@@ -25,7 +26,9 @@ class PlayerStrikeDetection : public engine::Behaviour {
     // What a strike leads to.
     enum class AfterStrike { returnPlayer, continueWindow };
 
-    static inline engine::Ref<PlayerStrikeDetection> instance;
+    static engine::Ref<PlayerStrikeDetection>& instance() {
+        return GameContext::Current().Instance<PlayerStrikeDetection>();
+    }
 
     bool isShieldActive = false;
     int strikeNo = 0;
@@ -55,30 +58,6 @@ class PlayerStrikeDetection : public engine::Behaviour {
     // car's width (plus 0.1 m each side) and behind its middle.
     static bool IsFromBehind(const engine::Vector3& contact, const engine::Vector3& car, float width);
     static AfterStrike NextAfterStrike(StaticValues::GameMode mode, bool shieldAtStrike);
-
-    // ---- hooks ----------------------------------------------------------------------------
-    // Sounds of the sound service; nothing until it connects them.
-    static inline std::function<void(const engine::Vector3&)> playCollision, playKnockOut;
-    static inline std::function<void()> playAfterCrash, playAfterCrashResume;
-    // Overrides of the physics queries, for a race without the physics world: the layer of a
-    // layer name,
-    static inline std::function<int(const std::string&)> nameToLayer;
-    // whether a traffic car overlaps a box (centre, half extents) cast along a direction over
-    // length 0,
-    static inline std::function<bool(const engine::Vector3&, const engine::Vector3&,
-                                     const engine::Vector3&)>
-        opponentInBox;
-    // and the size of a collision box. Unset, the physics world answers.
-    static inline std::function<engine::Vector3(engine::Component&)> boxSize;
-    // Loads and unloads the race's scenes; until the scene service connects them, the engine's
-    // scene manager.
-    static inline std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
-    // Career stage hooks: whether the active stage's time is up (or 1 s or less left), and
-    // marking it as left stopped; a race without a stage answers false.
-    static inline std::function<bool()> careerTimeNearlyUp;
-    static inline std::function<void()> careerSetCarNotBuilt;
-    // Whether the active stage asks to keep the car stopped (and clears the flag).
-    static inline std::function<bool()> careerTakeCarNotBuilt;
 
     void Awake() override;
     void Start() override;
@@ -124,4 +103,38 @@ private:
     void CheckWallCollision(engine::GameObject& other, const engine::Vector3& contact, bool enter);
     void SetCarLayer(int layer);
     OpponentView* Opponent() const;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // Sounds of the sound service; nothing until it connects them.
+        std::function<void(const engine::Vector3&)> playCollision, playKnockOut;
+        std::function<void()> playAfterCrash, playAfterCrashResume;
+
+        // Overrides of the physics queries, for a race without the physics world: the layer of a
+        // layer name,
+        std::function<int(const std::string&)> nameToLayer;
+
+        // whether a traffic car overlaps a box (centre, half extents) cast along a direction over
+        // length 0,
+        std::function<bool(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&)>
+            opponentInBox;
+
+        // and the size of a collision box. Unset, the physics world answers.
+        std::function<engine::Vector3(engine::Component&)> boxSize;
+
+        // Loads and unloads the race's scenes; until the scene service connects them, the engine's
+        // scene manager.
+        std::function<void(const std::string&)> loadSceneAdditive, unloadScene;
+
+        // Career stage hooks: whether the active stage's time is up (or 1 s or less left), and
+        // marking it as left stopped; a race without a stage answers false.
+        std::function<bool()> careerTimeNearlyUp;
+        std::function<void()> careerSetCarNotBuilt;
+
+        // Whether the active stage asks to keep the car stopped (and clears the flag).
+        std::function<bool()> careerTakeCarNotBuilt;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -254,62 +254,65 @@ void AddRaceComponents(engine::GameObject* root) {
 }  // namespace
 
 void RaceLinks::Connect() {
-    RaceHooks::player = [] {
-        return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr;
+    RaceHooks::port().player = [] {
+        return SceneLoader::instance() ? SceneLoader::instance()->player.get() : nullptr;
     };
-    RaceHooks::playerDriveTrain = []() -> CarDriveTrain* {
-        SceneLoader* s = SceneLoader::instance.get();
+    RaceHooks::port().playerDriveTrain = []() -> CarDriveTrain* {
+        SceneLoader* s = SceneLoader::instance().get();
         if (!s) return nullptr;
         auto* view = engine::ComponentType::Cast<CarDriveTrainView>(s->playerDriveTrain.get());
         return view ? view->Drive() : nullptr;
     };
-    RaceHooks::isInCrashExecute = [] {
-        PlayerStrikeDetection* p = PlayerStrikeDetection::instance.get();
+    RaceHooks::port().isInCrashExecute = [] {
+        PlayerStrikeDetection* p = PlayerStrikeDetection::instance().get();
         return p && p->isInCrashExecute;
     };
-    RaceHooks::strikeNo = [] {
-        return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->strikeNo : 0;
+    RaceHooks::port().strikeNo = [] {
+        return PlayerStrikeDetection::instance() ? PlayerStrikeDetection::instance()->strikeNo : 0;
     };
-    RaceHooks::lifeNo = [] {
-        return PlayerStrikeDetection::instance ? PlayerStrikeDetection::instance->lifeNo : 0;
+    RaceHooks::port().lifeNo = [] {
+        return PlayerStrikeDetection::instance() ? PlayerStrikeDetection::instance()->lifeNo : 0;
     };
-    RaceHooks::isShieldActive = [] {
-        return PlayerStrikeDetection::instance && PlayerStrikeDetection::instance->isShieldActive;
+    RaceHooks::port().isShieldActive = [] {
+        return PlayerStrikeDetection::instance() &&
+               PlayerStrikeDetection::instance()->isShieldActive;
     };
-    RaceHooks::setShieldActive = [](bool on) {
-        if (PlayerStrikeDetection::instance) PlayerStrikeDetection::instance->isShieldActive = on;
+    RaceHooks::port().setShieldActive = [](bool on) {
+        if (PlayerStrikeDetection::instance())
+            PlayerStrikeDetection::instance()->isShieldActive = on;
     };
-    RaceHooks::applyPowerUp = [](BasePowerUp* p) {
-        if (PlayerScore::instance && p)
-            PlayerScore::instance->ApplyPowerUp(p,
-                                                p->powerUpType == BasePowerUp::PowerUpType::score);
+    RaceHooks::port().applyPowerUp = [](BasePowerUp* p) {
+        if (PlayerScore::instance() && p)
+            PlayerScore::instance()->ApplyPowerUp(
+                p, p->powerUpType == BasePowerUp::PowerUpType::score);
     };
     // The score keeper forgets a power-up only when it is the one it holds; an older one that
     // ends still takes its own effect (the doubled score) away.
-    RaceHooks::deactivePowerUp = [](BasePowerUp* p) {
-        PlayerScore* score = PlayerScore::instance.get();
+    RaceHooks::port().deactivePowerUp = [](BasePowerUp* p) {
+        PlayerScore* score = PlayerScore::instance().get();
         if (!score || !p) return;
         engine::Ref<engine::Component> held = score->powerUp;
         score->DeactivePowerUp(p, p->powerUpType == BasePowerUp::PowerUpType::score);
         if (held.get() != p) score->powerUp = held;
     };
-    RaceHooks::executeRepositionTask = [](float d) {
-        if (PlayerScore::instance) PlayerScore::instance->ExecuteRepositionTask(d);
+    RaceHooks::port().executeRepositionTask = [](float d) {
+        if (PlayerScore::instance()) PlayerScore::instance()->ExecuteRepositionTask(d);
     };
     // The world shift hands the follow camera its new position, so the shift does not read as
     // a jump in its velocity.
-    RaceHooks::resetCameraLastPos = [](const engine::Vector3& p) {
-        if (LevelController::instance && LevelController::instance->camera3rd)
-            LevelController::instance->camera3rd->ResetLastPos(p);
+    RaceHooks::port().resetCameraLastPos = [](const engine::Vector3& p) {
+        if (LevelController::instance() && LevelController::instance()->camera3rd)
+            LevelController::instance()->camera3rd->ResetLastPos(p);
     };
-    RaceHooks::addRaceComponents = &AddRaceComponents;
-    RaceHooks::dashboardGearIndex = [] {
+    RaceHooks::port().addRaceComponents = &AddRaceComponents;
+    RaceHooks::port().dashboardGearIndex = [] {
         engine::GameObject* car = RaceHooks::Player();
         auto* d = car ? car->GetComponent<DashboardHandController>() : nullptr;
         return d ? d->gearIndex : 0;
     };
-    SceneLoader::instanciateRaceCar = [](Car& car, engine::GameObject* carPos,
-                                         const engine::Vector3& p, const engine::Quaternion& r) {
+    SceneLoader::port().instanciateRaceCar = [](Car& car, engine::GameObject* carPos,
+                                                const engine::Vector3& p,
+                                                const engine::Quaternion& r) {
         engine::GameObject* go =
             CarAssembly::InstanciateRaceCar(car, carPos ? &carPos->transform() : nullptr, p, r);
         if (go) CarAssembly::SetPlate(car, go, false);
@@ -318,7 +321,7 @@ void RaceLinks::Connect() {
     // The race screens' animations run on the engine's animators. A new trigger replaces the
     // ones still waiting on the same animator: the screens send "active" or "deactive" every
     // frame, and only the latest wish may fire.
-    RaceAnimator::trigger = [](engine::GameObject& go, const std::string& name) {
+    RaceAnimator::port().trigger = [](engine::GameObject& go, const std::string& name) {
         auto* a = go.GetComponent<engine::Animator>();
         if (!a) return;
         if (a->controller)
@@ -327,120 +330,19 @@ void RaceLinks::Connect() {
                     a->ResetTrigger(p.name);
         a->SetTrigger(name);
     };
-    RaceAnimator::setSpeed = [](engine::GameObject& go, float speed) {
+    RaceAnimator::port().setSpeed = [](engine::GameObject& go, float speed) {
         if (auto* a = go.GetComponent<engine::Animator>()) a->speed = speed;
     };
-    RaceAnimator::setFloat = [](engine::GameObject& go, const std::string& name, float v) {
+    RaceAnimator::port().setFloat = [](engine::GameObject& go, const std::string& name, float v) {
         if (auto* a = go.GetComponent<engine::Animator>()) a->SetFloat(name, v);
     };
     // An object without an animator stands in its hidden state, as without the animators.
-    RaceAnimator::isInState = [](engine::GameObject& go, const std::string& state) {
+    RaceAnimator::port().isInState = [](engine::GameObject& go, const std::string& state) {
         auto* a = go.GetComponent<engine::Animator>();
         return a ? a->IsCurrentState(state) : state == "Deactive";
     };
-    LevelController::isInCrashExecute = RaceHooks::isInCrashExecute;
-    CarDashboard::raceDistance = [] {
-        return PlayerScore::instance ? PlayerScore::instance->totalDistance : 0.0f;
+    LevelController::port().isInCrashExecute = RaceHooks::port().isInCrashExecute;
+    CarDashboard::port().raceDistance = [] {
+        return PlayerScore::instance() ? PlayerScore::instance()->totalDistance : 0.0f;
     };
-}
-
-void RaceLinks::ResetState() {
-    SceneLoader::instance = nullptr;
-    IngameMenu::instance = nullptr;
-    IngameMenu::isGamePaused = false;
-    PlayerStrikeDetection::instance = nullptr;
-    CarViewController::instance = nullptr;
-    LevelController::instance = nullptr;
-    CarScoreController::instance = nullptr;
-    PauseGameMenuAnim::instance = nullptr;
-
-    SceneLoader::instanciateRaceCar = nullptr;
-    SceneLoader::dailyBonusCar = nullptr;
-    SceneLoader::clubEventCarId = nullptr;
-    SceneLoader::applyDailyBonusGift = nullptr;
-    SceneLoader::selectedCarId = nullptr;
-    SceneLoader::setTrafficPlayer = nullptr;
-    PlayerStrikeDetection::playCollision = nullptr;
-    PlayerStrikeDetection::playKnockOut = nullptr;
-    PlayerStrikeDetection::playAfterCrash = nullptr;
-    PlayerStrikeDetection::playAfterCrashResume = nullptr;
-    PlayerStrikeDetection::nameToLayer = nullptr;
-    PlayerStrikeDetection::opponentInBox = nullptr;
-    PlayerStrikeDetection::boxSize = nullptr;
-    PlayerStrikeDetection::loadSceneAdditive = nullptr;
-    PlayerStrikeDetection::unloadScene = nullptr;
-    PlayerStrikeDetection::careerTimeNearlyUp = nullptr;
-    PlayerStrikeDetection::careerSetCarNotBuilt = nullptr;
-    PlayerStrikeDetection::careerTakeCarNotBuilt = nullptr;
-    ContinueGameAfterCrash::applyContinueGameAfterCrash = nullptr;
-    ContinueGameAfterCrash::openNoCoinWindow = nullptr;
-    ContinueGameAfterCrash::blockClicks = nullptr;
-    ContinueGameAfterCrash::playClick1 = nullptr;
-    ContinueGameAfterCrash::playClick2 = nullptr;
-    ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
-    ContinueGameAfterTimeUp::setCareerContinued = nullptr;
-    ContinueGameAfterTimeUp::setCareerFinished = nullptr;
-    ContinueGameAfterTimeUp::hasAd = nullptr;
-    ContinueGameAfterTimeUp::showNewVideo = nullptr;
-    IngameMenu::careerTimer = nullptr;
-    IngameMenu::eventTimer = nullptr;
-    IngameMenu::verticalInput = nullptr;
-    IngameMenu::setMusicVolume = nullptr;
-    IngameMenu::playPause = nullptr;
-    IngameMenu::playClick1 = nullptr;
-    IngameMenu::setTickTock = nullptr;
-    IngameMenu::loadSceneAdditive = nullptr;
-    PauseGameMenuAnim::blockClicks = nullptr;
-    PauseGameMenuAnim::playClick1 = nullptr;
-    PauseGameMenuAnim::forceSavePatialMissions = nullptr;
-    PauseGameMenuAnim::loadSceneAdditive = nullptr;
-    PauseGameMenuAnim::unloadScene = nullptr;
-    FinishGameMenu::tellPlayer = nullptr;
-    FinishGameMenu::updateRecords = nullptr;
-    FinishGameMenu::hasAd = nullptr;
-    FinishGameMenu::showNewVideo = nullptr;
-    FinishGameMenu::uploadClubEventData = nullptr;
-    FinishGameMenu::uploadClubLocalEventData = nullptr;
-    FinishGameMenu::isComeFromTestLocalEvent = nullptr;
-    FinishGameMenu::loadMission = nullptr;
-    FinishGameMenu::forceLoadNextMissionPack = nullptr;
-    FinishGameMenu::showTopMenus = nullptr;
-    FinishGameMenu::missionPackCompletedWithAnother = nullptr;
-    FinishGameMenu::setMusicVolume = nullptr;
-    FinishGameMenu::blockClicks = nullptr;
-    FinishGameMenu::playClick1 = nullptr;
-    FinishGameMenu::playClick2 = nullptr;
-    FinishGameMenu::loadSceneSingle = nullptr;
-    FinishGameBoard::setSilverCoinNumber = nullptr;
-    FinishGameBoard::setGoldCoinNumber = nullptr;
-    FinishGameBoard::activeStage = nullptr;
-    FinishGameBoard::dailyBonusPrize = nullptr;
-    FinishGameBoard::progressionEvent = nullptr;
-    FinishGameBoard::playSlide = nullptr;
-    FinishGameBoard::checkForNextTutorial = nullptr;
-    FinishGameBoard::showUnlockedItems = nullptr;
-    FinishGameBoard::setTopMenu = nullptr;
-    FinishGameBoard::openLevelUpWindow = nullptr;
-    FinishGameBoard::existWindowInQueue = nullptr;
-    FinishGameBoard::giftWindow = nullptr;
-    SceneLoading::reloadClubEvent = nullptr;
-    SceneLoading::reloadCareer = nullptr;
-    SceneLoading::armDailyBonus = nullptr;
-    SceneLoading::careerStartEvent = nullptr;
-    SceneLoading::advanceMissionPack = nullptr;
-    SceneLoading::reloadCurrentMissions = nullptr;
-    SceneLoading::hideGarageCar = nullptr;
-    LevelController::isInCrashExecute = nullptr;
-    LevelController::playChangeCamera = nullptr;
-    CarViewController::setWindowAlpha = nullptr;
-    CarViewController::setColliderEnabled = nullptr;
-    VehicleCameraController::mouseAxis = nullptr;
-    MotionBlurController::setMotionBlur = nullptr;
-    RaceAnimator::trigger = nullptr;
-    RaceAnimator::setSpeed = nullptr;
-    RaceAnimator::setFloat = nullptr;
-    RaceAnimator::isInState = nullptr;
-    EventSystemController::setSingleTouch = nullptr;
-    CarDashboard::raceDistance = nullptr;
-    PlayerHornController::castHornRay = nullptr;
 }

@@ -7,7 +7,7 @@
 #include "game/core/StaticValues.h"
 
 void RaceOdometer::BeginRace() {
-    written_ = 0;
+    state().written_ = 0;
     try {
         SharedMenuData::FollowSelectedCarODO();
     } catch (const std::exception& e) {
@@ -19,7 +19,7 @@ void RaceOdometer::Save(float raceDistance) {
     if (!(raceDistance > 0)) return;
     try {
         StaticValues::UpdateCarODO(raceDistance);
-        written_ = raceDistance;
+        state().written_ = raceDistance;
     } catch (const std::exception& e) {
         // Nothing was written: the next save carries the whole distance again.
         engine::Debug::LogWarning(std::string("Odometer not saved: ") + e.what());

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/data/GameContext.h"
 
 // The race's odometer saves. A race saves the car's odometer when the app goes to the
 // background, when the pause menu leaves the race and at the finish, each time with the
@@ -13,8 +14,14 @@ public:
     // Brings the stored odometer to the race's start value plus `raceDistance` (km).
     static void Save(float raceDistance);
     // The distance of the last save that was stored.
-    static float written() { return written_; }
+    static float written() { return state().written_; }
 
 private:
-    static inline float written_ = 0;
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        float written_ = 0;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

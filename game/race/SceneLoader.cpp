@@ -19,13 +19,13 @@ using engine::GameObject;
 using engine::Vector3;
 
 void SceneLoader::Awake() {
-    instance = this;
+    instance() = this;
     StaticValues::isGameRunning = true;
     RaceOdometer::BeginRace();
 }
 
 void SceneLoader::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance().get() == this) instance() = nullptr;
 }
 
 DriveTrainView* SceneLoader::driveTrain() const {
@@ -34,18 +34,18 @@ DriveTrainView* SceneLoader::driveTrain() const {
 
 int SceneLoader::RaceCarId(StaticValues::GameMode mode) {
     using Mode = StaticValues::GameMode;
-    if ((mode == Mode::clubEvent || mode == Mode::clubLocalEvent) && clubEventCarId) {
-        const int id = clubEventCarId();
+    if ((mode == Mode::clubEvent || mode == Mode::clubLocalEvent) && port().clubEventCarId) {
+        const int id = port().clubEventCarId();
         if (id >= 0) return id;
     }
     if (mode == Mode::tutorial) return 21;
-    if (selectedCarId) return selectedCarId();
+    if (port().selectedCarId) return port().selectedCarId();
     return ExecDbQuery::GetSelectedCarId();
 }
 
 void SceneLoader::Start() {
-    if (StaticValues::gameMode == StaticValues::GameMode::dailyBonus && applyDailyBonusGift)
-        applyDailyBonusGift();
+    if (StaticValues::gameMode == StaticValues::GameMode::dailyBonus && port().applyDailyBonusGift)
+        port().applyDailyBonusGift();
     GameObject* marker = GameObject::FindWithTag("PlayerPosition");
     if (!marker) return;  // a race scene always holds its start marker
     playerCarPosition = &marker->transform();
@@ -66,8 +66,9 @@ void SceneLoader::Start() {
 void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
                            const engine::Quaternion& rotation, bool reloadCar) {
     const auto mode = StaticValues::gameMode;
-    if (mode == StaticValues::GameMode::dailyBonus && dailyBonusCar && dailyBonusCar()) {
-        playerCar = *dailyBonusCar();  // the daily mission's record, as it is
+    if (mode == StaticValues::GameMode::dailyBonus && port().dailyBonusCar &&
+        port().dailyBonusCar()) {
+        playerCar = *port().dailyBonusCar();  // the daily mission's record, as it is
     } else if (reloadCar) {
         try {
             Car c(RaceCarId(mode));
@@ -79,9 +80,10 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
             return;
         }
     }
-    SharedMenuData::ingameCar = playerCar;
-    player =
-        instanciateRaceCar ? instanciateRaceCar(playerCar, carPos, position, rotation) : nullptr;
+    SharedMenuData::state().ingameCar = playerCar;
+    player = port().instanciateRaceCar
+                 ? port().instanciateRaceCar(playerCar, carPos, position, rotation)
+                 : nullptr;
     if (!player) return;
     player->transform().SetParent(nullptr);
     engine::SceneManager::MoveGameObjectToScene(
@@ -89,17 +91,17 @@ void SceneLoader::BuildCar(GameObject* carPos, const Vector3& position,
     player->tag = "PlayerCar";
     if (auto* c = DriveTrainView::ComponentOn(player.get())) playerDriveTrain = c;
     StartCoroutine(SetViewLater());
-    if (setTrafficPlayer) setTrafficPlayer(&player->transform());
+    if (port().setTrafficPlayer) port().setTrafficPlayer(&player->transform());
 }
 
 engine::Routine SceneLoader::SetViewLater() {
     co_await engine::NextFrame{};
-    if (CarViewController::instance && LevelController::instance)
-        CarViewController::instance->SetCarView(LevelController::instance->carView);
+    if (CarViewController::instance() && LevelController::instance())
+        CarViewController::instance()->SetCarView(LevelController::instance()->carView);
 }
 
 engine::Routine SceneLoader::SpawnGlide() {
-    LevelController* level = LevelController::instance.get();
+    LevelController* level = LevelController::instance().get();
     if (level && level->carView != CarViewController::CarView::firstPerson && level->camera3rd)
         level->camera3rd->smoothFollowSettings.followVelocity = false;
     heightEase_ = StartCoroutine(HeightEase());
@@ -122,7 +124,7 @@ engine::Routine SceneLoader::SpawnGlide() {
         playerCarPosition->SetParent(&player->transform(), false);
         playerCarPosition->localPosition = Vector3::zero();
     }
-    level = LevelController::instance.get();
+    level = LevelController::instance().get();
     if (level && level->camera3rd) level->camera3rd->smoothFollowSettings.followVelocity = true;
 }
 

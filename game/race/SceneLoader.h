@@ -6,8 +6,9 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/core/StaticValues.h"
 #include "game/core/Car.h"
+#include "game/core/StaticValues.h"
+#include "game/data/GameContext.h"
 
 class DriveTrainView;
 
@@ -17,7 +18,9 @@ class DriveTrainView;
 class SceneLoader : public engine::Behaviour {
     ENGINE_COMPONENT(SceneLoader)
 
-    static inline engine::Ref<SceneLoader> instance;
+    static engine::Ref<SceneLoader>& instance() {
+        return GameContext::Current().Instance<SceneLoader>();
+    }
 
     engine::Ref<engine::Transform> playerCarPosition;  // the start marker, then the follow point
     engine::Ref<engine::GameObject> player;
@@ -29,23 +32,6 @@ class SceneLoader : public engine::Behaviour {
     float YDistance = 1;
     float XRot = 45;
     float chageXRotSpeed = 2.2f;
-
-    // ---- hooks to the driving world and the services that join later ---------------------
-    // Builds the race car object from its record at a position and rotation, hanging the
-    // "CarPos" object under it; null until the race car builder connects it.
-    static inline std::function<engine::GameObject*(Car&, engine::GameObject* carPos,
-                                                    const engine::Vector3&, const engine::Quaternion&)>
-        instanciateRaceCar;
-    // The record of the daily race's active mission car, or null (no daily race).
-    static inline std::function<Car*()> dailyBonusCar;
-    // The car id a club event asks for, or -1 (no event).
-    static inline std::function<int()> clubEventCarId;
-    // Consumes the daily race's gift; nothing until the daily race connects it.
-    static inline std::function<void()> applyDailyBonusGift;
-    // The selected car's id; until the database connects it, the record on show.
-    static inline std::function<int()> selectedCarId;
-    // Hands the race car to the traffic spawner; nothing until the traffic connects it.
-    static inline std::function<void(engine::Transform*)> setTrafficPlayer;
 
     void Awake() override;
     void Start() override;
@@ -66,4 +52,31 @@ private:
     engine::Routine SetViewLater();
     engine::Routine ReBuildRoutine(bool needWait);
     engine::Coroutine heightEase_;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks to the driving world and the services that join later ---------------------
+        // Builds the race car object from its record at a position and rotation, hanging the
+        // "CarPos" object under it; null until the race car builder connects it.
+        std::function<engine::GameObject*(Car&, engine::GameObject* carPos, const engine::Vector3&,
+                                          const engine::Quaternion&)>
+            instanciateRaceCar;
+
+        // The record of the daily race's active mission car, or null (no daily race).
+        std::function<Car*()> dailyBonusCar;
+
+        // The car id a club event asks for, or -1 (no event).
+        std::function<int()> clubEventCarId;
+
+        // Consumes the daily race's gift; nothing until the daily race connects it.
+        std::function<void()> applyDailyBonusGift;
+
+        // The selected car's id; until the database connects it, the record on show.
+        std::function<int()> selectedCarId;
+
+        // Hands the race car to the traffic spawner; nothing until the traffic connects it.
+        std::function<void(engine::Transform*)> setTrafficPlayer;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

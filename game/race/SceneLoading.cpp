@@ -34,14 +34,15 @@ int SceneLoading::TipIndex(int count) {
 void SceneLoading::Awake() {
     switch (StaticValues::gameMode) {
         case Mode::clubEvent:
-            if (reloadClubEvent) reloadClubEvent();
+            if (port().reloadClubEvent) port().reloadClubEvent();
             break;
         case Mode::career:
-            if (careerStartEvent) careerStartEvent(std::to_string(StaticValues::careerNumber));
-            if (reloadCareer) reloadCareer();
+            if (port().careerStartEvent)
+                port().careerStartEvent(std::to_string(StaticValues::careerNumber));
+            if (port().reloadCareer) port().reloadCareer();
             break;
         case Mode::dailyBonus:
-            if (armDailyBonus) armDailyBonus();
+            if (port().armDailyBonus) port().armDailyBonus();
             break;
         default: break;
     }
@@ -51,7 +52,7 @@ void SceneLoading::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Routine SceneLoading::StartRoutine() {
     engine::Time::timeScale = 1;
-    if (advanceMissionPack) advanceMissionPack();
+    if (port().advanceMissionPack) port().advanceMissionPack();
     const int map = static_cast<int>(StaticValues::mapName);
     for (auto* img : {&map1Image, &map2Image, &map3Image, &map4Image})
         if (*img) (*img)->SetActive(false);
@@ -69,15 +70,15 @@ engine::Routine SceneLoading::StartRoutine() {
     const int light = static_cast<int>(StaticValues::light);
     if (txtLight && light >= 1 && light <= 2) txtLight->SetPersianText(persianLightName[light - 1]);
     if (txtScoreFactor) txtScoreFactor->SetPersianText(std::to_string(StaticValues::missionNumber + 1));
-    if (reloadCurrentMissions) {
-        const std::vector<MissionRow> missions = reloadCurrentMissions();
+    if (port().reloadCurrentMissions) {
+        const std::vector<MissionRow> missions = port().reloadCurrentMissions();
         for (size_t i = 0; i < missions.size() && i < missionData.size(); ++i) {
             if (missionData[i].tick) missionData[i].tick->SetActive(missions[i].completed);
             if (missionData[i].txtDescription) missionData[i].txtDescription->SetPersianText(missions[i].description);
         }
     }
     co_await engine::WaitForSeconds{0.1};
-    if (hideGarageCar) hideGarageCar();
+    if (port().hideGarageCar) port().hideGarageCar();
     StartCoroutine(LoadRaceScene());
 }
 

@@ -88,7 +88,7 @@ void VehicleCameraController::SmoothFollow(float dt) {
     CameraSmoothFollowSettings& s = smoothFollowSettings;
     engine::Transform& cam = transform();
     const Vector3 t = target->position();
-    const LevelController* level = LevelController::instance.get();
+    const LevelController* level = LevelController::instance().get();
     const auto view = level ? level->carView : CarViewController::CarView::thirdPerson;
     if (view == CarViewController::CarView::top ||
         view == CarViewController::CarView::thirdPerson) {
@@ -123,7 +123,7 @@ void VehicleCameraController::SmoothFollow(float dt) {
 void VehicleCameraController::Orbit(float dt) {
     if (!target) return;
     CameraOrbitSettings& o = orbitSettings;
-    auto axis = [](const char* n) { return mouseAxis ? mouseAxis(n) : 0.0f; };
+    auto axis = [](const char* n) { return port().mouseAxis ? port().mouseAxis(n) : 0.0f; };
     m_orbitX += axis("Mouse X") * o.horizontalSpeed;
     m_orbitY -= axis("Mouse Y") * o.verticalSpeed;
     o.distance -= axis("Mouse ScrollWheel") * o.distanceSpeed;

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "game/data/GameContext.h"
 
 class PerlinShake;
 class DriveTrainView;
@@ -53,9 +54,6 @@ class VehicleCameraController : public engine::Behaviour {
     engine::Vector3 m_smoothVelocity;
     float m_smoothTargetAngle = 0;
     float m_orbitX = 0, m_orbitY = 0, m_orbitDistance = 0;
-    // The mouse axes of the orbit ("Mouse X", "Mouse Y", "Mouse ScrollWheel"); zero until the
-    // input connects them.
-    static inline float (*mouseAxis)(const char* name) = nullptr;
 
     void OnEnable() override;
     void Start() override;
@@ -73,4 +71,13 @@ private:
     void Orbit(float dt);
     void FindDriveTrain();
     DriveTrainView* drive() const;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The mouse axes of the orbit ("Mouse X", "Mouse Y", "Mouse ScrollWheel"); zero until the
+        // input connects them.
+        float (*mouseAxis)(const char* name) = nullptr;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

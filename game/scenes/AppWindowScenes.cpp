@@ -406,22 +406,13 @@ void AppWindowScenes::AddServices(GameObject* manager) {
             rm->notificationWindow = engine::Prefabs::Get("NotificationWindow");
 }
 
-void AppWindowScenes::ResetState() {
-    CloudSave::instance = nullptr;
-    CloudSave::onAccountDeleted = nullptr;
-    CloudSave::onDeleteFailed = nullptr;
-    Setting::topMenuButtonsRegistered = nullptr;
-    SettingMenu::pressSettingTab = nullptr;
-    ScreenShot::captureScreenshot = nullptr;
-}
-
 void AppWindowScenes::ConnectLayers() {
     // Start-up step 2 initialises the analytics service.
-    SplashScreen::initAnalytics = [] { platform::Analytics::Initialize(); };
+    SplashScreen::port().initAnalytics = [] { platform::Analytics::Initialize(); };
     // The start-up notice task queues the notice window.
-    InternetTaskExecuter::showNotificationWindow = [] {
-        WindowManager* windows = GameManager::windowManager.get();
-        ResourceManager* resources = GameManager::resourceManager.get();
+    InternetTaskExecuter::port().showNotificationWindow = [] {
+        WindowManager* windows = GameManager::state().windowManager.get();
+        ResourceManager* resources = GameManager::state().resourceManager.get();
         if (windows == nullptr || resources == nullptr) return;
         windows->ShowWindow(resources->notificationWindow.get());
     };

@@ -15,8 +15,5 @@ public:
     static void DressMessageBox(engine::GameObject* box, bool signedIn, SplashScreen* splash);
     // The persistent services these windows need: the cloud save, the notice template.
     static void AddServices(engine::GameObject* manager);
-    // The state of these windows' classes as the app starts, and their hooks into the other
-    // layers; called at every boot.
-    static void ResetState();
     static void ConnectLayers();
 };

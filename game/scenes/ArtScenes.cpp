@@ -17,7 +17,7 @@ void ArtScenes::Register() {
             ShowroomBuilder::Build();
         });
     }
-    MotionBlurController::setMotionBlur = [](engine::Behaviour& controller, float amount) {
+    MotionBlurController::port().setMotionBlur = [](engine::Behaviour& controller, float amount) {
         if (auto* blur = controller.GetComponent<engine::MotionBlur>()) blur->blurAmount = amount;
     };
 }

@@ -619,27 +619,14 @@ void EconomyScenes::AddServices(engine::GameObject* manager) {
     }
 }
 
-void EconomyScenes::ResetState() {
-    CoinStore::ResetState();
-    InAppStore::ResetState();
-    PurchaseManager::ResetState();
-    DailyBonusManager::ResetState();
-    DailyBonusTimeManager::ResetState();
-    PrizeWindow::ResetState();
-    GiftWindow::ResetState();
-    LevelUp::ResetState();
-    MenuServices::ResetState();
-    StorePacks::Reset();
-}
-
 void EconomyScenes::ConnectLayers() {
     LockManager::ConnectBinder();
     PurchaseManager::ConnectCarHook();
     // The start-up prize task queues the prize window, which pays the pending prizes.
-    InternetTaskExecuter::showPrizeWindow = [] {
-        WindowManager* windows = GameManager::windowManager.get();
+    InternetTaskExecuter::port().showPrizeWindow = [] {
+        WindowManager* windows = GameManager::state().windowManager.get();
         if (windows == nullptr) return;
-        ResourceManager* rm = GameManager::resourceManager.get();
+        ResourceManager* rm = GameManager::state().resourceManager.get();
         engine::GameObject* templ =
             Template(rm != nullptr ? rm->prizeWindow : engine::Ref<GameObject>(), "PrizeWindow");
         if (templ != nullptr) windows->ShowWindow(templ);
@@ -647,38 +634,38 @@ void EconomyScenes::ConnectLayers() {
 
     // The race: the daily race's lent car and taken gift, its prize on the finish board, the
     // unlocks, level-up and doubled-coins windows after the race, and the paid continue.
-    SceneLoader::dailyBonusCar = []() -> Car* {
-        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+    SceneLoader::port().dailyBonusCar = []() -> Car* {
+        DailyBonusManager* daily = GameManager::state().dailyBonusManager.get();
         DailyBonusMission* mission =
             daily != nullptr ? daily->GetActiveDailyBonusMission() : nullptr;
         return mission != nullptr ? &mission->car : nullptr;
     };
-    SceneLoader::applyDailyBonusGift = [] {
-        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+    SceneLoader::port().applyDailyBonusGift = [] {
+        DailyBonusManager* daily = GameManager::state().dailyBonusManager.get();
         if (daily != nullptr && daily->timeManager) daily->timeManager->ApplyGift();
     };
-    FinishGameBoard::dailyBonusPrize = []() -> std::optional<FinishGameBoard::DailyPrize> {
-        DailyBonusManager* daily = GameManager::dailyBonusManager.get();
+    FinishGameBoard::port().dailyBonusPrize = []() -> std::optional<FinishGameBoard::DailyPrize> {
+        DailyBonusManager* daily = GameManager::state().dailyBonusManager.get();
         if (daily == nullptr) return std::nullopt;
         const DailyBonusPrize p = daily->GetDailyBonusPrize(0);
         return FinishGameBoard::DailyPrize{p.prizeType == DailyBonusPrize::PrizeType::Key, p.prize};
     };
-    FinishGameBoard::showUnlockedItems = [] {
-        if (LockManager* locks = GameManager::lockManager.get()) locks->ShowUnlockedItems();
+    FinishGameBoard::port().showUnlockedItems = [] {
+        if (LockManager* locks = GameManager::state().lockManager.get()) locks->ShowUnlockedItems();
     };
-    FinishGameBoard::openLevelUpWindow = [] {
+    FinishGameBoard::port().openLevelUpWindow = [] {
         return engine::Prefabs::Instantiate("LevelUpWindow");
     };
-    FinishGameBoard::giftWindow = [](int prize) {
+    FinishGameBoard::port().giftWindow = [](int prize) {
         engine::GameObject* w = engine::Prefabs::Instantiate("GiftWindow");
         if (auto* gift = w != nullptr ? w->GetComponent<GiftWindow>() : nullptr) {
             gift->prizeType = GiftWindow::PrizeType::SilverCoin;  // the doubled race coins
             gift->SetGiftMenu(prize);
         }
     };
-    ContinueGameAfterCrash::applyContinueGameAfterCrash =
+    ContinueGameWindow::port().applyContinueGameAfterCrash =
         &PurchaseManager::ApplyContinueGameAfterCrash;
-    ContinueGameAfterCrash::openNoCoinWindow = [] {
+    ContinueGameWindow::port().openNoCoinWindow = [] {
         engine::Prefabs::Instantiate("NoCoinsWindow");
     };
 }

@@ -12,7 +12,5 @@ public:
     // Puts the price and unlock tables, the unlock service, the daily race and the billing
     // listener on the long-lived service object, and connects the car purchase.
     static void AddServices(engine::GameObject* manager);
-    // The economy's global state as the app starts, and its connections to the other layers.
-    static void ResetState();
     static void ConnectLayers();
 };

@@ -1,8 +1,7 @@
 #include "game/scenes/GameState.h"
 
-#include "game/scenes/RaceMenuScenes.h"
-
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Car.h"
@@ -11,28 +10,33 @@
 #include "game/core/SplashScreen.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameUpdate.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/CostManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/race/PlayerScore.h"
+#include "game/scenes/AppWindowScenes.h"
+#include "game/scenes/EconomyScenes.h"
+#include "game/scenes/InterfaceScenes.h"
+#include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
-#include "game/scenes/AppWindowScenes.h"
-#include "game/scenes/EconomyScenes.h"
-#include "game/scenes/InterfaceScenes.h"
+#include "game/world/WorldLayers.h"
+#include "platform/TrustedClock.h"
 
 namespace {
 
 // Waits until the garage's menus are up (a menu has set the previous-menu name), then shows
 // the text in the notice window, as the server's notices are shown.
 engine::Routine TellWhenTheMenusAreUp(std::string text) {
-    while (SharedMenuData::previousMenuName.empty()) co_await engine::NextFrame{};
+    while (SharedMenuData::state().previousMenuName.empty()) co_await engine::NextFrame{};
     StaticValues::notificationString = text;
-    if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+    if (InternetTaskExecuter::port().showNotificationWindow)
+        InternetTaskExecuter::port().showNotificationWindow();
 }
 
 // Shows the text in the notice window once the garage's menus are up.
@@ -45,26 +49,24 @@ void TellPlayer(const std::string& text) {
 }  // namespace
 
 void GameState::Install() {
-    static const int handler = engine::Engine::AddResetHandler(&GameState::Reset);
+    static const int handler = [] {
+        // What the engine must know of the game before the first scene: its layers and paints.
+        WorldLayers::Configure();
+        return engine::Engine::AddResetHandler(&GameState::Reset);
+    }();
     (void)handler;
 }
 
 void GameState::Reset() {
-    // The later layers first: they may still point at what the earlier ones hold.
-    RaceMenuScenes::ResetState();
-    PlayerScore::ResetState();
-    EconomyScenes::ResetState();
-    AppWindowScenes::ResetState();
-    InternetTaskExecuter::ResetState();
-    RaceHooks::Clear();
-    InterfaceScenes::ResetState();
-    SplashScreen::ResetState();
-    SharedMenuData::ResetState();
-    GameManager::ResetState();
-    Car::ResetState();
-    StaticValues::ResetState();
-    GameUpdate::ResetState();
-    ExecDbQuery::ResetState();
+    // A new game: the last one's context goes, and with it every port, service reference and
+    // piece of state it held.
+    GameContext::Replace(std::make_unique<GameContext>());
+    // The game-wide fields the game keeps for the whole run start from their start values, and
+    // the listener and the trusted clock the game sets start as the platform gives them.
+    StaticValues::RestoreStartValues();
+    engine::AudioListener::volume = 1;
+    engine::AudioListener::pause = false;
+    platform::TrustedClock::Reset();
     ConnectLayers();
 }
 
@@ -86,17 +88,17 @@ void GameState::ConnectLayers() {
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
-    SplashScreen::tellPlayer = &TellPlayer;
+    SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back
     // to the menu on top.
-    FinishGameMenu::tellPlayer = [](const std::string& text) {
-        SharedMenuData::previousMenuName = SharedMenuData::topMenuName;
+    FinishGameMenu::port().tellPlayer = [](const std::string& text) {
+        SharedMenuData::state().previousMenuName = SharedMenuData::state().topMenuName;
         StaticValues::notificationString = text;
-        if (InternetTaskExecuter::showNotificationWindow) InternetTaskExecuter::showNotificationWindow();
+        if (InternetTaskExecuter::port().showNotificationWindow) InternetTaskExecuter::port().showNotificationWindow();
     };
-    SplashScreen::handOutWallet = &CoinManager::InitDelegates;
-    SplashScreen::issueServerTasks = [] {
-        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    SplashScreen::port().handOutWallet = &CoinManager::InitDelegates;
+    SplashScreen::port().issueServerTasks = [] {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
         if (net == nullptr) return false;
         net->RegisterUser();
         net->Get_Update_Analitics();

@@ -1,18 +1,17 @@
 #pragma once
 
-// The one owner of the game's global state. The game keeps its state in static fields, as
-// its classes were designed (StaticValues, SharedMenuData, GameManager's service references,
-// the database connection, the delegates and hooks between layers); this class puts all of it
-// back as the app starts whenever the engine boots or shuts down, and then connects the layers
-// again: an earlier layer declares a hook for what a later one provides, and ConnectLayers,
-// which sees every layer, fills the hooks in. A class with static state adds its ResetState
-// here; a hook between layers gets its connection in ConnectLayers.
+// Starts a new game at every boot of the engine and ends it at shutdown. A game lives in its
+// context (GameContext): the ports through which an earlier layer asks a later one, the
+// components reached as `X.instance` and the state the services keep. A new game is a new
+// context: the last one is destroyed with everything in it, and ConnectLayers, which sees
+// every layer, installs each later layer's side of the ports in the new one. A port no layer
+// implements yet answers "not available".
 class GameState {
 public:
-    // Has every boot and shutdown of the engine call Reset; once per process, later calls do
-    // nothing.
+    // Tells the engine the game's layers and paints, and has every boot and shutdown of the
+    // engine call Reset; once per process, later calls do nothing.
     static void Install();
-    // Every class's state as the app starts, then the layers connected.
+    // Ends the running game and starts a new one, its layers connected.
     static void Reset();
 
 private:

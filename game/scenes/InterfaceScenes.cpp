@@ -75,8 +75,8 @@ void BindTo(engine::Ref<T>& ref, GameObject* root) {
 }
 
 void QueueTemplate(engine::Ref<GameObject> ResourceManager::*field) {
-    WindowManager* windows = GameManager::windowManager.get();
-    ResourceManager* rm = GameManager::resourceManager.get();
+    WindowManager* windows = GameManager::state().windowManager.get();
+    ResourceManager* rm = GameManager::state().resourceManager.get();
     if (windows == nullptr || rm == nullptr) return;
     windows->ShowWindow(((*rm).*field).get());
 }
@@ -152,67 +152,62 @@ void InterfaceScenes::Register() {
 void InterfaceScenes::ConnectLayers() {
     // The input fields: typed Persian shown shaped, right to left; the clipboard.
     TypedLineLayout::Install();
-    GameManager::bindResourceManager = [](GameObject* root) {
-        BindTo(GameManager::resourceManager, root);
+    GameManager::port().bindResourceManager = [](GameObject* root) {
+        BindTo(GameManager::state().resourceManager, root);
     };
-    GameManager::bindWindowManager = [](GameObject* root) { BindTo(GameManager::windowManager, root); };
-    GameManager::bindSoundManager = [](GameObject* root) { BindTo(GameManager::soundManager, root); };
-    GameManager::bindBlockClickManager = [](GameObject* root) {
-        BindTo(GameManager::blockClickManager, root);
+    GameManager::port().bindWindowManager = [](GameObject* root) {
+        BindTo(GameManager::state().windowManager, root);
+    };
+    GameManager::port().bindSoundManager = [](GameObject* root) {
+        BindTo(GameManager::state().soundManager, root);
+    };
+    GameManager::port().bindBlockClickManager = [](GameObject* root) {
+        BindTo(GameManager::state().blockClickManager, root);
     };
 
     // The server client's windows go through the window queue (the notice and prize windows
     // are connected by the parts that build them).
-    InternetTaskExecuter::showOfferWindow = [] { QueueTemplate(&ResourceManager::offerWindow); };
-    InternetTaskExecuter::createBlockWindow = [] {
-        ResourceManager* rm = GameManager::resourceManager.get();
+    InternetTaskExecuter::port().showOfferWindow = [] {
+        QueueTemplate(&ResourceManager::offerWindow);
+    };
+    InternetTaskExecuter::port().createBlockWindow = [] {
+        ResourceManager* rm = GameManager::state().resourceManager.get();
         if (rm == nullptr || !rm->blockWindow) return;
         GameObject* window = engine::Instantiate(rm->blockWindow.get());
         window->tag = "BlockWindow";
     };
 
     // The start-up's clicks, click sound and message-box animations.
-    SplashScreen::blockClicks = [](double seconds) {
-        if (BlockClickManager* b = GameManager::blockClickManager.get())
+    SplashScreen::port().blockClicks = [](double seconds) {
+        if (BlockClickManager* b = GameManager::state().blockClickManager.get())
             b->StartBlockClick_WithTime(static_cast<float>(seconds));
     };
-    SplashScreen::playClick1 = [] {
-        if (GameSoundController* s = GameManager::soundManager.get()) s->PlayClick1();
+    SplashScreen::port().playClick1 = [] {
+        if (GameSoundController* s = GameManager::state().soundManager.get()) s->PlayClick1();
     };
-    SplashScreen::animatorTrigger = [](GameObject* go, const std::string& trigger) {
+    SplashScreen::port().animatorTrigger = [](GameObject* go, const std::string& trigger) {
         if (go == nullptr) return;
-        if (auto* anim = go->GetComponentInChildren<engine::Animator>(true)) anim->SetTrigger(trigger);
+        if (auto* anim = go->GetComponentInChildren<engine::Animator>(true))
+            anim->SetTrigger(trigger);
     };
 
     // The slides of the mode buttons ask the lock table.
-    UISoundPlayer::getUnlockLevel = [](int type, const std::string& name) {
-        LockManager* locks = GameManager::lockManager.get();
+    UISoundPlayer::port().getUnlockLevel = [](int type, const std::string& name) {
+        LockManager* locks = GameManager::state().lockManager.get();
         return locks != nullptr ? locks->GetUnlockLevel(type, name) : 0;
     };
-    StaticValues::trustedClockNow = [] { return platform::TrustedClock::Now(); };
-    AssetBundleManager::billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
+    StaticValues::port().trustedClockNow = [] { return platform::TrustedClock::Now(); };
+    AssetBundleManager::port().billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
     // The billboard picture changes only while no race display is up.
-    AssetBundleManager::raceDisplayUp = [] { return static_cast<bool>(IngameMenu::instance); };
+    AssetBundleManager::port().raceDisplayUp = [] {
+        return static_cast<bool>(IngameMenu::instance());
+    };
     // A car's body data comes from its body model in the resource manager's list.
-    Car::findCarBody = [](const std::string& bodyName) -> CarStatic* {
-        ResourceManager* rm = GameManager::resourceManager.get();
+    Car::port().findCarBody = [](const std::string& bodyName) -> CarStatic* {
+        ResourceManager* rm = GameManager::state().resourceManager.get();
         if (rm == nullptr) return nullptr;
         const AssetLoader* body = ResourceManager::Find(rm->carBodies, bodyName);
         GameObject* model = body ? body->GetTemplate() : nullptr;
         return model ? model->GetComponent<CarStatic>() : nullptr;
     };
-}
-
-void InterfaceScenes::ResetState() {
-    SceneManagerPro::sceneNames.clear();
-    BackgroundMenu::instance = nullptr;
-    BaseMenu::isTutorialActived = nullptr;
-    WindowManager::setMissionWindowData = nullptr;
-    ResourceManager::loadUpgrade = nullptr;
-    ResourceManager::doUpgrade = nullptr;
-    UISoundPlayer::getUnlockLevel = nullptr;
-    AssetBundleManager::setMaterialTexture = nullptr;
-    engine::AudioListener::volume = 1;
-    engine::AudioListener::pause = false;
-    platform::TrustedClock::Reset();
 }

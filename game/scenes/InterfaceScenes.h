@@ -20,6 +20,4 @@ public:
     static void SetSoundAssets(GameSoundController& sound);
     // Fills the hooks that the interface framework and the layers before it declare.
     static void ConnectLayers();
-    // Puts the interface framework's static state back as the app starts.
-    static void ResetState();
 };

@@ -75,26 +75,29 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {
 // the build does not hold is not asked for.
 void LoadAdditive(const std::string& name) {
     if (!engine::SceneCatalog::Has(name)) return;
-    if (GameManager::resourceManager) SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    if (GameManager::state().resourceManager)
+        SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     else engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
 }
 
 // A scene that replaces the race: one the build does not hold is refused by the engine's
 // loader, with an error in the log, and the caller hears that nothing is on its way.
 bool LoadSingle(const std::string& name) {
-    if (!engine::SceneCatalog::Has(name) || !GameManager::resourceManager)
+    if (!engine::SceneCatalog::Has(name) || !GameManager::state().resourceManager)
         return engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single) != nullptr;
     SceneManagerPro::LoadSceneAsync(name, engine::LoadSceneMode::Single);
     return true;
 }
 
 void Unload(const std::string& name) {
-    if (GameManager::resourceManager) SceneManagerPro::UnloadScene(name);
+    if (GameManager::state().resourceManager)
+        SceneManagerPro::UnloadScene(name);
     else engine::SceneManager::UnloadSceneAsync(name);
 }
 
 void BlockClicks(float seconds) {
-    if (GameManager::blockClickManager) GameManager::blockClickManager->StartBlockClick_WithTime(seconds);
+    if (GameManager::state().blockClickManager)
+        GameManager::state().blockClickManager->StartBlockClick_WithTime(seconds);
 }
 
 // ---- what a race scene holds for the race ------------------------------------------------
@@ -677,67 +680,79 @@ void BuildFinish(engine::Scene&) {
 // The sound service, when it runs.
 template <class Fn>
 void Sound(Fn fn) {
-    if (GameSoundController* s = GameManager::soundManager.get()) fn(*s);
+    if (GameSoundController* s = GameManager::state().soundManager.get()) fn(*s);
 }
 
 void ConnectSounds() {
-    PlayerScore::playNearMiss = [](const Vector3& p) { Sound([&](GameSoundController& s) { s.PlayNearMiss(p); }); };
-    PlayerStrikeDetection::playCollision = [](const Vector3& p) {
+    PlayerScore::port().playNearMiss = [](const Vector3& p) {
+        Sound([&](GameSoundController& s) { s.PlayNearMiss(p); });
+    };
+    PlayerStrikeDetection::port().playCollision = [](const Vector3& p) {
         Sound([&](GameSoundController& s) { s.PlayCollision(p); });
     };
-    PlayerStrikeDetection::playKnockOut = [](const Vector3& p) {
+    PlayerStrikeDetection::port().playKnockOut = [](const Vector3& p) {
         Sound([&](GameSoundController& s) { s.PlayKnockOut(p); });
     };
-    PlayerStrikeDetection::playAfterCrash = [] { Sound([](GameSoundController& s) { s.PlayAfterCrash(); }); };
-    PlayerStrikeDetection::playAfterCrashResume = [] {
+    PlayerStrikeDetection::port().playAfterCrash = [] {
+        Sound([](GameSoundController& s) { s.PlayAfterCrash(); });
+    };
+    PlayerStrikeDetection::port().playAfterCrashResume = [] {
         Sound([](GameSoundController& s) { s.PlayAfterCrashResume(); });
     };
     auto click1 = [] { Sound([](GameSoundController& s) { s.PlayClick1(); }); };
     auto click2 = [] { Sound([](GameSoundController& s) { s.PlayClick2(); }); };
     auto music = [](float v) { Sound([v](GameSoundController& s) { s.SetMusicVolume(v); }); };
-    ContinueGameAfterCrash::playClick1 = click1;
-    ContinueGameAfterCrash::playClick2 = click2;
-    PauseGameMenuAnim::playClick1 = click1;
-    FinishGameMenu::playClick1 = click1;
-    FinishGameMenu::playClick2 = click2;
-    IngameMenu::playClick1 = click1;
-    IngameMenu::playPause = [] { Sound([](GameSoundController& s) { s.PlayPause(); }); };
-    IngameMenu::setMusicVolume = music;
-    IngameMenu::setTickTock = &SetTickTock;
-    FinishGameMenu::setMusicVolume = music;
-    FinishGameBoard::playSlide = [] { Sound([](GameSoundController& s) { s.PlaySlide(); }); };
-    LevelController::playChangeCamera = [] { Sound([](GameSoundController& s) { s.PlayChangeCamera(); }); };
+    ContinueGameWindow::port().playClick1 = click1;
+    ContinueGameWindow::port().playClick2 = click2;
+    PauseGameMenuAnim::port().playClick1 = click1;
+    FinishGameMenu::port().playClick1 = click1;
+    FinishGameMenu::port().playClick2 = click2;
+    IngameMenu::port().playClick1 = click1;
+    IngameMenu::port().playPause = [] { Sound([](GameSoundController& s) { s.PlayPause(); }); };
+    IngameMenu::port().setMusicVolume = music;
+    IngameMenu::port().setTickTock = &SetTickTock;
+    FinishGameMenu::port().setMusicVolume = music;
+    FinishGameBoard::port().playSlide = [] {
+        Sound([](GameSoundController& s) { s.PlaySlide(); });
+    };
+    LevelController::port().playChangeCamera = [] {
+        Sound([](GameSoundController& s) { s.PlayChangeCamera(); });
+    };
 }
 
 void ConnectServices() {
     RaceLinks::Connect();
     ConnectSounds();
     // The paid continue and the no-coins window are connected by the economy.
-    ContinueGameAfterCrash::blockClicks = &BlockClicks;
-    PauseGameMenuAnim::blockClicks = &BlockClicks;
-    FinishGameMenu::blockClicks = &BlockClicks;
-    PlayerStrikeDetection::loadSceneAdditive = &LoadAdditive;
-    PlayerStrikeDetection::unloadScene = &Unload;
-    IngameMenu::loadSceneAdditive = &LoadAdditive;
-    PauseGameMenuAnim::loadSceneAdditive = &LoadAdditive;
-    PauseGameMenuAnim::unloadScene = &Unload;
-    FinishGameMenu::loadSceneSingle = &LoadSingle;
-    InGameMenuLoader::loadSceneAdditive = &LoadAdditive;
-    IngameMenu::verticalInput = [] { return engine::Input::GetAxis("Vertical"); };
-    FinishGameMenu::updateRecords = [] {
-        if (InternetTaskExecuter* net = InternetTaskExecuter::instance.get()) net->UpdateRecords();
+    ContinueGameWindow::port().blockClicks = &BlockClicks;
+    PauseGameMenuAnim::port().blockClicks = &BlockClicks;
+    FinishGameMenu::port().blockClicks = &BlockClicks;
+    PlayerStrikeDetection::port().loadSceneAdditive = &LoadAdditive;
+    PlayerStrikeDetection::port().unloadScene = &Unload;
+    IngameMenu::port().loadSceneAdditive = &LoadAdditive;
+    PauseGameMenuAnim::port().loadSceneAdditive = &LoadAdditive;
+    PauseGameMenuAnim::port().unloadScene = &Unload;
+    FinishGameMenu::port().loadSceneSingle = &LoadSingle;
+    InGameMenuLoader::port().loadSceneAdditive = &LoadAdditive;
+    IngameMenu::port().verticalInput = [] { return engine::Input::GetAxis("Vertical"); };
+    FinishGameMenu::port().updateRecords = [] {
+        if (InternetTaskExecuter* net = InternetTaskExecuter::instance().get())
+            net->UpdateRecords();
     };
-    FinishGameMenu::hasAd = [] {
-        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
+    FinishGameMenu::port().hasAd = [] {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
         return net && net->HasAd();
     };
-    FinishGameMenu::showNewVideo = [](std::function<void(bool)> done) {
-        InternetTaskExecuter* net = InternetTaskExecuter::instance.get();
-        if (net) net->ShowNewVideo(std::move(done));
-        else done(false);
+    FinishGameMenu::port().showNewVideo = [](std::function<void(bool)> done) {
+        InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
+        if (net)
+            net->ShowNewVideo(std::move(done));
+        else
+            done(false);
     };
-    SceneLoading::hideGarageCar = [] {
-        if (SharedMenuData::selectedCar) SharedMenuData::selectedCar->SetActive(false);
+    SceneLoading::port().hideGarageCar = [] {
+        if (SharedMenuData::state().selectedCar)
+            SharedMenuData::state().selectedCar->SetActive(false);
     };
 }
 
@@ -761,7 +776,5 @@ void RaceMenuScenes::Register() {
             });
         }
 }
-
-void RaceMenuScenes::ResetState() { RaceLinks::ResetState(); }
 
 void RaceMenuScenes::Connect() { ConnectServices(); }

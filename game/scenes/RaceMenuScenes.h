@@ -7,8 +7,7 @@ class RaceMenuScenes {
 public:
     // Registers the screens and adds the race to the race scenes (after the world's scenes).
     static void Register();
-    // Connects the race to the services of the later layers; ResetState empties the race's
-    // global state (both at every boot).
+    // Installs what the race and the layers before it ask of the race's services (every boot,
+    // in the new game's context).
     static void Connect();
-    static void ResetState();
 };

@@ -480,10 +480,10 @@ GameObject* ArtAsset(const std::string& name, std::function<void(GameObject&)> b
 
 void RaceScenes::ConnectLayers() {
     // The car model assembly's assets come from the art.
-    CarAssembly::findBodyAsset = [](const std::string& bodyName) {
+    CarAssembly::port().findBodyAsset = [](const std::string& bodyName) {
         return ArtAsset(bodyName, [bodyName](GameObject& root) { DressBody(root, bodyName); });
     };
-    CarAssembly::findRimAsset = [](const std::string& rimName) {
+    CarAssembly::port().findRimAsset = [](const std::string& rimName) {
         return ArtAsset(rimName, [rimName](GameObject& root) {
             auto [company, rest] = CompanyAndName(rimName);
             auto sp = rest.rfind(' ');
@@ -491,7 +491,7 @@ void RaceScenes::ConnectLayers() {
             CarModelBuilder::BuildRim(rimName, CarModelBuilder::ShapeFor(company, name, ""), &root);
         });
     };
-    CarAssembly::findSpoilerAsset = [](const std::string& spoilerName) {
+    CarAssembly::port().findSpoilerAsset = [](const std::string& spoilerName) {
         return ArtAsset(spoilerName, [spoilerName](GameObject& root) {
             auto [company, rest] = CompanyAndName(spoilerName);
             auto sp = rest.rfind(' ');
@@ -499,25 +499,26 @@ void RaceScenes::ConnectLayers() {
             CarModelBuilder::BuildSpoiler(spoilerName, CarModelBuilder::ShapeFor(company, name, ""), &root);
         });
     };
-    CarAssembly::findDecalTexture = [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
+    CarAssembly::port().findDecalTexture =
+        [](const std::string& decalName) -> std::shared_ptr<engine::Texture> {
         return CarModelBuilder::BuildDecal(decalName);
     };
     // The race build's own components on the race car (the crash rules and the horn), unless
     // the race's screens already add their full set (which holds these two).
-    if (!RaceHooks::addRaceComponents)
-        RaceHooks::addRaceComponents = [](GameObject* car) {
+    if (!RaceHooks::port().addRaceComponents)
+        RaceHooks::port().addRaceComponents = [](GameObject* car) {
             car->AddComponent<PlayerStrikeDetection>();
             car->AddComponent<PlayerHornController>();
         };
     // The race's own hooks (the race car, the crash rules' state, power-ups, the world shift's
     // camera reset) are the race's, connected with its screens.
-    RaceHooks::levelIsDark = []() -> std::optional<bool> {
-        if (!LevelController::instance) return std::nullopt;
-        return LevelController::instance->isDark;
+    RaceHooks::port().levelIsDark = []() -> std::optional<bool> {
+        if (!LevelController::instance()) return std::nullopt;
+        return LevelController::instance()->isDark;
     };
-    RaceHooks::levelDayShadow = []() -> std::optional<bool> {
-        if (!LevelController::instance) return std::nullopt;
-        return LevelController::instance->dayShadow;
+    RaceHooks::port().levelDayShadow = []() -> std::optional<bool> {
+        if (!LevelController::instance()) return std::nullopt;
+        return LevelController::instance()->dayShadow;
     };
 }
 

@@ -211,7 +211,7 @@ std::shared_ptr<engine::AnimatorController> RaceWindowScenes::CountdownControlle
 }
 
 void RaceWindowScenes::Connect() {
-    ContinueGameAfterCrash::dressWindow = &DressAfterCrash;
-    ContinueGameAfterTimeUp::dressWindow = &DressAfterTimeUp;
-    FinishGameScoreItem::dressRow = &DressScoreItem;
+    ContinueGameAfterCrash::port().dressWindow = &DressAfterCrash;
+    ContinueGameAfterTimeUp::port().dressWindow = &DressAfterTimeUp;
+    FinishGameScoreItem::port().dressRow = &DressScoreItem;
 }

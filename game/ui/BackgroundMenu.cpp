@@ -2,7 +2,7 @@
 
 #include "game/core/SceneManagerPro.h"
 
-void BackgroundMenu::Start() { instance = this; }
+void BackgroundMenu::Start() { instance() = this; }
 
 void BackgroundMenu::UnloadMenu() { StartCoroutine(UnloadMenuHandler()); }
 

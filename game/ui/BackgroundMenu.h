@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/data/GameContext.h"
 
 // The backdrop scene "BackgroundMenu" that stays open behind the race-setup screens.
 class BackgroundMenu : public engine::Behaviour {
@@ -10,7 +11,9 @@ class BackgroundMenu : public engine::Behaviour {
 public:
     engine::Ref<engine::Animator> panelAnim;
     engine::Ref<engine::Image> backgroundImage;
-    static inline engine::Ref<BackgroundMenu> instance;
+    static engine::Ref<BackgroundMenu>& instance() {
+        return GameContext::Current().Instance<BackgroundMenu>();
+    }
 
     void Start() override;
     void UnloadMenu();

@@ -12,20 +12,20 @@
 void BaseMenu::Update() {
     // The back key is the escape key code, which is what a phone's back button reports.
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (SharedMenuData::topMenuName != menuName) return;
+    if (SharedMenuData::state().topMenuName != menuName) return;
     if (!CanCloseMenu()) return;
     CloseMenu();
 }
 
 void BaseMenu::SetMenuName(const std::string& name, bool SetPreviousMenuName) {
     menuName = name;
-    SharedMenuData::topMenuName = name;
-    if (SetPreviousMenuName) SharedMenuData::previousMenuName = name;
+    SharedMenuData::state().topMenuName = name;
+    if (SetPreviousMenuName) SharedMenuData::state().previousMenuName = name;
     CheckForAppReviewWindow();
 }
 
 bool BaseMenu::CanCloseMenu() {
-    BlockClickManager* blocker = GameManager::blockClickManager.get();
+    BlockClickManager* blocker = GameManager::state().blockClickManager.get();
     if (blocker != nullptr && blocker->isBlocking()) return false;
     return !TutorialOnScreen();
 }
@@ -35,13 +35,13 @@ void BaseMenu::CheckForAppReviewWindow() {
     const int n = StaticValues::GetTotalPlayNumber();
     if (n == StaticValues::lastReviewCheck) return;
     if (n % 15 != 0) return;
-    if (SharedMenuData::topMenuName == "InGameMenu") return;
-    WindowManager* windows = GameManager::windowManager.get();
-    ResourceManager* resources = GameManager::resourceManager.get();
+    if (SharedMenuData::state().topMenuName == "InGameMenu") return;
+    WindowManager* windows = GameManager::state().windowManager.get();
+    ResourceManager* resources = GameManager::state().resourceManager.get();
     if (windows == nullptr || resources == nullptr) return;
     // The prompt waits in the queue once: registrations while windows are held back (or while
     // it is on screen, before it has noted the total) do not queue it again.
     if (windows->Holds(resources->appReviewWindow.get())) return;
-    SharedMenuData::previousMenuName = SharedMenuData::topMenuName;
+    SharedMenuData::state().previousMenuName = SharedMenuData::state().topMenuName;
     windows->ShowWindow(resources->appReviewWindow.get());
 }

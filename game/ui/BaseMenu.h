@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/GameContext.h"
 
 // The base of the game's screens and pop-up windows: a menu name registered as the top menu,
 // the back-key rule (the back key closes the top menu only, while clicks are not blocked and
@@ -26,9 +27,16 @@ public:
     bool CanCloseMenu();
     void CheckForAppReviewWindow();
 
-    // ---- services of other parts of the game ---------------------------------------------
-    // TutorialManager.isTutorialActived: true while a menu tutorial step is on screen. No
-    // tutorial counts as on screen until the tutorials connect it.
-    static inline std::function<bool()> isTutorialActived;
-    static bool TutorialOnScreen() { return isTutorialActived && isTutorialActived(); }
+    static bool TutorialOnScreen() {
+        return port().isTutorialActived && port().isTutorialActived();
+    }
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- services of other parts of the game ---------------------------------------------
+        // TutorialManager.isTutorialActived: true while a menu tutorial step is on screen. No
+        // tutorial counts as on screen until the tutorials connect it.
+        std::function<bool()> isTutorialActived;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

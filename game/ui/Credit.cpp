@@ -51,6 +51,6 @@ void Credit::CloseMenu() { CloseWindow(); }
 
 void Credit::CloseWindow() {
     MenuSounds::PlayClick1();
-    SharedMenuData::topMenuName = "SettingMenu";
+    SharedMenuData::state().topMenuName = "SettingMenu";
     engine::Object::Destroy(gameObject());
 }

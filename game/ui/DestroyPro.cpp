@@ -5,7 +5,7 @@
 
 void DestroyPro::Destroy(engine::GameObject* gameObject, float waitTime) {
     if (gameObject == nullptr) return;
-    ResourceManager* rm = SharedMenuData::rm.get();
+    ResourceManager* rm = SharedMenuData::state().rm.get();
     if (rm == nullptr || !rm->isActiveAndEnabled()) {
         // No host for the routine: the engine's own delayed destroy keeps the same timing.
         engine::Object::Destroy(gameObject, waitTime);

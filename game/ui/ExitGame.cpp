@@ -22,7 +22,7 @@ void ExitGame::btnNo_Click() { CloseMenu(); }
 void ExitGame::CloseMenu() {
     MenuSounds::BlockClicks(0.2f);
     MenuSounds::PlayClick1();
-    SharedMenuData::topMenuName = "MainMenu";
+    SharedMenuData::state().topMenuName = "MainMenu";
     StartCoroutine(CloseWindowHandler());
 }
 

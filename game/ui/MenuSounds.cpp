@@ -5,14 +5,14 @@
 #include "game/ui/GameSoundController.h"
 
 void MenuSounds::PlayClick1() {
-    if (GameSoundController* sound = GameManager::soundManager.get()) sound->PlayClick1();
+    if (GameSoundController* sound = GameManager::state().soundManager.get()) sound->PlayClick1();
 }
 
 void MenuSounds::PlayClick2() {
-    if (GameSoundController* sound = GameManager::soundManager.get()) sound->PlayClick2();
+    if (GameSoundController* sound = GameManager::state().soundManager.get()) sound->PlayClick2();
 }
 
 void MenuSounds::BlockClicks(float seconds) {
-    if (BlockClickManager* blocker = GameManager::blockClickManager.get())
+    if (BlockClickManager* blocker = GameManager::state().blockClickManager.get())
         blocker->StartBlockClick_WithTime(seconds);
 }

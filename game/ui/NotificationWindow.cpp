@@ -148,7 +148,7 @@ void NotificationWindow::CloseMenu() { CloseWindow(); }
 
 engine::Routine NotificationWindow::CloseWindowHandler() {
     MenuSounds::PlayClick2();
-    SharedMenuData::topMenuName = SharedMenuData::previousMenuName;
+    SharedMenuData::state().topMenuName = SharedMenuData::state().previousMenuName;
     if (panelAnim) panelAnim->SetTrigger("deactive");
     co_await engine::WaitForSeconds{0.25};
     engine::Object::Destroy(gameObject());

@@ -47,8 +47,8 @@ std::string ScreenShot::TemporaryScreenshotPath() const {
 }
 
 void ScreenShot::CaptureScreenshot(const std::string& fileName) {
-    if (captureScreenshot) {
-        captureScreenshot(fileName);
+    if (port().captureScreenshot) {
+        port().captureScreenshot(fileName);
         return;
     }
     // The renderer captures the drawn frame when there is one; without a window the frame is

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/GameContext.h"
 
 // Shares what is on the screen, or the referral poster, through the share sheet with a Persian
 // message and the game's download link (setting `url.downloadLink`). A component on each
@@ -45,9 +46,15 @@ class ScreenShot : public engine::Behaviour {
     // Set when the last shooting routine gave up waiting for its capture.
     bool captureTimedOut = false;
 
-    // The engine's screen capture: writes the rendered frame to the persistent folder under the
-    // given file name (PNG, or JPEG for ".jpg"/".jpeg"). Replaceable so that a capture that
-    // never arrives can be shown.
-    static inline std::function<void(const std::string& fileName)> captureScreenshot;
     static void CaptureScreenshot(const std::string& fileName);
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // The engine's screen capture: writes the rendered frame to the persistent folder under the
+        // given file name (PNG, or JPEG for ".jpg"/".jpeg"). Replaceable so that a capture that
+        // never arrives can be shown.
+        std::function<void(const std::string& fileName)> captureScreenshot;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -17,8 +17,8 @@ void SettingMenu::btnBack_Click() {
     MenuSounds::BlockClicks(0.2f);
     if (!Setting::TabBarRegistered()) {
         StartCoroutine(CloseMenuHandler(true));
-    } else if (pressSettingTab) {
-        pressSettingTab(false);
+    } else if (port().pressSettingTab) {
+        port().pressSettingTab(false);
     } else {
         CloseWindow(false);
     }
@@ -27,7 +27,7 @@ void SettingMenu::btnBack_Click() {
 void SettingMenu::CloseWindow(bool isInPlayMode) { StartCoroutine(CloseMenuHandler(isInPlayMode)); }
 
 engine::Routine SettingMenu::CloseMenuHandler(bool isInPlayMode) {
-    SharedMenuData::topMenuName = isInPlayMode ? "PauseGameMenu" : "MainMenu";
+    SharedMenuData::state().topMenuName = isInPlayMode ? "PauseGameMenu" : "MainMenu";
     if (menuAnim) menuAnim->SetTrigger("close");
     // 0.15 s of real time at any steady time scale (the pause menu runs at 1e-6).
     co_await engine::WaitForSeconds{0.15 * engine::Time::timeScale};

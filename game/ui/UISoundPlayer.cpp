@@ -5,11 +5,11 @@
 #include "game/ui/GameSoundController.h"
 
 namespace {
-GameSoundController* Sound() { return GameManager::soundManager.get(); }
+GameSoundController* Sound() { return GameManager::state().soundManager.get(); }
 }  // namespace
 
 bool UISoundPlayer::ModeUnlocked(const std::string& modeName) {
-    const int level = getUnlockLevel ? getUnlockLevel(1, modeName) : 0;
+    const int level = port().getUnlockLevel ? port().getUnlockLevel(1, modeName) : 0;
     return StaticValues::careerNumber >= level;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Behaviour.h"
+#include "game/data/GameContext.h"
 
 // Sounds that animations of interface elements call by name through their events. The slide
 // of a game mode's button plays only while that mode is unlocked.
@@ -21,8 +22,13 @@ public:
 
     bool OnAnimationEvent(const std::string& functionName) override;
 
-    // LockManager.GetUnlockLevel(lock type, name) through GameManager.lockManager; until the
-    // lock table connects it every mode reads as unlocked at level 0.
-    static inline std::function<int(int lockType, const std::string& name)> getUnlockLevel;
     static bool ModeUnlocked(const std::string& modeName);
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // LockManager.GetUnlockLevel(lock type, name) through GameManager.lockManager; until the
+        // lock table connects it every mode reads as unlocked at level 0.
+        std::function<int(int lockType, const std::string& name)> getUnlockLevel;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

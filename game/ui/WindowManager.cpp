@@ -38,6 +38,7 @@ void WindowManager::Update() {
             return;
         }
         mission = engine::Instantiate(missionCompletedWindow.get());
-        if (setMissionWindowData) setMissionWindowData(mission.get(), data.description, data.header);
+        if (port().setMissionWindowData)
+            port().setMissionWindowData(mission.get(), data.description, data.header);
     }
 }

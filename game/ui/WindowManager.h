@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/data/GameContext.h"
 
 // The queue of pop-up windows raised by services (shown one at a time, never while a menu
 // tutorial step is on screen) and the queue of mission-completed notices (one at a time, also
@@ -33,11 +34,16 @@ public:
 
     void Update() override;
 
-    // MissionCompleteWindow.SetWindowData(description, header) on a created notice; until the
-    // missions connect it the notice is created and left to its own scene data.
-    static inline std::function<void(engine::GameObject*, const std::string&, const std::string&)>
-        setMissionWindowData;
-
 private:
     engine::Ref<engine::GameObject> shownTemplate_;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // MissionCompleteWindow.SetWindowData(description, header) on a created notice; until the
+        // missions connect it the notice is created and left to its own scene data.
+        std::function<void(engine::GameObject*, const std::string&, const std::string&)>
+            setMissionWindowData;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -63,17 +63,17 @@ void AIController::Init() {
     using GM = StaticValues::GameMode;
     switch (StaticValues::gameMode) {
         case GM::career:
-            if (RaceHooks::activeCareerTraffic)
-                if (auto t = RaceHooks::activeCareerTraffic()) factor = t->masevaSpeed;
+            if (RaceHooks::port().activeCareerTraffic)
+                if (auto t = RaceHooks::port().activeCareerTraffic()) factor = t->masevaSpeed;
             break;
         case GM::endless:
         case GM::freeRide:
-            factor = SharedMenuData::freeRideTraphicSpeed;
+            factor = SharedMenuData::state().freeRideTraphicSpeed;
             break;
         case GM::clubEvent:
         case GM::clubLocalEvent:
-            if (RaceHooks::activeEventTraffic)
-                if (auto t = RaceHooks::activeEventTraffic()) factor = t->masevaSpeed;
+            if (RaceHooks::port().activeEventTraffic)
+                if (auto t = RaceHooks::port().activeEventTraffic()) factor = t->masevaSpeed;
             break;
         default:
             break;
@@ -151,7 +151,7 @@ void AIController::FixedUpdate() {
         lastChangeSpeedTime = now;
     }
     // Distance drag: traffic far ahead waits for the player.
-    bool early = engine::Time::time() - raceStartTime < 20;
+    bool early = engine::Time::time() - state().raceStartTime < 20;
     if ((early || isBiDirectionalRoad) && driveTrain->brakeFactor == 0 &&
         transform().rotation().y == 0) {
         rb->drag =
@@ -194,7 +194,7 @@ void AIController::FixedUpdate() {
     if (!isDestroyedObject &&
         (p.z > pz + cameraFarView || p.z < pz - maxBackDistance || p.y < -10 || p.y > 0.3f)) {
         isDestroyedObject = true;
-        if (OpponentCreator::instace) OpponentCreator::instace->DestroyOpponent(gameObject());
+        if (OpponentCreator::instace()) OpponentCreator::instace()->DestroyOpponent(gameObject());
     }
 }
 
@@ -251,7 +251,7 @@ void AIController::SetCrashedCarParams() {
     findCrashedCar = true;
     if (driveTrain) driveTrain->SetCrashedCarDrag();
     playerLifeNoInCrash = RaceHooks::LifeNo();
-    if (OpponentCreator::instace) OpponentCreator::instace->BlockLeftHandSide(gameObject());
+    if (OpponentCreator::instace()) OpponentCreator::instace()->BlockLeftHandSide(gameObject());
 }
 
 void AIController::HandleOpponentMovement(float hitDist, float h, bool isHandlingSteer,
@@ -500,7 +500,7 @@ void AIController::HandleValidHitedOpponentBrake(const engine::Collider& hit) {
     float l = OwnLength();
     if (p.z - L / 2 > z + l / 2 + 0.25f) {
         std::string playerName =
-            SharedMenuData::selectedCar ? SharedMenuData::selectedCar->name : "";
+            SharedMenuData::state().selectedCar ? SharedMenuData::state().selectedCar->name : "";
         if (root->gameObject()->name.rfind(playerName, 0) == 0 &&
             root->gameObject()->GetComponent<CarDriveTrain>()) {
             CallOffChangeLine();

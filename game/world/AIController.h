@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "game/data/GameContext.h"
 #include "game/world/CrashedCarController.h"
 #include "game/world/MasevaDriveTrain.h"
 #include "game/world/OpponentLightController.h"
@@ -81,10 +82,6 @@ class AIController : public engine::Behaviour {
     std::string brakeOppName;
     float extraSideColliderSize = 10;
 
-    // Game time at which the race scene was set up (the spawner's start); the distance drag of
-    // a one-way road changes 20 s after it.
-    static inline double raceStartTime = 0;
-
     void OnEnable() override;
     void FixedUpdate() override;
 
@@ -139,4 +136,14 @@ private:
 
     engine::Ref<engine::Collider> lastHit_;
     engine::Ref<engine::Rigidbody> body_;
+
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        // Game time at which the race scene was set up (the spawner's start); the distance drag of
+        // a one-way road changes 20 s after it.
+        double raceStartTime = 0;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

@@ -20,5 +20,6 @@ void AirPlaneController::StartAirPlaneAnimation() {
     airPlaneAnim->gameObject()->SetActive(true);
     airPlaneAnim->setEnabled(true);
     static const char* names[] = {"TakeOff1", "TakeOff2", "TakeOff3"};
-    if (SceneryAnimation::setTrigger) SceneryAnimation::setTrigger(airPlaneAnim.get(), names[static_cast<int>(animType)]);
+    if (SceneryAnimation::port().setTrigger)
+        SceneryAnimation::port().setTrigger(airPlaneAnim.get(), names[static_cast<int>(animType)]);
 }

@@ -23,7 +23,7 @@ void BasePowerUp::Update() {
 }
 
 void BasePowerUp::PowerUp_TimeUp() {
-    if (PowerUpCreator::instance) PowerUpCreator::instance->DeactivePowerUp(this);
+    if (PowerUpCreator::instance()) PowerUpCreator::instance()->DeactivePowerUp(this);
     StartCoroutine(DestroyAfter(1.1));
 }
 

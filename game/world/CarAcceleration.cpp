@@ -36,17 +36,17 @@ void CarAcceleration::BuildBenchCar(const Car& loaded) {
         engine::Object::Destroy(car.get());
         car = nullptr;
     }
-    SharedMenuData::ingameCar = loaded;
-    SharedMenuData::ingameCar.isTestCar = true;
+    SharedMenuData::state().ingameCar = loaded;
+    SharedMenuData::state().ingameCar.isTestCar = true;
     engine::Transform& at = playerPos->transform();
-    engine::GameObject* built = CarAssembly::InstanciateRaceCar(SharedMenuData::ingameCar, nullptr,
-                                                                at.position(), at.rotation());
+    engine::GameObject* built = CarAssembly::InstanciateRaceCar(
+        SharedMenuData::state().ingameCar, nullptr, at.position(), at.rotation());
     built->transform().SetParent(&at, true);
     built->tag = "PlayerCar";
-    CarAssembly::SetPlate(SharedMenuData::ingameCar, built, true);
+    CarAssembly::SetPlate(SharedMenuData::state().ingameCar, built, true);
     car = built;
     driveTrain = built->GetComponent<CarDriveTrain>();
-    if (driveTrain) driveTrain->SetDriveTrainVariables(SharedMenuData::ingameCar);
+    if (driveTrain) driveTrain->SetDriveTrainVariables(SharedMenuData::state().ingameCar);
 }
 
 void CarAcceleration::StartTest() {

@@ -83,7 +83,8 @@ void FitRim(const Car& car, GameObject* visualWheel, Transform& anchor, const st
     wheel->setRotation(anchor.rotation());
     GameObject* model = GameObject::Create("model", wheel->gameObject());
     std::string name = LastWord(rimName) != "Tire1" ? LastWord(rimName) : rimName;
-    GameObject* asset = CarAssembly::findRimAsset ? CarAssembly::findRimAsset(name) : nullptr;
+    GameObject* asset =
+        CarAssembly::port().findRimAsset ? CarAssembly::port().findRimAsset(name) : nullptr;
     if (!asset) {
         engine::Debug::LogWarning("car content: no rim asset \"" + name + "\"");
         return;
@@ -99,7 +100,9 @@ void FitRim(const Car& car, GameObject* visualWheel, Transform& anchor, const st
 void MountSpoiler(Transform& anchor, const std::string& spoilerName) {
     if (Transform* old = FirstTagged(anchor.gameObject(), "Spoiler"))
         engine::Object::DestroyImmediate(old->gameObject());
-    GameObject* asset = CarAssembly::findSpoilerAsset ? CarAssembly::findSpoilerAsset(spoilerName) : nullptr;
+    GameObject* asset = CarAssembly::port().findSpoilerAsset
+                            ? CarAssembly::port().findSpoilerAsset(spoilerName)
+                            : nullptr;
     if (!asset) {
         if (!spoilerName.empty())
             engine::Debug::LogWarning("car content: no spoiler asset \"" + spoilerName + "\"");
@@ -178,7 +181,8 @@ void CarAssembly::MakeCarPrefab(Car& car, Car::CarQuality) {
     GameObject* root = GameObject::Create(car.GetCarName());
     root->SetActive(false);  // the template stays out of the scene's life
     root->transform().localPosition = {0, -1000, 0};
-    GameObject* asset = findBodyAsset ? findBodyAsset(car.GetCarName() + " Body") : nullptr;
+    GameObject* asset =
+        port().findBodyAsset ? port().findBodyAsset(car.GetCarName() + " Body") : nullptr;
     GameObject* body = asset ? engine::Instantiate(asset, &root->transform()) : BuildPlainBody(car, root);
     car.carStatic = body->GetComponentInChildren<CarStatic>(true);
     if (car.carStatic) car.rearWheelScale = car.carStatic->rearWheelScale;
@@ -241,7 +245,7 @@ void CarAssembly::AddNeededComponents(Car& car) {
     GameObject* root = car.carPrefab.get();
     if (!root) return;
     root->AddComponent<engine::Rigidbody>();
-    if (RaceHooks::addRaceComponents) RaceHooks::addRaceComponents(root);
+    if (RaceHooks::port().addRaceComponents) RaceHooks::port().addRaceComponents(root);
     if (auto* bodyDrive = root->GetComponentInChildren<CarDriveTrain>(true)) {
         auto* copy = engine::CopyComponent(bodyDrive, root);
         if (!car.isTestCar) root->AddComponent<TouchUserController>();
@@ -308,8 +312,10 @@ void CarAssembly::ChangeCarHeight(Car& car, float value, bool submit) {
 }
 
 void CarAssembly::Connect() {
-    Car::buildCarHook = [](Car& car, Transform* carCenter, GameObject* carsParent,
-                           Car::CarQuality quality) { BuildCar(car, carCenter, carsParent, quality); };
+    Car::port().buildCarHook = [](Car& car, Transform* carCenter, GameObject* carsParent,
+                                  Car::CarQuality quality) {
+        BuildCar(car, carCenter, carsParent, quality);
+    };
 }
 
 engine::Color CarAssembly::ColorOf(int colorId) {
@@ -344,7 +350,8 @@ void CarAssembly::SetColor(engine::Material& material, const std::string& shader
 
 void CarAssembly::SetDecal(engine::Material& material, const std::string& decalName, int colorId) {
     std::shared_ptr<engine::Texture> texture;
-    if (decalName != "none" && findDecalTexture) texture = findDecalTexture(decalName);
+    if (decalName != "none" && port().findDecalTexture)
+        texture = port().findDecalTexture(decalName);
     material.SetTexture("_DiffuseMap", texture);
     if (texture)
         SetDecalColor(material, colorId);
@@ -375,8 +382,8 @@ void CarAssembly::SetMaterial(engine::Renderer& renderer, const Car& car, int co
 }
 
 void CarAssembly::RefreshColor(Car& car, GameObject* carObject, bool isRaceCar) {
-    if (refreshRimColor) refreshRimColor(car);
-    if (refreshSpoilerColor) refreshSpoilerColor(car);
+    if (port().refreshRimColor) port().refreshRimColor(car);
+    if (port().refreshSpoilerColor) port().refreshSpoilerColor(car);
     for (Transform* t : Descendants(carObject)) {
         auto* r = t->gameObject()->GetComponent<engine::Renderer>();
         if (!r) continue;
@@ -389,7 +396,7 @@ void CarAssembly::RefreshColor(Car& car, GameObject* carObject, bool isRaceCar) 
 }
 
 void CarAssembly::ChangeColor(Car& car, int colorId, const std::string& shader) {
-    auto m = GetMaterial(SharedMenuData::selectedCar.get(), "CarBody");
+    auto m = GetMaterial(SharedMenuData::state().selectedCar.get(), "CarBody");
     if (!m) return;
     SetColor(*m, shader, colorId, 1);
     ExecDbQuery::UpdateCarColor(colorId, car.id);
@@ -397,7 +404,7 @@ void CarAssembly::ChangeColor(Car& car, int colorId, const std::string& shader) 
 }
 
 void CarAssembly::ChangeWindowColor(Car& car, int colorId, const std::string& shader) {
-    Transform* t = FirstTagged(SharedMenuData::selectedCar.get(), "Window");
+    Transform* t = FirstTagged(SharedMenuData::state().selectedCar.get(), "Window");
     auto* r = t ? t->gameObject()->GetComponent<engine::Renderer>() : nullptr;
     if (!r) return;
     SetMaterial(*r, car, colorId, kGarageWindowAlpha, "none", shader);

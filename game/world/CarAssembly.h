@@ -8,6 +8,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "game/core/Car.h"
+#include "game/data/GameContext.h"
 
 // The operations of a car record that turn it into a car object: the hidden template made
 // from the body asset with its rims, spoiler and suspension height, and the garage and race
@@ -26,18 +27,6 @@ class Texture;
 
 class CarAssembly {
 public:
-    // ResourceManager.carBodies / tires / spoilers: the asset of that exact name, or null.
-    static inline std::function<engine::GameObject*(const std::string&)> findBodyAsset;
-    static inline std::function<engine::GameObject*(const std::string&)> findRimAsset;
-    static inline std::function<engine::GameObject*(const std::string&)> findSpoilerAsset;
-
-    // The decal textures by decal name (ResourceManager.decals), or null.
-    static inline std::function<std::shared_ptr<engine::Texture>(const std::string&)> findDecalTexture;
-    // Rim and spoiler paint of the player's car (Rim/Spoiler RefreshRimColor and
-    // RefreshSpoilerColor through a temporary item); nothing until the garage connects them.
-    static inline std::function<void(Car&)> refreshRimColor;
-    static inline std::function<void(Car&)> refreshSpoilerColor;
-
     static constexpr const char* kOpaquePaint = "CarPaint/Opaque";
     static constexpr const char* kTransparentPaint = "CarPaint/Transparent";
     // A body asset stands on the ground at its origin; the race build lowers it by the height
@@ -82,4 +71,21 @@ public:
 
     // Connects the record's garage build to this class (start-up calls it once).
     static void Connect();
+
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ResourceManager.carBodies / tires / spoilers: the asset of that exact name, or null.
+        std::function<engine::GameObject*(const std::string&)> findBodyAsset;
+        std::function<engine::GameObject*(const std::string&)> findRimAsset;
+        std::function<engine::GameObject*(const std::string&)> findSpoilerAsset;
+
+        // The decal textures by decal name (ResourceManager.decals), or null.
+        std::function<std::shared_ptr<engine::Texture>(const std::string&)> findDecalTexture;
+
+        // Rim and spoiler paint of the player's car (Rim/Spoiler RefreshRimColor and
+        // RefreshSpoilerColor through a temporary item); nothing until the garage connects them.
+        std::function<void(Car&)> refreshRimColor;
+        std::function<void(Car&)> refreshSpoilerColor;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

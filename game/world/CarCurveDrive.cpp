@@ -46,14 +46,16 @@ void CarCurveDrive::Update() {
 }
 
 bool CarCurveDrive::TakeCar(float normalizedTime) {
-    engine::GameObject* car = M4_LightCars::instance ? M4_LightCars::instance->GetRandomCar() : nullptr;
+    engine::GameObject* car =
+        M4_LightCars::instance() ? M4_LightCars::instance()->GetRandomCar() : nullptr;
     if (!car) return false;
     activeCars.push_back(car);
     car->SetActive(true);
     car->transform().SetParent(myTransform.get(), false);
     const std::string& path = lastLine == 1 ? leftSideCarAnim : rightSideCarAnim;
-    if (SceneryAnimation::assignPath && SceneryAnimation::assignPath(car, path)) {
-        if (normalizedTime >= 0 && SceneryAnimation::playFrom) SceneryAnimation::playFrom(car, normalizedTime);
+    if (SceneryAnimation::port().assignPath && SceneryAnimation::port().assignPath(car, path)) {
+        if (normalizedTime >= 0 && SceneryAnimation::port().playFrom)
+            SceneryAnimation::port().playFrom(car, normalizedTime);
         lastLine = 1 - lastLine;
     }
     return true;
@@ -73,7 +75,7 @@ void CarCurveDrive::ReturnActiveCarToCollection() {
     for (auto& car : activeCars) {
         if (!car) continue;
         car->SetActive(false);
-        if (M4_LightCars::instance) M4_LightCars::instance->AddCarToList(car.get());
+        if (M4_LightCars::instance()) M4_LightCars::instance()->AddCarToList(car.get());
     }
     activeCars.clear();
 }

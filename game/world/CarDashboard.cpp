@@ -55,7 +55,7 @@ engine::Quaternion CarDashboard::About(float angle) const {
 
 void CarDashboard::Start() {
     if (maxValidSpeedAngle == 0) maxValidSpeedAngle = maxSpeedAngle;
-    carODO = SharedMenuData::ingameCar.odoMeter;
+    carODO = SharedMenuData::state().ingameCar.odoMeter;
     if (!handController) handController = GetComponent<DashboardHandController>();
     SetAtOnce();
     started = true;
@@ -111,7 +111,7 @@ void CarDashboard::Step(float dt) {
         if (txtClock_Minute) txtClock_Minute->setText(mm);
         txtClock_Dot->SetActive(static_cast<long long>(engine::Time::time()) % 2 == 0);
     }
-    const float distance = raceDistance ? raceDistance() : 0.0f;
+    const float distance = port().raceDistance ? port().raceDistance() : 0.0f;
     if (txtTotalODO) txtTotalODO->setText(FormatODO(carODO + distance));
     if (txtCurrentODO) txtCurrentODO->setText(FormatODO(distance));
 }

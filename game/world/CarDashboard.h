@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContext.h"
 
 class DashboardHandController;
 
@@ -33,9 +34,6 @@ class CarDashboard : public engine::Behaviour {
     float speedLerped = 0;
     float dampSpeed = 0;
 
-    // ---- hooks ----------------------------------------------------------------------------
-    // The race distance so far in km; 0 outside a race (the race's score keeper connects it).
-    static inline std::function<float()> raceDistance;
     // The steering as the drive model shows it, -1..1.
     float animateSteer = 0;
 
@@ -53,4 +51,13 @@ private:
     void SetAtOnce();
     void Step(float dt);
     engine::Quaternion About(float angle) const;
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // ---- hooks ----------------------------------------------------------------------------
+        // The race distance so far in km; 0 outside a race (the race's score keeper connects it).
+        std::function<float()> raceDistance;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -33,7 +33,7 @@ void CarDynamic::LateUpdate() {
     float yaw = wrap(e.y), roll = wrap(e.z);
     xDegree = drivetrain->brakeFactor * 1.3f;
     if (xDegree <= 0) xDegree = drivetrain->powerFactor * -0.5f;
-    int gear = RaceHooks::dashboardGearIndex ? RaceHooks::dashboardGearIndex() : 0;
+    int gear = RaceHooks::port().dashboardGearIndex ? RaceHooks::port().dashboardGearIndex() : 0;
     float now = static_cast<float>(engine::Time::time());
     if (gear > lastGear) changeGearTime = now;
     lastGear = gear;

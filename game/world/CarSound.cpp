@@ -30,7 +30,7 @@ void CarSound::OnEnable() {
     if (engine.gears <= 1) engine.gears = 2;
     m_engineRpmDamp = engine.gearUpRpmRate;
     m_wheelsRpm = 0;
-    if (topSpeed <= 0) topSpeed = SharedMenuData::ingameCar.maxSpeed;
+    if (topSpeed <= 0) topSpeed = SharedMenuData::state().ingameCar.maxSpeed;
     for (Source* s : {&engine.audioSource, &engineExtras.turboAudioSource,
                       &engineExtras.transmissionAudioSource, &wheels.skidAudioSource,
                       &wheels.offroadAudioSource, &drags.hardDragAudioSource,

@@ -38,7 +38,7 @@ void DashboardHandController::InitGear(float speed) {
 
 void DashboardHandController::Start() {
     if (!driveTrain) driveTrain = DriveTrainView::ComponentOn(gameObject());
-    if (SharedMenuData::ingameCar.maxSpeed > 0) maxSpeed = SharedMenuData::ingameCar.maxSpeed;
+    if (SharedMenuData::state().ingameCar.maxSpeed > 0) maxSpeed = SharedMenuData::state().ingameCar.maxSpeed;
     auto* d = engine::ComponentType::Cast<DriveTrainView>(driveTrain.get());
     InitGear(d ? d->GetSpeed() : 0.0f);
     started = true;

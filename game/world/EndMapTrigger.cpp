@@ -8,5 +8,5 @@ void EndMapTrigger::EndMapEntered(engine::Collider& other) {
     if (!other.transform().root()->gameObject()->CompareTag("PlayerCar") || n > 0) return;
     ++n;
     engine::Debug::Log("EndMap Applied");
-    if (MapTiler::mt) MapTiler::mt->NextMapInstantiate();
+    if (MapTiler::mt()) MapTiler::mt()->NextMapInstantiate();
 }

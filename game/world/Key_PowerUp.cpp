@@ -3,5 +3,5 @@
 #include "game/core/StaticValues.h"
 
 void Key_PowerUp::ExecutePowerUpTask() {
-    if (setKeyNumber) setKeyNumber(StaticValues::keyNumber + 1, false);
+    if (port().setKeyNumber) port().setKeyNumber(StaticValues::keyNumber + 1, false);
 }

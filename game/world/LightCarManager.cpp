@@ -57,7 +57,8 @@ void LightCarManager::Update() {
 
 engine::Routine LightCarManager::CreateCar() {
     int lane = LightCarCollection::PickOther(static_cast<int>(startLocations.size()), lastSelectedLine);
-    engine::GameObject* templ = LightCarCollection::instance ? LightCarCollection::instance->GetRandomCar() : nullptr;
+    engine::GameObject* templ =
+        LightCarCollection::instance() ? LightCarCollection::instance()->GetRandomCar() : nullptr;
     if (lane >= 0 && templ && startLocations[static_cast<size_t>(lane)]) {
         lastSelectedLine = lane;
         engine::Transform& at = *startLocations[static_cast<size_t>(lane)];

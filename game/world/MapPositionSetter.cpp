@@ -3,6 +3,6 @@
 #include "game/world/MapTiler.h"
 
 engine::Routine MapPositionSetter::Place() {
-    if (g && MapTiler::mt) g->transform().setPosition({0, 0, MapTiler::mt->z});
+    if (g && MapTiler::mt()) g->transform().setPosition({0, 0, MapTiler::mt()->z});
     co_await engine::NextFrame{};
 }

@@ -8,7 +8,7 @@
 void MapTiler::Start() {
     engine::Scene race = engine::SceneManager::GetSceneByName(StaticValues::GetSceneName());
     if (race.IsValid() && race.isLoaded()) engine::SceneManager::SetActiveScene(race);
-    mt = this;
+    mt() = this;
     int n = Count();
     if (n < 2) return;  // the ring needs two parts at least
     if (index == -1) index = engine::Random::Range(0, n);

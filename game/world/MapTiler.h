@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/data/GameContext.h"
 
 // The ring of map parts that makes the road endless: parts of `changePositionAmount` metres
 // laid one after another along +z, two of them on (the part under the car and the part
@@ -11,7 +12,7 @@
 // after the last one.
 class MapTiler : public engine::Behaviour {
     ENGINE_COMPONENT(MapTiler)
-    static inline engine::Ref<MapTiler> mt;
+    static engine::Ref<MapTiler>& mt() { return GameContext::Current().Instance<MapTiler>(); }
     std::vector<engine::Ref<engine::Transform>> mapParts;
     int index = -1;
     float changePositionAmount = 600;

@@ -3,9 +3,11 @@
 #include "game/world/RaceHooks.h"
 
 namespace {
-bool ShieldActive() { return RaceHooks::isShieldActive && RaceHooks::isShieldActive(); }
+bool ShieldActive() {
+    return RaceHooks::port().isShieldActive && RaceHooks::port().isShieldActive();
+}
 void SetShield(bool on) {
-    if (RaceHooks::setShieldActive) RaceHooks::setShieldActive(on);
+    if (RaceHooks::port().setShieldActive) RaceHooks::port().setShieldActive(on);
 }
 }  // namespace
 
@@ -17,7 +19,7 @@ void Nitro_PowerUp::Start() {
 void Nitro_PowerUp::ExecutePowerUpTask() {
     lastStrikeNo = RaceHooks::StrikeNo();
     SetShield(true);
-    if (RaceHooks::applyPowerUp) RaceHooks::applyPowerUp(this);
+    if (RaceHooks::port().applyPowerUp) RaceHooks::port().applyPowerUp(this);
 }
 
 void Nitro_PowerUp::Update() {
@@ -30,7 +32,7 @@ void Nitro_PowerUp::Update() {
         lastStrikeNo = strikes;
         isActive = false;
         remainPowerUpTime = 0;
-        if (RaceHooks::deactivePowerUp) RaceHooks::deactivePowerUp(this);
+        if (RaceHooks::port().deactivePowerUp) RaceHooks::port().deactivePowerUp(this);
         PowerUp_TimeUp();
     }
 }
@@ -41,7 +43,7 @@ void Nitro_PowerUp::PowerUp_TimeUp() {
     // When the time runs out before a crash the shield ends with it.
     if (ShieldActive()) {
         SetShield(false);
-        if (RaceHooks::deactivePowerUp) RaceHooks::deactivePowerUp(this);
+        if (RaceHooks::port().deactivePowerUp) RaceHooks::port().deactivePowerUp(this);
     }
     BasePowerUp::PowerUp_TimeUp();
 }

@@ -17,27 +17,27 @@
 float OpponentCreator::PlayerZ() const { return playerPos ? playerPos->position().z : 0; }
 
 void OpponentCreator::Start() {
-    instace = this;
+    instace() = this;
     if (!playerPos)
         if (auto* p = engine::GameObject::FindWithTag("PlayerPosition"))
             playerPos = &p->transform();
     using GM = StaticValues::GameMode;
-    if (StaticValues::gameMode != GM::freeRide) SharedMenuData::freeRideTraphicSpeed = 1;
+    if (StaticValues::gameMode != GM::freeRide) SharedMenuData::state().freeRideTraphicSpeed = 1;
     switch (StaticValues::gameMode) {
         case GM::career:
-            if (RaceHooks::activeCareerTraffic)
-                if (auto t = RaceHooks::activeCareerTraffic()) {
+            if (RaceHooks::port().activeCareerTraffic)
+                if (auto t = RaceHooks::port().activeCareerTraffic()) {
                     leftSideDensity = t->leftSideDensity;
                     rightSideDensity = t->rightSideDensity;
                 }
             break;
         case GM::freeRide:
-            leftSideDensity = rightSideDensity = SharedMenuData::freeRideTraphicDensity;
+            leftSideDensity = rightSideDensity = SharedMenuData::state().freeRideTraphicDensity;
             break;
         case GM::clubEvent:
         case GM::clubLocalEvent:
-            if (RaceHooks::activeEventTraffic)
-                if (auto t = RaceHooks::activeEventTraffic()) {
+            if (RaceHooks::port().activeEventTraffic)
+                if (auto t = RaceHooks::port().activeEventTraffic()) {
                     leftSideDensity = t->leftSideDensity;
                     rightSideDensity = t->rightSideDensity;
                 }
@@ -55,10 +55,10 @@ void OpponentCreator::Start() {
     if (StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay)
         isBiDirectionRoad = true;
     if (isBiDirectionRoad) maxLeftOpponentNo = static_cast<int>(leftSideDensity * 5);
-    leftOpponents.clear();
-    rightOpponents.clear();
+    state().leftOpponents.clear();
+    state().rightOpponents.clear();
     startTime_ = engine::Time::time();
-    AIController::raceStartTime = startTime_;
+    AIController::state().raceStartTime = startTime_;
     if (StaticValues::gameMode == GM::endless) StartCoroutine(ChangeTrafficState());
 }
 
@@ -94,8 +94,8 @@ void OpponentCreator::Update() {
         lastInstantDistance = pz;
         InstantiateOpponents(false, 0);
     }
-    leftOppArraySize = static_cast<int>(leftOpponents.size());
-    rightOppArraySize = static_cast<int>(rightOpponents.size());
+    leftOppArraySize = static_cast<int>(state().leftOpponents.size());
+    rightOppArraySize = static_cast<int>(state().rightOpponents.size());
 }
 
 void OpponentCreator::InstantiateOpponents(bool isDefault, float defaultDistance) {
@@ -103,13 +103,14 @@ void OpponentCreator::InstantiateOpponents(bool isDefault, float defaultDistance
     int lane = instantLine.front();
     lastInitLine = lane;
     if (lane == 2 || lane == 3) {
-        InstantiateSideOpponent(rightOpponents, maxRightOpponentNo, lane, isDefault,
+        InstantiateSideOpponent(state().rightOpponents, maxRightOpponentNo, lane, isDefault,
                                 defaultDistance);
         return;
     }
     if (blockInstantLeftHandSide) return;
     if (isBiDirectionRoad && !(PlayerZ() - lastLeftInstanceDistance > 12)) return;
-    InstantiateSideOpponent(leftOpponents, maxLeftOpponentNo, lane, isDefault, defaultDistance);
+    InstantiateSideOpponent(state().leftOpponents, maxLeftOpponentNo, lane, isDefault,
+                            defaultDistance);
     lastLeftInstanceDistance = PlayerZ();
 }
 
@@ -150,7 +151,7 @@ bool OpponentCreator::CreateOpponent(int selectedOppCarNo, int lineNumber, float
     o.transform->setPosition({RoadLanes::Centre(lineNumber), 0, instancePos});
     o.transform->setRotation(
         engine::Quaternion::Euler(0, static_cast<float>(opponentYRotation), 0));
-    (lineNumber <= 1 ? leftOpponents : rightOpponents).push_back(o);
+    (lineNumber <= 1 ? state().leftOpponents : state().rightOpponents).push_back(o);
     if (auto it = std::find(instantLine.begin(), instantLine.end(), lineNumber);
         it != instantLine.end())
         instantLine.erase(it);
@@ -168,7 +169,7 @@ bool OpponentCreator::StartLaneQuiet(int lineNumber) const {
 
 bool OpponentCreator::LaneTakenNear(int lineNumber, float z) const {
     const float x = RoadLanes::Centre(lineNumber);
-    for (const auto* list : {&leftOpponents, &rightOpponents})
+    for (const auto* list : {&state().leftOpponents, &state().rightOpponents})
         for (const Opponent& o : *list) {
             if (!o.transform || !o.gameobject || !o.gameobject->activeSelf()) continue;
             const engine::Vector3 p = o.transform->position();
@@ -180,7 +181,7 @@ bool OpponentCreator::LaneTakenNear(int lineNumber, float z) const {
 
 void OpponentCreator::DestroyOpponent(engine::GameObject* opponent) {
     if (!opponent) return;
-    for (auto* list : {&leftOpponents, &rightOpponents}) {
+    for (auto* list : {&state().leftOpponents, &state().rightOpponents}) {
         auto it = std::find_if(list->begin(), list->end(), [&](const Opponent& o) {
             return o.gameobject && o.gameobject->name == opponent->name;
         });
@@ -190,7 +191,7 @@ void OpponentCreator::DestroyOpponent(engine::GameObject* opponent) {
 }
 
 int OpponentCreator::GetActiveOpponenetNo() const {
-    return static_cast<int>(leftOpponents.size() + rightOpponents.size());
+    return static_cast<int>(state().leftOpponents.size() + state().rightOpponents.size());
 }
 
 void OpponentCreator::BlockLeftHandSide(engine::GameObject* hittedCar) {
@@ -211,7 +212,7 @@ int OpponentCreator::CalculateLineNumber(engine::GameObject* car) {
 }
 
 void OpponentCreator::RepositionOpponent(float d) {
-    for (auto* list : {&leftOpponents, &rightOpponents})
+    for (auto* list : {&state().leftOpponents, &state().rightOpponents})
         for (auto& o : *list)
             if (o.transform) {
                 engine::Vector3 p = o.transform->position();
@@ -233,7 +234,7 @@ engine::Routine OpponentCreator::ChangeTrafficState() {
         float pz = PlayerZ();
         if (playerPos && pz > trafficStateMarker + changeTrafficStateDistance) {
             trafficStateMarker = pz;
-            SharedMenuData::freeRideTraphicSpeed = engine::Random::Range(0.5f, 1.8f);
+            SharedMenuData::state().freeRideTraphicSpeed = engine::Random::Range(0.5f, 1.8f);
             rightSideDensity = rightSideDensity > 1 ? engine::Random::Range(0.5f, 1.2f)
                                                     : engine::Random::Range(0.9f, 1.55f);
             if (isBiDirectionRoad) {
@@ -257,6 +258,6 @@ void OpponentCreator::InstantiateDefaultOpponents() {
 void OpponentCreator::ReloadOpponents() {
     for (auto& o : opponentsList)
         if (o.gameobject) o.gameobject->SetActive(false);
-    leftOpponents.clear();
-    rightOpponents.clear();
+    state().leftOpponents.clear();
+    state().rightOpponents.clear();
 }

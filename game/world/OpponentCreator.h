@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/data/GameContext.h"
 #include "game/world/CarDriveTrain.h"
 #include "game/world/Opponent.h"
 
@@ -13,7 +14,9 @@
 // on an oncoming lane, and in endless mode new traffic speeds and densities now and then.
 class OpponentCreator : public engine::Behaviour {
     ENGINE_COMPONENT(OpponentCreator)
-    static inline engine::Ref<OpponentCreator> instace;
+    static engine::Ref<OpponentCreator>& instace() {
+        return GameContext::Current().Instance<OpponentCreator>();
+    }
     engine::Ref<engine::Transform> playerPos;
     float leftSideDensity = 1;
     float rightSideDensity = 1;
@@ -32,8 +35,6 @@ class OpponentCreator : public engine::Behaviour {
     int lastInitLine = 0;
     std::vector<engine::Ref<engine::GameObject>> opponentCars;
     std::vector<Opponent> opponentsList;
-    static inline std::vector<Opponent> leftOpponents;
-    static inline std::vector<Opponent> rightOpponents;
     std::vector<int> instantLine;
     std::vector<int> index;
     int leftOppArraySize = 0;
@@ -83,4 +84,13 @@ private:
     double startTime_ = 0;
     engine::Routine ChangeTrafficState();
     engine::Routine BlockLeftHandSideHandler();
+
+public:
+    // What this class keeps for the running game; it lives in the game context, so a new
+    // game starts from these values.
+    struct State {
+        std::vector<Opponent> leftOpponents;
+        std::vector<Opponent> rightOpponents;
+    };
+    static State& state() { return GameContext::Current().State<State>(); }
 };

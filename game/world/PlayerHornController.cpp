@@ -4,5 +4,6 @@
 
 void PlayerHornController::btnHorn_Cliked(float distance) {
     isActive = true;
-    if (castHornRay && castHornRay(*this, distance)) engine::Debug::Log("Bogh Applied");
+    if (port().castHornRay && port().castHornRay(*this, distance))
+        engine::Debug::Log("Bogh Applied");
 }

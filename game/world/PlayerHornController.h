@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/GameContext.h"
 
 // The race car's horn: sounding from the press to the release of the display's horn button.
 // While it sounds, a ray ahead asks the traffic car it meets to change lane.
@@ -10,11 +11,16 @@ class PlayerHornController : public engine::Behaviour {
 
     bool isActive = false;
 
-    // Casts the horn ray from the car along its forward for `distance` metres on the
-    // traffic layer and asks the traffic car it hits to change lane. Answers whether a traffic
-    // car was asked; until the physics world connects it nothing is hit.
-    static inline std::function<bool(engine::Behaviour& car, float distance)> castHornRay;
-
     void btnHorn_Cliked(float distance);
     void SetHornDeactive() { isActive = false; }
+
+public:
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        // Casts the horn ray from the car along its forward for `distance` metres on the
+        // traffic layer and asks the traffic car it hits to change lane. Answers whether a traffic
+        // car was asked; until the physics world connects it nothing is hit.
+        std::function<bool(engine::Behaviour& car, float distance)> castHornRay;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

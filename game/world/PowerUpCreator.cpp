@@ -8,9 +8,7 @@
 #include "game/world/BasePowerUp.h"
 #include "game/world/OpponentCreator.h"
 
-void PowerUpCreator::Start() {
-    instance = this;
-}
+void PowerUpCreator::Start() { instance() = this; }
 
 engine::GameObject* PowerUpCreator::CreatePowerUpObject(engine::GameObject* trafficCar,
                                                         engine::GameObject* powerUp) {
@@ -63,7 +61,7 @@ void PowerUpCreator::Update() {
 }
 
 void PowerUpCreator::TryPlacement() {
-    if (powerUps.empty() || !OpponentCreator::instace) return;
+    if (powerUps.empty() || !OpponentCreator::instace()) return;
     // One left waiting on a traffic car that went back to the pool is taken off the road.
     if (activePowerUp && !activePowerUp->activeInHierarchy()) {
         auto* p = activePowerUp->GetComponent<BasePowerUp>();
@@ -84,7 +82,7 @@ void PowerUpCreator::TryPlacement() {
     float pz = playerPos->position().z;
     engine::GameObject* best = nullptr;
     float bestGap = 1e9f;
-    for (const Opponent& o : OpponentCreator::rightOpponents) {
+    for (const Opponent& o : OpponentCreator::state().rightOpponents) {
         if (!o.gameobject || !o.gameobject->activeInHierarchy()) continue;
         float gap = o.transform->position().z - pz;
         if (gap >= minCarDistance && gap <= maxCarDistance && gap < bestGap) {
@@ -92,8 +90,8 @@ void PowerUpCreator::TryPlacement() {
             best = o.gameobject.get();
         }
     }
-    if (!OpponentCreator::instace->isBiDirectionRoad)
-        for (const Opponent& o : OpponentCreator::leftOpponents) {
+    if (!OpponentCreator::instace()->isBiDirectionRoad)
+        for (const Opponent& o : OpponentCreator::state().leftOpponents) {
             if (!o.gameobject || !o.gameobject->activeInHierarchy()) continue;
             float gap = o.transform->position().z - pz;
             if (gap >= minCarDistance && gap <= maxCarDistance && gap < bestGap) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/data/GameContext.h"
 
 class BasePowerUp;
 
@@ -26,7 +27,9 @@ class PowerUpCreator : public engine::Behaviour {
     };
 
     engine::Ref<engine::Transform> playerPos;
-    static inline engine::Ref<PowerUpCreator> instance;
+    static engine::Ref<PowerUpCreator>& instance() {
+        return GameContext::Current().Instance<PowerUpCreator>();
+    }
     std::vector<PowerUp> powerUps;
     int activePowerUpNo = -1;
     engine::Ref<engine::GameObject> activePowerUp;

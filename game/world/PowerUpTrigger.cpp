@@ -6,7 +6,7 @@
 void PowerUpTrigger::OnTriggerEnter(engine::Collider&) {
     if (n > 0) return;
     ++n;
-    if (RaceHooks::playClick2) RaceHooks::playClick2();
+    if (RaceHooks::port().playClick2) RaceHooks::port().playClick2();
     if (collider) collider->setEnabled(false);
     if (powerUpController) powerUpController->ApplyPowerUp();
     gameObject()->SetActive(false);

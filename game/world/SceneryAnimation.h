@@ -4,23 +4,24 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/data/GameContext.h"
 
 // What the scenery asks of an animation controller: set a trigger or an integer, hand a car
 // its path animation, play a state from a point in it. The engine has no animation module
 // yet; until one connects these, a controller only switches on and off and nothing plays.
 class SceneryAnimation {
 public:
-    static inline std::function<void(engine::Behaviour* controller, const std::string& trigger)> setTrigger;
-    static inline std::function<void(engine::Behaviour* controller, const std::string& name, int value)> setInteger;
-    // Gives the car's controller the path (a controller name); false when the car has none.
-    static inline std::function<bool(engine::GameObject* car, const std::string& path)> assignPath;
-    // Plays the car's current state on layer 0 from a normalised time.
-    static inline std::function<void(engine::GameObject* car, float normalizedTime)> playFrom;
+    // What this class asks of the later layers; they install it in the game context.
+    struct Port {
+        std::function<void(engine::Behaviour* controller, const std::string& trigger)> setTrigger;
+        std::function<void(engine::Behaviour* controller, const std::string& name, int value)>
+            setInteger;
 
-    static void Clear() {
-        setTrigger = nullptr;
-        setInteger = nullptr;
-        assignPath = nullptr;
-        playFrom = nullptr;
-    }
+        // Gives the car's controller the path (a controller name); false when the car has none.
+        std::function<bool(engine::GameObject* car, const std::string& path)> assignPath;
+
+        // Plays the car's current state on layer 0 from a normalised time.
+        std::function<void(engine::GameObject* car, float normalizedTime)> playFrom;
+    };
+    static Port& port() { return GameContext::Current().Port<Port>(); }
 };

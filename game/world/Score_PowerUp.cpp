@@ -8,10 +8,10 @@ void Score_PowerUp::Start() {
 }
 
 void Score_PowerUp::ExecutePowerUpTask() {
-    if (RaceHooks::applyPowerUp) RaceHooks::applyPowerUp(this);
+    if (RaceHooks::port().applyPowerUp) RaceHooks::port().applyPowerUp(this);
 }
 
 void Score_PowerUp::PowerUp_TimeUp() {
-    if (RaceHooks::deactivePowerUp) RaceHooks::deactivePowerUp(this);
+    if (RaceHooks::port().deactivePowerUp) RaceHooks::port().deactivePowerUp(this);
     BasePowerUp::PowerUp_TimeUp();
 }

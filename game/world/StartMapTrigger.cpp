@@ -4,7 +4,7 @@
 
 void StartMapTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("PlayerPosition") || n > 0) return;
-    if (!mapTiler) mapTiler = MapTiler::mt;
+    if (!mapTiler) mapTiler = MapTiler::mt();
     if (!mapTiler) return;
     ++n;
     mapTiler->destroyPreviousPart();

@@ -12,6 +12,6 @@ class StartMapTrigger : public engine::Behaviour {
     engine::Ref<MapTiler> mapTiler;
 
     void OnEnable() override { n = 0; }
-    void Start() override { mapTiler = MapTiler::mt; }
+    void Start() override { mapTiler = MapTiler::mt(); }
     void OnTriggerEnter(engine::Collider& other) override;
 };

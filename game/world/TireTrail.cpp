@@ -30,7 +30,7 @@ engine::Routine TireTrail::StartRoutine() {
                 break;
             }
     co_await engine::NextFrame{};
-    if (WorldPositionChanger* origin = WorldPositionChanger::instance.get()) {
+    if (WorldPositionChanger* origin = WorldPositionChanger::instance().get()) {
         engine::Ref<TireTrail> self = this;
         origin->tireTrails.push_back([self] {
             if (self) self->RePositionTrail();

@@ -22,12 +22,12 @@ bool TouchUserController::InHoldOff(float instanciateTime) {
 void TouchUserController::Start() {
     driveTrain = GetComponent<CarDriveTrain>();
     if (driveTrain) {
-        driveTrain->SetDriveTrainVariables(SharedMenuData::ingameCar);
+        driveTrain->SetDriveTrainVariables(SharedMenuData::state().ingameCar);
         driveTrain->SetInitialSpeed(8.3f);
     }
     lightController = GetComponentInChildren<OpponentLightController>();
-    maxCarSpeed = SharedMenuData::ingameCar.maxSpeed;
-    maxSteer = SharedMenuData::ingameCar.steering;
+    maxCarSpeed = SharedMenuData::state().ingameCar.maxSpeed;
+    maxSteer = SharedMenuData::state().ingameCar.steering;
     instanciateTime = static_cast<float>(engine::Time::time());
 }
 

@@ -12,6 +12,7 @@ void TrainController::StartTrainAnimation() {
     animated = true;
     if (!trainAnim) return;
     trainAnim->setEnabled(true);
-    if (SceneryAnimation::setInteger)
-        SceneryAnimation::setInteger(trainAnim.get(), "direction", engine::Random::Range(0, 2));
+    if (SceneryAnimation::port().setInteger)
+        SceneryAnimation::port().setInteger(trainAnim.get(), "direction",
+                                            engine::Random::Range(0, 2));
 }

@@ -7,7 +7,7 @@
 #include "game/world/RaceHooks.h"
 
 void WorldPositionChanger::Awake() {
-    instance = this;
+    instance() = this;
     tireTrails.clear();
 }
 
@@ -21,7 +21,7 @@ engine::Routine WorldPositionChanger::ChangePosition() {
     while (true) {
         co_await engine::WaitForSeconds{sleepTime};
         engine::GameObject* player = RaceHooks::Player();
-        if (!player || SharedMenuData::topMenuName == "FinishGameMenu") continue;
+        if (!player || SharedMenuData::state().topMenuName == "FinishGameMenu") continue;
         while (ShiftHeldBack()) co_await engine::WaitForSeconds{0.5};
         player = RaceHooks::Player();
         if (!player) continue;
@@ -32,15 +32,17 @@ engine::Routine WorldPositionChanger::ChangePosition() {
         if (cameraPos) {
             engine::Vector3 c = cameraPos->position();
             cameraPos->setPosition({c.x, c.y, c.z - distance});
-            if (RaceHooks::resetCameraLastPos) RaceHooks::resetCameraLastPos(cameraPos->position());
+            if (RaceHooks::port().resetCameraLastPos)
+                RaceHooks::port().resetCameraLastPos(cameraPos->position());
         }
         if (mapTiler) mapTiler->RepositionMapTiles();
         if (opponentCreator) opponentCreator->RepositionOpponent(distance);
-        if (RaceHooks::executeRepositionTask) RaceHooks::executeRepositionTask(distance);
+        if (RaceHooks::port().executeRepositionTask)
+            RaceHooks::port().executeRepositionTask(distance);
         using GM = StaticValues::GameMode;
         if ((StaticValues::gameMode == GM::career || StaticValues::gameMode == GM::dailyBonus) &&
-            RaceHooks::repositionCheckPoints)
-            RaceHooks::repositionCheckPoints(distance);
+            RaceHooks::port().repositionCheckPoints)
+            RaceHooks::port().repositionCheckPoints(distance);
         for (auto& clear : tireTrails)
             if (clear) clear();
     }

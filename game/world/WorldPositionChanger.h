@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/data/GameContext.h"
 #include "game/world/MapTiler.h"
 #include "game/world/OpponentCreator.h"
 
@@ -13,7 +14,9 @@
 // everything that keeps world positions is told.
 class WorldPositionChanger : public engine::Behaviour {
     ENGINE_COMPONENT(WorldPositionChanger)
-    static inline engine::Ref<WorldPositionChanger> instance;
+    static engine::Ref<WorldPositionChanger>& instance() {
+        return GameContext::Current().Instance<WorldPositionChanger>();
+    }
     // Each tyre trail adds its clearing step here once its trail exists.
     std::vector<std::function<void()>> tireTrails;
     float sleepTime = 10;

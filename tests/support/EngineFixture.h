@@ -15,8 +15,8 @@
 #include "game/scenes/GameState.h"
 
 // Boots the engine headless on a manual clock with a temporary persistent folder. Log lines
-// are captured in `logs` (the log switch is on during tests). The game's global state is put
-// back as the app starts at every boot and shutdown (GameState).
+// are captured in `logs` (the log switch is on during tests). Every boot and shutdown starts a
+// new game with its own context, its layers connected (GameState).
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,6 +1,6 @@
 #pragma once
-// The engine booted on a manual clock (which puts the game's global state back as the app
-// starts, before and after each test) and a temporary database with the shared connection open.
+// The engine booted on a manual clock (a new game, with a context of its own, before and after
+// each test) and a temporary database with the shared connection open.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +34,7 @@ protected:
     // Fixes the trusted clock at a local date-time.
     static void SetNow(const DateTime& now) {
         auto tp = now.ToTimePoint();
-        StaticValues::trustedClockNow = [tp] { return tp; };
+        StaticValues::port().trustedClockNow = [tp] { return tp; };
     }
 
     // The stored (unscrambled) value of a key of table G, or "<none>".

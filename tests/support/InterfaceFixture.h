@@ -40,16 +40,16 @@ protected:
         cover->AddComponent<engine::Image>()->color = engine::Color::clear();
         cover->SetActive(false);
         blocker->clickBlocker = cover;
-        GameManager::resourceManager = resources;
-        GameManager::windowManager = windows;
-        GameManager::blockClickManager = blocker;
-        SharedMenuData::rm = resources;
-        BaseMenu::isTutorialActived = [this] { return tutorial; };
+        GameManager::state().resourceManager = resources;
+        GameManager::state().windowManager = windows;
+        GameManager::state().blockClickManager = blocker;
+        SharedMenuData::state().rm = resources;
+        BaseMenu::port().isTutorialActived = [this] { return tutorial; };
     }
 
     void TearDown() override {
-        BaseMenu::isTutorialActived = nullptr;
-        WindowManager::setMissionWindowData = nullptr;
+        BaseMenu::port().isTutorialActived = nullptr;
+        WindowManager::port().setMissionWindowData = nullptr;
         // The engine's shutdown puts the game state back (GameState).
         EngineFixture::TearDown();
     }

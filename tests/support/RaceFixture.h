@@ -1,6 +1,6 @@
 #pragma once
-// The game-state fixture (engine on a manual clock, a temporary database, the game's state
-// put back at every boot) with the race choice put back too and a few race helpers.
+// The game-state fixture (engine on a manual clock, a temporary database, a new game at every
+// boot) with the race choice put back too and a few race helpers.
 #include "game/core/StaticValues.h"
 #include "tests/support/GameStateFixture.h"
 

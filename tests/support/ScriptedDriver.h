@@ -28,7 +28,7 @@ public:
         using engine::KeyCode;
         Input::SetKey(KeyCode::UpArrow, true);
         Input::SetKey(KeyCode::Space, false);
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         engine::GameObject* car = s ? s->player.get() : nullptr;
         if (!car) return;
         const engine::Vector3 p = car->transform().position();
@@ -44,7 +44,7 @@ public:
             std::array<bool, RoadLanes::kCount> alongside{};
             front.fill(1e9f);
             bool closeBehind = false;  // a slower car in its own path, under 1.5 s away
-            if (OpponentCreator* traffic = OpponentCreator::instace.get())
+            if (OpponentCreator* traffic = OpponentCreator::instace().get())
                 for (auto& o : traffic->opponentCars) {
                     if (!o || !o->activeInHierarchy()) continue;
                     const engine::Vector3 q = o->transform().position();

@@ -35,15 +35,15 @@ protected:
                          Plain("true")});
         db->Insert("D", {1LL, 1LL, 3LL, Plain("none"), Plain("-"), Plain("true"), Plain("true"),
                          Plain("False"), Plain("0")});
-        ExecDbQuery::selectedCarIdHook = [] { return 1; };
-        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
+        ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::port().selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
     }
     void TearDown() override {
         for (auto k : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
                        engine::KeyCode::RightArrow, engine::KeyCode::Space})
             engine::Input::SetKey(k, false);
-        ExecDbQuery::selectedCarIdHook = nullptr;
+        ExecDbQuery::port().selectedCarIdHook = nullptr;
         RaceFixture::TearDown();
     }
 
@@ -57,8 +57,8 @@ protected:
         StaticValues::weather = SceneLoading::Weather::normal;
         StaticValues::controlType = Setting::ControlType::touch;
         if (mode == Mode::freeRide) {
-            SharedMenuData::freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
-            SharedMenuData::freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+            SharedMenuData::state().freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
+            SharedMenuData::state().freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
         }
         engine::SceneManager::LoadScene("SceneLoading");
     }
@@ -70,14 +70,14 @@ protected:
         using engine::KeyCode;
         Input::SetKey(KeyCode::UpArrow, true);
         Input::SetKey(KeyCode::Space, false);
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         engine::GameObject* car = s ? s->player.get() : nullptr;
         if (!car) return;
         const engine::Vector3 p = car->transform().position();
         if (style == Style::passTraffic) {
             // The nearest traffic car ahead in this lane: move to the freer neighbour lane.
             float ahead = 1e9f, leftFree = 1e9f, rightFree = 1e9f;
-            if (OpponentCreator* traffic = OpponentCreator::instace.get())
+            if (OpponentCreator* traffic = OpponentCreator::instace().get())
                 for (auto& o : traffic->opponentCars) {
                     if (!o || !o->activeInHierarchy()) continue;
                     const engine::Vector3 q = o->transform().position();

@@ -18,13 +18,13 @@ TEST(ShaderKindsTest, EveryKindDrawsAsItsRowSays) {
         Kind kind;
         int queue;
         Shader::Blend blend;
-        bool cull, lit, carPaint, fogToBlack;
+        bool cull, lit, decal, fogToBlack;
     };
     using B = Shader::Blend;
     const Row rows[] = {
         {Kind::Lit, 2000, B::none, true, true, false, false},
-        {Kind::CarPaint, 2000, B::none, true, true, true, false},
-        {Kind::CarGlass, 3000, B::alpha, true, true, true, false},
+        {Kind::DecalPaint, 2000, B::none, true, true, true, false},
+        {Kind::DecalGlass, 3000, B::alpha, true, true, true, false},
         {Kind::Transparent, 3000, B::alpha, true, true, false, false},
         {Kind::Unlit, 2000, B::none, true, false, false, false},
         {Kind::UnlitBlend, 3000, B::alpha, true, false, false, false},
@@ -41,9 +41,9 @@ TEST(ShaderKindsTest, EveryKindDrawsAsItsRowSays) {
         EXPECT_EQ(info.blend, r.blend);
         EXPECT_EQ(info.cull, r.cull);
         EXPECT_EQ(info.Defines("LIT"), r.lit);
-        EXPECT_EQ(info.Defines("CARPAINT"), r.carPaint);
+        EXPECT_EQ(info.Defines("DECAL_PAINT"), r.decal);
         EXPECT_EQ(info.fogToBlack, r.fogToBlack);
-        EXPECT_EQ(info.bindings.empty(), !r.carPaint) << "only the car paint binds more than colour";
+        EXPECT_EQ(info.bindings.empty(), !r.decal) << "only the decal paints bind more than colour";
         Shader shader("test", r.kind);
         EXPECT_EQ(shader.renderQueue(), r.queue);
         EXPECT_EQ(shader.blended(), r.queue >= 2500);
@@ -79,8 +79,8 @@ TEST(MaterialTest, PropertiesReadTheSameByNameAndById) {
     EXPECT_EQ(copy.mainTexture(), t);
 }
 
-TEST(MaterialTest, ACarPaintStartsWithItsDefaultsAndKeepsSetValuesWhenItsShaderChanges) {
-    Material paint("CarPaint/Opaque");
+TEST(MaterialTest, ADecalPaintStartsWithItsDefaultsAndKeepsSetValuesWhenItsShaderChanges) {
+    Material paint(std::make_shared<Shader>("test paint", Kind::DecalPaint));
     EXPECT_FLOAT_EQ(paint.GetFloat("_MatCapLookupIntensity"), 1);
     EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectionStrength"), 0.2f);
     EXPECT_TRUE(paint.HasProperty("_DiffuseColor"));
@@ -92,7 +92,8 @@ TEST(MaterialTest, ACarPaintStartsWithItsDefaultsAndKeepsSetValuesWhenItsShaderC
     lit.SetColor("_Color", {0.5f, 0, 0, 1});
     lit.SetFloat("_ReflectionStrength", 0.7f);
     const unsigned before = lit.version();
-    lit.setShader(Shader::Find("CarPaint/Transparent"));
+    Shader::AddName("Test/Decal Glass", Kind::DecalGlass);
+    lit.setShader(Shader::Find("Test/Decal Glass"));
     EXPECT_GT(lit.version(), before);
     EXPECT_FLOAT_EQ(lit.color().r, 0.5f);
     EXPECT_FLOAT_EQ(lit.GetFloat("_ReflectionStrength"), 0.7f);

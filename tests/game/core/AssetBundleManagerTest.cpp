@@ -89,8 +89,8 @@ TEST_F(AssetBundleManagerTest, TheBillboardComesFromTheServerAndFromTheCacheWhen
     AssetBundleManager* loader = StartLoader();
     EXPECT_EQ(loader->manifestPath, URLManager::billboardAssetBundleUrl() + "AssetBundles");
     std::shared_ptr<Picture> applied;
-    AssetBundleManager::setMaterialTexture = [&](const std::string& property,
-                                                 const std::shared_ptr<Picture>& p) {
+    AssetBundleManager::port().setMaterialTexture = [&](const std::string& property,
+                                                        const std::shared_ptr<Picture>& p) {
         EXPECT_EQ(property, "_MainTex");
         applied = p;
     };
@@ -138,7 +138,7 @@ TEST_F(AssetBundleManagerTest, NothingHappensWithoutAStoredHashAndANonPictureKee
 
 TEST_F(AssetBundleManagerTest, APictureWaitsForTheRaceDisplayToGo) {
     bool raceUp = true;
-    AssetBundleManager::raceDisplayUp = [&] { return raceUp; };
+    AssetBundleManager::port().raceDisplayUp = [&] { return raceUp; };
     auto* loader = StartLoader();
     auto picture = Picture::Solid(2, 2, 0xffffffff, "p");
     loader->StartCoroutine(loader->SetBillboardsTexture(picture));

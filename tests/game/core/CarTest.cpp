@@ -141,7 +141,7 @@ TEST_F(CarTest, TheBodysDataAndThePriceAreTaken) {
     CarStatic body;
     body.order = 12;
     body.rimRadius = 0.4f;
-    Car::findCarBody = [&](const std::string& name) {
+    Car::port().findCarBody = [&](const std::string& name) {
         return name == "Peykan Javanan Body" ? &body : nullptr;
     };
     AddPriceService();
@@ -159,7 +159,7 @@ TEST_F(CarTest, ADestroyedPriceServiceIsNotCalled) {
     engine::GameObject* root = AddPriceService();
     engine::Object::Destroy(root);
     Step(2);
-    EXPECT_FALSE(GameManager::costManager);
+    EXPECT_FALSE(GameManager::state().costManager);
     Car c(5);
     c.LoadCar(true);
     EXPECT_EQ(c.cost.silverCost, 0);

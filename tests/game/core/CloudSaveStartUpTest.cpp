@@ -73,7 +73,7 @@ protected:
         fs::copy_file(packaged_, file);
         ExecDbQuery::Init();
         ExecDbQuery::UpdateData2("b1", name);
-        ExecDbQuery::dbAccess.reset();
+        ExecDbQuery::state().dbAccess.reset();
         std::ifstream in(file, std::ios::binary);
         GS::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
@@ -104,15 +104,15 @@ private:
 
 TEST_F(CloudSaveStartUpTest, FirstRunSignsInOnceTheStateIsRead) {
     ASSERT_TRUE(RunToGarage());
-    ASSERT_TRUE(CloudSave::instance) << "the cloud save outlives the first scene";
-    EXPECT_TRUE(CloudSave::instance->authenticated);
-    EXPECT_FALSE(CloudSave::instance->reading);
-    EXPECT_FALSE(SharedMenuData::cars.empty());
+    ASSERT_TRUE(CloudSave::instance()) << "the cloud save outlives the first scene";
+    EXPECT_TRUE(CloudSave::instance()->authenticated);
+    EXPECT_FALSE(CloudSave::instance()->reading);
+    EXPECT_FALSE(SharedMenuData::state().cars.empty());
     EXPECT_TRUE(sawSignedInBox);
     EXPECT_FALSE(sawNotSignedInBox);
     // The server notice's template is the one the start-up task queues.
-    ASSERT_TRUE(GameManager::resourceManager);
-    EXPECT_EQ(GameManager::resourceManager->notificationWindow.get(),
+    ASSERT_TRUE(GameManager::state().resourceManager);
+    EXPECT_EQ(GameManager::state().resourceManager->notificationWindow.get(),
               engine::Prefabs::Get("NotificationWindow"));
 }
 
@@ -120,14 +120,14 @@ TEST_F(CloudSaveStartUpTest, ALongerPlayedCloudCopyIsRestoredBeforeTheCarsAreRea
     LeaveCloudCopy("from the cloud", 3600);
     ASSERT_TRUE(RunToGarage());
     EXPECT_EQ(StaticValues::username, "from the cloud");
-    EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_FALSE(SharedMenuData::state().cars.empty());
 }
 
 TEST_F(CloudSaveStartUpTest, ARefusedSignInLeavesTheStartUpGoing) {
     LeaveCloudCopy("from the cloud", 3600);
     engine::Settings::Set("games.signIn", "false");
     ASSERT_TRUE(RunToGarage());
-    EXPECT_TRUE(CloudSave::instance->canNotConnect);
+    EXPECT_TRUE(CloudSave::instance()->canNotConnect);
     EXPECT_NE(StaticValues::username, "from the cloud");
     EXPECT_TRUE(sawNotSignedInBox);
     EXPECT_FALSE(sawSignedInBox);

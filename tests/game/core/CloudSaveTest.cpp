@@ -37,15 +37,15 @@ protected:
         StaticValues::LoadData();
         StaticValues::totalCareerPlayTime = 100;  // the local play time: 100 s
         deleted = failed = 0;
-        CloudSave::onAccountDeleted = [this] { ++deleted; };
-        CloudSave::onDeleteFailed = [this] { ++failed; };
+        CloudSave::port().onAccountDeleted = [this] { ++deleted; };
+        CloudSave::port().onDeleteFailed = [this] { ++failed; };
         cloud = engine::GameObject::Create("CloudSave")->AddComponent<CloudSave>();
         Step();
     }
     void TearDown() override {
-        CloudSave::onAccountDeleted = nullptr;
-        CloudSave::onDeleteFailed = nullptr;
-        StaticValues::offerCloudSave = nullptr;
+        CloudSave::port().onAccountDeleted = nullptr;
+        CloudSave::port().onDeleteFailed = nullptr;
+        StaticValues::port().offerCloudSave = nullptr;
         EngineFixture::TearDown();
         db_.reset();
     }
@@ -106,8 +106,8 @@ private:
 };
 
 TEST_F(CloudSaveTest, StartConnectsTheHooksAndInstance) {
-    EXPECT_EQ(CloudSave::instance.get(), cloud.get());
-    ASSERT_TRUE(StaticValues::offerCloudSave);
+    EXPECT_EQ(CloudSave::instance().get(), cloud.get());
+    ASSERT_TRUE(StaticValues::port().offerCloudSave);
 }
 
 TEST_F(CloudSaveTest, NothingMovesBeforeSignIn) {
@@ -121,7 +121,7 @@ TEST_F(CloudSaveTest, NothingMovesBeforeSignIn) {
 TEST_F(CloudSaveTest, UploadCarriesTheFileAndPlayedTimeAndDoesNotOverlap) {
     SignIn();
     const std::string local = ReadFile(db_->path);
-    StaticValues::offerCloudSave();
+    StaticValues::port().offerCloudSave();
     Step();  // opened: the write is under way
     EXPECT_TRUE(cloud->writting);
     cloud->Save();  // ignored while writing
@@ -214,7 +214,7 @@ TEST_F(CloudSaveTest, ADamagedForeignOrShortCloudCopyLeavesTheOldDatabaseIntact)
 // refused and the player told; the local save stays and reads.
 TEST_F(CloudSaveTest, ACopyTheKeyDoesNotOpenIsRefusedAndThePlayerTold) {
     std::vector<std::string> told;
-    SplashScreen::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+    SplashScreen::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
     SignIn();
     const std::string sound = SoundCopyNamed("cloud");
     const std::string copy = db_->folder + "/copy.dnk";
@@ -244,7 +244,7 @@ TEST_F(CloudSaveTest, ACopyTheKeyDoesNotOpenIsRefusedAndThePlayerTold) {
         EXPECT_EQ(StaticValues::username, "local");
         EXPECT_EQ(ExecDbQuery::GetVersion(), 13);
     }
-    SplashScreen::tellPlayer = nullptr;
+    SplashScreen::port().tellPlayer = nullptr;
 }
 
 // The old save waits beside a restored copy only until the copy has been read; a run that
@@ -258,7 +258,7 @@ TEST_F(CloudSaveTest, TheOldSaveWaitsUntilTheRestoredCopyIsReadOnce) {
 
     // As an interrupted restore leaves them: the restored copy in place, the old one aside.
     const std::string local = SoundCopyNamed("local");
-    ExecDbQuery::dbAccess->Close();
+    ExecDbQuery::state().dbAccess->Close();
     { std::ofstream(db_->path + CloudSave::kBeforeRestore, std::ios::binary) << local; }
     CloudSave::UndoUnconfirmedRestore(db_->path);
     EXPECT_FALSE(fs::exists(db_->path + CloudSave::kBeforeRestore));

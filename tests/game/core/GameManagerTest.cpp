@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, TheServicesOutliveEverySceneLoad) {
     engine::SceneManager::LoadScene("First");
     Step();
     GameManager::Init();
-    CostManager* prices = GameManager::costManager.get();
+    CostManager* prices = GameManager::state().costManager.get();
     ASSERT_NE(prices, nullptr);
     engine::Ref<CostManager> alive(prices);
     Step();  // the service object's start step keeps it across loads
@@ -50,7 +50,7 @@ TEST_F(GameManagerTest, TheServicesOutliveEverySceneLoad) {
     engine::SceneManager::LoadScene("CarGarage");
     Step(2);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(GameManager::costManager.get(), prices);
+    EXPECT_EQ(GameManager::state().costManager.get(), prices);
     ASSERT_NE(engine::GameObject::FindWithTag("GameManager"), nullptr);
 }
 
@@ -64,16 +64,16 @@ TEST_F(GameManagerTest, ABootStartsFromTheStartValues) {
     engine::SceneManager::LoadScene("First");
     Step();
     GameManager::Init();
-    ASSERT_TRUE(GameManager::costManager);
+    ASSERT_TRUE(GameManager::state().costManager);
     StaticValues::silverCoinNo = 900;
     StaticValues::storeName = "Elsewhere";
-    SharedMenuData::menuName = "MainMenu";
+    SharedMenuData::state().menuName = "MainMenu";
     Restart();
-    EXPECT_FALSE(GameManager::costManager);
+    EXPECT_FALSE(GameManager::state().costManager);
     EXPECT_EQ(StaticValues::silverCoinNo, 0);
     EXPECT_EQ(StaticValues::storeName, "Myket");
     EXPECT_EQ(StaticValues::level, 1);
-    EXPECT_EQ(SharedMenuData::menuName, "");
+    EXPECT_EQ(SharedMenuData::state().menuName, "");
 }
 
 // A service destroyed while the game runs: its reference reads null two frames later, so the
@@ -83,12 +83,12 @@ TEST_F(GameManagerTest, ADestroyedServiceReadsNull) {
     engine::SceneManager::LoadScene("First");
     Step();
     GameManager::Init();
-    ASSERT_TRUE(GameManager::costManager);
-    engine::Object::Destroy(GameManager::costManager->gameObject());
+    ASSERT_TRUE(GameManager::state().costManager);
+    engine::Object::Destroy(GameManager::state().costManager->gameObject());
     Step(2);
-    EXPECT_FALSE(GameManager::costManager);
-    ASSERT_TRUE(Car::carCost);
-    EXPECT_FALSE(Car::carCost("Peykan Javanan").has_value());
+    EXPECT_FALSE(GameManager::state().costManager);
+    ASSERT_TRUE(Car::port().carCost);
+    EXPECT_FALSE(Car::port().carCost("Peykan Javanan").has_value());
 }
 
 }  // namespace

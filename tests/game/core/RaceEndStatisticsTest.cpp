@@ -39,7 +39,7 @@ TEST_F(RaceEndTest, AnEndlessRaceFoldsIntoItsRecordAndTheStatistics) {
     StaticValues::UpdateData("c3", "1234");
     StaticValues::UpdateData("k1", "2");
     int offers = 0;
-    StaticValues::offerCloudSave = [&] { ++offers; };
+    StaticValues::port().offerCloudSave = [&] { ++offers; };
 
     FakeScore s;
     s.score = 1234.9f;
@@ -120,7 +120,7 @@ TEST_F(RaceEndTest, AFailingWriteLeavesTheRaceWhollyUnsaved) {
     db().Exec("CREATE TRIGGER refuse BEFORE UPDATE ON G WHEN OLD.a = 2 "
               "BEGIN SELECT RAISE(ABORT, 'no'); END");
     int offers = 0;
-    StaticValues::offerCloudSave = [&] { ++offers; };
+    StaticValues::port().offerCloudSave = [&] { ++offers; };
     FakeScore s;
     s.score = 99;
     s.totalDistance = 2;

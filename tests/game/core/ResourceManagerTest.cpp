@@ -38,12 +38,13 @@ protected:
                           Plain("False"), Plain("0")});
         root = engine::GameObject::Create("GameManager");
         rm = engine::GameObject::Create("ResourceManager", root)->AddComponent<ResourceManager>();
-        ResourceManager::loadUpgrade = [this](int id) -> std::optional<ResourceManager::UpgradeInfo> {
+        ResourceManager::port().loadUpgrade =
+            [this](int id) -> std::optional<ResourceManager::UpgradeInfo> {
             auto it = upgrades.find(id);
             if (it == upgrades.end()) return std::nullopt;
             return it->second;
         };
-        ResourceManager::doUpgrade = [this](UpgradeDelay& ud) { done.push_back(ud.upId); };
+        ResourceManager::port().doUpgrade = [this](UpgradeDelay& ud) { done.push_back(ud.upId); };
     }
 
     // A pending upgrade of car 5 finishing `in` seconds from the start (or with this text).

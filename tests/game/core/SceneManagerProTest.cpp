@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         InterfaceFixture::SetUp();
         RegisterScenes();
-        SceneManagerPro::sceneNames.clear();
+        SceneManagerPro::state().sceneNames.clear();
         SceneManagerPro::FindSceneNames();
         g_builds = 0;
     }

@@ -29,8 +29,8 @@ protected:
         AppWindowScenes::Register();
     }
     void TearDown() override {
-        Setting::topMenuButtonsRegistered = nullptr;
-        SettingMenu::pressSettingTab = nullptr;
+        Setting::port().topMenuButtonsRegistered = nullptr;
+        SettingMenu::port().pressSettingTab = nullptr;
         engine::SystemInfo::systemMemorySize = savedMemory_;
         InterfaceFixture::TearDown();
         db_.reset();
@@ -63,7 +63,7 @@ TEST_F(SettingTest, OpeningStoresNothingButReschedulesTheNotifications) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("notification"));
     EXPECT_FALSE(platform::LocalNotifications::ScheduledNotifications().empty());
     EXPECT_EQ(s->txtMusicValue->persianText, "فعال");
-    EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "SettingMenu");
 }
 
 TEST_F(SettingTest, TogglesAreStoredUnderTheirKeysAndReadBackAfterARestart) {
@@ -153,12 +153,12 @@ TEST_F(SettingTest, BackKeyReturnsTheTopToThePauseMenuInARaceAndToTheMainMenuInT
     PressBack();
     Advance(0.3);
     engine::Time::timeScale = 1;
-    EXPECT_EQ(SharedMenuData::topMenuName, "PauseGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "PauseGameMenu");
     EXPECT_FALSE(SceneManagerPro::isSceneOpen("SettingMenu"));
 
-    Setting::topMenuButtonsRegistered = [] { return true; };
+    Setting::port().topMenuButtonsRegistered = [] { return true; };
     bool tabPressed = false;
-    SettingMenu::pressSettingTab = [&](bool force) {
+    SettingMenu::port().pressSettingTab = [&](bool force) {
         tabPressed = !force;
         engine::GameObject::Find("SettingMenu")->GetComponent<SettingMenu>()->CloseWindow(false);
     };
@@ -166,7 +166,7 @@ TEST_F(SettingTest, BackKeyReturnsTheTopToThePauseMenuInARaceAndToTheMainMenuInT
     PressBack();
     Advance(0.3);
     EXPECT_TRUE(tabPressed);
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
     EXPECT_FALSE(SceneManagerPro::isSceneOpen("SettingMenu"));
 }
 

@@ -30,14 +30,14 @@ protected:
         AddCar(4, "Pride", "Hatch", "true");
         db_->Exec("update A set u='" + Security::Encrypt("false") + "' where a=3");
         orders_ = {{"Peykan Javanan Body", 2}, {"Saipa Tiba Body", 1}, {"Pride Hatch Body", 1}};
-        Car::findCarBody = [this](const std::string& name) -> CarStatic* {
+        Car::port().findCarBody = [this](const std::string& name) -> CarStatic* {
             auto it = orders_.find(name);
             if (it == orders_.end()) return nullptr;
             bodies_[name].order = it->second;
             return &bodies_[name];
         };
-        Car::buildCarHook = [this](Car& c, engine::Transform*, engine::GameObject* parent,
-                                   Car::CarQuality) {
+        Car::port().buildCarHook = [this](Car& c, engine::Transform*, engine::GameObject* parent,
+                                          Car::CarQuality) {
             ++built_;
             engine::GameObject* model = engine::GameObject::Create(c.GetCarName(), parent);
             SharedMenuData::SetSelectedCar(model);
@@ -64,7 +64,7 @@ protected:
 
     static std::vector<int> Ids() {
         std::vector<int> ids;
-        for (const Car& c : SharedMenuData::cars) ids.push_back(c.id);
+        for (const Car& c : SharedMenuData::state().cars) ids.push_back(c.id);
         return ids;
     }
 
@@ -78,14 +78,14 @@ TEST_F(SharedMenuDataTest, TheCarListIsOrderedStablyAndHoldsOnlyAvailableCars) {
     SharedMenuData::LoadCars();
     // Cars 2 and 4 share order 1 and keep the database order; car 1 (order 2) comes last.
     EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 1}));
-    SharedMenuData::cars[0].order = 5;
+    SharedMenuData::state().cars[0].order = 5;
     SharedMenuData::SetCarOrder();
     EXPECT_EQ(Ids(), (std::vector<int>{4, 1, 2}));
 }
 
 TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSelected) {
     engine::GameObject* parent = engine::GameObject::Create("CarsParent");
-    SharedMenuData::carsParent = parent;
+    SharedMenuData::state().carsParent = parent;
     auto* host = engine::GameObject::Create("Loader")->AddComponent<Host>();
     engine::Coroutine loading = host->StartCoroutine(SharedMenuData::BackToMainMenu_Clicked());
     Step(3);
@@ -96,13 +96,13 @@ TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSe
     EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 1}));
     // Cars 4 and 1 are both selected in the rows: only the first in the list is built.
     EXPECT_EQ(built_, 1);
-    EXPECT_EQ(SharedMenuData::selectedCarIndex, 1);
+    EXPECT_EQ(SharedMenuData::state().selectedCarIndex, 1);
     ASSERT_NE(SharedMenuData::GetSelectedCar(), nullptr);
     EXPECT_EQ(SharedMenuData::GetSelectedCar()->id, 4);
-    EXPECT_FALSE(SharedMenuData::cars[2].selected);
+    EXPECT_FALSE(SharedMenuData::state().cars[2].selected);
 
     // Once the model on show is destroyed there is no selected record.
-    engine::Object::Destroy(SharedMenuData::selectedCar.get());
+    engine::Object::Destroy(SharedMenuData::state().selectedCar.get());
     Step();
     EXPECT_EQ(SharedMenuData::GetSelectedCar(), nullptr);
 
@@ -110,7 +110,7 @@ TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSe
     SharedMenuData::LoadDefaultCar();
     EXPECT_EQ(built_, 2);
     EXPECT_EQ(SharedMenuData::GetSelectedCar()->id, 2);
-    engine::Object::Destroy(SharedMenuData::selectedCar.get());
+    engine::Object::Destroy(SharedMenuData::state().selectedCar.get());
     Step();
     SharedMenuData::LoadDefaultCar();
     EXPECT_EQ(built_, 2);
@@ -118,7 +118,7 @@ TEST_F(SharedMenuDataTest, TheStartUpRoutineTakesAFramePerCarAndBuildsTheFirstSe
 
 TEST_F(SharedMenuDataTest, ADamagedCarRowLeavesOutOnlyThatCar) {
     db_->Exec("update A set k='" + Security::Encrypt("fast") + "' where a=2");
-    SharedMenuData::carsParent = engine::GameObject::Create("CarsParent");
+    SharedMenuData::state().carsParent = engine::GameObject::Create("CarsParent");
     auto* host = engine::GameObject::Create("Loader")->AddComponent<Host>();
     engine::Coroutine loading = host->StartCoroutine(SharedMenuData::BackToMainMenu_Clicked());
     Step(5);
@@ -130,49 +130,49 @@ TEST_F(SharedMenuDataTest, ADamagedCarRowLeavesOutOnlyThatCar) {
 
 TEST_F(SharedMenuDataTest, BuildingACarWithModelsInPlaceSwitchesToItsModel) {
     engine::GameObject* parent = engine::GameObject::Create("CarsParent");
-    SharedMenuData::carsParent = parent;
+    SharedMenuData::state().carsParent = parent;
     SharedMenuData::LoadCars();
-    SharedMenuData::BuildCar(SharedMenuData::cars[0]);
-    engine::GameObject* first = SharedMenuData::selectedCar.get();
-    SharedMenuData::BuildCar(SharedMenuData::cars[1]);
+    SharedMenuData::BuildCar(SharedMenuData::state().cars[0]);
+    engine::GameObject* first = SharedMenuData::state().selectedCar.get();
+    SharedMenuData::BuildCar(SharedMenuData::state().cars[1]);
     first->SetActive(false);
-    SharedMenuData::BuildCar(SharedMenuData::cars[0]);
+    SharedMenuData::BuildCar(SharedMenuData::state().cars[0]);
     EXPECT_EQ(built_, 2);
-    EXPECT_EQ(SharedMenuData::selectedCar.get(), first);
+    EXPECT_EQ(SharedMenuData::state().selectedCar.get(), first);
     EXPECT_TRUE(first->activeSelf());
 }
 
 TEST_F(SharedMenuDataTest, SelectionFlagsFollowIndexAndId) {
     SharedMenuData::LoadCars();
     SharedMenuData::SetOwnedCar_ByIndex(0);
-    EXPECT_TRUE(SharedMenuData::cars[0].owned);
-    EXPECT_TRUE(SharedMenuData::cars[0].selected);
-    EXPECT_FALSE(SharedMenuData::cars[1].selected);
+    EXPECT_TRUE(SharedMenuData::state().cars[0].owned);
+    EXPECT_TRUE(SharedMenuData::state().cars[0].selected);
+    EXPECT_FALSE(SharedMenuData::state().cars[1].selected);
     SharedMenuData::SetSelectedCar_ById(1);
-    EXPECT_FALSE(SharedMenuData::cars[0].selected);
-    EXPECT_TRUE(SharedMenuData::cars[2].selected);
+    EXPECT_FALSE(SharedMenuData::state().cars[0].selected);
+    EXPECT_TRUE(SharedMenuData::state().cars[2].selected);
     SharedMenuData::SetOwnedCar_ById(4);
-    EXPECT_TRUE(SharedMenuData::cars[1].owned);
-    EXPECT_FALSE(SharedMenuData::cars[2].selected);
+    EXPECT_TRUE(SharedMenuData::state().cars[1].owned);
+    EXPECT_FALSE(SharedMenuData::state().cars[2].selected);
     SharedMenuData::UpdateSelectedCarIndex(1);
     SharedMenuData::UpdateSelectedCarIndex(-3);
-    EXPECT_EQ(SharedMenuData::selectedCarIndex, -2);
+    EXPECT_EQ(SharedMenuData::state().selectedCarIndex, -2);
 }
 
 TEST_F(SharedMenuDataTest, InitVariableFindsTheGarageObjectsAndTheServicesOnce) {
     engine::GameObject* parent = engine::GameObject::Create("CarsParent");
     engine::GameObject* center = engine::GameObject::Create("CarCenter");
     SharedMenuData::InitVariable(nullptr);
-    EXPECT_EQ(SharedMenuData::carsParent.get(), parent);
-    EXPECT_EQ(SharedMenuData::carCenter.get(), &center->transform());
+    EXPECT_EQ(SharedMenuData::state().carsParent.get(), parent);
+    EXPECT_EQ(SharedMenuData::state().carCenter.get(), &center->transform());
     engine::GameObject* stand = engine::GameObject::Create("Stand");
     SharedMenuData::InitVariable(&stand->transform());
-    EXPECT_EQ(SharedMenuData::carCenter.get(), &stand->transform());
+    EXPECT_EQ(SharedMenuData::state().carCenter.get(), &stand->transform());
 }
 
 TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     GameManager::Init();  // no object tagged "GameManager": nothing is bound
-    EXPECT_FALSE(GameManager::costManager);
+    EXPECT_FALSE(GameManager::state().costManager);
 
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     root->tag = "GameManager";
@@ -181,18 +181,18 @@ TEST_F(SharedMenuDataTest, GameManagerBindsTheServicesOfItsObject) {
     hidden->AddComponent<CostManager>();
     hidden->SetActive(false);
     GameManager::Init();
-    EXPECT_FALSE(GameManager::costManager);  // an inactive child is not searched
+    EXPECT_FALSE(GameManager::state().costManager);  // an inactive child is not searched
 
     engine::GameObject* economy = engine::GameObject::Create("Economy", root);
     CostManager* prices = economy->AddComponent<CostManager>();
     GameManager::Init();
-    EXPECT_EQ(GameManager::costManager.get(), prices);
+    EXPECT_EQ(GameManager::state().costManager.get(), prices);
 
     // The database's "car on show" now asks the garage's menu state.
     SharedMenuData::LoadCars();
     engine::GameObject* model = engine::GameObject::Create("Pride Hatch");
     SharedMenuData::SetSelectedCar(model);
-    EXPECT_EQ(ExecDbQuery::selectedCarIdHook(), 4);
+    EXPECT_EQ(ExecDbQuery::port().selectedCarIdHook(), 4);
     // Two saves of one race: the odometer from the race's start plus the distance so far.
     SharedMenuData::GetSelectedCar()->odoMeter = 100;
     StaticValues::UpdateCarODO(2.5f);

@@ -81,7 +81,7 @@ protected:
         fs::copy_file(packaged_, privateFile_, fs::copy_options::overwrite_existing);
         ExecDbQuery::Init();
         ExecDbQuery::UpdateData2(StoredKeys::userId, userId);
-        ExecDbQuery::dbAccess->Close();
+        ExecDbQuery::state().dbAccess->Close();
         if (file != privateFile_) fs::rename(privateFile_, file);
     }
     std::string StoredOf(const std::string& key) {
@@ -137,7 +137,7 @@ TEST_F(SplashScreenTest, FirstRunInstallsThePackagedCopyAndOpensTheGarageOnceThe
     EXPECT_TRUE(StaticValues::IOcompleted);
     EXPECT_EQ(engine::PlayerPrefs::GetString("cdb", ""), "true");
     EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
-    EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_FALSE(SharedMenuData::state().cars.empty());
     EXPECT_EQ(StaticValues::graphicLevel, Setting::GraphicLevel::medium);
     EXPECT_EQ(StoredOf("a1"), "1");
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 7);
@@ -146,7 +146,7 @@ TEST_F(SplashScreenTest, FirstRunInstallsThePackagedCopyAndOpensTheGarageOnceThe
     // What outlives the first scene.
     engine::GameObject* manager = engine::GameObject::FindWithTag("GameManager");
     ASSERT_NE(manager, nullptr);
-    EXPECT_TRUE(GameManager::costManager);
+    EXPECT_TRUE(GameManager::state().costManager);
     EXPECT_NE(engine::GameObject::Find("CarsParent"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("SplashScreen"), nullptr);
 
@@ -180,7 +180,7 @@ TEST_F(SplashScreenTest, AChosenGraphicLevelStaysAndStillSetsTheQuality) {
     MakeCopy(privateFile_, "99");
     ExecDbQuery::Init();
     ExecDbQuery::UpdateData2(StoredKeys::graphicLevel, "0");
-    ExecDbQuery::dbAccess->Close();
+    ExecDbQuery::state().dbAccess->Close();
     engine::SystemInfo::systemMemorySize = 8000;
     ASSERT_TRUE(RunToGarage());
     EXPECT_EQ(StaticValues::graphicLevel, Setting::GraphicLevel::low);
@@ -254,10 +254,10 @@ TEST_F(SplashScreenTest, AnOlderInstallIsMigrated) {
     dbbuilder::DatabaseWriter::Write(seed.StateAt(older), privateFile_);
     ExecDbQuery::Init();
     ASSERT_EQ(ExecDbQuery::GetVersion(), older);
-    ExecDbQuery::dbAccess->Close();
+    ExecDbQuery::state().dbAccess->Close();
     ASSERT_TRUE(RunToGarage());
     EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
-    EXPECT_FALSE(SharedMenuData::cars.empty());
+    EXPECT_FALSE(SharedMenuData::state().cars.empty());
 }
 
 TEST_F(SplashScreenTest, ThePackagedCopyMissingLeavesStartUpOnTheFirstScene) {
@@ -287,7 +287,7 @@ TEST_F(SplashScreenTest, ADamagedPrivateCopyIsSetAsideAndANewGameBegins) {
         }
         const auto damagedSize = fs::file_size(privateFile_);
         std::vector<std::string> told;
-        SplashScreen::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+        SplashScreen::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
         ASSERT_TRUE(RunToGarage());
         std::vector<fs::path> aside;
         for (const auto& e : fs::directory_iterator(dataDir))
@@ -297,7 +297,7 @@ TEST_F(SplashScreenTest, ADamagedPrivateCopyIsSetAsideAndANewGameBegins) {
         EXPECT_EQ(fs::file_size(privateFile_), fs::file_size(packaged_));
         EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
         EXPECT_TRUE(Logged("the saved game could not be read"));
-        EXPECT_TRUE(SplashScreen::startupDone);
+        EXPECT_TRUE(SplashScreen::state().startupDone);
         Restart();
     }
 }
@@ -316,7 +316,7 @@ TEST_F(SplashScreenTest, ASaveThatCannotBeBroughtUpToDateIsSetAsideAndANewGameBe
         testdb::TempDatabase::Exec(privateFile_, spoil);
         const auto spoiltSize = fs::file_size(privateFile_);
         std::vector<std::string> told;
-        SplashScreen::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+        SplashScreen::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
         ASSERT_TRUE(RunToGarage());
         std::vector<fs::path> aside;
         for (const auto& e : fs::directory_iterator(dataDir))
@@ -325,12 +325,12 @@ TEST_F(SplashScreenTest, ASaveThatCannotBeBroughtUpToDateIsSetAsideAndANewGameBe
         EXPECT_EQ(fs::file_size(aside[0]), spoiltSize);
         EXPECT_EQ(told, std::vector<std::string>{SplashScreen::kSavedGameUnreadable});
         EXPECT_TRUE(Logged("cannot be brought up to date"));
-        EXPECT_TRUE(SplashScreen::startupDone);
+        EXPECT_TRUE(SplashScreen::state().startupDone);
         EXPECT_EQ(ExecDbQuery::GetVersion(), StaticValues::currentVersion);
-        EXPECT_FALSE(SharedMenuData::cars.empty());
+        EXPECT_FALSE(SharedMenuData::state().cars.empty());
         Restart();
         ASSERT_TRUE(RunToGarage());  // the next start goes as any other
-        EXPECT_TRUE(SplashScreen::startupDone);
+        EXPECT_TRUE(SplashScreen::state().startupDone);
         Restart();
     }
 }
@@ -366,10 +366,10 @@ TEST_F(SplashScreenTest, ARefusedFolderFileOrKeyStopsStartUpBeforeAnyWrite) {
         EXPECT_FALSE(RunToGarage(false));
         fs::permissions(dataDir, fs::perms::owner_all);
         fs::permissions(privateFile_, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_NE(SplashScreen::startupStopped.find(c.reason), std::string::npos)
-            << SplashScreen::startupStopped;
+        EXPECT_NE(SplashScreen::state().startupStopped.find(c.reason), std::string::npos)
+            << SplashScreen::state().startupStopped;
         EXPECT_FALSE(StaticValues::IOcompleted);
-        EXPECT_FALSE(SplashScreen::startupDone);
+        EXPECT_FALSE(SplashScreen::state().startupDone);
         EXPECT_EQ(fs::last_write_time(privateFile_), before);
         EXPECT_EQ(fs::file_size(privateFile_), size);
         EXPECT_FALSE(fs::exists(dataDir + "/dornak.dnk-journal"));
@@ -383,10 +383,10 @@ TEST_F(SplashScreenTest, ThePlayerIsToldOfASavedGameThatCouldNotBeRead) {
     std::ofstream(privateFile_, std::ios::binary) << std::string(250000, 'x');
     int shown = 0;
     ASSERT_TRUE(RunToGarage());
-    InternetTaskExecuter::showNotificationWindow = [&] { ++shown; };
+    InternetTaskExecuter::port().showNotificationWindow = [&] { ++shown; };
     Step(5);
     EXPECT_EQ(shown, 0);  // no menu yet
-    SharedMenuData::previousMenuName = "MainMenu";
+    SharedMenuData::state().previousMenuName = "MainMenu";
     Step(2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(StaticValues::notificationString, SplashScreen::kSavedGameUnreadable);
@@ -398,7 +398,7 @@ namespace {
 // A disk that fills up while start-up runs its later steps is no finished start-up: it stops
 // with the reason (a headless run then ends with exit code 1), whichever step met it first.
 TEST_F(SplashScreenTest, AFullDiskInTheLaterStepsStopsStartUpWithItsReason) {
-    auto fill = [] { DBAccess::failingWrites = SQLITE_FULL; };
+    auto fill = [] { DBAccess::state().failingWrites = SQLITE_FULL; };
     struct Case {
         const char* what;
         std::function<void()> before;    // run before start-up begins
@@ -407,15 +407,15 @@ TEST_F(SplashScreenTest, AFullDiskInTheLaterStepsStopsStartUpWithItsReason) {
     const Case cases[] = {
         {"as the server tasks store their first values",
          [fill] {
-             auto tasks = SplashScreen::issueServerTasks;
-             SplashScreen::issueServerTasks = [tasks, fill] {
+             auto tasks = SplashScreen::port().issueServerTasks;
+             SplashScreen::port().issueServerTasks = [tasks, fill] {
                  fill();
                  return tasks && tasks();
              };
          },
          [] { return false; }},
         {"while the cloud copy is looked for", [] {},
-         [] { return CloudSave::instance && CloudSave::instance->reading; }},
+         [] { return CloudSave::instance() && CloudSave::instance()->reading; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,12 +427,12 @@ TEST_F(SplashScreenTest, AFullDiskInTheLaterStepsStopsStartUpWithItsReason) {
             Step(1);
             garage = engine::SceneManager::GetActiveScene().name() == "CarGarage";
         }
-        EXPECT_NE(DBAccess::failingWrites, 0) << "the disk never filled up";
+        EXPECT_NE(DBAccess::state().failingWrites, 0) << "the disk never filled up";
         EXPECT_FALSE(garage);
-        EXPECT_FALSE(SplashScreen::startupDone);
-        EXPECT_NE(SplashScreen::startupStopped.find("database or disk is full"), std::string::npos)
-            << SplashScreen::startupStopped;
-        DBAccess::failingWrites = 0;
+        EXPECT_FALSE(SplashScreen::state().startupDone);
+        EXPECT_NE(SplashScreen::state().startupStopped.find("database or disk is full"), std::string::npos)
+            << SplashScreen::state().startupStopped;
+        DBAccess::state().failingWrites = 0;
         Restart();
     }
 }

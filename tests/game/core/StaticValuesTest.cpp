@@ -241,7 +241,7 @@ TEST_F(StaticValuesTest, TheRecordToBeatFollowsTheModeAndTheCareerStage) {
     StaticValues::gameMode = StaticValues::GameMode::career;
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), inf);  // no active stage
     std::optional<SharedMenuData::CareerStageState> st;
-    SharedMenuData::activeCareerState = [&] { return st; };
+    SharedMenuData::port().activeCareerState = [&] { return st; };
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), inf);  // the career reports no active stage
     st = SharedMenuData::CareerStageState{2, 0, 50};
     EXPECT_EQ(StaticValues::GetLastMaxRecord(), 0);

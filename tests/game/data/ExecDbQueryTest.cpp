@@ -200,14 +200,14 @@ TEST_F(ExecDbQueryTest, OwnedCountsTakeEitherCaseOfTheFlag) {
 TEST_F(ExecDbQueryTest, EverySaveOfARaceWritesTheStartOdometerPlusTheDistance) {
     db().InsertCar(1, "M", "A", "true", "true", "10");
     float inMemory = 10;
-    ExecDbQuery::selectedCarIdHook = [] { return 1; };
-    ExecDbQuery::selectedCarOdometerHook = [&] { return inMemory; };
+    ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
+    ExecDbQuery::port().selectedCarOdometerHook = [&] { return inMemory; };
     for (float soFar : {3.0f, 5.0f, 5.0f}) ExecDbQuery::UpdateCarODO(soFar);
     EXPECT_EQ(db().Clear("select v from A where a=1"), "15");
     ExecDbQuery::UpdateCarODO(0.25f);
     EXPECT_EQ(db().Clear("select v from A where a=1"), "10.25");
     EXPECT_EQ(inMemory, 10);
-    ExecDbQuery::selectedCarIdHook = nullptr;
+    ExecDbQuery::port().selectedCarIdHook = nullptr;
     EXPECT_THROW(ExecDbQuery::UpdateCarODO(1.0f), DbException);
 }
 
@@ -263,7 +263,7 @@ TEST_F(ExecDbQueryTest, UpgradeRowsAndRunningUpgrades) {
 
     EXPECT_EQ(ExecDbQuery::GetCarUpgrades(2).size(), 2u);
     EXPECT_TRUE(ExecDbQuery::GetCarUpgrades(0).empty());
-    ExecDbQuery::selectedCarIdHook = [] { return 1; };
+    ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
     EXPECT_EQ(ExecDbQuery::LoadCarUpgrade(0).size(), 2u);
     EXPECT_EQ(ExecDbQuery::LoadCarUpgrade(-1)[0][0].ToInt32(), 1);
     EXPECT_EQ(ExecDbQuery::LoadCarUpgrade(2)[0][0].ToInt32(), 3);
@@ -380,7 +380,7 @@ TEST_F(ExecDbQueryTest, ColoursAndPartLists) {
     EXPECT_EQ(ExecDbQuery::LoadRims(1).size(), 3u);
     EXPECT_EQ(ExecDbQuery::LoadSpoiler(1).size(), 2u);
     EXPECT_THROW(ExecDbQuery::LoadDecal(), DbException);  // no car on show yet
-    ExecDbQuery::selectedCarIdHook = [] { return 2; };
+    ExecDbQuery::port().selectedCarIdHook = [] { return 2; };
     EXPECT_EQ(ExecDbQuery::LoadDecal().size(), 1u);
 }
 

@@ -48,7 +48,7 @@ class GameUpdateTest : public teststate::GameStateFixture {
 protected:
     // Replaces the fixture's database with the game's data as it stood at `version`.
     void InstallOlderData(int version) {
-        ExecDbQuery::dbAccess.reset();
+        ExecDbQuery::state().dbAccess.reset();
         auto seed = dbbuilder::SeedData::Load(dbtest::SeedDir());
         dbbuilder::DatabaseWriter::Write(seed.StateAt(version), db().path);
         ExecDbQuery::Init();
@@ -103,13 +103,13 @@ TEST_F(GameUpdateTest, UpdateNineMovesTheLegacyBalancesThroughTheWallet) {
 
     std::vector<std::string> calls;
     CoinManager::InitDelegates();
-    auto silver = GameUpdate::setSilverCoinNumber;
-    GameUpdate::setSilverCoinNumber = [&](int amount, bool setTotal) {
+    auto silver = GameUpdate::port().setSilverCoinNumber;
+    GameUpdate::port().setSilverCoinNumber = [&](int amount, bool setTotal) {
         calls.push_back("silver " + std::to_string(amount) + (setTotal ? " total" : ""));
         silver(amount, setTotal);
     };
-    auto totalKey = GameUpdate::setTotalKey;
-    GameUpdate::setTotalKey = [&](int total) {
+    auto totalKey = GameUpdate::port().setTotalKey;
+    GameUpdate::port().setTotalKey = [&](int total) {
         calls.push_back("keys spent " + std::to_string(total));
         totalKey(total);
     };

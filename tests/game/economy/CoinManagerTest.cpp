@@ -67,24 +67,24 @@ TEST_F(CoinManagerTest, BalancesAreShownWithGroupSeparators) {
 }
 
 TEST_F(CoinManagerTest, InitDelegatesBindsTheMigrationsSetters) {
-    EXPECT_FALSE(GameUpdate::setKeyNumber);
+    EXPECT_FALSE(GameUpdate::port().setKeyNumber);
     CoinManager::InitDelegates();
-    ASSERT_TRUE(GameUpdate::setKeyNumber);
-    ASSERT_TRUE(GameUpdate::setTotalGoldCoin);
-    GameUpdate::setKeyNumber(9, false);
-    GameUpdate::setTotalGoldCoin(3);
+    ASSERT_TRUE(GameUpdate::port().setKeyNumber);
+    ASSERT_TRUE(GameUpdate::port().setTotalGoldCoin);
+    GameUpdate::port().setKeyNumber(9, false);
+    GameUpdate::port().setTotalGoldCoin(3);
     EXPECT_EQ(Stored("l3"), "9");
     EXPECT_EQ(Stored("l5"), "3");
 }
 
 TEST_F(CoinManagerTest, InitDelegatesBindsTheServerGatewaysSetters) {
     CoinManager::InitDelegates();
-    ASSERT_TRUE(InternetTaskExecuter::setGoldCoinNumber);
-    ASSERT_TRUE(InternetTaskExecuter::setTotalSilverCoin);
-    ASSERT_TRUE(InternetTaskExecuter::setKeyNumber);
-    ASSERT_TRUE(InternetTaskExecuter::setTotalKey);
-    InternetTaskExecuter::setGoldCoinNumber(25, false);
-    InternetTaskExecuter::setTotalSilverCoin(700);
+    ASSERT_TRUE(InternetTaskExecuter::port().setGoldCoinNumber);
+    ASSERT_TRUE(InternetTaskExecuter::port().setTotalSilverCoin);
+    ASSERT_TRUE(InternetTaskExecuter::port().setKeyNumber);
+    ASSERT_TRUE(InternetTaskExecuter::port().setTotalKey);
+    InternetTaskExecuter::port().setGoldCoinNumber(25, false);
+    InternetTaskExecuter::port().setTotalSilverCoin(700);
     EXPECT_EQ(StaticValues::goldCoinNo, 25);
     EXPECT_EQ(Stored("l2"), "25");
     EXPECT_EQ(Stored("l4"), "700");

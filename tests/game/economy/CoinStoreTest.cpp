@@ -24,10 +24,10 @@ protected:
     CoinStore* Store() {
         if (!Open("StoreMenu")) return nullptr;
         RunUntil([] {
-            return CoinStore::instance && CoinStore::instance->wait &&
-                   !CoinStore::instance->wait->activeSelf();
+            return CoinStore::instance() && CoinStore::instance()->wait &&
+                   !CoinStore::instance()->wait->activeSelf();
         });
-        return CoinStore::instance.get();
+        return CoinStore::instance().get();
     }
     StoreItem* Item(CoinStore* s, const std::string& id) {
         for (auto& i : s->StoreItems)
@@ -95,7 +95,7 @@ TEST_F(CoinStoreTest, ABuyPressCreditsThePackOnceAndShowsTheNewBalances) {
     // The back key closes the pop-up only.
     s->CloseMenu();
     EXPECT_FALSE(s->purchaseOkMenu->activeSelf());
-    EXPECT_EQ(SharedMenuData::topMenuName, "StoreMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "StoreMenu");
     // A failed purchase credits nothing and shows nothing.
     engine::Settings::Set("billing.outcome", "error:6");
     s->BuyBtn_Clicked(Item(s, "korvand.gold.2"));
@@ -124,7 +124,7 @@ TEST_F(CoinStoreTest, TheFreePrizesAreGivenOnce) {
 
 TEST_F(CoinStoreTest, TheNoCoinsWindowNamesTheFailedCurrency) {
     for (auto type : {PurchaseManager::BuyType::key, PurchaseManager::BuyType::goldCoin}) {
-        PurchaseManager::lastBuyType = type;
+        PurchaseManager::state().lastBuyType = type;
         engine::GameObject* w = engine::Prefabs::Instantiate("NoCoinsWindow");
         Step(1);
         auto* n = w->GetComponent<NoCoins>();
@@ -133,7 +133,7 @@ TEST_F(CoinStoreTest, TheNoCoinsWindowNamesTheFailedCurrency) {
         EXPECT_EQ(n->txtBtnText->persianText, "خرید " + word);
         engine::Object::Destroy(w);
     }
-    PurchaseManager::lastBuyType = PurchaseManager::BuyType::key;
+    PurchaseManager::state().lastBuyType = PurchaseManager::BuyType::key;
     engine::GameObject* offer = engine::Prefabs::Instantiate("NoCoinsWindow");
     offer->name = "OfferNoCoins";
     Step(1);

@@ -73,14 +73,14 @@ TEST_F(DailyBonusManagerTest, TodaysStageIsKeptAcrossRestartsUntilReleased) {
 
 TEST_F(DailyBonusManagerTest, TheStageIsArmedByTheCareerWhenConnected) {
     int armed = 0;
-    DailyBonusManager::armCareerStage = [&](engine::GameObject* stage,
-                                            const DailyBonusMissionDef& def) {
+    DailyBonusManager::port().armCareerStage = [&](engine::GameObject* stage,
+                                                   const DailyBonusMissionDef& def) {
         EXPECT_EQ(stage->name, def.mission);
         ++armed;
         return engine::Ref<CareerBase>();
     };
     Manager()->GetActiveDailyBonusMission();
-    DailyBonusManager::armCareerStage = nullptr;
+    DailyBonusManager::port().armCareerStage = nullptr;
     EXPECT_EQ(armed, 1);
 }
 

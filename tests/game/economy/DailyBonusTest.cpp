@@ -94,7 +94,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         device = DateTime{2026, 6, 1, 12, 0, 0}.ToTimePoint();
-        DailyBonusTimeManager::deviceNow = [this] { return device; };
+        DailyBonusTimeManager::port().deviceNow = [this] { return device; };
         StaticValues::IOcompleted = true;
         StaticValues::serverGetGiftTime = true;
         server.Script("GetTimeToNextGift", {GameServer::Framed("120,2,100,150,3,30")});
@@ -184,10 +184,10 @@ TEST_F(DailyBonusTimeManagerTest, WithoutAnAccountTheReportIsTriedAgainNotLeftCo
 // only once the server has it.
 TEST_F(DailyBonusTimeManagerTest, AReportThatThrowsOrFailsIsSentAgainLater) {
     StaticValues::serverGetGiftTime = false;
-    auto forward = InternetTaskExecuter::requestExecuter;
+    auto forward = InternetTaskExecuter::state().requestExecuter;
     ASSERT_TRUE(forward);
     int reports = 0;
-    InternetTaskExecuter::requestExecuter = [&, forward](NetRequest request, NetCallback done) {
+    InternetTaskExecuter::state().requestExecuter = [&, forward](NetRequest request, NetCallback done) {
         if (request.request.find("GiftRecieved") != std::string::npos) {
             ++reports;
             if (reports == 1) throw std::runtime_error("no connection object");
@@ -205,7 +205,7 @@ TEST_F(DailyBonusTimeManagerTest, AReportThatThrowsOrFailsIsSentAgainLater) {
     EXPECT_EQ(server.count("GiftRecieved"), 1);
     EXPECT_EQ(Stored("m1"), "True");
     EXPECT_FALSE(t->isWorking);
-    InternetTaskExecuter::requestExecuter = forward;
+    InternetTaskExecuter::state().requestExecuter = forward;
 }
 
 }  // namespace

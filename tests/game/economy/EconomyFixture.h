@@ -27,7 +27,7 @@ protected:
     // What start-up has done by the time the garage is up: the stored state read, the wallet
     // handed out (again after a Restart, which puts the state back as the app starts).
     void Started() {
-        if (!ExecDbQuery::dbAccess) ExecDbQuery::Init();
+        if (!ExecDbQuery::state().dbAccess) ExecDbQuery::Init();
         SetNow({2026, 6, 1, 12, 0, 0});
         StaticValues::LoadData();
         CoinManager::InitDelegates();

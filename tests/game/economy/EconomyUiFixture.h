@@ -39,10 +39,10 @@ protected:
         auto* cover = engine::GameObject::Create("ClickBlocker", manager);
         cover->SetActive(false);
         blocker->clickBlocker = cover;
-        GameManager::resourceManager = resources;
-        GameManager::windowManager = windows;
-        GameManager::blockClickManager = blocker;
-        SharedMenuData::rm = resources;
+        GameManager::state().resourceManager = resources;
+        GameManager::state().windowManager = windows;
+        GameManager::state().blockClickManager = blocker;
+        SharedMenuData::state().rm = resources;
         resources->prizeWindow = engine::Prefabs::Get("PrizeWindow");
         StaticValues::appReviewed = true;  // no review prompt in the way
         StaticValues::LoadData();

@@ -62,8 +62,8 @@ TEST_F(EconomyWindowsTest, ThePrizeWindowPaysThePendingPrizesAtOnce) {
     EXPECT_EQ(w->txtDescription->persianText, PrizeWindow::kDefaultDescription);
     // The start-up task queues it through the window queue.
     StaticValues::coinPrize = 40;
-    ASSERT_TRUE(InternetTaskExecuter::showPrizeWindow);
-    InternetTaskExecuter::showPrizeWindow();
+    ASSERT_TRUE(InternetTaskExecuter::port().showPrizeWindow);
+    InternetTaskExecuter::port().showPrizeWindow();
     Step(2);
     EXPECT_EQ(Stored("l1"), "140");
 }
@@ -91,7 +91,7 @@ TEST_F(EconomyWindowsTest, AReferralCodeIsFilteredCheckedAndPaid) {
     EXPECT_EQ(Stored("l2"), "8");
     EXPECT_EQ(Stored("l3"), "1");
     EXPECT_EQ(server.received("CheckReagent").at(0).fields.at(0), "K7Q2ZX");
-    EXPECT_EQ(PrizeWindow::description, "تبریک!! جایزه معرفی رو دریافت کردی!");
+    EXPECT_EQ(PrizeWindow::state().description, "تبریک!! جایزه معرفی رو دریافت کردی!");
 }
 
 TEST_F(EconomyWindowsTest, AnUnregisteredCodeShowsThePanelsOwnText) {
@@ -128,7 +128,7 @@ TEST_F(EconomyWindowsTest, TheReviewPromptEndsOnOkAndNeverButNotOnLater) {
 TEST_F(EconomyWindowsTest, TheVideoGiftGivesOneGoldCoinEveryFiveHundredSeconds) {
     StaticValues::careerNumber = 3;
     const auto now = DateTime{2026, 6, 1, 12, 0, 0}.ToTimePoint();
-    StaticValues::trustedClockNow = [now] { return now; };
+    StaticValues::port().trustedClockNow = [now] { return now; };
     engine::GameObject* bar = engine::GameObject::Create("TopMenu");
     auto* gift = bar->AddComponent<GiftController>();
     engine::GameObject* button = engine::GameObject::Create("Gift", bar);
@@ -175,21 +175,21 @@ TEST_F(EconomyWindowsTest, ATakenSocialPrizeTakesItsButtonAway) {
 }
 
 TEST_F(EconomyWindowsTest, TheRaceReachesTheEconomyThroughItsHooks) {
-    ASSERT_TRUE(FinishGameBoard::giftWindow);
-    FinishGameBoard::giftWindow(500);  // the doubled coins of the finish board
+    ASSERT_TRUE(FinishGameBoard::port().giftWindow);
+    FinishGameBoard::port().giftWindow(500);  // the doubled coins of the finish board
     EXPECT_EQ(Stored("l1"), "600");
-    ASSERT_TRUE(FinishGameBoard::setGoldCoinNumber);
-    FinishGameBoard::setGoldCoinNumber(9, false);
+    ASSERT_TRUE(FinishGameBoard::port().setGoldCoinNumber);
+    FinishGameBoard::port().setGoldCoinNumber(9, false);
     EXPECT_EQ(Stored("l2"), "9");
-    ASSERT_TRUE(ContinueGameAfterCrash::applyContinueGameAfterCrash);
-    EXPECT_FALSE(ContinueGameAfterCrash::applyContinueGameAfterCrash(10));
-    EXPECT_TRUE(ContinueGameAfterCrash::applyContinueGameAfterCrash(8));
+    ASSERT_TRUE(ContinueGameWindow::port().applyContinueGameAfterCrash);
+    EXPECT_FALSE(ContinueGameWindow::port().applyContinueGameAfterCrash(10));
+    EXPECT_TRUE(ContinueGameWindow::port().applyContinueGameAfterCrash(8));
     EXPECT_EQ(Stored("l2"), "1");
-    ContinueGameAfterCrash::openNoCoinWindow();
+    ContinueGameWindow::port().openNoCoinWindow();
     Step(1);
     EXPECT_NE(Find("NoCoinsWindow(Clone)"), nullptr);
     StaticValues::level = 4;
-    ASSERT_NE(FinishGameBoard::openLevelUpWindow(), nullptr);
+    ASSERT_NE(FinishGameBoard::port().openLevelUpWindow(), nullptr);
     Step(1);
     EXPECT_EQ(Stored("l2"), "5");
 }

@@ -31,7 +31,7 @@ protected:
         Advance(0.5);
     }
     void Buy(const std::string& sku) {
-        InAppStore::instance->purchaseProduct(sku);
+        InAppStore::instance()->purchaseProduct(sku);
         Advance(0.5);
     }
     platform::BillingLedger Ledger() const {
@@ -65,7 +65,7 @@ TEST_F(InAppStoreTest, TheOfferFactorOfTheLastPackListIsCredited) {
 
 TEST_F(InAppStoreTest, CancelledAndFailedPurchasesCreditNothing) {
     auto* store = engine::GameObject::Create("StoreMenu")->AddComponent<CoinStore>();
-    CoinStore::instance = store;
+    CoinStore::instance() = store;
     for (const char* outcome : {"cancelled", "error:6", "error:3", "error:9"}) {
         engine::Settings::Set("billing.outcome", outcome);
         store->popUpMenuName = "PurchaseOKWindow";
@@ -97,7 +97,7 @@ TEST_F(InAppStoreTest, APurchaseLeftUnconsumedIsCreditedOnceAndFinishedAtTheNext
 // consumed, so it is credited at a later try, once.
 TEST_F(InAppStoreTest, APurchaseWhoseCreditFailsStaysOwnedAndIsCreditedLater) {
     auto* store = engine::GameObject::Create("StoreMenu")->AddComponent<CoinStore>();
-    CoinStore::instance = store;
+    CoinStore::instance() = store;
     db().Exec("CREATE TRIGGER locked BEFORE INSERT ON G "
               "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
     store->popUpMenuName = "PurchaseOKWindow";
@@ -112,7 +112,7 @@ TEST_F(InAppStoreTest, APurchaseWhoseCreditFailsStaysOwnedAndIsCreditedLater) {
     ExpectBalances("100", "5", "1");
     EXPECT_EQ(Ledger().Owned().size(), 1u);
     db().Exec("DROP TRIGGER locked");
-    CoinStore::instance = nullptr;
+    CoinStore::instance() = nullptr;
     Restart();
     StartListener();
     ExpectBalances("100", "25", "1");

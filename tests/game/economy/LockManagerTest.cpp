@@ -34,13 +34,13 @@ protected:
         locks->gameModesUnlockData = {
             {"endless twoWay", 3}, {"dailyBonus", 6}, {"timeTrail oneWay", 7}};
         locks->mapsUnlockData = {{"map2 night", 5}, {"map3 day", 7}};
-        GameManager::lockManager = locks;
+        GameManager::state().lockManager = locks;
         for (const char* n : {"Four", "Five", "Old"}) {
             Car c;
             c.company = "Maker";
             c.name = n;
             c.unlocked = std::string(n) == "Old";
-            SharedMenuData::cars.push_back(c);
+            SharedMenuData::state().cars.push_back(c);
         }
     }
     void TearDown() override {

@@ -34,8 +34,8 @@ protected:
         prices_.IntriorCost = {{"IntriorColorCost", 200, 2}};
         prices_.itemPriceFactors = {{"C", 1.5f, 2}};
         locks_.carsUnlockData = {{"Sahand Kian", 5}, {"Arash Aresh", 20}};
-        GameManager::costManager = &prices_;
-        GameManager::lockManager = &locks_;
+        GameManager::state().costManager = &prices_;
+        GameManager::state().lockManager = &locks_;
         Balances(10000, 30, 4);
     }
 
@@ -90,8 +90,8 @@ protected:
         c.company = "Sahand";
         c.name = "Kian";
         c.carClass = carClass;
-        SharedMenuData::cars = {c};
-        SharedMenuData::selectedCar = engine::GameObject::Create("Sahand Kian");
+        SharedMenuData::state().cars = {c};
+        SharedMenuData::state().selectedCar = engine::GameObject::Create("Sahand Kian");
     }
 
     CostManager prices_;
@@ -122,7 +122,7 @@ TEST_F(PurchaseManagerTest, ABoughtCarIsPaidCountedOwnedAndSelected) {
     EXPECT_EQ(ExecDbQuery::GetSelectedCarId(), 7);
     EXPECT_FALSE(PurchaseManager::BuyCar(Loaded(7), BT::key));
     EXPECT_FALSE(PurchaseManager::BuyCar(Loaded(7), BT::goldCoin));  // 30 gold, 40 needed
-    EXPECT_EQ(PurchaseManager::lastBuyType, BT::goldCoin);
+    EXPECT_EQ(PurchaseManager::state().lastBuyType, BT::goldCoin);
     EXPECT_EQ(Stored("l2"), "30");
     EXPECT_EQ(Stored("m16"), "<none>");
 }
@@ -133,16 +133,16 @@ TEST_F(PurchaseManagerTest, ARefusedSpendTestsTheStoredBalance) {
     EXPECT_EQ(StaticValues::silverCoinNo, 10000);
     EXPECT_TRUE(PurchaseManager::SkipMission(4, BT::key));
     EXPECT_EQ(Stored("l3"), "0");
-    EXPECT_EQ(PurchaseManager::lastBuyType, BT::key);
+    EXPECT_EQ(PurchaseManager::state().lastBuyType, BT::key);
     EXPECT_FALSE(PurchaseManager::ApplyContinueGameAfterCrash(31));
     EXPECT_TRUE(PurchaseManager::ApplyContinueGameAfterCrash(30));
     EXPECT_EQ(Stored("l2"), "0");
 }
 
 TEST_F(PurchaseManagerTest, AnUnboundSpenderFails) {
-    PurchaseManager::spendGoldCoinHandler = nullptr;
+    PurchaseManager::port().spendGoldCoinHandler = nullptr;
     EXPECT_FALSE(PurchaseManager::CreateClub(0));
-    EXPECT_EQ(PurchaseManager::lastBuyType, BT::goldCoin);
+    EXPECT_EQ(PurchaseManager::state().lastBuyType, BT::goldCoin);
 }
 
 TEST_F(PurchaseManagerTest, PartsArePricedByTheSelectedCarsClass) {

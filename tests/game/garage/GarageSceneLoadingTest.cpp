@@ -45,7 +45,7 @@ TEST_F(GarageSceneLoadingTest, EveryModeLandsInTheGarageWithTheClockRunning) {
 TEST_F(GarageSceneLoadingTest, ADailyRaceGivesBackItsStage) {
     engine::GameObject* manager = engine::GameObject::Create("DailyBonusManager");
     engine::Object::DontDestroyOnLoad(manager);
-    GameManager::dailyBonusManager = manager->AddComponent<DailyBonusManager>();
+    GameManager::state().dailyBonusManager = manager->AddComponent<DailyBonusManager>();
     engine::PlayerPrefs::SetInt("ActiveDailyBonusMissionNo", 2);
     StaticValues::gameMode = Mode::endless;
     engine::SceneManager::LoadScene("GarageSceneLoading");

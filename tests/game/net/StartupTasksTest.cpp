@@ -13,15 +13,18 @@ class StartupTasksTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        InternetTaskExecuter::setSilverCoinNumber = CoinManager::SetSilverCoinNumber;
-        InternetTaskExecuter::setGoldCoinNumber = CoinManager::SetGoldCoinNumber;
-        InternetTaskExecuter::setTotalSilverCoin = CoinManager::SetTotalSpendedSilverCoinNumber;
-        InternetTaskExecuter::setTotalGoldCoin = CoinManager::SetTotalSpendedGoldCoinNumber;
-        InternetTaskExecuter::showNotificationWindow = [this] { ++notices; };
-        InternetTaskExecuter::showPrizeWindow = [this] { ++prizes; };
-        InternetTaskExecuter::showOfferWindow = [this] { ++offers; };
-        InternetTaskExecuter::createBlockWindow = [this] { ++blockWindows; };
-        InternetTaskExecuter::closeBlockWindow = [this](engine::GameObject*) { ++blockCloses; };
+        InternetTaskExecuter::port().setSilverCoinNumber = CoinManager::SetSilverCoinNumber;
+        InternetTaskExecuter::port().setGoldCoinNumber = CoinManager::SetGoldCoinNumber;
+        InternetTaskExecuter::port().setTotalSilverCoin =
+            CoinManager::SetTotalSpendedSilverCoinNumber;
+        InternetTaskExecuter::port().setTotalGoldCoin = CoinManager::SetTotalSpendedGoldCoinNumber;
+        InternetTaskExecuter::port().showNotificationWindow = [this] { ++notices; };
+        InternetTaskExecuter::port().showPrizeWindow = [this] { ++prizes; };
+        InternetTaskExecuter::port().showOfferWindow = [this] { ++offers; };
+        InternetTaskExecuter::port().createBlockWindow = [this] { ++blockWindows; };
+        InternetTaskExecuter::port().closeBlockWindow = [this](engine::GameObject*) {
+            ++blockCloses;
+        };
     }
     // The five tasks of the first scene's start routine, in order, without waiting.
     void StartUpTasks() {
@@ -53,7 +56,7 @@ TEST_F(StartupTasksTest, FirstStartRegistersOnlyThenTheMenuTasksFollow) {
     EXPECT_EQ(Stored("b9"), "K7Q2");
     EXPECT_EQ(StaticValues::userStringId, "K7Q2");
 
-    SharedMenuData::previousMenuName = "MainMenu";  // the first menu has been shown
+    SharedMenuData::state().previousMenuName = "MainMenu";  // the first menu has been shown
     ASSERT_TRUE(RunUntil([&] { return server.received().size() == 3; }));
     Settle(0.5);
     EXPECT_EQ(server.received("GetNotification").at(0).commandText.rfind("GetNotification,4711,", 0), 0u);
@@ -66,7 +69,7 @@ TEST_F(StartupTasksTest, FirstStartRegistersOnlyThenTheMenuTasksFollow) {
 TEST_F(StartupTasksTest, LaterStartSynchronisesTheProfile) {
     StaticValues::userId = "4711";
     StaticValues::UpdateData("b2", "4711");
-    SharedMenuData::previousMenuName = "MainMenu";
+    SharedMenuData::state().previousMenuName = "MainMenu";
     server.Script("GetAnalytic", {GameServer::Framed(kProfile)});
     server.Script("UpdateAnalytic", {GameServer::Framed("OK")});
     server.Script("GetNotification", {GameServer::PlainFramed("سلام")});

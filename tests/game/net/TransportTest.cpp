@@ -19,11 +19,12 @@ protected:
     // Sends one request and runs until its callback (or the time-out).
     std::shared_ptr<Outcome> Send(NetRequest request) {
         auto outcome = std::make_shared<Outcome>();
-        InternetTaskExecuter::requestExecuter(std::move(request), [outcome](const NetResponse<std::string>& r) {
-            ++outcome->calls;
-            outcome->last = r;
-            outcome->at = engine::Time::time();
-        });
+        InternetTaskExecuter::state().requestExecuter(std::move(request),
+                                                      [outcome](const NetResponse<std::string>& r) {
+                                                          ++outcome->calls;
+                                                          outcome->last = r;
+                                                          outcome->at = engine::Time::time();
+                                                      });
         return outcome;
     }
     std::shared_ptr<Outcome> SendAndWait(NetRequest request) {
@@ -159,11 +160,11 @@ TEST_F(TransportTest, EndlessRetriesCallBackOnlyOnSuccess) {
 TEST_F(TransportTest, AFailingSuccessHandlerStillEndsTheRequest) {
     server.Script("Ping", {GameServer::Framed("OK")});
     int calls = 0;
-    InternetTaskExecuter::requestExecuter(NetRequest("Ping,1", 3, 0.1f, true, true, ES::QES),
-                                          [&](const NetResponse<std::string>&) {
-                                              ++calls;
-                                              throw std::runtime_error("screen gone");
-                                          });
+    InternetTaskExecuter::state().requestExecuter(
+        NetRequest("Ping,1", 3, 0.1f, true, true, ES::QES), [&](const NetResponse<std::string>&) {
+            ++calls;
+            throw std::runtime_error("screen gone");
+        });
     EXPECT_TRUE(RunUntil([&] { return calls > 0; }));
     Settle(2);
     EXPECT_EQ(calls, 1);
@@ -178,16 +179,18 @@ TEST_F(TransportTest, RequestsTravelInParallel) {
     server.Script("Slow", {GameServer::Slow(GameServer::Framed("slow"), 150)});
     server.Script("Fast", {GameServer::Framed("fast")});
     std::vector<std::string> order;
-    InternetTaskExecuter::requestExecuter(NetRequest("Slow,1", 0, 0.1f, true, true, ES::QES),
-                                          [&](const NetResponse<std::string>& r) { order.push_back(r.Body); });
-    InternetTaskExecuter::requestExecuter(NetRequest("Fast,1", 0, 0.1f, true, true, ES::QES),
-                                          [&](const NetResponse<std::string>& r) { order.push_back(r.Body); });
+    InternetTaskExecuter::state().requestExecuter(
+        NetRequest("Slow,1", 0, 0.1f, true, true, ES::QES),
+        [&](const NetResponse<std::string>& r) { order.push_back(r.Body); });
+    InternetTaskExecuter::state().requestExecuter(
+        NetRequest("Fast,1", 0, 0.1f, true, true, ES::QES),
+        [&](const NetResponse<std::string>& r) { order.push_back(r.Body); });
     EXPECT_TRUE(RunUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));
 }
 
 TEST_F(TransportTest, WithoutAStartedGatewayNothingIsSent) {
-    InternetTaskExecuter::requestExecuter = nullptr;
+    InternetTaskExecuter::state().requestExecuter = nullptr;
     int calls = 0;
     gateway->GetPackInfo([&](const NetResponse<std::string>&) { ++calls; });
     Settle(1);

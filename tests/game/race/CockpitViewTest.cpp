@@ -40,7 +40,7 @@ protected:
     void NightRace() {
         this->StartRace(Mode::endless, Direction::oneWay, SceneLoading::Map::map2, SceneLoading::Light::night);
         this->Run(3);
-        level = LevelController::instance.get();
+        level = LevelController::instance().get();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(level->flareBatch);
         batch = level->flareBatch->gameObject()->template GetComponent<engine::FlareBatch>();
@@ -50,7 +50,9 @@ protected:
         for (int i = 0; i < 4 && level->carView != v; ++i) level->ChangeView();
         ASSERT_EQ(level->carView, v);
     }
-    GameObject* Player() const { return SceneLoader::instance ? SceneLoader::instance->player.get() : nullptr; }
+    GameObject* Player() const {
+        return SceneLoader::instance() ? SceneLoader::instance()->player.get() : nullptr;
+    }
     // An "Opponent" box kept beside the player's car (side -1 left, +1 right, 0 far away).
     void TrafficBeside(float side, int frames = 6) {
         if (!traffic) {
@@ -112,7 +114,7 @@ TEST_F(CockpitViewTest, TheDriversSeatShowsTheCockpitAndTheSideAlarm) {
     NightRace();
     ViewTo(CarView::firstPerson);
     Run(0.5, Style::keepLane);
-    auto* view = CarViewController::instance.get();
+    auto* view = CarViewController::instance().get();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->dashboardParams && view->firstPersonCameraPosition && view->sideSensor);
     EXPECT_TRUE(view->dashboardParams->activeInHierarchy());
@@ -205,7 +207,7 @@ TEST_F(CockpitWindowTest, TheCockpitAndTheSideAlarmAreDrawnInTheDriversSeat) {
     NightRace();
     ViewTo(CarView::firstPerson);
     Run(0.3, Style::keepLane);
-    auto* view = CarViewController::instance.get();
+    auto* view = CarViewController::instance().get();
     ASSERT_NE(view, nullptr);
     Frame();
     for (const char* part : {"Dashboard", "Wheel", "Palm"}) {

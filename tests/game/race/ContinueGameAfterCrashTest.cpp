@@ -34,8 +34,8 @@ protected:
         StaticValues::goldCoinNo = 1234;
     }
     void TearDown() override {
-        ContinueGameAfterCrash::applyContinueGameAfterCrash = nullptr;
-        ContinueGameAfterCrash::openNoCoinWindow = nullptr;
+        ContinueGameWindow::port().applyContinueGameAfterCrash = nullptr;
+        ContinueGameWindow::port().openNoCoinWindow = nullptr;
         EngineFixture::TearDown();
     }
     engine::GameObject* car = nullptr;
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ContinueWindowTest, ShowsThePriceAndPaysOnceForBothButtons) {
     int payments = 0;
-    ContinueGameAfterCrash::applyContinueGameAfterCrash = [&](int price) {
+    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int price) {
         ++payments;
         EXPECT_EQ(price, 4);
         return true;
@@ -65,11 +65,11 @@ TEST_F(ContinueWindowTest, ShowsThePriceAndPaysOnceForBothButtons) {
 
 TEST_F(ContinueWindowTest, FailedPaymentRestartsTheCountdownAndReopensTheButtons) {
     bool rich = false;
-    ContinueGameAfterCrash::applyContinueGameAfterCrash = [&](int) { return rich; };
+    ContinueGameWindow::port().applyContinueGameAfterCrash = [&](int) { return rich; };
     bool noCoins = false;
-    ContinueGameAfterCrash::openNoCoinWindow = [&] {
+    ContinueGameWindow::port().openNoCoinWindow = [&] {
         noCoins = true;
-        SharedMenuData::topMenuName = "NoCoinWindow";
+        SharedMenuData::state().topMenuName = "NoCoinWindow";
     };
     ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
     Advance(3);  // part of the countdown passes
@@ -78,7 +78,7 @@ TEST_F(ContinueWindowTest, FailedPaymentRestartsTheCountdownAndReopensTheButtons
     EXPECT_TRUE(w->noCoinStoped);
     Advance(10);  // the countdown is stopped while the no-coins window is open
     EXPECT_FALSE(strike->gameEnded);
-    SharedMenuData::topMenuName = "ContinueAfterCrash";  // the no-coins window closed
+    SharedMenuData::state().topMenuName = "ContinueAfterCrash";  // the no-coins window closed
     Step();
     EXPECT_TRUE(w->started);
     EXPECT_EQ(w->n, 0);
@@ -122,21 +122,25 @@ TEST(TimeUpPriceTest, DoublesPerTimeUpOfTheStage) {
 class TimeUpWindowTest : public EngineFixture {
 protected:
     void TearDown() override {
-        ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
-        ContinueGameAfterTimeUp::hasAd = nullptr;
-        ContinueGameAfterTimeUp::showNewVideo = nullptr;
-        ContinueGameAfterTimeUp::setCareerContinued = nullptr;
+        ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = nullptr;
+        ContinueGameAfterTimeUp::port().hasAd = nullptr;
+        ContinueGameAfterTimeUp::port().showNewVideo = nullptr;
+        ContinueGameAfterTimeUp::port().setCareerContinued = nullptr;
         EngineFixture::TearDown();
     }
 };
 
 TEST_F(TimeUpWindowTest, FirstTimeUpOffersAVideoWhenOneIsReady) {
     int timeUps = 0;
-    ContinueGameAfterTimeUp::activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
-    ContinueGameAfterTimeUp::hasAd = [] { return true; };
+    ContinueGameAfterTimeUp::port().activeCareerTimeUpNo = [&] {
+        return std::optional<int>(timeUps);
+    };
+    ContinueGameAfterTimeUp::port().hasAd = [] { return true; };
     int continued = 0;
-    ContinueGameAfterTimeUp::setCareerContinued = [&] { ++continued; };
-    ContinueGameAfterTimeUp::showNewVideo = [](std::function<void(bool)> done) { done(true); };
+    ContinueGameAfterTimeUp::port().setCareerContinued = [&] { ++continued; };
+    ContinueGameAfterTimeUp::port().showNewVideo = [](std::function<void(bool)> done) {
+        done(true);
+    };
     auto* w = ContinueGameAfterTimeUp::Create();
     EXPECT_TRUE(w->panelWithVideo->activeSelf());
     EXPECT_FALSE(w->panelWithoutVideo->activeSelf());
@@ -158,8 +162,8 @@ TEST_F(TimeUpWindowTest, WithoutAStageNoPriceAndNoCountdown) {
 
 TEST_F(ContinueWindowTest, TheBackKeyLeavesTheWindowOpen) {
     engine::Ref<ContinueGameAfterCrash> w = ContinueGameAfterCrash::Create();
-    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
-    EXPECT_EQ(SharedMenuData::previousMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(SharedMenuData::state().previousMenuName, "ContinueAfterCrash");
     Step();
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     Step();
@@ -168,7 +172,7 @@ TEST_F(ContinueWindowTest, TheBackKeyLeavesTheWindowOpen) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->started);
     EXPECT_EQ(w->n, 0);
-    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "ContinueAfterCrash");
 }
 
 }  // namespace

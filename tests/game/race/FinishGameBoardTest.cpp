@@ -24,10 +24,10 @@ protected:
         board = engine::GameObject::Create("Board")->AddComponent<FinishGameBoard>();
     }
     void TearDown() override {
-        FinishGameBoard::setSilverCoinNumber = nullptr;
-        FinishGameBoard::setGoldCoinNumber = nullptr;
-        FinishGameBoard::activeStage = nullptr;
-        FinishGameBoard::dailyBonusPrize = nullptr;
+        FinishGameBoard::port().setSilverCoinNumber = nullptr;
+        FinishGameBoard::port().setGoldCoinNumber = nullptr;
+        FinishGameBoard::port().activeStage = nullptr;
+        FinishGameBoard::port().dailyBonusPrize = nullptr;
         RaceFixture::TearDown();
     }
     void WorkedExample() {
@@ -60,12 +60,12 @@ TEST_F(FinishGameBoardTest, PaysThroughTheWalletAndAddsExperienceOnce) {
     SetLevel(3, 100);
     StaticValues::silverCoinNo = 1000;
     int credited = -1, gold = -1, calls = 0;
-    FinishGameBoard::setSilverCoinNumber = [&](int v, bool total) {
+    FinishGameBoard::port().setSilverCoinNumber = [&](int v, bool total) {
         credited = v;
         ++calls;
         EXPECT_FALSE(total);
     };
-    FinishGameBoard::setGoldCoinNumber = [&](int v, bool) { gold = v; };
+    FinishGameBoard::port().setGoldCoinNumber = [&](int v, bool) { gold = v; };
     WorkedExample();
     board->StartCoroutine(board->SetScoreItems(score, 0));
     Advance(0.5);
@@ -83,7 +83,7 @@ TEST_F(FinishGameBoardTest, PaysThroughTheWalletAndAddsExperienceOnce) {
 // A payment or the experience that cannot be stored goes through the menu's save step (which
 // tells the player) and the board still comes to its end.
 TEST_F(FinishGameBoardTest, AStoreThatFailsIsReportedAndTheBoardStillEnds) {
-    FinishGameBoard::setSilverCoinNumber = [](int, bool) { throw std::runtime_error("database or disk is full"); };
+    FinishGameBoard::port().setSilverCoinNumber = [](int, bool) { throw std::runtime_error("database or disk is full"); };
     std::vector<std::string> failed;
     board->save = [&](const char* what, const std::function<void()>& work) {
         try {
@@ -105,7 +105,7 @@ TEST_F(FinishGameBoardTest, AStoreThatFailsIsReportedAndTheBoardStillEnds) {
 TEST_F(FinishGameBoardTest, SkippingGivesTheSameTotalsAtOnce) {
     SetLevel(3, 0);
     int credited = -1;
-    FinishGameBoard::setSilverCoinNumber = [&](int v, bool) { credited = v; };
+    FinishGameBoard::port().setSilverCoinNumber = [&](int v, bool) { credited = v; };
     StaticValues::silverCoinNo = 0;
     WorkedExample();
     board->skipAnim = true;
@@ -148,7 +148,7 @@ TEST_F(FinishGameBoardTest, CareerStagePrizesAndExperience) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FinishGameBoard::activeStage = [&] { return std::optional<Stage>(c.stage); };
+        FinishGameBoard::port().activeStage = [&] { return std::optional<Stage>(c.stage); };
         const auto o = board->Compute(*score, 0);
         EXPECT_EQ(o.rows[0].title, "جایزه برد");
         EXPECT_EQ(o.totalCash, c.total);
@@ -164,13 +164,19 @@ TEST_F(FinishGameBoardTest, CareerStagePrizesAndExperience) {
 TEST_F(FinishGameBoardTest, DailyRacePrizeInGoldOrSilver) {
     StaticValues::gameMode = Mode::dailyBonus;
     score->totalDistance = 2;  // 300 at the daily factor
-    FinishGameBoard::activeStage = [] { return std::optional<Stage>(Stage{2, 0, 0, 0, 0, 40, false}); };
-    FinishGameBoard::dailyBonusPrize = [] { return std::optional<FinishGameBoard::DailyPrize>({true, 3}); };
+    FinishGameBoard::port().activeStage = [] {
+        return std::optional<Stage>(Stage{2, 0, 0, 0, 0, 40, false});
+    };
+    FinishGameBoard::port().dailyBonusPrize = [] {
+        return std::optional<FinishGameBoard::DailyPrize>({true, 3});
+    };
     auto o = board->Compute(*score, 0);
     EXPECT_EQ(o.rows[0].kind, FinishGameScoreItem::ItemType::DailyBonus_Key);
     EXPECT_EQ(o.goldPrize, 3);
     EXPECT_EQ(o.totalCash, 300);
-    FinishGameBoard::dailyBonusPrize = [] { return std::optional<FinishGameBoard::DailyPrize>({false, 200}); };
+    FinishGameBoard::port().dailyBonusPrize = [] {
+        return std::optional<FinishGameBoard::DailyPrize>({false, 200});
+    };
     o = board->Compute(*score, 0);
     EXPECT_EQ(o.goldPrize, 0);
     EXPECT_EQ(o.totalCash, 500);

@@ -33,17 +33,17 @@ protected:
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::oneWay;
         db->InsertCar(1, "Pride", "Hatch", "true", "true", "10.5");
         // Car 1 is on show, and the list in memory holds its odometer from the race's start.
-        ExecDbQuery::selectedCarIdHook = [] { return 1; };
-        ExecDbQuery::selectedCarOdometerHook = [] { return 10.5f; };
+        ExecDbQuery::port().selectedCarIdHook = [] { return 1; };
+        ExecDbQuery::port().selectedCarOdometerHook = [] { return 10.5f; };
         SetLevel(1, 0);
         engine::GameObject* level = engine::GameObject::Create("LevelController");
         level->tag = "LevelController";
         score = level->AddComponent<PlayerScore>();
     }
     void TearDown() override {
-        FinishGameMenu::updateRecords = nullptr;
-        FinishGameMenu::loadSceneSingle = nullptr;
-        PauseGameMenuAnim::unloadScene = nullptr;
+        FinishGameMenu::port().updateRecords = nullptr;
+        FinishGameMenu::port().loadSceneSingle = nullptr;
+        PauseGameMenuAnim::port().unloadScene = nullptr;
         RaceFixture::TearDown();
     }
     FinishGameMenu* Finish() {
@@ -63,7 +63,9 @@ TEST_F(FinishGameMenuTest, ANewRecordUploadsTheNewBest) {
     StaticValues::endlessScore.oneWay.maxScore = 1000;
     score->score = 2500;
     int sent = -1;
-    FinishGameMenu::updateRecords = [&] { sent = StaticValues::endlessScore.oneWay.maxScore; };
+    FinishGameMenu::port().updateRecords = [&] {
+        sent = StaticValues::endlessScore.oneWay.maxScore;
+    };
     Finish();
     Step();
     EXPECT_EQ(sent, 2500);
@@ -75,7 +77,7 @@ TEST_F(FinishGameMenuTest, NoRecordNoUpload) {
     StaticValues::endlessScore.oneWay.maxScore = 3000;
     score->score = 2500;
     bool sent = false;
-    FinishGameMenu::updateRecords = [&] { sent = true; };
+    FinishGameMenu::port().updateRecords = [&] { sent = true; };
     Finish();
     Step();
     EXPECT_FALSE(sent);
@@ -119,28 +121,28 @@ TEST_F(FinishGameMenuTest, TimeScaleIsHeldAtOne) {
 // finish goes on: the time scale back at 1, the board filled to its end, the buttons working.
 TEST_F(FinishGameMenuTest, AFullDiskAtTheFinishIsToldAndTheMenuStaysUsable) {
     std::vector<std::string> told;
-    FinishGameMenu::tellPlayer = [&](const std::string& text) { told.push_back(text); };
+    FinishGameMenu::port().tellPlayer = [&](const std::string& text) { told.push_back(text); };
     std::vector<std::string> loaded;
-    FinishGameMenu::loadSceneSingle = [&](const std::string& name) {
+    FinishGameMenu::port().loadSceneSingle = [&](const std::string& name) {
         loaded.push_back(name);
         return true;
     };
     score->totalDistance = 2.5f;
     score->score = 5000;
     engine::Time::timeScale = 0.3;
-    DBAccess::failingWrites = SQLITE_FULL;
+    DBAccess::state().failingWrites = SQLITE_FULL;
     FinishGameMenu* menu = nullptr;
     EXPECT_NO_THROW(menu = Finish());
     std::string topWhenTold;
-    FinishGameMenu::tellPlayer = [&](const std::string& text) {
+    FinishGameMenu::port().tellPlayer = [&](const std::string& text) {
         told.push_back(text);
-        topWhenTold = SharedMenuData::topMenuName;
+        topWhenTold = SharedMenuData::state().topMenuName;
     };
     Step();
     EXPECT_EQ(topWhenTold, "FinishGameMenu") << "told once the menu is up";
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(StaticValues::isGameRunning);
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
     EXPECT_TRUE(Logged("could not be saved: database: database or disk is full"));
     engine::Time::timeScale = 0.001;
     Advance(0.2);
@@ -153,26 +155,26 @@ TEST_F(FinishGameMenuTest, AFullDiskAtTheFinishIsToldAndTheMenuStaysUsable) {
     EXPECT_EQ(told, std::vector<std::string>{FinishGameMenu::kNotSaved});
     menu->btnGarage_Click();
     EXPECT_EQ(loaded, std::vector<std::string>{"GarageSceneLoading"});
-    DBAccess::failingWrites = 0;
+    DBAccess::state().failingWrites = 0;
     EXPECT_EQ(Odometer(), "10.5") << "nothing half-stored";
-    FinishGameMenu::tellPlayer = nullptr;
+    FinishGameMenu::port().tellPlayer = nullptr;
 }
 
 TEST_F(FinishGameMenuTest, TheBackKeyDoesNothingOverTheFinishMenu) {
     int loads = 0;
-    FinishGameMenu::loadSceneSingle = [&](const std::string&) {
+    FinishGameMenu::port().loadSceneSingle = [&](const std::string&) {
         ++loads;
         return true;
     };
     engine::Ref<FinishGameMenu> menu = Finish();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
     PressBack();
     Advance(0.5);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->n, 0);  // the replay and garage buttons are still free
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
     menu->btnGarage_Click();
     EXPECT_EQ(loads, 1);
 }
@@ -181,8 +183,8 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     engine::GameObject* manager = engine::GameObject::Create("GameManager");
     auto* resources = manager->AddComponent<ResourceManager>();
     auto* windows = manager->AddComponent<WindowManager>();
-    GameManager::resourceManager = resources;
-    GameManager::windowManager = windows;
+    GameManager::state().resourceManager = resources;
+    GameManager::state().windowManager = windows;
     engine::Prefabs::Register("AppReviewT", [](engine::GameObject&) {});
     resources->appReviewWindow = engine::Prefabs::Get("AppReviewT");
     StaticValues::appReviewed = false;
@@ -198,7 +200,8 @@ TEST_F(FinishGameMenuTest, EveryFifteenthRaceQueuesTheReviewPromptAtTheFinish) {
     Step();
     EXPECT_EQ(StaticValues::GetTotalPlayNumber(), 15);
     EXPECT_TRUE(windows->Holds(resources->appReviewWindow.get()));
-    EXPECT_EQ(SharedMenuData::previousMenuName, "FinishGameMenu");  // where the prompt returns
+    EXPECT_EQ(SharedMenuData::state().previousMenuName,
+              "FinishGameMenu");  // where the prompt returns
 }
 
 TEST_F(FinishGameMenuTest, AGarageSceneTheBuildDoesNotHoldIsAnErrorAndFreesTheButtons) {
@@ -270,22 +273,22 @@ TEST_F(PauseMenuTest, ReplayIsDisabledInDailyAndClubRaces) {
 TEST_F(PauseMenuTest, TheBackKeyContinuesTheRaceOnlyWhileThePauseMenuIsOnTop) {
     engine::GameObject::Create("InGameMenu")->AddComponent<IngameMenu>();
     int unloads = 0;
-    PauseGameMenuAnim::unloadScene = [&](const std::string& name) {
+    PauseGameMenuAnim::port().unloadScene = [&](const std::string& name) {
         EXPECT_EQ(name, "PauseGameMenu");
         ++unloads;
     };
     StaticValues::isGameRunning = true;
     auto* pause = engine::GameObject::Create("PauseGameMenu")->AddComponent<PauseGameMenuAnim>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "PauseGameMenu");
-    SharedMenuData::topMenuName = "SettingMenu";  // the settings screen over the pause menu
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "PauseGameMenu");
+    SharedMenuData::state().topMenuName = "SettingMenu";  // the settings screen over the pause menu
     PressBack();
     EXPECT_EQ(pause->index, 0);
-    SharedMenuData::topMenuName = "PauseGameMenu";
+    SharedMenuData::state().topMenuName = "PauseGameMenu";
     PressBack();
     EXPECT_EQ(pause->index, 1);
-    EXPECT_EQ(SharedMenuData::topMenuName, "InGameMenu");
-    EXPECT_FALSE(IngameMenu::isGamePaused);
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "InGameMenu");
+    EXPECT_FALSE(IngameMenu::state().isGamePaused);
     PressBack();  // over the display the key does nothing more
     Advance(0.3);
     EXPECT_EQ(unloads, 1);

@@ -113,8 +113,8 @@ TEST_P(GraphicLevelOutcomeTest, TheRaceComesOutTheSameAtEveryLevel) {
     StaticValues::graphicLevel = level;
     StartRace(Mode::endless, Direction::twoWay, static_cast<Map>(m));
     Run(40);
-    const Outcome got{PlayerScore::instance->score, PlayerScore::instance->totalDistance,
-                      PlayerStrikeDetection::instance->strikeNo};
+    const Outcome got{PlayerScore::instance()->score, PlayerScore::instance()->totalDistance,
+                      PlayerStrikeDetection::instance()->strikeNo};
     const Outcome& want = kOutcome[m][static_cast<int>(level)];
     EXPECT_EQ(got.score, want.score);
     EXPECT_EQ(got.distance, want.distance);

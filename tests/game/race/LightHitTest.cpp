@@ -13,7 +13,7 @@ class LightHitTest : public SimulatedRace {
 protected:
     // A traffic car from the pool put at (dx, dz) from the race car, driving with it.
     AIController* TrafficBeside(float dx, float dz) {
-        OpponentCreator* spawner = OpponentCreator::instace.get();
+        OpponentCreator* spawner = OpponentCreator::instace().get();
         std::vector<int> free = spawner->FreeCars();
         EXPECT_FALSE(free.empty());
         engine::GameObject* car = spawner->opponentsList[static_cast<size_t>(free.front())].gameobject.get();
@@ -23,11 +23,11 @@ protected:
         car->SetActive(true);
         return car->GetComponent<AIController>();
     }
-    engine::Transform& Player() { return SceneLoader::instance->player->transform(); }
+    engine::Transform& Player() { return SceneLoader::instance()->player->transform(); }
     // The race car's crash rules meet the traffic car's body at `contact` (relative to the car).
     void Touch(AIController* ai, engine::Vector3 contact) {
         engine::GameObject* body = ai->boxCollider->gameObject();
-        PlayerStrikeDetection::instance->HandleCollisionEnter(*body, Player().position() + contact);
+        PlayerStrikeDetection::instance()->HandleCollisionEnter(*body, Player().position() + contact);
         Step(3);
     }
 };
@@ -35,8 +35,8 @@ protected:
 TEST_F(LightHitTest, PenaltyOnceNoneFromBehindAndTheSideDecidesTheTurn) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(4, Style::keepLane);
-    ASSERT_TRUE(PlayerStrikeDetection::instance);
-    PlayerScore* score = PlayerScore::instance.get();
+    ASSERT_TRUE(PlayerStrikeDetection::instance());
+    PlayerScore* score = PlayerScore::instance().get();
     struct Case {
         const char* what;
         float dx, dz;
@@ -52,14 +52,14 @@ TEST_F(LightHitTest, PenaltyOnceNoneFromBehindAndTheSideDecidesTheTurn) {
     for (const Case& c : cases) {
         AIController* ai = TrafficBeside(c.dx, c.dz);
         score->score = 1000;
-        ASSERT_EQ(PlayerStrikeDetection::instance->strikeNo, 0) << c.what;
+        ASSERT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0) << c.what;
         Touch(ai, c.contact);
         EXPECT_TRUE(ai->getHittedByPlayer()) << c.what;
         // A tenth of the score (the score still grows with the distance driven meanwhile).
         EXPECT_NEAR(score->score, c.penalty ? 900 : 1000, 10) << c.what;
         EXPECT_EQ(ai->horn->isPlaying(), c.horn) << c.what;
         EXPECT_FLOAT_EQ(ai->driveTrain->steerFactor, c.steer) << c.what;
-        EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0) << c.what;
+        EXPECT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0) << c.what;
         // The same car counts once.
         const float after = score->score;
         Touch(ai, c.contact);

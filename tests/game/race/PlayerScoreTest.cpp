@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/race/PlayerScore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestContext.h"
 
 namespace {
 
@@ -18,9 +20,14 @@ protected:
         savedMission = StaticValues::missionNumber;
         StaticValues::gameMode = Mode::endless;
         StaticValues::missionNumber = 0;
+        // The score keeper on its own: what it asks of the career, the club events, the
+        // missions and the sound answers "not available" unless a test says otherwise.
+        game = std::make_unique<testcontext::TestContext>();
+        game->Install<PlayerScore::Port>();
         score = engine::GameObject::Create("LevelController")->AddComponent<PlayerScore>();
     }
     void TearDown() override {
+        game.reset();
         StaticValues::gameMode = savedMode;
         StaticValues::missionNumber = savedMission;
         EngineFixture::TearDown();
@@ -38,6 +45,7 @@ protected:
         score->UpdateScore(f);
     }
 
+    std::unique_ptr<testcontext::TestContext> game;
     PlayerScore* score = nullptr;
     float now = 0;
     Mode savedMode{};
@@ -121,7 +129,7 @@ TEST_F(PlayerScoreTest, ModeVariants) {
     // Career: the stage gets its prize time; the score still grows.
     StaticValues::gameMode = Mode::career;
     int prizes = 0;
-    PlayerScore::addCareerNearMissTime = [&] {
+    PlayerScore::port().addCareerNearMissTime = [&] {
         ++prizes;
         return 1.0f;
     };

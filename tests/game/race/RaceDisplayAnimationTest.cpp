@@ -35,8 +35,8 @@ TEST_F(RaceDisplayAnimationTest,
         SCOPED_TRACE(static_cast<int>(c.mode));
         StartRace(c.mode, Direction::oneWay);
         Run(0.3);
-        ASSERT_TRUE(IngameMenu::instance);
-        IngameMenu& hud = *IngameMenu::instance;
+        ASSERT_TRUE(IngameMenu::instance());
+        IngameMenu& hud = *IngameMenu::instance();
         EXPECT_TRUE(AnimatorOf(hud.speedAnim).IsCurrentState("Deactive"));
         EXPECT_EQ(ScaleOf(hud.speedAnim), 0);
         Run(3);
@@ -53,9 +53,9 @@ TEST_F(RaceDisplayAnimationTest,
 TEST_F(RaceDisplayAnimationTest, TheLatestTriggerWinsOverOnesStillWaiting) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(0.3);
-    ASSERT_TRUE(IngameMenu::instance);
+    ASSERT_TRUE(IngameMenu::instance());
     // The clock warning: the display leaves it alone in a mode without a clock.
-    engine::GameObject* panel = IngameMenu::instance->timerTimeUpAnim.get();
+    engine::GameObject* panel = IngameMenu::instance()->timerTimeUpAnim.get();
     ASSERT_TRUE(panel);
     // In timed modes "deactive" is sent every frame while the warning is off; a later "active" must
     // bring it on and keep it, not be undone by the stale "deactive".
@@ -70,7 +70,7 @@ TEST_F(RaceDisplayAnimationTest, TheLatestTriggerWinsOverOnesStillWaiting) {
     Run(1);
     EXPECT_TRUE(RaceAnimator::InState(panel, "Deactive"));
     // An object without an animator reads as hidden, so a show trigger is always sent to it.
-    EXPECT_TRUE(RaceAnimator::InState(IngameMenu::instance->counterObject.get(), "Deactive"));
+    EXPECT_TRUE(RaceAnimator::InState(IngameMenu::instance()->counterObject.get(), "Deactive"));
 }
 
 }  // namespace
@@ -80,17 +80,17 @@ namespace {
 TEST_F(RaceDisplayAnimationTest, ThePausePanelShrinksAwayOnRealTimeWhileTheGameStands) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(3);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu::instance->btnPause_Clicked();
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
-    ASSERT_TRUE(PauseGameMenuAnim::instance);
-    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(PauseGameMenuAnim::instance());
+    engine::GameObject* panel = PauseGameMenuAnim::instance()->panelAnim.get();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(RaceAnimator::InState(panel, "Open"));
     EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1);
-    PauseGameMenuAnim::instance->btnCountinueGame();
+    PauseGameMenuAnim::instance()->btnCountinueGame();
     Run(0.1);
-    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    ASSERT_TRUE(PauseGameMenuAnim::instance());
     EXPECT_TRUE(RaceAnimator::InState(panel, "Hide"));
     EXPECT_LT(panel->transform().localScale.x, 1);
 }
@@ -100,14 +100,14 @@ TEST_F(RaceDisplayAnimationTest, ThePausePanelShrinksAwayOnRealTimeWhileTheGameS
 TEST_F(RaceDisplayAnimationTest, ThePauseMenuContinueButtonHidesThePanel) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(3);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu::instance->btnPause_Clicked();
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
-    ASSERT_TRUE(PauseGameMenuAnim::instance);
-    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(PauseGameMenuAnim::instance());
+    engine::GameObject* panel = PauseGameMenuAnim::instance()->panelAnim.get();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(PauseGameMenuAnim::instance->btnReplay);
-    EXPECT_TRUE(PauseGameMenuAnim::instance->btnReplay->GetComponent<engine::Button>());
+    ASSERT_TRUE(PauseGameMenuAnim::instance()->btnReplay);
+    EXPECT_TRUE(PauseGameMenuAnim::instance()->btnReplay->GetComponent<engine::Button>());
     engine::Transform* button = panel->transform().Find("btnContinue");
     ASSERT_TRUE(button);
     auto* b = button->gameObject()->GetComponent<engine::Button>();

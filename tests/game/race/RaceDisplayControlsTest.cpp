@@ -43,12 +43,12 @@ protected:
                        engine::KeyCode::RightArrow, engine::KeyCode::Space})
             Input::SetKey(k, false);
         Idle(0.6);
-        ASSERT_TRUE(IngameMenu::instance);
+        ASSERT_TRUE(IngameMenu::instance());
     }
     void Idle(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
-    IngameMenu& hud() { return *IngameMenu::instance; }
+    IngameMenu& hud() { return *IngameMenu::instance(); }
     CarDriveTrain* drive() {
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         return s && s->player ? s->player->GetComponent<CarDriveTrain>() : nullptr;
     }
     static engine::Vector2 Centre(engine::GameObject* go) {
@@ -215,12 +215,12 @@ TEST_F(RaceDisplayControlsTest, AControlTypeChangeMidRaceSwapsThePanelAndForcesI
 // sounds the horn from the press to the release.
 TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
     Begin(CT::touch);
-    ASSERT_TRUE(LevelController::instance);
-    const CarViewController::CarView before = LevelController::instance->carView;
+    ASSERT_TRUE(LevelController::instance());
+    const CarViewController::CarView before = LevelController::instance()->carView;
     engine::GameObject* camera = Part(hud().cameraAnim.get(), "btnCamera");
     ASSERT_TRUE(camera);
     camera->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(static_cast<int>(LevelController::instance->carView),
+    EXPECT_EQ(static_cast<int>(LevelController::instance()->carView),
               std::max(1, (static_cast<int>(before) + 1) % 4));
 
     auto* horn = hud().hornAnim->GetComponent<HornController>();
@@ -245,7 +245,7 @@ TEST_F(RaceDisplayControlsTest, ThePauseCameraAndHornButtonsDoTheirWork) {
 // The clock's bar in a timed race is as long as the time left over the whole.
 TEST_F(RaceDisplayControlsTest, TheClocksBarFollowsTheTimeLeft) {
     Begin(CT::touch, Mode::timeTrail);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     ASSERT_TRUE(score);
     ASSERT_GT(score->maxTimeTrailTime, 0);
     for (int i = 0; i < 2; ++i) {
@@ -269,10 +269,10 @@ TEST_F(RaceDisplayControlsTest, TheDisplaysButtonsHaveTheirKeys) {
         Input::SetKey(k, false);
         Step();
     };
-    ASSERT_TRUE(LevelController::instance);
-    const int before = static_cast<int>(LevelController::instance->carView);
+    ASSERT_TRUE(LevelController::instance());
+    const int before = static_cast<int>(LevelController::instance()->carView);
     tap(KeyCode::C);
-    EXPECT_EQ(static_cast<int>(LevelController::instance->carView), std::max(1, (before + 1) % 4));
+    EXPECT_EQ(static_cast<int>(LevelController::instance()->carView), std::max(1, (before + 1) % 4));
 
     auto* horn = hud().hornAnim->GetComponent<HornController>();
     Input::SetKey(KeyCode::H, true);
@@ -286,14 +286,14 @@ TEST_F(RaceDisplayControlsTest, TheDisplaysButtonsHaveTheirKeys) {
         SCOPED_TRACE(static_cast<int>(pause));
         tap(pause);
         Idle(0.3);
-        ASSERT_TRUE(PauseGameMenuAnim::instance) << "the key did not pause the race";
+        ASSERT_TRUE(PauseGameMenuAnim::instance()) << "the key did not pause the race";
         // Under the pause menu the display's keys do nothing.
-        const int view = static_cast<int>(LevelController::instance->carView);
+        const int view = static_cast<int>(LevelController::instance()->carView);
         tap(KeyCode::C);
-        EXPECT_EQ(static_cast<int>(LevelController::instance->carView), view);
+        EXPECT_EQ(static_cast<int>(LevelController::instance()->carView), view);
         tap(KeyCode::Escape);  // the back key continues the race
         Idle(4);
-        EXPECT_FALSE(PauseGameMenuAnim::instance);
+        EXPECT_FALSE(PauseGameMenuAnim::instance());
         EXPECT_TRUE(StaticValues::isGameRunning);
     }
 }

@@ -49,8 +49,8 @@ bool Lit(engine::Color32 p) { return p.r > 60 && p.r < 140 && p.b > 90 && p.b < 
 TEST_F(RaceDisplayWindowTest, TheButtonsAndTheTouchPanelStandDrawnOnTheirPlates) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(4);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu& hud = *IngameMenu::instance;
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu& hud = *IngameMenu::instance();
     ASSERT_TRUE(hud.touchControl && hud.touchControl->activeInHierarchy());
     auto shot = Frame();
     ASSERT_TRUE(shot);
@@ -102,8 +102,8 @@ TEST_F(RaceDisplayWindowTest, EveryButtonOfTheDisplayAnswersAPressAtItsCentre) {
     engine::Object::DontDestroyOnLoad(events);
     StartRace(Mode::endless, Direction::oneWay);
     Run(4, Style::keepLane);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu& hud = *IngameMenu::instance;
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu& hud = *IngameMenu::instance();
     Frame();
 
     // The pads are held by a finger resting at their centre.
@@ -130,27 +130,27 @@ TEST_F(RaceDisplayWindowTest, EveryButtonOfTheDisplayAnswersAPressAtItsCentre) {
     }
 
     // The camera button changes the view; the pause button opens the pause menu.
-    ASSERT_TRUE(LevelController::instance);
-    const auto view = LevelController::instance->carView;
+    ASSERT_TRUE(LevelController::instance());
+    const auto view = LevelController::instance()->carView;
     Click(hud.cameraAnim.get());
-    EXPECT_NE(LevelController::instance->carView, view) << "the camera button did not answer";
+    EXPECT_NE(LevelController::instance()->carView, view) << "the camera button did not answer";
     // The pause button's centre lies between its bars: it is pressed on a bar.
     Click(hud.stopAnim->transform().Find("PauseBar")->gameObject());
-    for (int i = 0; i < 30 && !PauseGameMenuAnim::instance; ++i) Step();
-    EXPECT_TRUE(PauseGameMenuAnim::instance) << "the pause button did not answer";
+    for (int i = 0; i < 30 && !PauseGameMenuAnim::instance(); ++i) Step();
+    EXPECT_TRUE(PauseGameMenuAnim::instance()) << "the pause button did not answer";
 }
 
 // Continuing from the pause menu counts the seconds down on screen before the race runs.
 TEST_F(RaceDisplayWindowTest, TheResumeCountdownIsDrawn) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(4, Style::keepLane);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu& hud = *IngameMenu::instance;
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu& hud = *IngameMenu::instance();
     hud.btnPause_Clicked();
-    for (int i = 0; i < 30 && !PauseGameMenuAnim::instance; ++i) Step();
-    ASSERT_TRUE(PauseGameMenuAnim::instance);
+    for (int i = 0; i < 30 && !PauseGameMenuAnim::instance(); ++i) Step();
+    ASSERT_TRUE(PauseGameMenuAnim::instance());
     Advance(0.5);
-    PauseGameMenuAnim::instance->btnCountinueGame();
+    PauseGameMenuAnim::instance()->btnCountinueGame();
     Advance(0.3);  // the pause panel has gone, the count has begun
     engine::GameObject* counter = hud.counterObject.get();
     ASSERT_TRUE(counter && counter->activeInHierarchy());

@@ -81,13 +81,13 @@ TEST_F(RaceExitTest, ThePauseMenusGarageButtonOpensTheGarage) {
     // The showroom's car, which the race hides, stands in the garage again.
     engine::GameObject* shown = engine::GameObject::Create("Pride Hatch");
     engine::Object::DontDestroyOnLoad(shown);
-    SharedMenuData::selectedCar = shown;
+    SharedMenuData::state().selectedCar = shown;
     StartRace(Mode::endless, Direction::oneWay);
     Run(3, Style::keepLane);
-    ASSERT_TRUE(IngameMenu::instance);
+    ASSERT_TRUE(IngameMenu::instance());
     Click(Find("InGameMenu/Stop/btnPause"));
-    for (int i = 0; i < 60 && !PauseGameMenuAnim::instance; ++i) Step();
-    ASSERT_TRUE(PauseGameMenuAnim::instance) << "the pause button did not open the pause menu";
+    for (int i = 0; i < 60 && !PauseGameMenuAnim::instance(); ++i) Step();
+    ASSERT_TRUE(PauseGameMenuAnim::instance()) << "the pause button did not open the pause menu";
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1e-6);
     Advance(0.5);
     Click(Find("PauseGameMenu/Panel/btnGarage"));
@@ -107,7 +107,7 @@ protected:
         engine::GameObject* manager = engine::GameObject::Create("GameManager");
         manager->tag = "GameManager";
         engine::Object::DontDestroyOnLoad(manager);
-        GameManager::resourceManager = manager->AddComponent<ResourceManager>();
+        GameManager::state().resourceManager = manager->AddComponent<ResourceManager>();
     }
     engine::Ref<ContinueGameAfterCrash> Crash() {
         for (int i = 0; i < 120 * 60 && !Find("ContinueGameAfterCrash"); ++i) Run(1.0 / 60, Style::crashInto);
@@ -145,7 +145,7 @@ TEST_F(RaceWindowStackTest, TheCoinStoreOpenedOverTheCrashWindowStandsAboveItAnd
     // Back on the crash window: its buttons answer again and its countdown restarts.
     Step(3);
     ASSERT_TRUE(crash);
-    EXPECT_EQ(SharedMenuData::topMenuName, "ContinueAfterCrash");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "ContinueAfterCrash");
     EXPECT_EQ(crash->n, 0);
     EXPECT_TRUE(crash->started);
     engine::GameObject* noThanks = Find("ContinueGameAfterCrash/Panel/btnNoThank");

@@ -36,8 +36,8 @@ bool Plate(engine::Color32 p) { return p.r < 90 && p.g < 90 && p.b < 120; }
 TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay) {
     StartRace(Mode::endless, Direction::twoWay);
     Run(4);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu& hud = *IngameMenu::instance;
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu& hud = *IngameMenu::instance();
     auto shot = Frame();
     ASSERT_TRUE(shot);
     std::set<unsigned> colours;
@@ -63,9 +63,9 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
     }
 
     // A near miss on the left shows its amber label beside the car, and hiding it takes the ink.
-    ASSERT_TRUE(CarScoreController::instance);
+    ASSERT_TRUE(CarScoreController::instance());
     hud.SetScoreBoard(200, 0, 0, 1);
-    engine::Text* left = CarScoreController::instance->txtTPLeftScore.get();
+    engine::Text* left = CarScoreController::instance()->txtTPLeftScore.get();
     ASSERT_TRUE(left);
     ASSERT_TRUE(left->gameObject()->activeInHierarchy());
     EXPECT_EQ(left->text(), "+200");
@@ -79,9 +79,9 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
 
     // Shown again after the car drove on, the label stands at the same place beside the car.
     const engine::Rect first = engine::RectTransform::Of(left->gameObject())->worldRect();
-    const float z = CarScoreController::instance->transform().position().z;
+    const float z = CarScoreController::instance()->transform().position().z;
     Run(2);
-    ASSERT_GT(CarScoreController::instance->transform().position().z, z + 10);
+    ASSERT_GT(CarScoreController::instance()->transform().position().z, z + 10);
     hud.SetScoreBoard(300, 0, 0, 1);
     ASSERT_TRUE(left->gameObject()->activeInHierarchy());
     const engine::Rect again = engine::RectTransform::Of(left->gameObject())->worldRect();
@@ -94,11 +94,11 @@ TEST_F(RaceFrameWindowTest, ARaceFrameShowsTheRoadTheTrafficTheCarAndTheDisplay)
 TEST_F(RaceFrameWindowTest, ThePauseMenuOverTheRaceShowsItsPanelAndTitle) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(3);
-    ASSERT_TRUE(IngameMenu::instance);
-    IngameMenu::instance->btnPause_Clicked();
+    ASSERT_TRUE(IngameMenu::instance());
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
-    ASSERT_TRUE(PauseGameMenuAnim::instance);
-    engine::GameObject* panel = PauseGameMenuAnim::instance->panelAnim.get();
+    ASSERT_TRUE(PauseGameMenuAnim::instance());
+    engine::GameObject* panel = PauseGameMenuAnim::instance()->panelAnim.get();
     ASSERT_TRUE(panel);
     auto shot = Frame();
     ASSERT_TRUE(shot);

@@ -34,8 +34,8 @@ protected:
 TEST_F(RacePowerUpTest, TheRacesEndHookLeavesANewerPowerUpInPlace) {
     StartRace(Mode::endless, Direction::oneWay);
     Drive(2);
-    PlayerScore* score = PlayerScore::instance.get();
-    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
+    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance().get();
     ASSERT_TRUE(score && strike);
     engine::GameObject* creator = engine::GameObject::Find("PowerUps");
     ASSERT_NE(creator, nullptr);

@@ -31,7 +31,7 @@ protected:
         SimulatedRace::TearDown();
     }
     CarSound* Sound() {
-        SceneLoader* s = SceneLoader::instance.get();
+        SceneLoader* s = SceneLoader::instance().get();
         engine::GameObject* car = s ? s->player.get() : nullptr;
         return car ? car->GetComponent<CarSound>() : nullptr;
     }
@@ -133,7 +133,7 @@ TEST_F(RaceSoundTest, WithCarSoundOffTheCarMakesNoSound) {
 TEST_F(RaceSoundTest, TheClockTicksOverTheLastSecondsAndPausingStopsIt) {
     StartRace(Mode::timeTrail, Direction::oneWay);
     Run(1);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     ASSERT_TRUE(score);
     ASSERT_LT(score->timeTrailTime, 10);
     // Louder as the time runs out, never above full.
@@ -149,7 +149,7 @@ TEST_F(RaceSoundTest, TheClockTicksOverTheLastSecondsAndPausingStopsIt) {
     ASSERT_NE(Playing("tick_tock"), nullptr);
     EXPECT_FLOAT_EQ(Playing("tick_tock")->settings.volume, 1);
     EXPECT_EQ(mixer->Played("tick_tock").size(), 1u) << "one voice, looping";
-    IngameMenu::instance->btnPause_Clicked();
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
     EXPECT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(Playing("tick_tock"), nullptr);
@@ -178,8 +178,8 @@ TEST_F(RaceSoundTest, TheFinishedRaceFallsSilent) {
 TEST_F(RaceSoundTest, TheHornSoundsWhileHeldAndIsSilentWithCarSoundOff) {
     StartRace(Mode::endless, Direction::oneWay);
     Run(0.5, Style::keepLane);
-    ASSERT_TRUE(IngameMenu::instance);
-    auto* horn = IngameMenu::instance->hornAnim->GetComponent<HornController>();
+    ASSERT_TRUE(IngameMenu::instance());
+    auto* horn = IngameMenu::instance()->hornAnim->GetComponent<HornController>();
     ASSERT_TRUE(horn);
     ASSERT_TRUE(horn->horn);
     for (Setting::onOrOff setting : {Setting::onOrOff::on, Setting::onOrOff::off}) {
@@ -244,10 +244,10 @@ TEST_F(RaceSoundTest, TheWindFollowsTheSpeedAndAWallKnocksAndScrapes) {
     EXPECT_TRUE(mixer->Played("car_impact_hard").empty());
     EXPECT_EQ(Playing("car_drag_hard"), nullptr);
     // An empty road, the car at the left lane, then hard left into the wall and along it.
-    OpponentCreator* traffic = OpponentCreator::instace.get();
+    OpponentCreator* traffic = OpponentCreator::instace().get();
     traffic->maxLeftOpponentNo = traffic->maxRightOpponentNo = 0;
     traffic->ReloadOpponents();
-    engine::Transform& car = SceneLoader::instance->player->transform();
+    engine::Transform& car = SceneLoader::instance()->player->transform();
     car.setPosition({RoadLanes::Centre(0), car.position().y, car.position().z});
     bool scraped = false;
     for (int i = 0; i < 3 * 60; ++i) {
@@ -258,8 +258,8 @@ TEST_F(RaceSoundTest, TheWindFollowsTheSpeedAndAWallKnocksAndScrapes) {
     }
     engine::Input::SetKey(engine::KeyCode::LeftArrow, false);
     EXPECT_FALSE(mixer->Played("car_impact_hard").empty());
-    EXPECT_TRUE(scraped) << SceneLoader::instance->player->transform().position().x;
-    EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0);  // a wall is never a strike
+    EXPECT_TRUE(scraped) << SceneLoader::instance()->player->transform().position().x;
+    EXPECT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0);  // a wall is never a strike
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(RaceViewsTest, StoredCarViewReadsAsARaceView) {
 TEST_F(RaceViewsTest, CameraButtonCyclesTheRaceViewsAndNotDuringACrash) {
     auto* level = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     int sounds = 0;
-    LevelController::playChangeCamera = [&] { ++sounds; };
+    LevelController::port().playChangeCamera = [&] { ++sounds; };
     std::vector<CarView> seen;
     for (int i = 0; i < 4; ++i) {
         level->ChangeView();
@@ -52,7 +52,7 @@ TEST_F(RaceViewsTest, CameraButtonCyclesTheRaceViewsAndNotDuringACrash) {
                                           CarView::firstPerson}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CarView", -1), 1);
     bool crash = true;
-    LevelController::isInCrashExecute = [&] { return crash; };
+    LevelController::port().isInCrashExecute = [&] { return crash; };
     level->ChangeView();
     EXPECT_EQ(level->carView, CarView::firstPerson);
     EXPECT_EQ(sounds, 4);
@@ -206,12 +206,12 @@ TEST_F(RaceViewsTest, GhostStaysUntilTheParkedTrafficCarHasLeft) {
     auto* strike = car->AddComponent<PlayerStrikeDetection>();
     bool parked = true;
     int polls = 0;
-    PlayerStrikeDetection::opponentInBox = [&](const engine::Vector3&, const engine::Vector3& half,
-                                               const engine::Vector3&) {
-        ++polls;
-        EXPECT_FLOAT_EQ(half.y, 10);
-        return parked;
-    };
+    PlayerStrikeDetection::port().opponentInBox =
+        [&](const engine::Vector3&, const engine::Vector3& half, const engine::Vector3&) {
+            ++polls;
+            EXPECT_FLOAT_EQ(half.y, 10);
+            return parked;
+        };
     const int crashed = PlayerStrikeDetection::LayerOf("CrashedCar");
     const int normal = PlayerStrikeDetection::LayerOf("car");
     strike->SetCrashedCar_Layer(true);

@@ -45,14 +45,14 @@ TEST_F(SimulatedRaceTest, LoadingSceneOpensTheRaceWithItsDisplay) {
     EXPECT_TRUE(SceneOpen("map1-day-normal"));
     EXPECT_FALSE(SceneOpen("SceneLoading"));
     EXPECT_TRUE(SceneOpen("InGameMenu-day"));
-    ASSERT_TRUE(SceneLoader::instance);
-    ASSERT_TRUE(SceneLoader::instance->player);
-    EXPECT_TRUE(PlayerScore::instance);
-    EXPECT_TRUE(IngameMenu::instance);
+    ASSERT_TRUE(SceneLoader::instance());
+    ASSERT_TRUE(SceneLoader::instance()->player);
+    EXPECT_TRUE(PlayerScore::instance());
+    EXPECT_TRUE(IngameMenu::instance());
     EXPECT_TRUE(StaticValues::isGameRunning);
     Run(10);
-    EXPECT_GT(PlayerScore::instance->totalDistance, 0.1f);
-    EXPECT_GT(PlayerScore::instance->score, 0);
+    EXPECT_GT(PlayerScore::instance()->totalDistance, 0.1f);
+    EXPECT_GT(PlayerScore::instance()->score, 0);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     StartRace(Mode::endless, Direction::twoWay);
     engine::Ref<ContinueGameAfterCrash> w = DriveIntoTheContinueWindow(120);
     ASSERT_TRUE(w);
-    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance.get();
+    PlayerStrikeDetection* strike = PlayerStrikeDetection::instance().get();
     EXPECT_EQ(strike->strikeNo, 1);
     EXPECT_EQ(w->neededGoldCoin, 1);
     EXPECT_FALSE(StaticValues::isGameRunning);
@@ -91,7 +91,7 @@ TEST_F(SimulatedRaceTest, EndlessRaceFromTheLoadingSceneToTheFinishBoard) {
     ASSERT_NE(board, nullptr);
     Run(4);
     ASSERT_TRUE(board->finished);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     // The board's rows of an endless two-way race: 150 coins a km, 30 a near miss, 0.02 a
     // point of near-miss score (rounded up), 12 a second of high speed and 15 a second in the
     // opposite lane, each row truncated to whole coins; a tenth of it in experience.
@@ -123,7 +123,7 @@ TEST_F(SimulatedRaceTest, TimeTrialEndsWhenItsClockRunsOut) {
         t += 0.5;
     }
     ASSERT_TRUE(SceneOpen("FinishGameMenu"));
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     EXPECT_LE(score->timeTrailTime, 0);
     EXPECT_GE(t, 9.5);  // 10 s of clock, more with near misses, less with light hits
     FinishGameBoard* board = Board();
@@ -147,7 +147,7 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
     PlayerStrikeDetection* strike = nullptr;
     for (int i = 0; i < 120 * 4; ++i) {
         Run(0.25, Style::crashInto);
-        strike = PlayerStrikeDetection::instance.get();
+        strike = PlayerStrikeDetection::instance().get();
         if (strike && strike->lifeNo >= 1 && !strike->isInCrashExecute) break;
     }
     ASSERT_NE(strike, nullptr);
@@ -156,16 +156,16 @@ TEST_F(SimulatedRaceTest, FreeRidePutsTheCarBackAfterEveryStrikeAndCountsNoScore
     EXPECT_FALSE(ContinueWindow());  // only endless races offer a continue
     EXPECT_TRUE(StaticValues::isGameRunning);
     EXPECT_DOUBLE_EQ(engine::Time::timeScale, 1);
-    PlayerScore* score = PlayerScore::instance.get();
+    PlayerScore* score = PlayerScore::instance().get();
     EXPECT_FLOAT_EQ(score->score, 0);
     EXPECT_GT(score->totalDistance, 0.05f);
     // Leaving through the pause menu saves the odometer and shows no finish board.
-    IngameMenu::instance->btnPause_Clicked();
+    IngameMenu::instance()->btnPause_Clicked();
     Run(0.5);
     ASSERT_TRUE(SceneOpen("PauseGameMenu"));
     EXPECT_EQ(engine::Time::timeScale, 1e-6);
     const float distance = score->totalDistance;
-    PauseGameMenuAnim::instance->btnReply_Clicked();
+    PauseGameMenuAnim::instance()->btnReply_Clicked();
     Run(1);
     EXPECT_NEAR(std::stof(Odometer()), 10.5f + distance, 0.01f);
     EXPECT_FALSE(SceneOpen("FinishGameMenu"));
@@ -183,7 +183,7 @@ namespace {
 TEST_F(SimulatedRaceTest, FreeRideTrafficDrivesAtTheMapMenusDefaults) {
     StartRace(Mode::freeRide, Direction::twoWay, SceneLoading::Map::map2);
     Run(12);
-    OpponentCreator* traffic = OpponentCreator::instace.get();
+    OpponentCreator* traffic = OpponentCreator::instace().get();
     ASSERT_NE(traffic, nullptr);
     EXPECT_EQ(traffic->maxLeftOpponentNo, 5);
     int own = 0, oncoming = 0;
@@ -212,19 +212,19 @@ TEST_F(SimulatedRaceTest, AHardStopHoldsTheCarStillAndReleasesTheBrake) {
     PlayerStrikeDetection* strike = nullptr;
     for (int i = 0; i < 120 * 60; ++i) {
         Run(1.0 / 60, Style::crashInto);
-        strike = PlayerStrikeDetection::instance.get();
+        strike = PlayerStrikeDetection::instance().get();
         if (strike && strike->strikeNo > 0) break;
     }
     ASSERT_TRUE(strike && strike->strikeNo == 1);
     Run(0.2);
     ASSERT_TRUE(strike->isInCrashExecute);
-    DriveTrainView* drive = SceneLoader::instance->driveTrain();
+    DriveTrainView* drive = SceneLoader::instance()->driveTrain();
     EXPECT_FLOAT_EQ(drive->m_speed(), 0);
     EXPECT_FLOAT_EQ(drive->brakeFactor(), 0);
     EXPECT_FLOAT_EQ(drive->powerFactor(), 0);
-    const float z = SceneLoader::instance->player->transform().position().z;
+    const float z = SceneLoader::instance()->player->transform().position().z;
     Run(0.5);
-    EXPECT_FLOAT_EQ(SceneLoader::instance->player->transform().position().z, z);
+    EXPECT_FLOAT_EQ(SceneLoader::instance()->player->transform().position().z, z);
     // Back on the road, it drives again.
     for (int i = 0; i < 20 * 4 && strike->isInCrashExecute; ++i) Run(0.25, Style::keepLane);
     ASSERT_FALSE(strike->isInCrashExecute);

@@ -39,8 +39,8 @@ protected:
         for (int f = 0; f < frames; ++f) {
             driver.Frame();
             Step();
-            SceneLoader* l = SceneLoader::instance.get();
-            OpponentCreator* traffic = OpponentCreator::instace.get();
+            SceneLoader* l = SceneLoader::instance().get();
+            OpponentCreator* traffic = OpponentCreator::instace().get();
             if (!l || !l->player || !traffic) continue;
             const float pz = l->player->transform().position().z;
             std::map<std::string, float> gaps;
@@ -77,8 +77,8 @@ TEST_P(TrafficFlowTest, TrafficAheadKeepsMovingAndThePlayerPassesIt) {
     const auto [direction, map] = GetParam();
     StartRace(Mode::endless, direction, map);
     const Flow flow = DriveAndWatch(60);
-    ASSERT_TRUE(PlayerStrikeDetection::instance);
-    EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0);
+    ASSERT_TRUE(PlayerStrikeDetection::instance());
+    EXPECT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0);
     EXPECT_GT(flow.looks, 60);  // about two cars ahead at any moment, or more
     EXPECT_EQ(flow.crawling, 0);
     if (direction == Direction::twoWay) {
@@ -109,11 +109,11 @@ TEST_F(TwoWayStartTest, NoOncomingCarReachesAnIdleCarInItsFirstSeconds) {
         engine::Random::InitState(seed);
         StartRace(Mode::endless, Direction::twoWay);
         for (int f = 0; f < 10 * 60; ++f) Step();
-        ASSERT_TRUE(PlayerStrikeDetection::instance) << seed;
-        EXPECT_EQ(PlayerStrikeDetection::instance->strikeNo, 0) << seed;
-        EXPECT_NEAR(SceneLoader::instance->player->transform().position().x, 7, 0.2f) << seed;
+        ASSERT_TRUE(PlayerStrikeDetection::instance()) << seed;
+        EXPECT_EQ(PlayerStrikeDetection::instance()->strikeNo, 0) << seed;
+        EXPECT_NEAR(SceneLoader::instance()->player->transform().position().x, 7, 0.2f) << seed;
         // Traffic did come: on its own side and in the far oncoming lane.
-        EXPECT_GT(OpponentCreator::instace->GetActiveOpponenetNo(), 0) << seed;
+        EXPECT_GT(OpponentCreator::instace()->GetActiveOpponenetNo(), 0) << seed;
     }
 }
 

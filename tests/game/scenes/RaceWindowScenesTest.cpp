@@ -22,6 +22,7 @@
 #include "game/race/RaceAnimator.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "tests/support/RaceFixture.h"
+#include "tests/support/TestContext.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ protected:
         StaticValues::gameMode = StaticValues::GameMode::endless;
         StaticValues::gameModeDirection = StaticValues::GameModeDirection::twoWay;
     }
-    void TearDown() override {
-        ContinueGameWindow::applyContinueGameAfterCrash = nullptr;
-        ContinueGameWindow::openNoCoinWindow = nullptr;
-        ContinueGameAfterTimeUp::activeCareerTimeUpNo = nullptr;
-        ContinueGameAfterTimeUp::hasAd = nullptr;
-        ContinueGameAfterTimeUp::showNewVideo = nullptr;
-        RaceFixture::TearDown();
-    }
     PlayerStrikeDetection* Car(int strikeNo) {
         engine::GameObject* car = engine::GameObject::Create("Car");
         car->tag = "PlayerCar";
@@ -60,15 +53,16 @@ protected:
 };
 
 TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachIt) {
+    testcontext::FakePort<ContinueGameWindow::Port> continueWindow;
     PlayerStrikeDetection* strike = Car(40);
     StaticValues::goldCoinNo = 7;
     int asked = -1;
-    ContinueGameWindow::applyContinueGameAfterCrash = [&](int price) {
+    continueWindow->applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };
     bool noCoins = false;
-    ContinueGameWindow::openNoCoinWindow = [&] { noCoins = true; };
+    continueWindow->openNoCoinWindow = [&] { noCoins = true; };
     ContinueGameAfterCrash* w = ContinueGameAfterCrash::Create();
     engine::GameObject* root = w->gameObject();
 
@@ -105,7 +99,7 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
     Advance(1);
     EXPECT_FLOAT_EQ(BarScale(*w), stood);
     // The no-coins window closed: the countdown starts over, and no-thanks ends the race.
-    SharedMenuData::topMenuName = "ContinueAfterCrash";
+    SharedMenuData::state().topMenuName = "ContinueAfterCrash";
     Advance(0.1);
     EXPECT_EQ(w->timeLineAnim->txtSeconds->text(), "5");
     EXPECT_GT(BarScale(*w), 0.95f);
@@ -115,16 +109,18 @@ TEST_F(RaceWindowScenesTest, TheCrashWindowIsDrawnOverTheRaceAndItsButtonsReachI
 }
 
 TEST_F(RaceWindowScenesTest, TheTimeUpWindowShowsTheVideoOfferOrThePrice) {
+    testcontext::FakePort<ContinueGameWindow::Port> continueWindow;
+    testcontext::FakePort<ContinueGameAfterTimeUp::Port> timeUpWindow;
     int timeUps = 0;
-    ContinueGameAfterTimeUp::activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
-    ContinueGameAfterTimeUp::hasAd = [] { return true; };
+    timeUpWindow->activeCareerTimeUpNo = [&] { return std::optional<int>(timeUps); };
+    timeUpWindow->hasAd = [] { return true; };
     int videos = 0;
-    ContinueGameAfterTimeUp::showNewVideo = [&](std::function<void(bool)> done) {
+    timeUpWindow->showNewVideo = [&](std::function<void(bool)> done) {
         ++videos;
         done(false);
     };
     int asked = -1;
-    ContinueGameWindow::applyContinueGameAfterCrash = [&](int price) {
+    continueWindow->applyContinueGameAfterCrash = [&](int price) {
         asked = price;
         return false;
     };

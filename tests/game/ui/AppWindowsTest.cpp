@@ -42,7 +42,7 @@ protected:
     }
     NotificationWindow* OpenNotice(const std::string& text) {
         StaticValues::notificationString = text;
-        SharedMenuData::previousMenuName = "MainMenu";
+        SharedMenuData::state().previousMenuName = "MainMenu";
         auto* go = engine::Prefabs::Instantiate("NotificationWindow");
         Step();
         return go->GetComponent<NotificationWindow>();
@@ -84,7 +84,7 @@ TEST_F(AppWindowsTest, NoticeLayoutFollowsItsFields) {
         EXPECT_EQ(Active(w->notificationWithUrl), c.layout == 1) << c.notice;
         EXPECT_EQ(Active(w->notificationWithUrlForce), c.layout == 2) << c.notice;
         EXPECT_EQ(Active(w->closeButton), c.layout != 2) << c.notice;
-        EXPECT_EQ(SharedMenuData::topMenuName, "NotificationWindow");
+        EXPECT_EQ(SharedMenuData::state().topMenuName, "NotificationWindow");
         engine::Object::Destroy(w->gameObject());
         Step();
     }
@@ -133,8 +133,8 @@ TEST_F(AppWindowsTest, ALongNoticeIsCutToWhatTheWindowShows) {
 TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
     resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
     StaticValues::notificationString = "from-the-server";
-    ASSERT_TRUE(InternetTaskExecuter::showNotificationWindow);
-    InternetTaskExecuter::showNotificationWindow();
+    ASSERT_TRUE(InternetTaskExecuter::port().showNotificationWindow);
+    InternetTaskExecuter::port().showNotificationWindow();
     Step(2);
     ASSERT_TRUE(windows->window);
     auto* shown = windows->window->GetComponent<NotificationWindow>();
@@ -146,10 +146,10 @@ TEST_F(AppWindowsTest, TheStartUpNoticeTaskQueuesTheNoticeWindow) {
 // closing it goes back to that menu.
 TEST_F(AppWindowsTest, TheFinishMenuTellsInTheNoticeWindowAtOnce) {
     resources->notificationWindow = engine::Prefabs::Get("NotificationWindow");
-    SharedMenuData::previousMenuName.clear();
-    SharedMenuData::topMenuName = "FinishGameMenu";
-    ASSERT_TRUE(FinishGameMenu::tellPlayer);
-    FinishGameMenu::tellPlayer(FinishGameMenu::kNotSaved);
+    SharedMenuData::state().previousMenuName.clear();
+    SharedMenuData::state().topMenuName = "FinishGameMenu";
+    ASSERT_TRUE(FinishGameMenu::port().tellPlayer);
+    FinishGameMenu::port().tellPlayer(FinishGameMenu::kNotSaved);
     Step(2);
     ASSERT_TRUE(windows->window);
     auto* shown = windows->window->GetComponent<NotificationWindow>();
@@ -158,7 +158,7 @@ TEST_F(AppWindowsTest, TheFinishMenuTellsInTheNoticeWindowAtOnce) {
     EXPECT_TRUE(Active(shown->closeButton));
     shown->closeButton->GetComponent<engine::Button>()->Press();
     Advance(0.3);
-    EXPECT_EQ(SharedMenuData::topMenuName, "FinishGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "FinishGameMenu");
 }
 
 TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {
@@ -175,7 +175,7 @@ TEST_F(AppWindowsTest, ForcedNoticeOpensItsLinkAsOneArgumentAndCloses) {
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\nhttps://example.com/a;b$(x)&c=1\n");
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
     Advance(0.2);
     EXPECT_TRUE(ref);
     Advance(0.1);
@@ -193,16 +193,16 @@ TEST_F(AppWindowsTest, BackKeyClosesAForcedNoticeAndTheCloseButtonAPlainOne) {
     plain->closeButton->GetComponent<engine::Button>()->Press();
     Advance(0.3);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
 }
 
 TEST_F(AppWindowsTest, ExitWindowClosesOnTheBackKeyAndQuitsOnYes) {
-    SharedMenuData::topMenuName = "MainMenu";
+    SharedMenuData::state().topMenuName = "MainMenu";
     engine::Ref<ExitGame> exit = engine::Prefabs::Instantiate("ExitGame")->GetComponent<ExitGame>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "ExitGameMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "ExitGameMenu");
     PressBack();
-    EXPECT_EQ(SharedMenuData::topMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "MainMenu");
     Advance(0.3);
     EXPECT_FALSE(exit);
     EXPECT_FALSE(engine::Application::quitRequested());
@@ -216,7 +216,7 @@ TEST_F(AppWindowsTest, ExitWindowClosesOnTheBackKeyAndQuitsOnYes) {
 TEST_F(AppWindowsTest, CreditsScrollInRealTimeWrapAndHoldWithinBounds) {
     engine::Ref<Credit> credit = engine::Prefabs::Instantiate("Credit")->GetComponent<Credit>();
     Step();
-    EXPECT_EQ(SharedMenuData::topMenuName, "CreditMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "CreditMenu");
     auto position = [&] { return credit->scrollRect->verticalNormalizedPosition(); };
     EXPECT_NEAR(position(), 0.75f, 1e-4);
     engine::Time::timeScale = 1e-6;  // opened over the paused race: real time still runs
@@ -251,7 +251,7 @@ TEST_F(AppWindowsTest, CreditsScrollInRealTimeWrapAndHoldWithinBounds) {
     EXPECT_TRUE(wrapped);
 
     credit->btnClose->Press();
-    EXPECT_EQ(SharedMenuData::topMenuName, "SettingMenu");
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "SettingMenu");
     Step();
     EXPECT_FALSE(credit);
 }

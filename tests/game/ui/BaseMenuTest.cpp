@@ -42,7 +42,7 @@ TEST_F(BaseMenuTest, TheBackKeyClosesOnlyTheTopMenuAndOnlyWhenClicksAreFree) {
     PressBack();
     EXPECT_EQ(settings->closed, 1);
     EXPECT_EQ(main->closed, 0);
-    SharedMenuData::topMenuName = "mainmenu";  // exact, with case
+    SharedMenuData::state().topMenuName = "mainmenu";  // exact, with case
     PressBack();
     EXPECT_EQ(main->closed, 0);
 }

@@ -40,15 +40,15 @@ TEST_F(DestroyProTest, TheBackdropFadesThenUnloadsItsScene) {
     GameScenes::RegisterAll();
     engine::SceneManager::LoadScene("BackgroundMenu", engine::LoadSceneMode::Additive);
     Step(2);
-    ASSERT_TRUE(BackgroundMenu::instance);
-    BackgroundMenu::instance->UnloadMenu();
+    ASSERT_TRUE(BackgroundMenu::instance());
+    BackgroundMenu::instance()->UnloadMenu();
     Step();
-    EXPECT_EQ(BackgroundMenu::instance->panelAnim->currentStateName(), "FadeOut");
+    EXPECT_EQ(BackgroundMenu::instance()->panelAnim->currentStateName(), "FadeOut");
     Advance(0.25);
     EXPECT_TRUE(SceneManagerPro::isSceneOpen("BackgroundMenu"));
     Advance(0.15);
     EXPECT_FALSE(SceneManagerPro::isSceneOpen("BackgroundMenu"));
-    EXPECT_FALSE(BackgroundMenu::instance);  // reads as none once its scene is gone
+    EXPECT_FALSE(BackgroundMenu::instance());  // reads as none once its scene is gone
 }
 
 class InterfaceServicesTest : public EngineFixture {};
@@ -59,18 +59,18 @@ TEST_F(InterfaceServicesTest, TheFirstSceneCarriesTheServicesAndInitBindsThem) {
     manager->tag = "GameManager";
     InterfaceScenes::AddServices(manager);
     GameManager::Init();
-    ASSERT_TRUE(GameManager::resourceManager);
-    ASSERT_TRUE(GameManager::windowManager);
-    ASSERT_TRUE(GameManager::soundManager);
-    ASSERT_TRUE(GameManager::blockClickManager);
-    EXPECT_TRUE(GameManager::soundManager->menuAudioSource);
-    EXPECT_FALSE(GameManager::blockClickManager->isBlocking());
+    ASSERT_TRUE(GameManager::state().resourceManager);
+    ASSERT_TRUE(GameManager::state().windowManager);
+    ASSERT_TRUE(GameManager::state().soundManager);
+    ASSERT_TRUE(GameManager::state().blockClickManager);
+    EXPECT_TRUE(GameManager::state().soundManager->menuAudioSource);
+    EXPECT_FALSE(GameManager::state().blockClickManager->isBlocking());
     // Every packaged sound the service names is there and reads as a clip.
-    GameSoundController* s = GameManager::soundManager.get();
+    GameSoundController* s = GameManager::state().soundManager.get();
     for (const AssetLoader* a : {&s->click1, &s->menuMusic, &s->nearMissSound, &s->perfectShiftSound})
         EXPECT_NE(a->GetAsset<engine::AudioClip>(), nullptr) << a->path;
     EXPECT_EQ(s->click1.GetAsset<engine::Picture>(), nullptr);  // a sound is no picture
     // The start-up's click blocker goes through the service.
-    SplashScreen::blockClicks(0.2);
-    EXPECT_TRUE(GameManager::blockClickManager->isBlocking());
+    SplashScreen::port().blockClicks(0.2);
+    EXPECT_TRUE(GameManager::state().blockClickManager->isBlocking());
 }

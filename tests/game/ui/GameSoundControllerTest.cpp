@@ -29,7 +29,7 @@ protected:
         music->playOnAwake = false;
         music->volume = 0;
         sound->menuAudioSource = music;
-        GameManager::soundManager = sound;
+        GameManager::state().soundManager = sound;
     }
     // Live objects of a name.
     int Objects(const std::string& name) {
@@ -191,7 +191,7 @@ TEST_F(GameSoundControllerTest, ClickFiresOnAShortPressAndSlidesOfLockedModesSta
     engine::Input::mouseAsTouch = true;
 
     auto* player = engine::GameObject::Create("anim")->AddComponent<UISoundPlayer>();
-    UISoundPlayer::getUnlockLevel = [](int type, const std::string& name) {
+    UISoundPlayer::port().getUnlockLevel = [](int type, const std::string& name) {
         EXPECT_EQ(type, 1);
         return name == "timeTrail oneWay" ? 3 : 0;
     };

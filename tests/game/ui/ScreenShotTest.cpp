@@ -38,7 +38,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        ScreenShot::captureScreenshot = nullptr;
+        ScreenShot::port().captureScreenshot = nullptr;
         StaticValues::userStringId = savedCode_;
         StaticValues::musicOn = StaticValues::carSound = StaticValues::enviromentSound =
             Setting::onOrOff::on;
@@ -85,7 +85,7 @@ TEST_F(ScreenShotTest, GarageShareSendsTheTextAndAScreenSizedPictureWithTheShutt
 
 TEST_F(ScreenShotTest, ProfileAndRecordCaptureOneFrameLaterThanGarage) {
     std::vector<long long> frames;
-    ScreenShot::captureScreenshot = [&](const std::string& name) {
+    ScreenShot::port().captureScreenshot = [&](const std::string& name) {
         frames.push_back(engine::Time::frameCount());
         std::ofstream(engine::Application::persistentDataPath() + "/" + name) << "x";
     };
@@ -107,7 +107,7 @@ TEST_F(ScreenShotTest, ProfileAndRecordCaptureOneFrameLaterThanGarage) {
 
 TEST_F(ScreenShotTest, ACaptureThatNeverAppearsIsGivenUpAndAnOldOneIsNotSent) {
     std::ofstream(shot->TemporaryScreenshotPath()) << "an older capture";
-    ScreenShot::captureScreenshot = [](const std::string&) {};  // the capture never arrives
+    ScreenShot::port().captureScreenshot = [](const std::string&) {};  // the capture never arrives
     shot->ShareGarage();
     Step();
     EXPECT_FALSE(fs::exists(shot->TemporaryScreenshotPath()));

@@ -27,8 +27,8 @@ TEST_F(WindowManagerTest, WindowsComeOneAtATimeAndWaitForATutorialStepWhileNotic
     engine::GameObject* notice = Template("MissionNoticeT");
     windows->missionCompletedWindow = notice;
     std::vector<std::pair<std::string, std::string>> noticeData;
-    WindowManager::setMissionWindowData = [&](engine::GameObject*, const std::string& d,
-                                              const std::string& h) {
+    WindowManager::port().setMissionWindowData = [&](engine::GameObject*, const std::string& d,
+                                                     const std::string& h) {
         noticeData.push_back({d, h});
     };
 
@@ -89,7 +89,7 @@ TEST_F(WindowManagerTest, TheReviewPromptIsQueuedOnceWhileWindowsAreHeldBack) {
     menu->SetMenuName("SettingMenu", false);
     menu->SetMenuName("MainMenu", true);
     EXPECT_EQ(windows->windowQueue.size(), 1u);
-    EXPECT_EQ(SharedMenuData::previousMenuName, "MainMenu");
+    EXPECT_EQ(SharedMenuData::state().previousMenuName, "MainMenu");
     tutorial = false;
     Step();
     EXPECT_EQ(Live("AppReviewT(Clone)"), 1);

@@ -103,15 +103,18 @@ TEST_F(CarAssemblyTest, BuildCarShowsTheModelAndSuspensionChangesSaveOnlyWhenSub
     GameObject* parent = GameObject::Create("CarsParent");
     CarAssembly::Connect();
     car.BuildCar(nullptr, parent, Car::CarQuality::high);
-    ASSERT_TRUE(SharedMenuData::selectedCar);
-    EXPECT_EQ(SharedMenuData::selectedCar->transform().parent(), &parent->transform());
+    ASSERT_TRUE(SharedMenuData::state().selectedCar);
+    EXPECT_EQ(SharedMenuData::state().selectedCar->transform().parent(), &parent->transform());
     CarAssembly::ChangeCarHeight(car, 0.1f, false);
-    EXPECT_FLOAT_EQ(Tagged(SharedMenuData::selectedCar.get(), "CarModel")->transform().localPosition.y, -0.1f);
+    EXPECT_FLOAT_EQ(
+        Tagged(SharedMenuData::state().selectedCar.get(), "CarModel")->transform().localPosition.y,
+        -0.1f);
     EXPECT_FLOAT_EQ(car.carHeight, 0.05f);
     CarAssembly::ChangeColor(car, 14, CarAssembly::kOpaquePaint);
     EXPECT_EQ(car.colorId, 14);
-    EXPECT_NEAR(Paint(SharedMenuData::selectedCar.get(), "CarBody")->GetColor("_Color").b, 0.4f, 1e-6);
-    SharedMenuData::selectedCar = nullptr;
+    EXPECT_NEAR(Paint(SharedMenuData::state().selectedCar.get(), "CarBody")->GetColor("_Color").b,
+                0.4f, 1e-6);
+    SharedMenuData::state().selectedCar = nullptr;
 }
 
 TEST_F(CarAssemblyTest, DecalColourRules) {

@@ -65,7 +65,8 @@ TEST_F(OpponentCreatorTest, SpawnsAheadOnTheBagsLaneWithTheRoadsHeading) {
         spawner->instantLine = {c.lane, 2};
         Drive(20);
         ASSERT_EQ(Active(), 1) << c.lane;
-        const Opponent& o = (c.lane <= 1 ? OpponentCreator::leftOpponents : OpponentCreator::rightOpponents)[0];
+        const Opponent& o = (c.lane <= 1 ? OpponentCreator::state().leftOpponents
+                                         : OpponentCreator::state().rightOpponents)[0];
         EXPECT_NEAR(o.transform->position().x, c.x, 1e-4);
         EXPECT_NEAR(o.transform->position().z, 20 + 100, 1e-3);
         EXPECT_NEAR(std::fabs(o.transform->rotation().y), c.yawY, 1e-4);
@@ -83,9 +84,9 @@ TEST_F(OpponentCreatorTest, CapsPerSideAndARefusedLaneStaysInFront) {
     spawner->maxRightOpponentNo = 2;
     spawner->instantLine = {2, 3, 2, 0, 1, 3};
     for (int i = 0; i < 10; ++i) Drive(6);
-    EXPECT_EQ(OpponentCreator::rightOpponents.size(), 2u);
+    EXPECT_EQ(OpponentCreator::state().rightOpponents.size(), 2u);
     // The third right-lane car was refused and blocks the bag: no left car comes either.
-    EXPECT_EQ(OpponentCreator::leftOpponents.size(), 0u);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 0u);
     EXPECT_EQ(spawner->instantLine.front(), 2);
 }
 
@@ -103,7 +104,8 @@ TEST_F(OpponentCreatorTest, SpawnPauseWhileTheLastCarIsFarAhead) {
     spawner->lastCarTransform->setPosition({8.72f, 0, marker->transform().position().z + 6 + 269});
     Drive(6);
     EXPECT_EQ(Active(), 2);
-    EXPECT_NEAR(OpponentCreator::rightOpponents.back().transform->position().x, 11.72f, 1e-4);
+    EXPECT_NEAR(OpponentCreator::state().rightOpponents.back().transform->position().x, 11.72f,
+                1e-4);
 }
 
 TEST_F(OpponentCreatorTest, OncomingCarsKeepTwelveMetresApartAndAreNeverPaused) {
@@ -112,11 +114,11 @@ TEST_F(OpponentCreatorTest, OncomingCarsKeepTwelveMetresApartAndAreNeverPaused) 
     spawner->maxLeftOpponentNo = 10;
     spawner->instantLine = {0, 1, 0, 1};
     Drive(13);
-    EXPECT_EQ(OpponentCreator::leftOpponents.size(), 1u);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
     Drive(6);  // 6 m after the last left spawn: refused
-    EXPECT_EQ(OpponentCreator::leftOpponents.size(), 1u);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
     Drive(7);  // 13 m
-    EXPECT_EQ(OpponentCreator::leftOpponents.size(), 2u);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 2u);
     // No pause on oncoming lanes: the last same-direction car does not count for them.
     EXPECT_EQ(spawner->lastCarTransform, nullptr);
 }
@@ -154,7 +156,7 @@ TEST_F(OpponentCreatorTest, HandBackFreesTheCarByName) {
     Drive(6);
     Drive(6);
     ASSERT_EQ(Active(), 2);
-    engine::GameObject* first = OpponentCreator::rightOpponents[0].gameobject.get();
+    engine::GameObject* first = OpponentCreator::state().rightOpponents[0].gameobject.get();
     spawner->DestroyOpponent(first);
     EXPECT_EQ(Active(), 1);
     EXPECT_FALSE(first->activeSelf());
@@ -168,9 +170,9 @@ TEST_F(OpponentCreatorTest, RepositionMovesCarsAndMarkersAndCopesWithNoLastCar) 
     EXPECT_FLOAT_EQ(spawner->lastLeftInstanceDistance, -600);
     spawner->instantLine = {2};
     Drive(10);
-    float z = OpponentCreator::rightOpponents[0].transform->position().z;
+    float z = OpponentCreator::state().rightOpponents[0].transform->position().z;
     spawner->RepositionOpponent(600);
-    EXPECT_FLOAT_EQ(OpponentCreator::rightOpponents[0].transform->position().z, z - 600);
+    EXPECT_FLOAT_EQ(OpponentCreator::state().rightOpponents[0].transform->position().z, z - 600);
     EXPECT_FLOAT_EQ(spawner->lastInstantDistance, 10 - 600);
     EXPECT_FLOAT_EQ(spawner->lastLeftInstanceDistance, -1200);
 }
@@ -180,10 +182,10 @@ TEST_F(OpponentCreatorTest, EndlessTrafficChangesKeepComingAcrossTheFloatingOrig
     Build(2);
     spawner->maxLeftOpponentNo = spawner->maxRightOpponentNo = 0;
     int changes = 0;
-    float last = SharedMenuData::freeRideTraphicSpeed;
+    float last = SharedMenuData::state().freeRideTraphicSpeed;
     auto watch = [&] {
-        if (SharedMenuData::freeRideTraphicSpeed != last) ++changes;
-        last = SharedMenuData::freeRideTraphicSpeed;
+        if (SharedMenuData::state().freeRideTraphicSpeed != last) ++changes;
+        last = SharedMenuData::state().freeRideTraphicSpeed;
     };
     EXPECT_FLOAT_EQ(last, 1);
     marker->transform().localPosition.z = 1001;
@@ -218,7 +220,7 @@ TEST_F(OpponentCreatorTest, NoSpawnCloseToACarAlreadyInTheLane) {
         spawner->instantLine = {2, 3};
         Drive(6);
         ASSERT_EQ(Active(), 1);
-        engine::GameObject* first = OpponentCreator::rightOpponents[0].gameobject.get();
+        engine::GameObject* first = OpponentCreator::state().rightOpponents[0].gameobject.get();
         first->GetComponent<AIController>()->setEnabled(false);  // stays where it is put
         const float spawnZ = marker->transform().position().z + 6 + 100;
         spawner->instantLine = {2, 3};
@@ -244,8 +246,8 @@ TEST_F(OpponentCreatorTest, TheStartLaneOfATwoWayRoadStaysQuietForTheFirstSecond
     EXPECT_EQ(Active(), 0);  // lane 1 waits at the front of the bag
     Advance(8 - engine::Time::time() + 0.1);
     Drive(13);
-    ASSERT_EQ(OpponentCreator::leftOpponents.size(), 1u);
-    EXPECT_NEAR(OpponentCreator::leftOpponents[0].transform->position().x, 5.3f, 1e-4);
+    ASSERT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
+    EXPECT_NEAR(OpponentCreator::state().leftOpponents[0].transform->position().x, 5.3f, 1e-4);
     // A race car already on its own side has nothing to wait for.
     engine::Object::DestroyImmediate(engine::GameObject::Find("Traffic"));
     engine::Object::DestroyImmediate(marker);
@@ -254,7 +256,7 @@ TEST_F(OpponentCreatorTest, TheStartLaneOfATwoWayRoadStaysQuietForTheFirstSecond
     Build(8, true);
     spawner->instantLine = {1, 0, 2};
     Drive(13);
-    EXPECT_EQ(OpponentCreator::leftOpponents.size(), 1u);
+    EXPECT_EQ(OpponentCreator::state().leftOpponents.size(), 1u);
 }
 
 }  // namespace

@@ -26,15 +26,15 @@ protected:
         follow->tag = "PlayerPosition";
         creator = engine::GameObject::Create("PowerUps")->AddComponent<PowerUpCreator>();
         creator->playerPos = &follow->transform();
-        RaceHooks::applyPowerUp = [this](BasePowerUp* p) { held = p; };
-        RaceHooks::deactivePowerUp = [this](BasePowerUp* p) {
+        RaceHooks::port().applyPowerUp = [this](BasePowerUp* p) { held = p; };
+        RaceHooks::port().deactivePowerUp = [this](BasePowerUp* p) {
             // The score keeper forgets only the power-up it holds.
             if (held == p) held = nullptr;
             ++deactivations;
         };
-        RaceHooks::strikeNo = [this] { return strikes; };
-        RaceHooks::isShieldActive = [this] { return shield; };
-        RaceHooks::setShieldActive = [this](bool on) { shield = on; };
+        RaceHooks::port().strikeNo = [this] { return strikes; };
+        RaceHooks::port().isShieldActive = [this] { return shield; };
+        RaceHooks::port().setShieldActive = [this](bool on) { shield = on; };
         Step();
     }
     template <class Kind>
@@ -114,7 +114,7 @@ TEST_F(PowerUpTest, ATimedShieldEndsWithItsTime) {
 
 TEST_F(PowerUpTest, KeyAddsExactlyOneKey) {
     std::vector<int> set;
-    Key_PowerUp::setKeyNumber = [&set](int n, bool total) {
+    Key_PowerUp::port().setKeyNumber = [&set](int n, bool total) {
         EXPECT_FALSE(total);
         set.push_back(n);
     };
@@ -123,7 +123,7 @@ TEST_F(PowerUpTest, KeyAddsExactlyOneKey) {
     PickUp(p);
     Advance(3);
     EXPECT_EQ(set, std::vector<int>{5});
-    Key_PowerUp::setKeyNumber = nullptr;
+    Key_PowerUp::port().setKeyNumber = nullptr;
     // Unbound, it changes nothing.
     auto* q = Make<Key_PowerUp>("PowerUp-key");
     PickUp(q);
@@ -166,7 +166,7 @@ TEST_F(PowerUpTest, HangsBehindATrafficCarAfterEnoughRoad) {
     car->transform().localPosition = {8.72f, 0, 150};
     car->SetActive(true);
     car->GetComponent<AIController>()->setEnabled(false);
-    OpponentCreator::rightOpponents.push_back({car, &car->transform()});
+    OpponentCreator::state().rightOpponents.push_back({car, &car->transform()});
     PowerUpCreator::PowerUp record;
     record.gameObject = engine::Prefabs::Get("PowerUp-score");
     creator->powerUps = {record};

@@ -42,7 +42,7 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
     std::string scene = "map" + std::to_string(c.map) + (c.night ? "-night" : "-day") + "-normal";
     engine::SceneManager::LoadScene(scene);
     Step(1, 0.02);
-    ASSERT_TRUE(MapTiler::mt) << scene;
+    ASSERT_TRUE(MapTiler::mt()) << scene;
     // As the race's entry does it: the car 10 m behind the marker at x 7, the marker its
     // follow point.
     engine::GameObject* marker = engine::GameObject::FindWithTag("PlayerPosition");
@@ -55,7 +55,7 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
 
     int shifts = 0;
     float shifted = 0;
-    RaceHooks::executeRepositionTask = [&](float d) {
+    RaceHooks::port().executeRepositionTask = [&](float d) {
         ++shifts;
         shifted += d;
     };
@@ -90,12 +90,14 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
         ASSERT_GE(raceZ, lastRaceZ - 0.1f) << "the car went backward at frame " << frame;
         ASSERT_LT(raceZ - lastRaceZ, 1.0f) << "the race position jumped at frame " << frame;
         lastRaceZ = raceZ;
-        maxActive = std::max(maxActive, static_cast<float>(OpponentCreator::instace->GetActiveOpponenetNo()));
+        maxActive = std::max(
+            maxActive, static_cast<float>(OpponentCreator::instace()->GetActiveOpponenetNo()));
         if (auto* side = engine::GameObject::FindObjectOfType<LightCarManager>())
             sideCars = std::max(sideCars, side->cars.size());
-        if (c.twoWay) sawOncoming = sawOncoming || !OpponentCreator::leftOpponents.empty();
+        if (c.twoWay) sawOncoming = sawOncoming || !OpponentCreator::state().leftOpponents.empty();
         // Every listed traffic car is active: the pool's bookkeeping holds.
-        for (auto* list : {&OpponentCreator::leftOpponents, &OpponentCreator::rightOpponents})
+        for (auto* list :
+             {&OpponentCreator::state().leftOpponents, &OpponentCreator::state().rightOpponents})
             for (const Opponent& o : *list) ASSERT_TRUE(o.gameobject && o.gameobject->activeSelf());
     }
     // Never slower than 30 km/h on average, though the traffic it runs into may hold it up.
@@ -111,7 +113,8 @@ TEST_P(RaceDriveTest, AMinuteThroughTraffic) {
     // The ring keeps the car on its parts: never far from the origin.
     EXPECT_LT(car->transform().position().z, 2 * 600 + 100);
     EXPECT_GT(maxActive, 3);
-    EXPECT_LE(OpponentCreator::leftOpponents.size(), static_cast<size_t>(OpponentCreator::instace->maxLeftOpponentNo));
+    EXPECT_LE(OpponentCreator::state().leftOpponents.size(),
+              static_cast<size_t>(OpponentCreator::instace()->maxLeftOpponentNo));
     EXPECT_FALSE(Logged("traffic pool exhausted"));
     for (const std::string& line : logs) EXPECT_EQ(line.find("error"), std::string::npos) << line;
     StaticValues::isGameRunning = false;

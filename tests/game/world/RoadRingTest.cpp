@@ -96,9 +96,11 @@ protected:
         changer->mapTiler = tiler;
         changer->opponentCreator = spawner;
         changer->cameraPos = &camera->transform();
-        RaceHooks::executeRepositionTask = [this](float d) { shifts.push_back(d); };
-        RaceHooks::repositionCheckPoints = [this](float d) { checkPoints.push_back(d); };
-        RaceHooks::resetCameraLastPos = [this](const engine::Vector3& p) { cameraResets.push_back(p.z); };
+        RaceHooks::port().executeRepositionTask = [this](float d) { shifts.push_back(d); };
+        RaceHooks::port().repositionCheckPoints = [this](float d) { checkPoints.push_back(d); };
+        RaceHooks::port().resetCameraLastPos = [this](const engine::Vector3& p) {
+            cameraResets.push_back(p.z);
+        };
         changer->tireTrails.push_back([this] { ++trailsCleared; });
         // The car has entered part 1: part 0 is behind it.
         tiler->destroyPreviousPart();
@@ -146,7 +148,7 @@ TEST_F(FloatingOriginTest, DeferredWhileSteeringBrakingOrCrashing) {
                    Case{0, 0.2f, false, true}, Case{0, 0, true, true}}) {
         shifts.clear();
         bool crashing = c.crash;
-        RaceHooks::isInCrashExecute = [&crashing] { return crashing; };
+        RaceHooks::port().isInCrashExecute = [&crashing] { return crashing; };
         // Held for longer than the 10 s between shifts, the way the player would hold them.
         for (int i = 0; i < 530; ++i) {
             drive->steerFactor = c.steer;
@@ -159,7 +161,7 @@ TEST_F(FloatingOriginTest, DeferredWhileSteeringBrakingOrCrashing) {
         crashing = false;
         Advance(0.6, 0.02);
         EXPECT_EQ(shifts.size(), 1u) << "the shift comes once the player lets go";
-        RaceHooks::isInCrashExecute = nullptr;
+        RaceHooks::port().isInCrashExecute = nullptr;
     }
 }
 
@@ -171,7 +173,7 @@ TEST_F(FloatingOriginTest, CareerCheckPointsMoveToo) {
 
 TEST_F(FloatingOriginTest, RaceDistanceIsContinuousAcrossShifts) {
     float base = 0;
-    RaceHooks::executeRepositionTask = [&base](float d) { base += d; };
+    RaceHooks::port().executeRepositionTask = [&base](float d) { base += d; };
     car->GetComponent<engine::Rigidbody>()->velocity = {0, 0, 20};
     drive->powerFactor = 0.5f;
     float last = car->transform().position().z;

@@ -156,7 +156,7 @@ TEST_F(SceneryTest, ShadowsOnTheGroundByDayOrNight) {
         {true, true, true, false, true, false},
     };
     for (const Case& c : cases) {
-        RaceHooks::levelIsDark = [d = c.dark]() -> std::optional<bool> { return d; };
+        RaceHooks::port().levelIsDark = [d = c.dark]() -> std::optional<bool> { return d; };
         GameObject* level = c.levelExists ? GameObject::Create("LevelController") : nullptr;
         if (level) level->tag = "LevelController";
         GameObject* ground = nullptr;
@@ -233,11 +233,13 @@ TEST_F(SceneryTest, CurveCarsSpreadAlongTheirPathsAndGoBackToThePool) {
     StaticValues::graphicLevel = Setting::GraphicLevel::high;
     std::vector<std::pair<std::string, float>> played;
     std::string lastPath;
-    SceneryAnimation::assignPath = [&lastPath](GameObject*, const std::string& p) {
+    SceneryAnimation::port().assignPath = [&lastPath](GameObject*, const std::string& p) {
         lastPath = p;
         return true;
     };
-    SceneryAnimation::playFrom = [&](GameObject*, float t) { played.push_back({lastPath, t}); };
+    SceneryAnimation::port().playFrom = [&](GameObject*, float t) {
+        played.push_back({lastPath, t});
+    };
     auto* pool = GameObject::Create("Pool")->AddComponent<M4_LightCars>();
     for (int i = 0; i < 4; ++i) {
         GameObject* c = GameObject::Create("curve" + std::to_string(i));
@@ -274,7 +276,7 @@ TEST_F(SceneryTest, OneTakeOffPerPassAndACabinNearThePlayer) {
     auto* anim = plane->AddComponent<MipmapManager>();  // stands in for its animation controller
     plane->SetActive(false);
     int triggers = 0;
-    SceneryAnimation::setTrigger = [&triggers](engine::Behaviour*, const std::string& t) {
+    SceneryAnimation::port().setTrigger = [&triggers](engine::Behaviour*, const std::string& t) {
         EXPECT_EQ(t.rfind("TakeOff", 0), 0u);
         ++triggers;
     };

@@ -29,7 +29,7 @@ protected:
         car->transform().localPosition = {x, 0, z};
         car->transform().localRotation = engine::Quaternion::Euler(0, backward ? 180.f : 0.f, 0);
         spawner->opponentsList.push_back({car, &car->transform()});
-        (x < 7 ? OpponentCreator::leftOpponents : OpponentCreator::rightOpponents)
+        (x < 7 ? OpponentCreator::state().leftOpponents : OpponentCreator::state().rightOpponents)
             .push_back({car, &car->transform()});
         car->SetActive(true);
         auto* ai = car->GetComponent<AIController>();
@@ -212,8 +212,8 @@ TEST_F(TrafficCarTest, AnOncomingCarCompletesItsLaneChange) {
 
 TEST_F(TrafficCarTest, CrashedCarStateEndsWhenThePlayerIsBack) {
     int strikes = 1, lives = 0;
-    RaceHooks::strikeNo = [&] { return strikes; };
-    RaceHooks::lifeNo = [&] { return lives; };
+    RaceHooks::port().strikeNo = [&] { return strikes; };
+    RaceHooks::port().lifeNo = [&] { return lives; };
     AIController* ai = Car(8.72f, 50);
     ai->SetHittedByPlayer();
     ai->isCrashed = true;

@@ -15,7 +15,7 @@ class UserControllerTest : public WorldFixture {
 protected:
     template <class Controller>
     void Build() {
-        SharedMenuData::ingameCar = StockCar();  // steering 250
+        SharedMenuData::state().ingameCar = StockCar();  // steering 250
         car = engine::GameObject::Create("car");
         rb = car->AddComponent<engine::Rigidbody>();
         drive = car->AddComponent<CarDriveTrain>();
@@ -116,9 +116,9 @@ TEST_F(UserControllerTest, KeyboardControllerReadsTheAxesStraight) {
 }
 
 TEST_F(UserControllerTest, HoldOffAtTheStartButNotAfterARespawn) {
-    RaceHooks::timeBeforeTimerStart = [] { return 2.5f; };
+    RaceHooks::port().timeBeforeTimerStart = [] { return 2.5f; };
     int lives = 0;
-    RaceHooks::lifeNo = [&lives] { return lives; };
+    RaceHooks::port().lifeNo = [&lives] { return lives; };
     Build<TouchUserController>();
     Input::SetAxisOverride("Vertical", 1);
     Advance(1);

@@ -102,7 +102,7 @@ TEST_P(InGameMigrationTest, OlderInstallMigratedThroughTheGamesStatementsHoldsTh
         }
         ExecDbQuery::SetVersion(update);
     }
-    ExecDbQuery::dbAccess.reset();
+    ExecDbQuery::state().dbAccess.reset();
     EXPECT_EQ(dbtest::Db(PrivateFile()).ReadClear(), dbtest::Db(dbtest::PackagedFile()).ReadClear());
 }
 
