@@ -34,7 +34,11 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CloudSave.h"
+#include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
+#include "game/garage/SelectMap.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/SceneLoading.h"
 #include "game/core/StaticValues.h"
@@ -236,22 +240,27 @@ std::string SettingsProblem() {
     return "";
 }
 
-// Once start-up has brought the player to the garage, writes the race choice as the map menu
-// does and opens the loading scene; true once the race is on its way.
+// Once start-up has brought the player to the garage, chooses the race as the menus do: the
+// mode and direction as the mode menu writes them, then the map menu opens and starts the race
+// on the asked map and light (its free-ride traffic settings at their start values). True once
+// the race is on its way.
 bool StartRaceWhenReady(const RaceChoice& c) {
     if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
-    StaticValues::gameMode = c.mode;
-    StaticValues::gameModeDirection = c.direction;
-    StaticValues::mapName = c.map;
-    StaticValues::light = c.light;
-    StaticValues::weather = SceneLoading::Weather::normal;
-    if (c.mode == StaticValues::GameMode::freeRide) {
-        // The map menu's traffic sliders, where they stand before the player moves them.
-        SharedMenuData::state().freeRideTraphicDensity = SharedMenuData::defaultFreeRideTraphicDensity;
-        SharedMenuData::state().freeRideTraphicSpeed = SharedMenuData::defaultFreeRideTraphicSpeed;
+    SelectMap* menu = engine::GameObject::FindObjectOfType<SelectMap>();
+    static bool menuAsked = false;
+    if (menu == nullptr) {
+        if (menuAsked) return false;
+        menuAsked = true;
+        StaticValues::gameMode = c.mode;
+        StaticValues::gameModeDirection = c.direction;
+        engine::PlayerPrefs::SetInt("LastGameModeDirection", static_cast<int>(c.direction));
+        StaticValues::weather = SceneLoading::Weather::normal;
+        SceneManagerPro::LoadSceneAsync("SelectMapMenu", engine::LoadSceneMode::Additive);
+        return false;
     }
-    engine::SceneManager::LoadScene("SceneLoading");
+    if (!menu->opened) return false;
+    menu->StartRaceNow(c.map, c.light);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "game/core/Car.h"
 
+#include <cmath>
+
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
+#include "engine/core/Utf16.h"
 #include "game/data/ValueText.h"
 #include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
@@ -120,46 +123,80 @@ void Car::LoadCar(bool withUpgrade) {
 
 bool Car::LoadClubMemberCar(const std::string& carData) {
     isClubMemberCar = true;
-    if (carData.empty()) return false;
-    std::vector<std::string> f = SplitText(carData, kDescriptorField);
-
-    // Fields in order; the first that does not parse ends the reading, the earlier stay.
-    auto intField = [&](std::size_t i, int& out) {
-        if (i >= f.size()) return false;
-        auto v = DescriptorInt(f[i]);
-        if (!v) return false;
-        out = *v;
-        return true;
-    };
-    auto floatField = [&](std::size_t i, float& out) {
-        if (i >= f.size()) return false;
-        auto v = DescriptorFloat(f[i]);
-        if (!v) return false;
-        out = *v;
-        return true;
-    };
-    auto textField = [&](std::size_t i, std::string& out) {
-        if (i >= f.size()) return false;
-        out = f[i];
-        return true;
-    };
-    int speedLevel = 0, accelerationLevel = 0, steeringLevel = 0, brakeLevel = 0;
-    bool ok = intField(0, id) && intField(1, colorId) && intField(2, windowColorId) &&
-              textField(3, intriorColorId) && textField(4, spoilerName) &&
-              textField(5, decalName) && textField(6, tireName) && textField(7, carPlate) &&
-              floatField(8, carHeight) && floatField(9, odoMeter) &&
-              intField(10, speedLevel) && intField(11, accelerationLevel) &&
-              intField(12, steeringLevel) && intField(13, brakeLevel) &&
-              intField(14, rimColorId) && intField(15, spoilerColorId) &&
-              intField(16, decalColorId);
-    if (!ok || f.size() < 17) {
-        engine::Debug::LogWarning("Car: a car descriptor that does not read");
+    // Another player's text: read into a record of its own, so a refused descriptor leaves
+    // this one as it was.
+    Car seen;
+    std::string refusal = seen.ReadDescriptor(carData);
+    if (!refusal.empty()) {
+        engine::Debug::LogWarning("Car: a club member's car is refused: " + refusal);
         return false;
     }
+    *this = std::move(seen);
+    return true;
+}
+
+std::string Car::ReadDescriptor(const std::string& carData) {
+    isClubMemberCar = true;
+    if (carData.empty()) return "the descriptor is empty";
+    std::vector<std::string> f = SplitText(carData, kDescriptorField);
+    if (f.size() != kDescriptorFields)
+        return "it has " + std::to_string(f.size()) + " fields";
+
+    std::string refusal;
+    auto intField = [&](std::size_t i, int& out, int low, int high) {
+        auto v = DescriptorInt(f[i]);
+        if (!v || *v < low || *v > high) {
+            if (refusal.empty()) refusal = "field " + std::to_string(i + 1) + " is out of range";
+            return false;
+        }
+        out = *v;
+        return true;
+    };
+    auto floatField = [&](std::size_t i, float& out, float low, float high) {
+        auto v = DescriptorFloat(f[i]);
+        if (!v || !std::isfinite(*v) || *v < low || *v > high) {
+            if (refusal.empty()) refusal = "field " + std::to_string(i + 1) + " is out of range";
+            return false;
+        }
+        out = *v;
+        return true;
+    };
+    const int kMaxId = 1000000;
+    int speedLevel = 0, accelerationLevel = 0, steeringLevel = 0, brakeLevel = 0;
+    bool ok = intField(0, id, 1, kMaxId) && intField(1, colorId, 0, kMaxId) &&
+              intField(2, windowColorId, 0, kMaxId) && floatField(8, carHeight, -kMaxCarHeight, kMaxCarHeight) &&
+              floatField(9, odoMeter, 0, kMaxOdoMeter) && intField(10, speedLevel, 0, kMaxId) &&
+              intField(11, accelerationLevel, 0, kMaxId) && intField(12, steeringLevel, 0, kMaxId) &&
+              intField(13, brakeLevel, 0, kMaxId) && intField(14, rimColorId, 0, kMaxId) &&
+              intField(15, spoilerColorId, 0, kMaxId) && intField(16, decalColorId, 0, kMaxId);
+    if (!ok) return refusal;
+
+    // The interior colours: whole numbers joined by "-", the fitted one first.
+    intriorColorId = f[3];
+    if (intriorColorId.empty() || intriorColorId.size() > 256) return "the interior colours do not read";
+    for (const std::string& piece : SplitText(intriorColorId, '-')) {
+        auto v = DescriptorInt(piece);
+        if (!v || *v < 0 || *v > kMaxId) return "the interior colours do not read";
+    }
+    spoilerName = f[4];
+    decalName = f[5];
+    tireName = f[6];
+    carPlate = f[7];
+    if (engine::Utf16Length(carPlate) > kMaxPlateLength) return "the plate is too long";
+    for (unsigned char c : carPlate)
+        if (c < 0x20 || c == 0x7F) return "the plate holds a control character";
 
     try {
         DbRows rows = ExecDbQuery::LoadCar(id);
-        if (rows.empty()) return false;
+        if (rows.empty()) return "there is no car " + std::to_string(id);
+        // The parts must be this car's own, and every colour one the game has.
+        ExecDbQuery::GetRimColorId(id, tireName);
+        ExecDbQuery::GetSpoilerColorId(id, spoilerName);
+        ExecDbQuery::GetDecalColorId(id, decalName);
+        for (int colour : {colorId, windowColorId, rimColorId, spoilerColorId, decalColorId})
+            if (ExecDbQuery::GetColorById(colour).empty())
+                return "there is no colour " + std::to_string(colour);
+
         const DbRow& row = rows.front();
         company = Clear(row, 3);
         name = Clear(row, 4);
@@ -172,11 +209,9 @@ bool Car::LoadClubMemberCar(const std::string& carData) {
         carClass = Clear(row, 5);
         SetUpgrades(*this, {speedLevel, accelerationLevel, steeringLevel, brakeLevel}, false);
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("Car: a club member's car does not load: ") +
-                                  e.what());
-        return false;
+        return e.what();
     }
-    return true;
+    return "";
 }
 
 void Car::SetUpgrades(Car& car, const std::vector<int>& upgradesLevel, bool isPlayer) {

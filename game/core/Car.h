@@ -76,6 +76,14 @@ public:
     // Fills the record from a car descriptor and the local row of the same car. False for a
     // bad descriptor or a car without a local row; never raises.
     bool LoadClubMemberCar(const std::string& carData);
+
+    // A car descriptor is exactly this many fields, each in its range: the suspension within
+    // a metre either way, the odometer not negative, the plate no longer than a plate can be
+    // typed, the parts the car's own and the colours ones the game has.
+    static constexpr std::size_t kDescriptorFields = 17;
+    static constexpr float kMaxCarHeight = 1.0f;
+    static constexpr float kMaxOdoMeter = 1e9f;
+    static constexpr std::size_t kMaxPlateLength = 16;
     // The lent car of the daily race: the player's own row, then today's look.
     template <class DailyBonusCarData>
     void LoadDailyBunosCar(const DailyBonusCarData& data) {
@@ -118,6 +126,8 @@ public:
 
 private:
     void ReadBodyStatic();
+    // Fills the record from a descriptor; empty on success, else why it was refused.
+    std::string ReadDescriptor(const std::string& carData);
 
 public:
     // What this class asks of the later layers; they install it in the game context.

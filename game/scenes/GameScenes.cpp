@@ -8,15 +8,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/SplashScreen.h"
 #include "game/economy/CostManager.h"
-#include "game/garage/CarGarageMenu.h"
-#include "game/garage/GarageSceneLoading.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/GarageScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
+#include "game/scenes/SocialScenes.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ void BuildSplashScreen(engine::Scene&) {
     GameObject::Create("CloudSave", manager)->AddComponent<CloudSave>();
     InterfaceScenes::AddServices(manager);
     EconomyScenes::AddServices(manager);
+    GarageScenes::AddServices(manager);
+    SocialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -53,18 +55,13 @@ void GameScenes::RegisterAll() {
     using engine::SceneCatalog;
     SceneCatalog::Register("SplashScreen", BuildSplashScreen);
     EconomyScenes::Register();
-    // The garage's screens join this scene as they are built.
-    SceneCatalog::Register("CarGarage", [](engine::Scene&) {
-        engine::GameObject::Create("CarGarageMenu")->AddComponent<CarGarageMenu>();
-    });
-    // The way back from a race to the garage.
-    SceneCatalog::Register("GarageSceneLoading", [](engine::Scene&) {
-        engine::GameObject::Create("GarageSceneLoading")->AddComponent<GarageSceneLoading>();
-    });
+    // The garage, its menus and the way back from a race.
+    GarageScenes::Register();
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
     ArtScenes::Register();
     RaceMenuScenes::Register();
     LoadingScenes::Register();
+    SocialScenes::Register();
 }

@@ -19,10 +19,12 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
+#include "game/scenes/GarageScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
+#include "game/scenes/SocialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -87,6 +89,8 @@ void GameState::ConnectLayers() {
     EconomyScenes::ConnectLayers();
     // The core's windows: analytics at start-up, the server notice.
     AppWindowScenes::ConnectLayers();
+    // The profile, the account and the leaderboards.
+    SocialScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back
@@ -107,4 +111,6 @@ void GameState::ConnectLayers() {
         net->GetQuery();
         return true;
     };
+    // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
+    GarageScenes::ConnectLayers();
 }

@@ -21,6 +21,8 @@ TEST(PersianCalendarTest, GregorianDatesTurnIntoSolarHijriDates) {
         {2025, 3, 21, {1404, 1, 1}},
         {2026, 12, 31, {1405, 10, 10}},
         {1979, 2, 11, {1357, 11, 22}},
+        {2019, 3, 20, {1397, 12, 29}},  // the last day before the new year 1398
+        {2019, 3, 21, {1398, 1, 1}},
     };
     for (const auto& c : cases) {
         auto got = PersianCalendar::FromGregorian(c.y, c.m, c.d);
@@ -28,6 +30,7 @@ TEST(PersianCalendarTest, GregorianDatesTurnIntoSolarHijriDates) {
         EXPECT_EQ(*got, c.want) << c.y << "-" << c.m << "-" << c.d;
     }
     EXPECT_EQ(PersianCalendar::Format({1405, 1, 9}), "1405/01/09");
+    EXPECT_EQ(PersianCalendar::Format(*PersianCalendar::FromGregorian(2019, 3, 21)), "1398/01/01");
     EXPECT_EQ(PersianCalendar::MonthName(1), "\u0641\u0631\u0648\u0631\u062F\u06CC\u0646");
     EXPECT_EQ(PersianCalendar::MonthName(13), "");
 }

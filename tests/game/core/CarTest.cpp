@@ -43,6 +43,9 @@ protected:
         db().Insert("D", {2LL, 5LL, 4LL, testdb::Plain("Flames"), testdb::Plain("-"),
                           testdb::Plain("true"), testdb::Plain("false"), testdb::Plain("True"),
                           testdb::Plain("0")});
+        // The colours 1 to 20 (a car's colours must be ones the game has).
+        for (long long c = 1; c <= 20; ++c)
+            db().Insert("C", {c, testdb::Plain("10"), testdb::Plain("20"), testdb::Plain("30"), c});
         // Upgrades: speed +10 km/h per level at level 2, acceleration at level 1.
         Upgrade(1, 0, "2", "10", "0");
         Upgrade(2, 1, "1", "0.5", "-0.2");

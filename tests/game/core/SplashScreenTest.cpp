@@ -383,11 +383,16 @@ TEST_F(SplashScreenTest, ThePlayerIsToldOfASavedGameThatCouldNotBeRead) {
     std::ofstream(privateFile_, std::ios::binary) << std::string(250000, 'x');
     int shown = 0;
     ASSERT_TRUE(RunToGarage());
-    InternetTaskExecuter::port().showNotificationWindow = [&] { ++shown; };
+    // The notice waits for the garage's menus: it comes once the main menu has named itself.
+    bool menusUpWhenShown = false;
+    InternetTaskExecuter::port().showNotificationWindow = [&] {
+        ++shown;
+        menusUpWhenShown = !SharedMenuData::state().previousMenuName.empty();
+    };
+    for (int i = 0; i < 120 && shown == 0; ++i) Step();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(menusUpWhenShown);
     Step(5);
-    EXPECT_EQ(shown, 0);  // no menu yet
-    SharedMenuData::state().previousMenuName = "MainMenu";
-    Step(2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(StaticValues::notificationString, SplashScreen::kSavedGameUnreadable);
 }

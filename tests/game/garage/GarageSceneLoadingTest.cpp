@@ -34,7 +34,7 @@ TEST_F(GarageSceneLoadingTest, EveryModeLandsInTheGarageWithTheClockRunning) {
         Step(2);
         engine::Time::timeScale = 1e-6;  // left by the pause menu
         engine::SceneManager::LoadScene("GarageSceneLoading");
-        Step(3);
+        Step(30);  // a club race's landing waits for its screens before the scene goes
         EXPECT_EQ(Active(), "CarGarage");
         EXPECT_FALSE(engine::SceneManager::GetSceneByName("map1-day-normal").isLoaded());
         EXPECT_FALSE(engine::SceneManager::GetSceneByName("GarageSceneLoading").isLoaded());

@@ -1,0 +1,125 @@
+// The garage drawn in a window under the (virtual) display: the showroom car, the balances bar,
+// the tab bar and the Persian menu; then the mouse takes the game from the garage through the
+// mode and map menus into a race, and the pause menu's garage button brings it back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/app/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "game/garage/MainMenu.h"
+#include "game/garage/TopMenu.h"
+#include "tests/support/GLFixture.h"
+#include "tests/support/GarageFixture.h"
+
+namespace {
+
+class GarageWindowTest : public GarageFixture {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+
+    void SetUp() override {
+        GarageFixture::SetUp();
+        std::string whyNot;
+        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
+        if (!window) GTEST_SKIP() << whyNot;
+    }
+    void TearDown() override {
+        window.reset();
+        GarageFixture::TearDown();
+    }
+    std::shared_ptr<engine::Texture2D> Frame() {
+        engine::Graphics::RenderFrame();
+        return engine::ScreenCapture::CaptureScreenshotAsTexture();
+    }
+    template <class Ink>
+    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go, Ink ink) {
+        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
+        int hits = 0, all = 0;
+        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
+            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all)
+                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
+        return {hits, all};
+    }
+    std::unique_ptr<engine::Window> window;
+};
+
+bool White(engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool Orange(engine::Color32 p) { return p.r > 180 && p.g > 80 && p.g < 150 && p.b < 60; }
+
+TEST_F(GarageWindowTest, TheGarageShowsTheCarTheBarsAndTheMenu) {
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
+    Advance(0.5);
+    auto shot = Frame();
+    ASSERT_TRUE(shot);
+    // The car: hiding it changes the showroom's middle.
+    engine::GameObject* car = SharedMenuData::state().selectedCar.get();
+    ASSERT_TRUE(car);
+    car->SetActive(false);
+    auto empty = Frame();
+    car->SetActive(true);
+    int changed = 0;
+    for (int y = kHeight / 4; y < kHeight * 3 / 4; ++y)
+        for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
+            const auto a = shot->GetPixel32(x, y), b = empty->GetPixel32(x, y);
+            changed += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) > 30 ? 1 : 0;
+        }
+    EXPECT_GT(changed, kWidth * kHeight / 40) << "the showroom car is not drawn";
+    // The start button's orange plate, the bar's dark plate.
+    engine::GameObject* start = engine::GameObject::Find("MainMenu/Panels/DownMenu/btnStart");
+    ASSERT_TRUE(start);
+    auto [orange, box] = Count(*shot, start, &Orange);
+    EXPECT_GT(orange, box / 2) << "the start button is not drawn";
+    engine::GameObject* bar = engine::GameObject::Find("TopMenu/Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_GT(Count(*shot, bar, [](engine::Color32 p) { return p.r < 40 && p.g < 40 && p.b < 50; }).first,
+              Count(*shot, bar, [](engine::Color32) { return true; }).second / 2);
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    // The Persian captions and the balances are inked.
+    for (const char* path : {"MainMenu/Panels/DownMenu/btnStart/txtCaption", "MainMenu/Panels/DownMenu/btnUpgradeMenu/txtCaption",
+                             "TopMenu_Buttons/Tabs/btnSetting/txtCaption", "TopMenu/Bar/txtLevelNumber",
+                             "TopMenu/Bar/txtSilverCoinNumber"}) {
+        engine::GameObject* label = engine::GameObject::Find(path);
+        ASSERT_TRUE(label) << path;
+        EXPECT_GT(Count(*shot, label, &White).first, 5) << path << " is not drawn";
+    }
+}
+
+TEST_F(GarageWindowTest, TheMouseTakesTheGameIntoARaceAndBack) {
+    StaticValues::careerNumber = 1;
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
+    Advance(0.5);
+    Click("MainMenu/Panels/DownMenu/btnStart");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("SelectGameModeMenu"); }, 2));
+    Step(3);
+    Click("SelectGameModeMenu/EndlessParent/btnGameMode");
+    Click("SelectGameModeMenu/btnNextStep");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("SelectMapMenu"); }, 2));
+    Step(3);
+    auto shot = Frame();
+    engine::GameObject* startRace = engine::GameObject::Find("SelectMapMenu/btnStart");
+    ASSERT_TRUE(startRace);
+    auto [orange, box] = Count(*shot, startRace, &Orange);
+    EXPECT_GT(orange, box / 2) << "the map menu's start button is not drawn";
+    Click(startRace);
+    ASSERT_TRUE(WaitFor([] { return engine::GameObject::Find("InGameMenu/Stop/btnPause") != nullptr; }, 8));
+    Run(1);
+    Click("InGameMenu/Stop/btnPause");
+    ASSERT_TRUE(WaitFor([] { return engine::GameObject::Find("PauseGameMenu/Panel/btnGarage") != nullptr; }, 2));
+    Advance(0.5);
+    Click("PauseGameMenu/Panel/btnGarage");
+    ASSERT_TRUE(WaitFor([this] { return Active() == "CarGarage" && MainMenu::instance().get() != nullptr; }, 3));
+    EXPECT_TRUE(SceneOpen("TopMenu_Buttons"));
+    EXPECT_FALSE(SceneOpen("map1-day-normal"));
+}
+
+}  // namespace
