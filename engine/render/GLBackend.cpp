@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -371,6 +372,19 @@ struct GLBackend::Impl {
         }
     }
     Program& ProgramFor(int flags) { return programs[flags]; }
+    // The program switches of a kind of shader (textured or not is the material's).
+    static int VariantOf(Shader::Kind kind, bool localLights) {
+        static const auto kByKind = [] {
+            std::array<int, Shader::kKinds> v{};
+            for (int k = 0; k < Shader::kKinds; ++k) {
+                const Shader::Info& info = Shader::KindInfo(static_cast<Shader::Kind>(k));
+                v[k] = info.Defines("DECAL_PAINT") ? kDecalPaint : info.Defines("LIT") ? kLit : 0;
+            }
+            return v;
+        }();
+        const int v = kByKind[static_cast<int>(kind)];
+        return v | (v && localLights ? kLocal : 0);
+    }
     std::string startError;  // why the backend could not start, or empty
     int glErrors = 0;
     std::string lastGLError;
@@ -812,24 +826,13 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
     auto drawItems = [&](const std::vector<DrawItem>& items) {
         for (const DrawItem& item : items) {
             const Material& mat = *item.material;
-            Shader::Kind kind = mat.shader()->kind();
+            const Shader::Info& info = mat.shader()->info();
             if (&mat != lastMat) {
-                const Texture* main = nullptr;
-                Vector2 off{0, 0}, scale{1, 1};
-                for (auto& t : mat.textures())
-                    if (t.name == "_MainTex") {
-                        main = t.texture.get();
-                        off = t.offset;
-                        scale = t.scale;
-                    }
-                int slot = main ? Impl::kTextured : 0;
-                switch (kind) {
-                    case Shader::Kind::Lit:
-                    case Shader::Kind::Transparent: slot |= Impl::kLit | (local ? Impl::kLocal : 0); break;
-                    case Shader::Kind::DecalPaint:
-                    case Shader::Kind::DecalGlass: slot |= Impl::kDecalPaint | (local ? Impl::kLocal : 0); break;
-                    default: break;
-                }
+                const Material::TextureProp* mainProp = mat.FindTexture(Material::MainTexId());
+                const Texture* main = mainProp ? mainProp->texture.get() : nullptr;
+                const Vector2 off = mainProp ? mainProp->offset : Vector2{0, 0};
+                const Vector2 scale = mainProp ? mainProp->scale : Vector2{1, 1};
+                const int slot = (main ? Impl::kTextured : 0) | s.VariantOf(info.kind, local);
                 const Program* p = &s.ProgramFor(slot);
                 if (p != current) {
                     glUseProgram(p->id);
@@ -842,7 +845,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                 bool blended = item.queue >= 2500;
                 if (blended) {
                     glEnable(GL_BLEND);
-                    if (kind == Shader::Kind::ParticlesAdd)
+                    if (info.blend == Shader::Blend::additive)
                         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
                     else
                         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
@@ -852,10 +855,7 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                     glDisable(GL_BLEND);
                     glDepthMask(GL_TRUE);
                 }
-                bool cull = kind == Shader::Kind::Lit || kind == Shader::Kind::DecalPaint ||
-                            kind == Shader::Kind::DecalGlass || kind == Shader::Kind::Transparent ||
-                            kind == Shader::Kind::Unlit || kind == Shader::Kind::UnlitBlend;
-                if (cull)
+                if (info.cull)
                     glEnable(GL_CULL_FACE);
                 else
                     glDisable(GL_CULL_FACE);
@@ -864,25 +864,35 @@ void GLBackend::DrawCamera(const CameraDraw& cam, const DrawList& list) {
                 glUniform4f(current->color, c.r, c.g, c.b, c.a);
                 // Added light fades out into the fog; fogging it toward the fog's colour
                 // would add that colour as a grey sheet.
-                const Color fog = kind == Shader::Kind::ParticlesAdd ? Color{0, 0, 0, 1} : rs.fogColor;
+                const Color fog = info.fogToBlack ? Color{0, 0, 0, 1} : rs.fogColor;
                 glUniform3f(current->fogColor, fog.r, fog.g, fog.b);
-                Color e = mat.GetColor("_EmissionColor");
+                Color e = mat.GetColor(Material::EmissionColorId());
                 glUniform3f(current->emission, e.r, e.g, e.b);
                 glUniform4f(current->mainST, off.x, off.y, scale.x, scale.y);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, s.TextureOf(main));
-                if (slot & Impl::kDecalPaint) {
-                    glActiveTexture(GL_TEXTURE1);
-                    glBindTexture(GL_TEXTURE_2D, s.TextureOf(mat.GetTexture("_DiffuseMap").get()));
-                    glActiveTexture(GL_TEXTURE0);
-                    Color d = mat.GetColor("_DiffuseColor");
-                    if (!mat.GetTexture("_DiffuseMap")) d.a = 0;
-                    glUniform4f(current->decalColor, d.r, d.g, d.b, d.a);
-                    glUniform1f(current->reflection, mat.GetFloat("_ReflectionStrength"));
-                    float mc = mat.HasProperty("_MatCapLookupIntensity")
-                                   ? mat.GetFloat("_MatCapLookupIntensity")
-                                   : 1.0f;
-                    glUniform1f(current->matCap, mc);
+                for (const Shader::Binding& b : info.bindings) {
+                    switch (b.uniform) {
+                        case Shader::Uniform::decalTexture: {
+                            const Material::TextureProp* t = mat.FindTexture(b.property);
+                            glActiveTexture(GL_TEXTURE1);
+                            glBindTexture(GL_TEXTURE_2D, s.TextureOf(t ? t->texture.get() : nullptr));
+                            glActiveTexture(GL_TEXTURE0);
+                            break;
+                        }
+                        case Shader::Uniform::decalColor: {
+                            Color d = mat.HasProperty(b.property) ? mat.GetColor(b.property) : Color::clear();
+                            if (b.maskedBy >= 0 && !mat.GetTexture(b.maskedBy)) d.a = 0;
+                            glUniform4f(current->decalColor, d.r, d.g, d.b, d.a);
+                            break;
+                        }
+                        case Shader::Uniform::reflection:
+                        case Shader::Uniform::matCap: {
+                            const float v = mat.HasProperty(b.property) ? mat.GetFloat(b.property) : b.fallback;
+                            glUniform1f(b.uniform == Shader::Uniform::reflection ? current->reflection : current->matCap, v);
+                            break;
+                        }
+                    }
                 }
                 lastMat = &mat;
                 ++s.materialChanges;

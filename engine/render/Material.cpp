@@ -28,18 +28,28 @@ Material::Material(const Material& o)
       floats_(o.floats_),
       textures_(o.textures_) {}
 
+int Material::Id(const std::string& prop) { return Shader::PropertyToID(prop); }
+int Material::ColorId() {
+    static const int id = Shader::PropertyToID("_Color");
+    return id;
+}
+int Material::MainTexId() {
+    static const int id = Shader::PropertyToID("_MainTex");
+    return id;
+}
+int Material::EmissionColorId() {
+    static const int id = Shader::PropertyToID("_EmissionColor");
+    return id;
+}
+
 void Material::AddDefaults() {
-    if (!HasProperty("_Color")) colors_.push_back({"_Color", Color::white()});
-    switch (shader_->kind()) {
-        case Shader::Kind::DecalPaint:
-        case Shader::Kind::DecalGlass:
-            if (!HasProperty("_MatCapLookupIntensity"))
-                floats_.push_back({"_MatCapLookupIntensity", 1});
-            if (!HasProperty("_ReflectionStrength"))
-                floats_.push_back({"_ReflectionStrength", 0.2f});
-            if (!HasProperty("_DiffuseColor")) colors_.push_back({"_DiffuseColor", Color::clear()});
-            break;
-        default: break;
+    if (!HasProperty(ColorId())) colors_.push_back({ColorId(), Color::white()});
+    for (const Shader::Default& d : shader_->info().defaults) {
+        if (HasProperty(d.property)) continue;
+        if (d.isColor)
+            colors_.push_back({d.property, d.color});
+        else
+            floats_.push_back({d.property, d.value});
     }
 }
 
@@ -50,79 +60,76 @@ void Material::setShader(std::shared_ptr<Shader> shader) {
     ++version_;
 }
 
-bool Material::HasProperty(const std::string& prop) const {
+bool Material::HasProperty(int id) const {
     for (auto& c : colors_)
-        if (c.name == prop) return true;
+        if (c.id == id) return true;
     for (auto& f : floats_)
-        if (f.name == prop) return true;
+        if (f.id == id) return true;
     for (auto& t : textures_)
-        if (t.name == prop) return true;
+        if (t.id == id) return true;
     return false;
 }
 
-void Material::SetColor(const std::string& prop, const Color& c) {
+void Material::SetColor(int id, const Color& c) {
     ++version_;
     for (auto& p : colors_)
-        if (p.name == prop) {
+        if (p.id == id) {
             p.value = c;
             return;
         }
-    colors_.push_back({prop, c});
+    colors_.push_back({id, c});
 }
 
-Color Material::GetColor(const std::string& prop) const {
+Color Material::GetColor(int id) const {
     for (auto& p : colors_)
-        if (p.name == prop) return p.value;
+        if (p.id == id) return p.value;
     return Color::clear();
 }
 
-void Material::SetFloat(const std::string& prop, float v) {
+void Material::SetFloat(int id, float v) {
     ++version_;
     for (auto& p : floats_)
-        if (p.name == prop) {
+        if (p.id == id) {
             p.value = v;
             return;
         }
-    floats_.push_back({prop, v});
+    floats_.push_back({id, v});
 }
 
-float Material::GetFloat(const std::string& prop) const {
+float Material::GetFloat(int id) const {
     for (auto& p : floats_)
-        if (p.name == prop) return p.value;
+        if (p.id == id) return p.value;
     return 0;
 }
 
-Material::TextureProp& Material::TextureSlot(const std::string& prop) {
+Material::TextureProp& Material::TextureSlot(int id) {
     ++version_;
     for (auto& p : textures_)
-        if (p.name == prop) return p;
-    textures_.push_back({prop, nullptr});
+        if (p.id == id) return p;
+    textures_.push_back({id, nullptr});
     return textures_.back();
 }
 
-void Material::SetTexture(const std::string& prop, std::shared_ptr<Texture> t) {
-    TextureSlot(prop).texture = std::move(t);
-}
-std::shared_ptr<Texture> Material::GetTexture(const std::string& prop) const {
+const Material::TextureProp* Material::FindTexture(int id) const {
     for (auto& p : textures_)
-        if (p.name == prop) return p.texture;
+        if (p.id == id) return &p;
     return nullptr;
 }
-void Material::SetTextureOffset(const std::string& prop, Vector2 offset) {
-    TextureSlot(prop).offset = offset;
+
+void Material::SetTexture(int id, std::shared_ptr<Texture> t) { TextureSlot(id).texture = std::move(t); }
+std::shared_ptr<Texture> Material::GetTexture(int id) const {
+    const TextureProp* p = FindTexture(id);
+    return p ? p->texture : nullptr;
 }
-Vector2 Material::GetTextureOffset(const std::string& prop) const {
-    for (auto& p : textures_)
-        if (p.name == prop) return p.offset;
-    return {};
+void Material::SetTextureOffset(int id, Vector2 offset) { TextureSlot(id).offset = offset; }
+Vector2 Material::GetTextureOffset(int id) const {
+    const TextureProp* p = FindTexture(id);
+    return p ? p->offset : Vector2{};
 }
-void Material::SetTextureScale(const std::string& prop, Vector2 scale) {
-    TextureSlot(prop).scale = scale;
-}
-Vector2 Material::GetTextureScale(const std::string& prop) const {
-    for (auto& p : textures_)
-        if (p.name == prop) return p.scale;
-    return {1, 1};
+void Material::SetTextureScale(int id, Vector2 scale) { TextureSlot(id).scale = scale; }
+Vector2 Material::GetTextureScale(int id) const {
+    const TextureProp* p = FindTexture(id);
+    return p ? p->scale : Vector2{1, 1};
 }
 
 int Material::renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }

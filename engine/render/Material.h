@@ -15,7 +15,8 @@ class Texture;
 // floats ("_MatCapLookupIntensity", "_ReflectionStrength", "_Mipmap") and textures
 // ("_MainTex", "_DiffuseMap") with an offset and scale each. Renderers share materials; a
 // renderer's own copy comes from Renderer::material(). A new material holds the defaults of
-// its shader's properties ("_Color" white).
+// its shader's properties ("_Color" white). Every property can be named by its id
+// (Shader::PropertyToID) as well as by its name; the renderer reads them by id.
 class Material {
 public:
     explicit Material(std::shared_ptr<Shader> shader);
@@ -27,31 +28,63 @@ public:
 
     std::string name;
 
+    struct ColorProp {
+        int id;
+        Color value;
+    };
+    struct FloatProp {
+        int id;
+        float value;
+    };
+    struct TextureProp {
+        int id;
+        std::shared_ptr<Texture> texture;
+        Vector2 offset{0, 0}, scale{1, 1};
+    };
     const std::shared_ptr<Shader>& shader() const { return shader_; }
     // Keeps the values of properties both shaders have and adds the new one's defaults.
     void setShader(std::shared_ptr<Shader> shader);
 
-    bool HasProperty(const std::string& prop) const;
-    void SetColor(const std::string& prop, const Color& c);
+    bool HasProperty(int id) const;
+    void SetColor(int id, const Color& c);
     // An unset colour reads as transparent black.
-    Color GetColor(const std::string& prop) const;
-    void SetFloat(const std::string& prop, float v);
-    float GetFloat(const std::string& prop) const;
-    void SetTexture(const std::string& prop, std::shared_ptr<Texture> t);
-    std::shared_ptr<Texture> GetTexture(const std::string& prop) const;
-    void SetTextureOffset(const std::string& prop, Vector2 offset);
-    Vector2 GetTextureOffset(const std::string& prop) const;
-    void SetTextureScale(const std::string& prop, Vector2 scale);
-    Vector2 GetTextureScale(const std::string& prop) const;
+    Color GetColor(int id) const;
+    void SetFloat(int id, float v);
+    float GetFloat(int id) const;
+    void SetTexture(int id, std::shared_ptr<Texture> t);
+    // The texture property, or null when the material has none of that id.
+    const TextureProp* FindTexture(int id) const;
+    std::shared_ptr<Texture> GetTexture(int id) const;
+    void SetTextureOffset(int id, Vector2 offset);
+    Vector2 GetTextureOffset(int id) const;
+    void SetTextureScale(int id, Vector2 scale);
+    Vector2 GetTextureScale(int id) const;
 
-    Color color() const { return GetColor("_Color"); }
-    void setColor(const Color& c) { SetColor("_Color", c); }
-    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
-    void setMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
-    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
-    void setMainTextureOffset(Vector2 o) { SetTextureOffset("_MainTex", o); }
-    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
-    void setMainTextureScale(Vector2 s) { SetTextureScale("_MainTex", s); }
+    bool HasProperty(const std::string& prop) const { return HasProperty(Id(prop)); }
+    void SetColor(const std::string& prop, const Color& c) { SetColor(Id(prop), c); }
+    Color GetColor(const std::string& prop) const { return GetColor(Id(prop)); }
+    void SetFloat(const std::string& prop, float v) { SetFloat(Id(prop), v); }
+    float GetFloat(const std::string& prop) const { return GetFloat(Id(prop)); }
+    void SetTexture(const std::string& prop, std::shared_ptr<Texture> t) { SetTexture(Id(prop), std::move(t)); }
+    std::shared_ptr<Texture> GetTexture(const std::string& prop) const { return GetTexture(Id(prop)); }
+    void SetTextureOffset(const std::string& prop, Vector2 offset) { SetTextureOffset(Id(prop), offset); }
+    Vector2 GetTextureOffset(const std::string& prop) const { return GetTextureOffset(Id(prop)); }
+    void SetTextureScale(const std::string& prop, Vector2 scale) { SetTextureScale(Id(prop), scale); }
+    Vector2 GetTextureScale(const std::string& prop) const { return GetTextureScale(Id(prop)); }
+
+    // The ids of the properties every shader has.
+    static int ColorId();
+    static int MainTexId();
+    static int EmissionColorId();
+
+    Color color() const { return GetColor(ColorId()); }
+    void setColor(const Color& c) { SetColor(ColorId(), c); }
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture(MainTexId()); }
+    void setMainTexture(std::shared_ptr<Texture> t) { SetTexture(MainTexId(), std::move(t)); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset(MainTexId()); }
+    void setMainTextureOffset(Vector2 o) { SetTextureOffset(MainTexId(), o); }
+    Vector2 mainTextureScale() const { return GetTextureScale(MainTexId()); }
+    void setMainTextureScale(Vector2 s) { SetTextureScale(MainTexId(), s); }
 
     // The draw order bucket: the shader's (2000 opaque, 3000 blended) unless set.
     int renderQueue() const;
@@ -61,26 +94,14 @@ public:
     // Bumped on every change.
     unsigned version() const { return version_; }
 
-    struct ColorProp {
-        std::string name;
-        Color value;
-    };
-    struct FloatProp {
-        std::string name;
-        float value;
-    };
-    struct TextureProp {
-        std::string name;
-        std::shared_ptr<Texture> texture;
-        Vector2 offset{0, 0}, scale{1, 1};
-    };
     const std::vector<ColorProp>& colors() const { return colors_; }
     const std::vector<FloatProp>& floats() const { return floats_; }
     const std::vector<TextureProp>& textures() const { return textures_; }
 
 private:
+    static int Id(const std::string& prop);
     void AddDefaults();
-    TextureProp& TextureSlot(const std::string& prop);
+    TextureProp& TextureSlot(int id);
 
     int id_;
     unsigned version_ = 1;

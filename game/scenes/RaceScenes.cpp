@@ -243,8 +243,10 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     // roadside (the colliders above stay the game's).
     bool twoWay = StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
     RoadPartBuilder::Build(static_cast<SceneLoading::Map>(map), twoWay, part);
-    SceneryBuilder::Build(static_cast<SceneLoading::Map>(map),
-                          night ? SceneLoading::Light::night : SceneLoading::Light::day, part);
+    SceneryBuilder::Levels levels;
+    GameObject* scenery = SceneryBuilder::Build(static_cast<SceneLoading::Map>(map),
+                                                night ? SceneLoading::Light::night : SceneLoading::Light::day,
+                                                part, RoadPartBuilder::kLength, &levels);
     // Barriers along both sides of the four lanes (x 0.8 .. 13.2).
     for (auto [name, x] : {std::pair{"WallLeft", 0.3f}, std::pair{"WallRight", 13.7f}}) {
         GameObject* wall = Child(name, part, {x, 0, 0});
@@ -255,15 +257,11 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     GameObject* start = Child("StartMapTrigger", part);
     Box(start, {14, 6, 2}, {7, 3, 1}, true);
     start->AddComponent<StartMapTrigger>();
-    // Road-side objects by graphic level.
-    GameObject* scenery = Child("Scenery", part);
+    // The roadside thins with the graphic level.
     auto* opt = scenery->AddComponent<MapOptimezer>();
-    for (int i = 0; i < 6; ++i) {
-        GameObject* o = Child((i % 2 ? "Tree" : "Rock") + std::to_string(i), scenery,
-                              {i % 2 ? -6.0f : 20.0f, 0, 50.0f + i * 90});
-        o->layer = LayerMask::NameToLayer("Scenery");
-        (i < 2 ? opt->low : i < 4 ? opt->medium : opt->high).push_back(o);
-    }
+    for (auto [from, to] : {std::pair{&levels.low, &opt->low}, std::pair{&levels.medium, &opt->medium},
+                            std::pair{&levels.high, &opt->high}})
+        for (GameObject* group : *from) to->push_back(group);
     // A billboard of tips at the part's start, lamps along the road by night.
     GameObject* board = Child("Billboard", part, {-3, 0, 40});
     board->SetActive(false);

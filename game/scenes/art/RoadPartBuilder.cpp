@@ -4,6 +4,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
+#include "game/scenes/art/MapLook.h"
 
 using engine::Color;
 using engine::MeshBuilder;
@@ -24,26 +25,11 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
                                         ArtMaterials::Asphalt(twoWay));
     road->layer = 0;
 
-    Color verge;
-    switch (map) {
-        case SceneLoading::Map::map2:  // pavement
-            verge = {0.45f, 0.45f, 0.47f, 1};
-            break;
-        case SceneLoading::Map::map3:  // gravel
-            verge = {0.42f, 0.36f, 0.3f, 1};
-            break;
-        case SceneLoading::Map::map4:  // sand
-            verge = {0.85f, 0.72f, 0.48f, 1};
-            break;
-        default:  // grass
-            verge = {0.3f, 0.5f, 0.22f, 1};
-            break;
-    }
+    const MapLook& look = MapLook::For(map);
     MeshBuilder ground;
-    float y = map == SceneLoading::Map::map2 ? 0.12f : -0.02f;
-    ground.AddGround(-160, 0, kLeftEdge - 0.5f, L, y, verge);
-    ground.AddGround(kRightEdge + 0.5f, 0, 170, L, y, verge);
-    if (map == SceneLoading::Map::map2) {
+    ground.AddGround(-160, 0, kLeftEdge - 0.5f, L, look.vergeHeight, look.verge);
+    ground.AddGround(kRightEdge + 0.5f, 0, 170, L, look.vergeHeight, look.verge);
+    if (look.kerbs) {
         // Kerbs along the pavements.
         ground.AddBox({kLeftEdge - 0.55f, 0.06f, L / 2}, {0.12f, 0.12f, L}, {0.7f, 0.7f, 0.7f, 1});
         ground.AddBox({kRightEdge + 0.55f, 0.06f, L / 2}, {0.12f, 0.12f, L}, {0.7f, 0.7f, 0.7f, 1});
@@ -61,16 +47,16 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
         for (float z = 2; z < L; z += 4)
             walls.AddBox({x + 0.1f, 0.35f, z}, {0.1f, 0.7f, 0.1f}, post);
     };
-    switch (map) {
-        case SceneLoading::Map::map3:
+    switch (look.walls) {
+        case MapLook::Walls::rockFaceAndRail:
             // A rock face on the left, a guard rail over the drop on the right.
             walls.AddTaperedBox({-2.5f, 4, L / 2}, {5, 8, L}, 1.2f, 0, 0, {0.45f, 0.4f, 0.36f, 1});
             guardRail(kRightEdge + 0.6f);
             break;
-        case SceneLoading::Map::map1:
+        case MapLook::Walls::guardRails:
             guardRail(kLeftEdge - 0.6f), guardRail(kRightEdge + 0.6f);
             break;
-        default:
+        case MapLook::Walls::concrete:
             barrier(kLeftEdge - 0.5f), barrier(kRightEdge + 0.5f);
             break;
     }

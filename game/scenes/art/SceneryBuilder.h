@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/core/SceneLoading.h"
 
 namespace engine {
@@ -9,14 +11,21 @@ class GameObject;
 // round trees, wooden fences), map2 city (blocks of buildings of varied height with lit
 // windows at night, lamp posts), map3 mountain (rock walls, snow patches, peaks in the
 // distance), map4 desert (dunes, rocks, cacti). By night street lights stand in rows along the
-// road (every 47.85 m on both sides) with a glowing head and a point light.
+// road (every 47.85 m on both sides) with a glowing head and a point light. What each map
+// shows is its MapLook; every chunk holds it in three groups by graphic level.
 class SceneryBuilder {
 public:
+    // The groups of the roadside by the lowest graphic level that shows them.
+    struct Levels {
+        std::vector<engine::GameObject*> low, medium, high;
+    };
     // The roadside of `length` metres from the parent's origin along +z, beside the road part
     // of RoadPartBuilder, in chunks of 100 m ("Scenery 0", "Scenery 100", ...) so the unseen
-    // ones are culled.
+    // ones are culled. Each chunk has the groups "Low", "Medium" and "High" (each with its
+    // "Objects", its glowing "Lights" and its street lights), handed out in `levels`.
     static engine::GameObject* Build(SceneLoading::Map map, SceneLoading::Light light,
-                                     engine::GameObject* parent = nullptr, float length = 600);
+                                     engine::GameObject* parent = nullptr, float length = 600,
+                                     Levels* levels = nullptr);
     // The scene's sky, ambient light and fog, and its sun or moon (an object "Sun" with a
     // directional light); the settings go to the scene being built.
     static engine::GameObject* ApplyLighting(SceneLoading::Map map, SceneLoading::Light light,

@@ -1,0 +1,127 @@
+// The graphic level in a race: low thins the roadside and its lights on every map, and the
+// race itself (score, distance, strikes) stays what it is at every level for the same seed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/SimulatedRace.h"
+
+namespace {
+
+using engine::GameObject;
+using GL = Setting::GraphicLevel;
+using Map = SceneLoading::Map;
+using Light = SceneLoading::Light;
+
+// What of the roadside is switched on: triangles of its meshes and its lights.
+struct Roadside {
+    long triangles = 0;
+    int lights = 0;
+};
+
+class GraphicLevelRace : public SimulatedRace {
+protected:
+    void TearDown() override {
+        StaticValues::graphicLevel = GL::high;
+        SimulatedRace::TearDown();
+    }
+    // Every "Scenery" of the race scene's map parts, what of it is switched on.
+    static Roadside Shown(const std::string& sceneName) {
+        Roadside out;
+        std::vector<GameObject*> todo = engine::SceneManager::GetSceneByName(sceneName).GetRootGameObjects();
+        while (!todo.empty()) {
+            GameObject* go = todo.back();
+            todo.pop_back();
+            if (go->name != "Scenery") {
+                for (auto* c : go->transform().children()) todo.push_back(c->gameObject());
+                continue;
+            }
+            for (auto* r : go->GetComponentsInChildren<engine::MeshRenderer>()) {
+                auto* f = r->gameObject()->GetComponent<engine::MeshFilter>();
+                if (r->gameObject()->activeInHierarchy() && f && f->sharedMesh)
+                    out.triangles += static_cast<long>(f->sharedMesh->triangles().size() / 3);
+            }
+            for (auto* l : go->GetComponentsInChildren<engine::Light>())
+                out.lights += l->gameObject()->activeInHierarchy() ? 1 : 0;
+        }
+        return out;
+    }
+};
+
+class GraphicLevelSceneryTest : public GraphicLevelRace,
+                                public ::testing::WithParamInterface<std::tuple<int, Light>> {};
+
+TEST_P(GraphicLevelSceneryTest, LowShowsLessOfTheRoadsideThanHigh) {
+    const auto [m, light] = GetParam();
+    const std::string scene = "map" + std::to_string(m) + (light == Light::night ? "-night" : "-day") + "-normal";
+    StaticValues::graphicLevel = GL::high;
+    StartRace(Mode::endless, Direction::twoWay, static_cast<Map>(m), light);
+    Run(1);
+    ASSERT_TRUE(SceneOpen(scene));
+    const Roadside high = Shown(scene);
+    StaticValues::graphicLevel = GL::medium;
+    Step();
+    const Roadside medium = Shown(scene);
+    StaticValues::graphicLevel = GL::low;
+    Step();
+    const Roadside low = Shown(scene);
+    EXPECT_GT(low.triangles, 0) << "low keeps the nearest of the roadside";
+    EXPECT_LT(low.triangles, medium.triangles);
+    EXPECT_LT(medium.triangles, high.triangles);
+    EXPECT_LT(low.triangles * 4, high.triangles * 3) << "low thins the roadside visibly";
+    if (light == Light::night) {
+        EXPECT_GT(low.lights, 0);
+        EXPECT_LT(low.lights, high.lights);
+    }
+    // And back: a level set during the race comes on in the next frame.
+    StaticValues::graphicLevel = GL::high;
+    Step();
+    EXPECT_EQ(Shown(scene).triangles, high.triangles);
+    EXPECT_EQ(Shown(scene).lights, high.lights);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, GraphicLevelSceneryTest,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(Light::day, Light::night)));
+
+// The race of 40 s on each map at each level, the driver passing traffic, as it came out
+// before the roadside followed the graphic level (the city's side traffic, which thins at the
+// lower levels, draws from the same random numbers as the traffic on the road).
+struct Outcome {
+    float score, distance;
+    int strikes;
+};
+constexpr Outcome kSame{1330.13574f, 0.407879293f, 1};
+const Outcome kOutcome[5][3] = {{},
+                                {kSame, kSame, kSame},
+                                {kSame, {1555.37158f, 0.415020913f, 1}, {3024.052f, 0.406342536f, 1}},
+                                {kSame, kSame, kSame},
+                                {kSame, kSame, kSame}};
+
+class GraphicLevelOutcomeTest : public GraphicLevelRace,
+                                public ::testing::WithParamInterface<std::tuple<int, GL>> {};
+
+TEST_P(GraphicLevelOutcomeTest, TheRaceComesOutTheSameAtEveryLevel) {
+    const auto [m, level] = GetParam();
+    StaticValues::graphicLevel = level;
+    StartRace(Mode::endless, Direction::twoWay, static_cast<Map>(m));
+    Run(40);
+    const Outcome got{PlayerScore::instance()->score, PlayerScore::instance()->totalDistance,
+                      PlayerStrikeDetection::instance()->strikeNo};
+    const Outcome& want = kOutcome[m][static_cast<int>(level)];
+    EXPECT_EQ(got.score, want.score);
+    EXPECT_EQ(got.distance, want.distance);
+    EXPECT_EQ(got.strikes, want.strikes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, GraphicLevelOutcomeTest,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(GL::low, GL::medium, GL::high)));
+
+}  // namespace
