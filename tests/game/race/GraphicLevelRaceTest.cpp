@@ -91,19 +91,23 @@ TEST_P(GraphicLevelSceneryTest, LowShowsLessOfTheRoadsideThanHigh) {
 INSTANTIATE_TEST_SUITE_P(EveryMap, GraphicLevelSceneryTest,
                          ::testing::Combine(::testing::Range(1, 5), ::testing::Values(Light::day, Light::night)));
 
-// The race of 40 s on each map at each level, the driver passing traffic, as it came out
-// before the roadside followed the graphic level (the city's side traffic, which thins at the
-// lower levels, draws from the same random numbers as the traffic on the road).
+// The race of 40 s on each map at each level, the driver passing traffic. The roadside does
+// not change a race: on the forest, mountain and desert maps every level comes out the same
+// (these figures matched the race from before the roadside followed the graphic level, and
+// were taken again once every race holds the car at its start). The city's side traffic,
+// which thins at the lower levels, draws from the same random numbers as the traffic on the
+// road, so the city comes out differently at each level.
 struct Outcome {
     float score, distance;
     int strikes;
 };
-constexpr Outcome kSame{1330.13574f, 0.407879293f, 1};
+constexpr Outcome kSame{1109.17554f, 0.378599286f, 1};
+constexpr Outcome kDesert{1124.63916f, 0.382679403f, 1};
 const Outcome kOutcome[5][3] = {{},
                                 {kSame, kSame, kSame},
-                                {kSame, {1555.37158f, 0.415020913f, 1}, {3024.052f, 0.406342536f, 1}},
+                                {kSame, {1723.65503f, 0.483256936f, 1}, {2023.23059f, 0.48315078f, 1}},
                                 {kSame, kSame, kSame},
-                                {kSame, kSame, kSame}};
+                                {kDesert, kDesert, kDesert}};
 
 class GraphicLevelOutcomeTest : public GraphicLevelRace,
                                 public ::testing::WithParamInterface<std::tuple<int, GL>> {};
