@@ -346,7 +346,7 @@ void BuildCareerMenu(engine::Scene&) {
     menu->btnPlay_HardMode = menu->playButton_HardMode;
     menu->playButton_HardMode->SetActive(false);
     menu->playButton_LockMode->SetActive(false);
-    MenuButton("btnBack", root, "بازگشت", {180, 60}, {-520, 310}, On(menu, &CareerMenu::btnBack_Click));
+    MenuButton("btnBack", root, "بازگشت", {180, 60}, {220, -290}, On(menu, &CareerMenu::btnBack_Click));
     GameObject* detail = Ui("CareerDetailPanel", root, {0, 0}, {10, 10});
     menu->careerDetailPanel = &detail->transform();
     root->SetActive(true);
