@@ -1,7 +1,5 @@
 #include "game/career/MissionContinueGameAfterCrash_PartialSave.h"
 
-#include "game/race/PlayerScore.h"
-
 MissionContinueGameAfterCrash_PartialSave::MissionContinueGameAfterCrash_PartialSave() {
     missionType = MissionType::spend_key;
     description = "در مجموع X بار بعد از تصادف با سکه طلا به بازیت ادامه بده";
@@ -12,18 +10,4 @@ MissionContinueGameAfterCrash_PartialSave::MissionContinueGameAfterCrash_Partial
     unit_ = Unit::count;
     partial_ = true;
     remainShowsPassed_ = false;
-}
-
-void MissionContinueGameAfterCrash_PartialSave::FindStrikeDetector() { strikeDetector = PlayerStrikeDetection::instance(); }
-
-void MissionContinueGameAfterCrash_PartialSave::Progress() {
-    if (!strikeDetector) {
-        FindStrikeDetector();
-        return;
-    }
-    const float paid = static_cast<float>(strikeDetector->keyNo);
-    if (last < paid) {
-        remain -= paid - last;
-        last = paid;
-    }
 }

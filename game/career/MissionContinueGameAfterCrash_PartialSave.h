@@ -1,17 +1,12 @@
 #pragma once
-#include "game/career/RaceCounterMission.h"
-#include "engine/core/Ref.h"
-#include "game/race/PlayerStrikeDetection.h"
+#include <string>
+
+#include "game/career/MissionContinueGameAfterCrash.h"
 
 // Paid continues after a crash across races.
-class MissionContinueGameAfterCrash_PartialSave : public RaceCounterMission {
+// Counted as the one-race kind counts; the remainder is carried from race to race.
+class MissionContinueGameAfterCrash_PartialSave : public MissionContinueGameAfterCrash {
     ENGINE_COMPONENT(MissionContinueGameAfterCrash_PartialSave)
 public:
-    engine::Ref<PlayerStrikeDetection> strikeDetector;
-
     MissionContinueGameAfterCrash_PartialSave();
-    void FindStrikeDetector();
-
-protected:
-    void Progress() override;
 };

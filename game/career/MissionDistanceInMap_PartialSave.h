@@ -1,18 +1,12 @@
 #pragma once
-#include "game/career/RaceCounterMission.h"
-#include "game/core/SceneLoading.h"
+#include <string>
+
+#include "game/career/MissionDistanceInMap.h"
 
 // Distance on one map across races.
-class MissionDistanceInMap_PartialSave : public RaceCounterMission {
+// Counted as the one-race kind counts; the remainder is carried from race to race.
+class MissionDistanceInMap_PartialSave : public MissionDistanceInMap {
     ENGINE_COMPONENT(MissionDistanceInMap_PartialSave)
 public:
-    SceneLoading::Map mapName = SceneLoading::Map::random;
-
     MissionDistanceInMap_PartialSave();
-    void LoadMissionData() override;
-
-protected:
-    void SaveOwnData() override;
-    void Progress() override;
-    std::string Fill(std::string text, const std::string& unit) const override;
 };

@@ -1,21 +1,12 @@
 #pragma once
-#include "game/career/RaceCounterMission.h"
 #include <string>
-#include <vector>
+
+#include "game/career/MissionDriveInFixLine.h"
 
 // Distance in one lane, counted from the left across races.
-class MissionDriveInFixLine_PartialSave : public RaceCounterMission {
+// Counted as the one-race kind counts; the remainder is carried from race to race.
+class MissionDriveInFixLine_PartialSave : public MissionDriveInFixLine {
     ENGINE_COMPONENT(MissionDriveInFixLine_PartialSave)
 public:
-    std::vector<std::string> persianLineName{"اول", "دوم", "سوم", "چهارم"};
-    enum class LineName { one = 0, two = 1, three = 2, four = 3 };
-    LineName considerLine = LineName::one;
-    bool canChangeLine = true;
-    bool firstEnter = false;
-
     MissionDriveInFixLine_PartialSave();
-
-protected:
-    void Progress() override;
-    std::string Fill(std::string text, const std::string& unit) const override;
 };

@@ -1,8 +1,5 @@
 #include "game/career/MissionHighSpeedTime_PartialSave.h"
 
-#include "game/race/PlayerScore.h"
-#include "game/world/DriveTrainView.h"
-
 MissionHighSpeedTime_PartialSave::MissionHighSpeedTime_PartialSave() {
     missionType = MissionType::highSpeed;
     description = "در مجموع Y X ثانیه با سرعت غیر مجاز رانندگی کن";
@@ -13,12 +10,6 @@ MissionHighSpeedTime_PartialSave::MissionHighSpeedTime_PartialSave() {
     unit_ = Unit::seconds;
     partial_ = true;
     remainShowsPassed_ = false;
-}
-
-void MissionHighSpeedTime_PartialSave::Progress() {
-    const float m = playerScore->totalHighSpeedTime + playerScore->highSpeedTime;
-    DriveTrainView* drive = playerScore->drive();
-    CountWhile(drive && drive->GetSpeed() >= 27.77f, m, canReduceSpeed, firstEnter);
 }
 
 std::string MissionHighSpeedTime_PartialSave::Fill(std::string text, const std::string&) const {

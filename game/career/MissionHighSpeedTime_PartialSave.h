@@ -1,16 +1,15 @@
 #pragma once
-#include "game/career/RaceCounterMission.h"
+#include <string>
+
+#include "game/career/MissionHighSpeedTime.h"
 
 // Time at more than 100 km/h across races.
-class MissionHighSpeedTime_PartialSave : public RaceCounterMission {
+// Counted as the one-race kind counts; the remainder is carried from race to race.
+class MissionHighSpeedTime_PartialSave : public MissionHighSpeedTime {
     ENGINE_COMPONENT(MissionHighSpeedTime_PartialSave)
 public:
-    bool canReduceSpeed = true;
-    bool firstEnter = false;
-
     MissionHighSpeedTime_PartialSave();
 
 protected:
-    void Progress() override;
     std::string Fill(std::string text, const std::string& unit) const override;
 };

@@ -1,7 +1,5 @@
 #include "game/career/MissionOppositeLineDistance_PatialSave.h"
 
-#include "game/race/PlayerScore.h"
-
 MissionOppositeLineDistance_PatialSave::MissionOppositeLineDistance_PatialSave() {
     missionType = MissionType::oppositeLine;
     description = "در مجموع X Y در مسیر مخالف رانندگی کن";
@@ -12,10 +10,4 @@ MissionOppositeLineDistance_PatialSave::MissionOppositeLineDistance_PatialSave()
     unit_ = Unit::kilometres;
     partial_ = true;
     remainShowsPassed_ = false;
-}
-
-void MissionOppositeLineDistance_PatialSave::Progress() {
-    const float m = playerScore->totalOppositeLineDistance + playerScore->oppositeLineDistance;
-    const bool oncoming = playerScore->isBiDirectionalRoad && playerScore->CalculateOrginalLineNumber() <= 1.26f;
-    CountWhile(oncoming, m, canChangeLine, firstEnter);
 }

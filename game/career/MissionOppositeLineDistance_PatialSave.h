@@ -1,15 +1,12 @@
 #pragma once
-#include "game/career/RaceCounterMission.h"
+#include <string>
+
+#include "game/career/MissionOppositeLineDistance.h"
 
 // Distance in the oncoming lanes across races.
-class MissionOppositeLineDistance_PatialSave : public RaceCounterMission {
+// Counted as the one-race kind counts; the remainder is carried from race to race.
+class MissionOppositeLineDistance_PatialSave : public MissionOppositeLineDistance {
     ENGINE_COMPONENT(MissionOppositeLineDistance_PatialSave)
 public:
-    bool canChangeLine = true;
-    bool firstEnter = false;
-
     MissionOppositeLineDistance_PatialSave();
-
-protected:
-    void Progress() override;
 };

@@ -108,12 +108,6 @@ bool ApplySetting(RaceCounterMission& m, const std::string& s) {
         side->nearMissSide = s == "left" ? MissionSideNearMiss::SideName::left : MissionSideNearMiss::SideName::right;
         return true;
     }
-    if (auto* side = dynamic_cast<MissionSideNearMiss_PartialSave*>(&m)) {
-        if (s != "left" && s != "right") return false;
-        side->nearMissSide = s == "left" ? MissionSideNearMiss_PartialSave::SideName::left
-                                         : MissionSideNearMiss_PartialSave::SideName::right;
-        return true;
-    }
     auto map = [&](SceneLoading::Map& out) {
         const std::vector<std::string> names{"random", "map1", "map2", "map3", "map4"};
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -124,22 +118,16 @@ bool ApplySetting(RaceCounterMission& m, const std::string& s) {
         return false;
     };
     if (auto* k = dynamic_cast<MissionDistanceInMap*>(&m)) return map(k->mapName);
-    if (auto* k = dynamic_cast<MissionDistanceInMap_PartialSave*>(&m)) return map(k->mapName);
     if (s == "continuous") {
         if (auto* k = dynamic_cast<MissionHighSpeedTime*>(&m)) return !(k->canReduceSpeed = false);
-        if (auto* k = dynamic_cast<MissionHighSpeedTime_PartialSave*>(&m)) return !(k->canReduceSpeed = false);
         if (auto* k = dynamic_cast<MissionOppositeLineDistance*>(&m)) return !(k->canChangeLine = false);
-        if (auto* k = dynamic_cast<MissionOppositeLineDistance_PatialSave*>(&m)) return !(k->canChangeLine = false);
         if (auto* k = dynamic_cast<MissionDriveInFixLine*>(&m)) return !(k->canChangeLine = false);
-        if (auto* k = dynamic_cast<MissionDriveInFixLine_PartialSave*>(&m)) return !(k->canChangeLine = false);
         return false;
     }
     if (s.size() == 5 && s.rfind("lane", 0) == 0 && s[4] >= '1' && s[4] <= '4') {
         const int lane = s[4] - '1';
         if (auto* k = dynamic_cast<MissionDriveInFixLine*>(&m))
             return (k->considerLine = static_cast<MissionDriveInFixLine::LineName>(lane)), true;
-        if (auto* k = dynamic_cast<MissionDriveInFixLine_PartialSave*>(&m))
-            return (k->considerLine = static_cast<MissionDriveInFixLine_PartialSave::LineName>(lane)), true;
     }
     return false;
 }
