@@ -39,18 +39,9 @@ bool Live(GameObject* go) { return go && !go->IsDestroyed() && go->activeInHiera
 template <class I, class F>
 void SendTo(GameObject* go, F&& call) {
     if (!Live(go)) return;
-    std::vector<Ref<Component>> handlers;
-    for (auto& c : go->components())
-        if (dynamic_cast<I*>(c.get()) && detail::HandlerLive(c.get())) handlers.emplace_back(c.get());
-    for (auto& h : handlers) {
-        if (!h || !detail::HandlerLive(h.get())) continue;
-        try {
-            call(*dynamic_cast<I*>(h.get()));
-        } catch (...) {
-            ReportHandlerError();
-        }
-    }
+    detail::SendToHandlers<I>(*go, call);
 }
+
 }  // namespace
 
 void ReportHandlerError() {

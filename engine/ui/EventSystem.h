@@ -91,6 +91,26 @@ bool HandlerLive(Component* c);
 }
 void ReportHandlerError();
 
+namespace detail {
+// Every live handler of kind I on `target` takes the event; one that throws is reported and
+// the others still take it. Handlers are gathered first, so one that adds or removes
+// components does not upset the walk.
+template <class I, class F>
+void SendToHandlers(GameObject& target, F& call) {
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : target.components())
+        if (dynamic_cast<I*>(c.get()) && HandlerLive(c.get())) handlers.emplace_back(c.get());
+    for (auto& h : handlers) {
+        if (!h || !HandlerLive(h.get())) continue;
+        try {
+            call(*dynamic_cast<I*>(h.get()));
+        } catch (...) {
+            ReportHandlerError();
+        }
+    }
+}
+}  // namespace detail
+
 template <class I>
 GameObject* GetEventHandler(GameObject* start) {
     for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
@@ -105,17 +125,7 @@ GameObject* ExecuteHierarchy(GameObject* start, F&& call) {
     GameObject* target = GetEventHandler<I>(start);
     if (!target) return nullptr;
     Ref<GameObject> keep(target);
-    std::vector<Ref<Component>> handlers;
-    for (auto& c : target->components())
-        if (dynamic_cast<I*>(c.get()) && detail::HandlerLive(c.get())) handlers.emplace_back(c.get());
-    for (auto& h : handlers) {
-        if (!h || !detail::HandlerLive(h.get())) continue;
-        try {
-            call(*dynamic_cast<I*>(h.get()));
-        } catch (...) {
-            ReportHandlerError();
-        }
-    }
+    detail::SendToHandlers<I>(*target, call);
     return keep.get();
 }
 
