@@ -1,7 +1,7 @@
 #pragma once
-// A simulated race drawn in a small hidden window under the (virtual) display, with a way to
-// count the pixels of an element's rectangle that pass a colour test. Without a display the
-// test is skipped with the reason.
+// A simulated race (or any fixture built on one, such as the garage's) drawn in a small hidden
+// window under the (virtual) display, with a way to count the pixels of an element's rectangle
+// that pass a colour test. Without a display the test is skipped with the reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +17,13 @@
 #include "tests/support/GLFixture.h"
 #include "tests/support/SimulatedRace.h"
 
-class RaceWindowFixture : public SimulatedRace {
+template <class Base>
+class WindowFixtureOn : public Base {
 protected:
     static constexpr int kWidth = 640, kHeight = 360;
 
     void SetUp() override {
-        SimulatedRace::SetUp();
+        Base::SetUp();
         std::string whyNot;
         window = testgl::OpenWindow(kWidth, kHeight, whyNot);
         if (!window) GTEST_SKIP() << whyNot;
@@ -30,7 +31,7 @@ protected:
     void TearDown() override {
         if (window) testgl::ExpectNoGLErrors();
         window.reset();
-        SimulatedRace::TearDown();
+        Base::TearDown();
     }
     // Draws a frame and reads it back.
     std::shared_ptr<engine::Texture2D> Frame() {
@@ -49,3 +50,5 @@ protected:
     }
     std::unique_ptr<engine::Window> window;
 };
+
+using RaceWindowFixture = WindowFixtureOn<SimulatedRace>;

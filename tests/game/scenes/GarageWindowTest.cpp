@@ -3,53 +3,15 @@
 // mode and map menus into a race, and the pause menu's garage button brings it back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <utility>
-
-#include "engine/app/Window.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/RectTransform.h"
 #include "game/garage/MainMenu.h"
 #include "game/garage/TopMenu.h"
-#include "tests/support/GLFixture.h"
 #include "tests/support/GarageFixture.h"
+#include "tests/support/RaceWindowFixture.h"
 
 namespace {
 
-class GarageWindowTest : public GarageFixture {
-protected:
-    static constexpr int kWidth = 640, kHeight = 360;
-
-    void SetUp() override {
-        GarageFixture::SetUp();
-        std::string whyNot;
-        window = testgl::OpenWindow(kWidth, kHeight, whyNot);
-        if (!window) GTEST_SKIP() << whyNot;
-    }
-    void TearDown() override {
-        window.reset();
-        GarageFixture::TearDown();
-    }
-    std::shared_ptr<engine::Texture2D> Frame() {
-        engine::Graphics::RenderFrame();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
-    template <class Ink>
-    static std::pair<int, int> Count(const engine::Texture2D& shot, engine::GameObject* go, Ink ink) {
-        const engine::Rect r = engine::RectTransform::Of(go)->worldRect();
-        int hits = 0, all = 0;
-        for (int y = std::max(0, int(r.yMin())); y < std::min(kHeight, int(r.yMax())); ++y)
-            for (int x = std::max(0, int(r.xMin())); x < std::min(kWidth, int(r.xMax())); ++x, ++all)
-                hits += ink(shot.GetPixel32(x, y)) ? 1 : 0;
-        return {hits, all};
-    }
-    std::unique_ptr<engine::Window> window;
-};
+using GarageWindowTest = WindowFixtureOn<GarageFixture>;
 
 bool White(engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 bool Orange(engine::Color32 p) { return p.r > 180 && p.g > 80 && p.g < 150 && p.b < 60; }
