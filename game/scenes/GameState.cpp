@@ -27,6 +27,7 @@
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/TutorialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -117,4 +118,7 @@ void GameState::ConnectLayers() {
     };
     // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
     GarageScenes::ConnectLayers();
+    // The tutorials: the manager's binder, the held window queue and back key, the finish
+    // board's and the level-up's checks.
+    TutorialScenes::ConnectLayers();
 }
