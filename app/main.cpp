@@ -1,9 +1,10 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
-//           [--race endless|time-trial|free-ride [--road one-way|two-way] [--map 1-4] [--night]]
+//           [--race endless|time-trial|free-ride|tutorial [--road one-way|two-way] [--map 1-4]
+//           [--night]]
 // With --race the game drives straight from the garage into a race once start-up is done,
-// as the map menu would start it.
+// as the map menu would start it; "tutorial" is the driving lessons' race.
 // Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
 // already running on it, a headless run whose start-up did not finish); 2 a wrong command line
 // or settings file.
@@ -58,7 +59,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
                  "[--settings FILE]\n"
-                 "               [--race endless|time-trial|free-ride [--road one-way|two-way] "
+                 "               [--race endless|time-trial|free-ride|tutorial [--road one-way|two-way] "
                  "[--map 1-4] [--night]]\n");
 }
 
@@ -247,6 +248,16 @@ std::string SettingsProblem() {
 bool StartRaceWhenReady(const RaceChoice& c) {
     if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
+    // The driving lessons have no menu of their own: their race opens from the garage.
+    if (c.mode == StaticValues::GameMode::tutorial) {
+        StaticValues::gameMode = c.mode;
+        StaticValues::gameModeDirection = c.direction;
+        StaticValues::mapName = c.map;
+        StaticValues::light = c.light;
+        StaticValues::weather = SceneLoading::Weather::normal;
+        SceneManagerPro::LoadScene("SceneLoading", engine::LoadSceneMode::Single);
+        return true;
+    }
     SelectMap* menu = engine::GameObject::FindObjectOfType<SelectMap>();
     static bool menuAsked = false;
     if (menu == nullptr) {
@@ -299,7 +310,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             if (v == "endless") c.mode = Mode::endless;
             else if (v == "time-trial") c.mode = Mode::timeTrail;
             else if (v == "free-ride") c.mode = Mode::freeRide;
-            else return refuse("--race " + v + ": the race is endless, time-trial or free-ride");
+            else if (v == "tutorial") c.mode = Mode::tutorial;
+            else return refuse("--race " + v + ": the race is endless, time-trial or free-ride (or the driving lessons, tutorial)");
             o.race = c;
             o.raceNamed = true;
         } else if (a == "--road") {

@@ -8,6 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/economy/MenuServices.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
+#include "game/garage/InGameTutorial.h"
 #include "game/garage/Level5_ClubTutorial.h"
 #include "game/garage/MainMenu.h"
 #include "game/garage/SelectGameModeEnum.h"
@@ -330,6 +333,139 @@ void BuildClubTutorial(GameObject& root) {
     go->GetComponent<engine::Image>()->color = {0.85f, 0.45f, 0.1f, 1};
 }
 
+
+// ---- the driving lessons --------------------------------------------------------------------
+
+const engine::Color kTick{0.3f, 0.8f, 0.35f, 1};
+
+// A lesson's description comes in from above on "ShowDescription" and goes on
+// "HideDescription"; its hint pulses while the lesson runs (the kind's trigger, then
+// "Training") and shrinks away on "deactive".
+std::shared_ptr<engine::AnimatorController> DescriptionController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("LessonDescription");
+        made->State("Hidden")
+            .Alpha(0, 0)
+            .State("Show", 0.3f)
+            .Alpha(0, 0)
+            .Alpha(0.3f, 1)
+            .Scale(0, {0.9f, 0.9f, 1})
+            .Scale(0.3f, {1, 1, 1})
+            .State("Shown")
+            .Alpha(0, 1)
+            .State("Hide", 0.3f)
+            .Alpha(0, 1)
+            .Alpha(0.3f, 0)
+            .Transition("", "Show", "ShowDescription")
+            .OnTrigger("ShowDescription")
+            .Transition("Show", "Shown")
+            .ExitTime(1)
+            .Transition("", "Hide", "HideDescription")
+            .OnTrigger("HideDescription")
+            .Transition("Hide", "Hidden")
+            .ExitTime(1);
+        return made;
+    }();
+    return c;
+}
+
+std::shared_ptr<engine::AnimatorController> HintController() {
+    static std::shared_ptr<engine::AnimatorController> c = [] {
+        auto made = engine::AnimatorController::Create("LessonHint");
+        made->State("Idle")
+            .State("Training", 1, true)
+            .Scale(0, {1, 1, 1})
+            .Scale(0.5f, {1.12f, 1.12f, 1})
+            .Scale(1, {1, 1, 1})
+            .State("Close", 0.25f)
+            .Alpha(0, 1)
+            .Alpha(0.25f, 0)
+            .Transition("", "Training", "Training")
+            .OnTrigger("Training")
+            .Transition("", "Close", "deactive")
+            .OnTrigger("deactive");
+        return made;
+    }();
+    return c;
+}
+
+struct LessonDef {
+    InGameTutorial::TrainingType type;
+    const char* name;
+    const char* text;
+    InGameTutorial::TrainingType next;
+    Vector2 hintPosition, hintSize;
+    const char* hintCaption;
+};
+
+void AddLesson(InGameTutorial* lessons, GameObject* canvas, const LessonDef& d) {
+    InGameTutorial::TrainParam t;
+    t.trainType = d.type;
+    t.nextTrainType = d.next;
+    t.waitBeforeNextTraining = 1.5f;
+    GameObject* root = Ui(d.name, canvas, {0.5f, 0.5f}, {1280, 720});
+    t.gameObject = root;
+    GameObject* description = MenuPanel("Description", root, {760, 100}, {0, 220});
+    t.descriptionAnim = Animated(description);
+    Box("Accent", description, {736, 5}, {0, 40}, kAccent);
+    t.description = HudPersian("txtDescription", description, d.text, 28, {720, 80}, {0, -4});
+    t.description->pLength = 48;
+    t.description->SetPersianText(d.text);
+    t.tick = Box("Tick", description, {44, 44}, {-350, 0}, kTick);
+    Box("Mark", t.tick.get(), {10, 24}, {6, 0}, engine::Color::white());
+    t.tick->SetActive(false);
+    // The hint over the control the lesson is about: a released and a pressed look.
+    GameObject* hint = Ui("Hint", root, {0.5f, 0.5f}, d.hintSize, d.hintPosition);
+    t.uiObject = hint;
+    t.uiAnim = AnimateRealtime(hint, HintController());
+    hint->AddComponent<engine::CanvasGroup>();
+    GameObject* released = Box("background", hint, d.hintSize, {0, 0}, {1, 1, 1, 0.18f});
+    Frame(released, d.hintSize, {0, 0});
+    GameObject* pressed = Box("Image", released, d.hintSize, {0, 0}, {0.98f, 0.72f, 0.16f, 0.45f});
+    pressed->SetActive(false);
+    if (d.hintCaption) HudPersian("txtHint", hint, d.hintCaption, 22, {d.hintSize.x + 80, 36}, {0, d.hintSize.y / 2 + 26});
+    root->SetActive(false);
+    lessons->trains.push_back(t);
+}
+
+// The lessons over the race (above its display), in the race scene itself so they outlive
+// the display, which the closing takes away.
+void BuildLessons() {
+    using T = InGameTutorial::TrainingType;
+    GameObject* canvas = MenuRoot("InGameTutorial", 8);
+    auto* lessons = canvas->AddComponent<InGameTutorial>();
+    lessons->trainType = T::Gas;
+    const LessonDef defs[] = {
+        {T::Gas, "Gas", "پدال گاز را نگه دار تا ماشین سرعت بگیرد", T::Brake, {295, -240}, {150, 220}, "گاز"},
+        {T::Brake, "Brake", "حالا پدال ترمز را نگه دار و سرعت را کم کن", T::Steering, {145, -265}, {150, 170}, "ترمز"},
+        {T::Steering, "Steering", InGameTutorial::SteeringText(true).c_str(), T::ChangeView, {0, -150}, {420, 60}, nullptr},
+        {T::ChangeView, "ChangeView", "روی دوربین کلیک کن تا از پشت فرمان رانندگی کنی", T::ChangeView, {290, 290}, {120, 120}, "دوربین"},
+        {T::HighSpeed, "HighSpeed", "گاز بده و به سرعت بیشتر از ۱۰۰ کیلومتر برس", T::NearMiss, {-520, -260}, {200, 120}, "سرعت"},
+        {T::NearMiss, "NearMiss", "با سرعت بیشتر از ۱۰۰ از کنار ماشین ها رد شو تا امتیاز بگیری", T::TrainingFinished, {0, -60}, {300, 140}, nullptr},
+    };
+    for (const LessonDef& d : defs) AddLesson(lessons, canvas, d);
+    // The closing panel: the last "lesson" shows it once the car stands still.
+    InGameTutorial::TrainParam closing;
+    closing.trainType = T::TrainingFinished;
+    closing.nextTrainType = T::TrainingFinished;
+    GameObject* root = Ui("TrainingFinished", canvas, {0.5f, 0.5f}, {1280, 720});
+    closing.gameObject = root;
+    Box("Shade", root, {2560, 1440}, {0, 0}, kShade, true);
+    GameObject* window = MenuPanel("Window", root, {760, 340}, {0, 0});
+    closing.uiAnim = Animated(window);
+    HudPersian("txtTitle", window, "آفرین، رانندگی را یاد گرفتی", 36, {700, 60}, {0, 110});
+    Bubble(window, "حالا یک نام برای خودت انتخاب کن و راهی نمایشگاه شو", {700, 110}, {0, 10});
+    GameObject* ok = MenuButton("btnOK", window, "ادامه", {240, 72}, {0, -115}, On(lessons, &InGameTutorial::btnOK_Click));
+    ok->GetComponent<engine::Image>()->color = {0.85f, 0.45f, 0.1f, 1};
+    root->SetActive(false);
+    lessons->trains.push_back(closing);
+    // The cover over the display's camera button, once the views are learnt.
+    GameObject* cover = Box("BlockChangeView", canvas, {110, 110}, {290, 290}, {0.05f, 0.05f, 0.08f, 0.75f}, true);
+    cover->SetActive(false);
+    lessons->blockChangeView = cover;
+    canvas->SetActive(true);
+}
+
 }  // namespace
 
 void TutorialScenes::Register() {
@@ -346,6 +482,20 @@ void TutorialScenes::Register() {
     Prefabs::Register("TP4_T1_Mission", BuildMission);
     Prefabs::Register("TP5_T1_EditProfile", BuildEditProfileStep);
     Prefabs::Register("Level5_ClubTutorial", BuildClubTutorial);
+    // The lessons' race is a race scene of the tutorial mode: the map's own scene with the
+    // lessons on it.
+    using engine::SceneCatalog;
+    for (int map = 1; map <= 4; ++map)
+        for (const char* light : {"-day", "-night"}) {
+            const std::string name = "map" + std::to_string(map) + light + "-normal";
+            const SceneCatalog::Builder* race = SceneCatalog::BuilderOf(name);
+            if (race == nullptr || !*race) continue;
+            SceneCatalog::Builder previous = *race;
+            SceneCatalog::Register(name, [previous](engine::Scene& scene) {
+                previous(scene);
+                if (StaticValues::gameMode == StaticValues::GameMode::tutorial) BuildLessons();
+            });
+        }
 }
 
 void TutorialScenes::AddServices(GameObject* manager) {
