@@ -4,7 +4,10 @@
 #include "game/garage/MainMenu.h"
 #include "game/garage/TutorialManager.h"
 
-void TP2_T2_FreeCamera::Start() { MarkActive(); }
+void TP2_T2_FreeCamera::Start() {
+    MarkActive();
+    if (captureButton) captureButton->SetActive(static_cast<bool>(TutorialManager::port().captureGarageScreen));
+}
 
 void TP2_T2_FreeCamera::Update() {
     if (finished() || capturing_) return;

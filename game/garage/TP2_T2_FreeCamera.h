@@ -10,6 +10,8 @@ class TP2_T2_FreeCamera : public TutorialBase {
 public:
     engine::Ref<engine::GameObject> topPanel, bottomPanel;
     engine::Ref<engine::Animator> topAnim, bottomAnim;
+    // Shown only while the garage can take its screenshot.
+    engine::Ref<engine::GameObject> captureButton;
 
     void Start() override;
     void Update() override;

@@ -65,7 +65,10 @@ std::shared_ptr<engine::AnimatorController> StepController() {
             .Scale(0.25f, {1, 1, 1})
             .Alpha(0, 0)
             .Alpha(0.25f, 1)
+            // Held fully open: the last frame of the opening may fall short of its end.
             .State("Idle")
+            .Scale(0, {1, 1, 1})
+            .Alpha(0, 1)
             .State("Close", 0.25f)
             .Scale(0, {1, 1, 1})
             .Scale(0.25f, {0.8f, 0.8f, 1})
@@ -175,7 +178,7 @@ void BuildTouchOnCar(GameObject& root) {
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panelAnim = Animated(panel);
     Frame(panel, kFreeCamera.size, kFreeCamera.position);
-    PointAt(panel, kFreeCamera, "با دوربین آزاد ماشینت را از هر طرف ببین", {420, 110}, true);
+    PointAt(panel, kFreeCamera, "با دوربین آزاد ماشینت را از هر طرف ببین", {420, 110}, false);
 }
 
 void BuildFreeCamera(GameObject& root) {
@@ -189,9 +192,11 @@ void BuildFreeCamera(GameObject& root) {
     GameObject* bottom = Ui("Bottom", &root, {0.5f, 0.5f}, {1280, 200}, {0, -250});
     step->bottomPanel = bottom;
     step->bottomAnim = Animated(bottom);
-    Bubble(bottom, "برای برگشتن به منو روی «بازگشت» بزن", {460, 100}, {-60, 0});
-    Pointer(bottom, {-330, -15}, false);
-    MenuButton("btnCapture", bottom, "عکس", {160, 70}, {420, -40}, On(step, &TP2_T2_FreeCamera::btnCapture_Click));
+    Bubble(bottom, "برای برگشتن به منو روی دکمه بازگشت بزن", {460, 100}, {-60, 10});
+    // The free camera's own back button, framed.
+    Frame(bottom, {200, 70}, {-520, -50});
+    step->captureButton =
+        MenuButton("btnCapture", bottom, "عکس", {160, 70}, {420, -40}, On(step, &TP2_T2_FreeCamera::btnCapture_Click));
 }
 
 void BuildStartGame(GameObject& root) {
@@ -200,7 +205,7 @@ void BuildStartGame(GameObject& root) {
     step->targetButton = kStartButton.path;
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panelAnim = Animated(panel);
-    PointAt(panel, kStartButton, "برای رفتن به مسابقه روی «شروع» بزن", {460, 110}, true);
+    PointAt(panel, kStartButton, "برای رفتن به مسابقه روی دکمه شروع بزن", {460, 110}, true);
     Over(panel, kStartButton, "شروع", step, &TP3_T1_StartGame::btnStart_Click);
 }
 
@@ -224,7 +229,7 @@ void BuildClickOnNextStep(GameObject& root) {
     step->targetButton = kNextStep.path;
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panelAnim = Animated(panel);
-    PointAt(panel, kNextStep, "حالا روی «مرحله بعد» بزن تا نقشه مراحل باز شود", {460, 120}, true);
+    PointAt(panel, kNextStep, "حالا روی مرحله بعد بزن تا نقشه مراحل باز شود", {460, 120}, true);
     Over(panel, kNextStep, "مرحله بعد", step, &TP3_T3_ClickOnNextStep::btnNextStep_Click);
 }
 

@@ -40,6 +40,21 @@ public:
 
 class TutorialTest : public TutorialFixture {
 protected:
+    // The step's own button lies exactly over the real one it stands for.
+    template <class Step>
+    void ExpectOver(const std::string& real) {
+        engine::GameObject* step = StepObject<Step>();
+        ASSERT_TRUE(step);
+        engine::Transform* own = step->transform().Find("Panel/btnTutorial");
+        engine::GameObject* target = engine::GameObject::Find(real);
+        ASSERT_TRUE(own && target) << real;
+        const engine::Rect a = engine::RectTransform::Of(own->gameObject())->worldRect();
+        const engine::Rect b = engine::RectTransform::Of(target)->worldRect();
+        EXPECT_NEAR(a.x, b.x, 1) << real;
+        EXPECT_NEAR(a.y, b.y, 1) << real;
+        EXPECT_NEAR(a.width, b.width, 1) << real;
+        EXPECT_NEAR(a.height, b.height, 1) << real;
+    }
     std::string Made() {
         engine::GameObject* step = Tutorials()->currentStep();
         return step ? step->name : "";
@@ -144,6 +159,7 @@ TEST_F(TutorialTest, TheStepsPressTheRealButtonsFromTheMainMenuIntoTheFirstRace)
     ASSERT_TRUE(WaitFor([] { return StepObject<TP3_T1_StartGame>() != nullptr; }, 1));
     Step(20);
     EXPECT_TRUE(StepActive());
+    ExpectOver<TP3_T1_StartGame>("MainMenu/Panels/DownMenu/btnStart");
     ClickStep<TP3_T1_StartGame>("Panel/btnTutorial");
     ASSERT_TRUE(WaitFor([this] { return SceneOpen("SelectGameModeMenu") && SelectGameMode::instance(); }, 3));
     EXPECT_FALSE(SceneOpen("MainMenu"));
@@ -152,10 +168,12 @@ TEST_F(TutorialTest, TheStepsPressTheRealButtonsFromTheMainMenuIntoTheFirstRace)
     EXPECT_EQ(StepObject<TP3_T2_ClickOnCareer>()->transform().parent(), &Tutorials()->transform());
     EXPECT_TRUE(StepActive());
     Step(20);
+    ExpectOver<TP3_T2_ClickOnCareer>("SelectGameModeMenu/CareerParent/btnGameMode");
     ClickStep<TP3_T2_ClickOnCareer>("Panel/btnTutorial");
     EXPECT_EQ(SelectGameMode::instance()->lastGameMode, StaticValues::GameMode::career);
     ASSERT_TRUE(WaitFor([] { return StepObject<TP3_T3_ClickOnNextStep>() != nullptr; }, 1));
     Step(20);
+    ExpectOver<TP3_T3_ClickOnNextStep>("SelectGameModeMenu/btnNextStep");
     ClickStep<TP3_T3_ClickOnNextStep>("Panel/btnTutorial");
     ASSERT_TRUE(WaitFor([] { return CareerMenu::instance().get() != nullptr; }, 3));
     // The career map explained, then its start pressed.
@@ -164,6 +182,7 @@ TEST_F(TutorialTest, TheStepsPressTheRealButtonsFromTheMainMenuIntoTheFirstRace)
     ClickStep<TP3_T4_CareerDescription>("Panel/Window/btnOK");
     ASSERT_TRUE(WaitFor([] { return StepObject<TP3_T3_ClickOnNextStep>() != nullptr; }, 1));
     Step(30);
+    ExpectOver<TP3_T3_ClickOnNextStep>("CareerMenu/btnPlay_EasyMode");
     ClickStep<TP3_T3_ClickOnNextStep>("Panel/btnTutorial");
     // The race: once its display is up the controls step holds it still.
     ASSERT_TRUE(WaitFor([] { return IngameMenu::instance().get() != nullptr; }, 10));
