@@ -37,6 +37,7 @@
 #include "game/core/CloudSave.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
+#include "game/garage/MainMenu.h"
 #include "game/garage/SelectMap.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
@@ -248,8 +249,10 @@ std::string SettingsProblem() {
 bool StartRaceWhenReady(const RaceChoice& c) {
     if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
-    // The driving lessons have no menu of their own: their race opens from the garage.
+    // The driving lessons have no menu of their own: their race opens from the garage once
+    // its menus are up (they would otherwise come in over the race).
     if (c.mode == StaticValues::GameMode::tutorial) {
+        if (!MainMenu::instance()) return false;
         StaticValues::gameMode = c.mode;
         StaticValues::gameModeDirection = c.direction;
         StaticValues::mapName = c.map;

@@ -433,6 +433,8 @@ engine::Routine InGameTutorial::ExecuteAfterFinishTrainingTask() {
     // The lessons are over and the race with them: the race's 30 km/h floor no longer holds
     // the car, so the brake can bring it to rest.
     StaticValues::isGameRunning = false;
+    // The cover stood over the display's camera button, which has gone with it.
+    Show(blockChangeView, false);
     // Into the middle lanes, then braked to a stop.
     while (driveTrain && Speed() > 0.05f) {
         const float lane = Lane();

@@ -282,9 +282,15 @@ void BuildChooseController(GameObject& root) {
     float x = 345;
     for (int i = 0; i < 4; ++i) {
         GameObject* holder = Ui(types[i].name, window, {0.5f, 0.5f}, {210, 170}, {x, 20});
-        MenuButton("btnControlType", holder, types[i].caption, {210, 170}, {0, 0}, [ref, i] {
+        GameObject* button = MenuButton("btnControlType", holder, types[i].caption, {210, 170}, {0, 0}, [ref, i] {
             if (TP4_T1_ChooseController* s = ref.get()) s->btnControlType_Click(i);
         });
+        // Two short lines fit the tile.
+        if (auto* caption = button->transform().Find("txtCaption")->gameObject()->GetComponent<PersianText>()) {
+            caption->fontSize = 24;
+            caption->pLength = 10;
+            caption->SetPersianText(types[i].caption);
+        }
         GameObject* border = Ui("Border", holder, {0.5f, 0.5f}, {210, 170});
         Frame(border, {210, 170}, {0, 0});
         border->SetActive(false);
@@ -410,7 +416,8 @@ void AddLesson(InGameTutorial* lessons, GameObject* canvas, const LessonDef& d) 
     t.waitBeforeNextTraining = 1.5f;
     GameObject* root = Ui(d.name, canvas, {0.5f, 0.5f}, {1280, 720});
     t.gameObject = root;
-    GameObject* description = MenuPanel("Description", root, {760, 100}, {0, 220});
+    // Below the display's top row.
+    GameObject* description = MenuPanel("Description", root, {760, 100}, {0, 160});
     t.descriptionAnim = Animated(description);
     Box("Accent", description, {736, 5}, {0, 40}, kAccent);
     t.description = HudPersian("txtDescription", description, d.text, 28, {720, 80}, {0, -4});
@@ -443,7 +450,7 @@ void BuildLessons() {
     const LessonDef defs[] = {
         {T::Gas, "Gas", "پدال گاز را نگه دار تا ماشین سرعت بگیرد", T::Brake, {295, -240}, {150, 220}, "گاز"},
         {T::Brake, "Brake", "حالا پدال ترمز را نگه دار و سرعت را کم کن", T::Steering, {145, -265}, {150, 170}, "ترمز"},
-        {T::Steering, "Steering", InGameTutorial::SteeringText(true).c_str(), T::ChangeView, {0, -150}, {420, 60}, nullptr},
+        {T::Steering, "Steering", InGameTutorial::SteeringText(true).c_str(), T::ChangeView, {-450, -265}, {360, 160}, nullptr},
         {T::ChangeView, "ChangeView", "روی دوربین کلیک کن تا از پشت فرمان رانندگی کنی", T::ChangeView, {290, 290}, {120, 120}, "دوربین"},
         {T::HighSpeed, "HighSpeed", "گاز بده و به سرعت بیشتر از ۱۰۰ کیلومتر برس", T::NearMiss, {-520, -260}, {200, 120}, "سرعت"},
         {T::NearMiss, "NearMiss", "با سرعت بیشتر از ۱۰۰ از کنار ماشین ها رد شو تا امتیاز بگیری", T::TrainingFinished, {0, -60}, {300, 140}, nullptr},
