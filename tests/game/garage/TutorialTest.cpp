@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
 #include "game/career/CareerMenu.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/StaticValues.h"
@@ -285,7 +287,13 @@ TEST_F(TutorialTest, TheClubTutorialShowsOnceOnlyOverAFreeMainMenu) {
     ASSERT_TRUE(WaitFor([club] { return club->rootObject->activeSelf(); }, 2));
     EXPECT_TRUE(StepActive());
     Step(30);
+    // The club hub, opened by its scene name (a stand-in where the build has none yet).
+    if (!engine::SceneCatalog::Has("ClubMenu"))
+        engine::SceneCatalog::Register("ClubMenu", [](engine::Scene&) { engine::GameObject::Create("ClubHubStandIn"); });
     ClickStep<Level5_ClubTutorial>("RootObject/Window/btnClub");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("ClubMenu"); }, 2));
+    EXPECT_FALSE(SceneOpen("MainMenu"));
+    EXPECT_FALSE(SceneOpen("TopMenu_Buttons"));
     EXPECT_TRUE(StaticValues::clubTutorialViewed);
     EXPECT_EQ(Stored("p3"), "True");
     EXPECT_FALSE(StepActive());
