@@ -26,11 +26,21 @@ void TutorialBase::MoveUnderManager() {
 
 bool TutorialBase::TargetReady() {
     if (targetButton.empty()) return true;
-    engine::GameObject* go = engine::GameObject::Find(targetButton);
-    const engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (go && go->activeInHierarchy() && button && button->IsInteractable()) return true;
+    // One path, or several joined by "|" for buttons that take turns in one place.
+    bool found = false;
+    for (std::size_t from = 0; from <= targetButton.size();) {
+        std::size_t bar = targetButton.find('|', from);
+        if (bar == std::string::npos) bar = targetButton.size();
+        engine::GameObject* go = engine::GameObject::Find(targetButton.substr(from, bar - from));
+        const engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        if (go && go->activeInHierarchy() && button) {
+            found = true;
+            if (button->IsInteractable()) return true;
+        }
+        from = bar + 1;
+    }
     engine::Debug::LogWarning("tutorials: " + gameObject()->name + " skipped: its button \"" + targetButton +
-                              (go ? "\" cannot be pressed" : "\" is not on screen"));
+                              (found ? "\" cannot be pressed" : "\" is not on screen"));
     Finish();
     engine::Object::Destroy(gameObject());
     return false;

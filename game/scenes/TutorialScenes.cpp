@@ -51,7 +51,8 @@ struct Target {
 const Target kStartButton{"MainMenu/Panels/DownMenu/btnStart", {300, -291}, {260, 90}};
 const Target kCareerTile{"SelectGameModeMenu/CareerParent/btnGameMode", {-480, 130}, {210, 150}};
 const Target kNextStep{"SelectGameModeMenu/btnNextStep", {450, -290}, {240, 76}};
-const Target kCareerStart{"CareerMenu/btnPlay_EasyMode", {480, -290}, {220, 70}};
+// The career map's start: the easy or the hard stage's button, in one place.
+const Target kCareerStart{"CareerMenu/btnPlay_EasyMode|CareerMenu/btnPlay_HardMode", {480, -290}, {220, 70}};
 const Target kMissionTab{"TopMenu_Buttons/Tabs/btnMission", {544, 250}, {150, 56}};
 const Target kFreeCamera{"MainMenu/Panels/btnFreeCamera", {-520, 120}, {200, 60}};
 
