@@ -2,9 +2,7 @@
 
 #include "game/garage/MainMenu.h"
 
-void TP3_T1_StartGame::Start() {
-    if (TargetReady()) MarkActive();
-}
+void TP3_T1_StartGame::Start() { StartCoroutine(MarkActiveWhenTargetReady()); }
 
 void TP3_T1_StartGame::btnStart_Click() {
     if (finished() || !TargetReady()) return;

@@ -3,9 +3,7 @@
 #include "game/career/CareerMenu.h"
 #include "game/garage/SelectGameMode.h"
 
-void TP3_T3_ClickOnNextStep::Start() {
-    if (TargetReady()) MarkActive();
-}
+void TP3_T3_ClickOnNextStep::Start() { StartCoroutine(MarkActiveWhenTargetReady()); }
 
 bool TP3_T3_ClickOnNextStep::Ready() { return !finished() && TargetReady(); }
 

@@ -3,9 +3,7 @@
 #include "game/core/SharedMenuData.h"
 #include "game/garage/TopMenu_Buttons.h"
 
-void TP4_T1_Mission::Start() {
-    if (TargetReady()) MarkActive();
-}
+void TP4_T1_Mission::Start() { StartCoroutine(MarkActiveWhenTargetReady()); }
 
 void TP4_T1_Mission::btnMission_Click() {
     if (finished() || !TargetReady()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/garage/TutorialManager.h"
@@ -24,26 +25,33 @@ void TutorialBase::MoveUnderManager() {
     if (TutorialManager* m = Manager()) transform().SetParent(&m->transform(), false);
 }
 
-bool TutorialBase::TargetReady() {
+bool TutorialBase::TargetOnScreen() const {
     if (targetButton.empty()) return true;
     // One path, or several joined by "|" for buttons that take turns in one place.
-    bool found = false;
     for (std::size_t from = 0; from <= targetButton.size();) {
         std::size_t bar = targetButton.find('|', from);
         if (bar == std::string::npos) bar = targetButton.size();
         engine::GameObject* go = engine::GameObject::Find(targetButton.substr(from, bar - from));
         const engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
-        if (go && go->activeInHierarchy() && button) {
-            found = true;
-            if (button->IsInteractable()) return true;
-        }
+        if (go && go->activeInHierarchy() && button && button->IsInteractable()) return true;
         from = bar + 1;
     }
+    return false;
+}
+
+bool TutorialBase::TargetReady() {
+    if (TargetOnScreen()) return true;
     engine::Debug::LogWarning("tutorials: " + gameObject()->name + " skipped: its button \"" + targetButton +
-                              (found ? "\" cannot be pressed" : "\" is not on screen"));
+                              "\" is not on screen or cannot be pressed");
     Finish();
     engine::Object::Destroy(gameObject());
     return false;
+}
+
+engine::Routine TutorialBase::MarkActiveWhenTargetReady() {
+    const double until = engine::Time::realtimeSinceStartup() + 1.0;
+    while (!TargetOnScreen() && engine::Time::realtimeSinceStartup() < until) co_await engine::NextFrame{};
+    if (TargetReady()) MarkActive();
 }
 
 void TutorialBase::Block(float seconds) {

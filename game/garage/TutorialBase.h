@@ -35,6 +35,11 @@ protected:
     // True when the target button is on screen and can be pressed; otherwise logs it and
     // finishes the step, so a missing menu never locks the player out.
     bool TargetReady();
+    // The target button is on screen and can be pressed (no log, nothing finished).
+    bool TargetOnScreen() const;
+    // For a step shown at once: gives its menu a moment (1 s of real time) to come up, then
+    // marks the step on screen, or skips it as TargetReady does.
+    engine::Routine MarkActiveWhenTargetReady();
     static void Block(float seconds);
     static void Click1();
     static void Click2();

@@ -24,6 +24,8 @@
 #include "game/garage/TP3_T3_ClickOnNextStep.h"
 #include "game/garage/TP3_T4_CareerDescription.h"
 #include "game/garage/TP4_T1_ChooseController.h"
+#include "game/economy/MenuServices.h"
+#include "game/race/FinishGameBoard.h"
 #include "game/race/IngameMenu.h"
 #include "tests/support/TutorialFixture.h"
 
@@ -98,6 +100,19 @@ TEST_F(TutorialTest, TheNextPackFollowsTheStoredProgressAndWaitsForItsCareerStag
             engine::Object::DestroyImmediate(step);
         }
     }
+    // The finish board asks after a won stage, the level-up window after a new level.
+    StaticValues::lastCompletedTutorialPack = 2;
+    StaticValues::careerNumber = 1;
+    ASSERT_TRUE(FinishGameBoard::port().checkForNextTutorial);
+    FinishGameBoard::port().checkForNextTutorial();
+    EXPECT_EQ(Made(), "TP4_T1_Mission(Clone)");
+    engine::Object::DestroyImmediate(Tutorials()->currentStep());
+    SetLevel(5, 0);
+    ASSERT_TRUE(MenuServices::port().checkForLevelBasedTutorial);
+    MenuServices::port().checkForLevelBasedTutorial();
+    ASSERT_TRUE(Tutorials()->levelBasedStep());
+    EXPECT_EQ(Tutorials()->levelBasedStep()->name, "Level5_ClubTutorial(Clone)");
+    engine::Object::DestroyImmediate(Tutorials()->levelBasedStep());
     // A negative level never shows, however far the career is.
     Tutorials()->tutorialPacks[3].level = -1;
     StaticValues::lastCompletedTutorialPack = 2;
