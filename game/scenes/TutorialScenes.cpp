@@ -448,10 +448,11 @@ void BuildLessons() {
     GameObject* canvas = MenuRoot("InGameTutorial", 8);
     auto* lessons = canvas->AddComponent<InGameTutorial>();
     lessons->trainType = T::Gas;
+    const std::string steering = InGameTutorial::SteeringText(true);
     const LessonDef defs[] = {
         {T::Gas, "Gas", "پدال گاز را نگه دار تا ماشین سرعت بگیرد", T::Brake, {295, -240}, {150, 220}, "گاز"},
         {T::Brake, "Brake", "حالا پدال ترمز را نگه دار و سرعت را کم کن", T::Steering, {145, -265}, {150, 170}, "ترمز"},
-        {T::Steering, "Steering", InGameTutorial::SteeringText(true).c_str(), T::ChangeView, {-450, -265}, {360, 160}, nullptr},
+        {T::Steering, "Steering", steering.c_str(), T::ChangeView, {-450, -265}, {360, 160}, nullptr},
         {T::ChangeView, "ChangeView", "روی دوربین کلیک کن تا از پشت فرمان رانندگی کنی", T::ChangeView, {290, 290}, {120, 120}, "دوربین"},
         {T::HighSpeed, "HighSpeed", "گاز بده و به سرعت بیشتر از ۱۰۰ کیلومتر برس", T::NearMiss, {-520, -260}, {200, 120}, "سرعت"},
         {T::NearMiss, "NearMiss", "با سرعت بیشتر از ۱۰۰ از کنار ماشین ها رد شو تا امتیاز بگیری", T::TrainingFinished, {0, -60}, {300, 140}, nullptr},
