@@ -27,6 +27,8 @@
 #include "game/economy/MenuServices.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/race/IngameMenu.h"
+#include "game/social/EditProfile.h"
+#include "game/garage/TP5_T1_EditProfile.h"
 #include "tests/support/TutorialFixture.h"
 
 namespace {
@@ -327,6 +329,41 @@ TEST_F(TutorialTest, AWaitingClubTutorialSeenMeanwhileGoesWithoutShowing) {
     OpenGarage();
     ASSERT_TRUE(WaitFor([this] { return Tutorials()->levelBasedStep() == nullptr; }, 2));
     EXPECT_FALSE(StepActive());
+}
+
+TEST_F(TutorialTest, TheProfileStepOpensItsEditorAndEndsWithItsSubmitOrItsClose) {
+    StaticValues::careerNumber = 2;
+    StaticValues::lastCompletedTutorialPack = 4;
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
+    for (bool submit : {true, false}) {
+        SCOPED_TRACE(submit ? "submitted" : "closed");
+        StaticValues::lastCompletedTutorialPack = 3;
+        Tutorials()->tutorialIndex = 0;
+        Tutorials()->CheckForNextTutorial();
+        ASSERT_TRUE(WaitFor([] {
+            auto* s = StepObject<TP5_T1_EditProfile>();
+            return s && s->transform().Find("Panel")->gameObject()->activeSelf();
+        }, 2));
+        EXPECT_TRUE(StepActive());
+        Step(30);
+        ClickStep<TP5_T1_EditProfile>("Panel/Window/btnOK");
+        ASSERT_TRUE(WaitFor([] { return engine::GameObject::FindObjectOfType<EditProfile>() != nullptr; }, 2));
+        EditProfile* editor = engine::GameObject::FindObjectOfType<EditProfile>();
+        EXPECT_TRUE(StepActive()) << "the editor is the step's own";
+        Step(30);
+        if (submit) {
+            editor->insertName->setText("Rahnavard");
+            Step(2);
+            Click(editor->submitBtn->gameObject());
+            EXPECT_EQ(StaticValues::username, "Rahnavard");
+        } else {
+            Click(editor->closeButton->gameObject());
+        }
+        ASSERT_TRUE(WaitFor([] { return StepObject<TP5_T1_EditProfile>() == nullptr; }, 2));
+        EXPECT_FALSE(StepActive());
+        EXPECT_EQ(Stored("m18"), "4");
+    }
 }
 
 }  // namespace
