@@ -1,6 +1,7 @@
 #include "game/career/MissionUpgradeCar.h"
 
 #include "engine/app/Debug.h"
+#include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
@@ -41,6 +42,11 @@ void MissionUpgradeCar::Update() {
             if (t && *t > 0) {
                 remainValue -= 1;
                 if (p.setFullUpgradeTime) p.setFullUpgradeTime(0);
+                // A wait that ended with the menu open tells the resource manager of the same
+                // car as well: that is still one car.
+                auto& rm = GameManager::state().resourceManager;
+                const Car* car = SharedMenuData::GetSelectedCar();
+                if (rm && car && rm->fullUpgradeCarId == car->GetId()) rm->fullUpgradeCarTime = 0;
                 SaveOwnData();
             }
         } else if (top == "MainMenu") {
