@@ -22,7 +22,8 @@ protected:
 
     void SetUp() override {
         GameStateFixture::SetUp();
-        start = Clock::now();
+        // A whole second, as the stored finish times are: the waits then come out exact.
+        start = std::chrono::floor<std::chrono::seconds>(Clock::now());
         platform::TrustedClock::Use(start, [c = clock] { return c->Now(); });
         for (long long id : {5LL, 6LL}) {
             const std::string name = id == 5 ? "Peykan Javanan" : "Kia Rio";

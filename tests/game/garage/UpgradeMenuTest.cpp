@@ -25,7 +25,8 @@ class UpgradeMenuTest : public GarageFixture {
 protected:
     void SetUp() override {
         GarageFixture::SetUp();
-        platform::TrustedClock::Use(std::chrono::system_clock::now(), [c = clock] { return c->Now(); });
+        platform::TrustedClock::Use(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+                                    [c = clock] { return c->Now(); });
         // Car 1 (class "C"): speed +9 km/h a level, the other three as they come.
         struct R {
             long long id, type;

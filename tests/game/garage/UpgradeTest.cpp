@@ -83,7 +83,7 @@ TEST_F(UpgradeTest, TheFinishNowPriceIsOneGoldCoinPerStartedQuarterHourFromOneTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left.count());
         const double left = TimeToUpgradeCalculate::SecondsLeft(In(c.left));
-        EXPECT_NEAR(left, std::max<double>(0, c.left.count()), 0.5);
+        EXPECT_DOUBLE_EQ(left, std::max<double>(0, static_cast<double>(c.left.count())));
         EXPECT_EQ(TimeToUpgradeCalculate::UpgradeNowCost(left), c.price);
     }
     EXPECT_EQ(TimeToUpgradeCalculate::SecondsLeft("not a time"), 0);
