@@ -392,6 +392,7 @@ void BuildCareerMenu(engine::Scene&) {
     menu->playButton_HardMode->SetActive(false);
     menu->playButton_LockMode->SetActive(false);
     MenuButton("btnBack", root, "بازگشت", {180, 60}, {220, -290}, On(menu, &CareerMenu::btnBack_Click));
+    MenuButton("btnUpgradeCar", root, "ارتقا", {180, 60}, {20, -290}, On(menu, &CareerMenu::btnUpgradeCar_Click));
     GameObject* detail = Ui("CareerDetailPanel", root, {0, 0}, {10, 10});
     menu->careerDetailPanel = &detail->transform();
     root->SetActive(true);

@@ -164,6 +164,22 @@ TEST_F(UpgradeMenuTest, TheMaximumLevelShowsTheFullPanelAndAFullyUpgradedCarIsNo
     EXPECT_FALSE(SceneOpen("UpgradeMenu"));
 }
 
+TEST_F(UpgradeMenuTest, FromTheCareerMapTheMenuClosesBackToTheMap) {
+    Click("UpgradeMenu/btnBack");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("MainMenu") && !SceneOpen("UpgradeMenu"); }, 2));
+    engine::SceneManager::LoadScene("CareerMenu", engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CareerMenu"); }, 2));
+    Step(3);
+    Click("CareerMenu/btnUpgradeCar");
+    ASSERT_TRUE(WaitFor([] { return UpgradeMenu::instance().get() != nullptr; }, 2));
+    Step(3);
+    EXPECT_TRUE(UpgradeMenu::instance()->comeFromCareer);
+    EXPECT_FALSE(SceneOpen("CareerMenu"));
+    EXPECT_EQ(SharedMenuData::state().topMenuName, "UpgradeMenu");
+    Click("UpgradeMenu/btnBack");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CareerMenu") && !SceneOpen("UpgradeMenu"); }, 2));
+}
+
 TEST_F(UpgradeMenuTest, TwoFinishedUpgradesAreAnnouncedNewestFirstAndSurplusCopiesCloseUnseen) {
     ResourceManager* rm = GameManager::state().resourceManager.get();
     rm->completedUpgrades = {UpgradeDelay{true, "", 2}, UpgradeDelay{true, "", 4}};
