@@ -7,6 +7,7 @@
 #include "game/core/StaticValues.h"
 #include "game/garage/TimeToUpgradeCalculate.h"
 #include "game/garage/UpgradeItem.h"
+#include "game/garage/UpgradeMenuPanel.h"
 #include "tests/support/UpgradeFixture.h"
 
 using std::chrono::hours;
@@ -160,4 +161,40 @@ TEST_F(UpgradeTest, ARowThatDoesNotReadIsSkippedAndTheOthersStillLoad) {
     EXPECT_FALSE(bad.LoadUpgradeById(50));
     EXPECT_EQ(bad.silverCost, 7);  // left as it was
     EXPECT_FALSE(bad.LoadUpgradeById(999));
+}
+
+TEST_F(UpgradeTest, TheStatisticsPanelShowsTheFiguresAndWhatFullUpgradesWouldMakeOfThem) {
+    engine::GameObject* go = engine::GameObject::Create("Panel");
+    auto* panel = go->AddComponent<UpgradeMenuPanel>();
+    auto text = [&](const char* name) { return engine::GameObject::Create(name, go)->AddComponent<engine::Text>(); };
+    auto bar = [&](const char* name) { return engine::RectTransform::Of(engine::GameObject::Create(name, go)); };
+    panel->speedAmount = text("speed");
+    panel->accelarationAmount = text("acceleration");
+    panel->steeringAmount = text("steering");
+    panel->brakeAmount = text("brake");
+    panel->speedAmountBar = bar("speedBar");
+    panel->maxSpeedBar = bar("maxSpeed");
+    panel->maxBrakeBar = bar("maxBrake");
+    panel->maxBarWidth = 260;
+    panel->minBarWidth = 30;
+    const Car& car = Shown();  // 180 km/h, 9.5 s, steering 20, 40 m
+    panel->SetUpgradeAmount(car, true);
+    EXPECT_EQ(panel->speedAmount->text(), "180  K m h");
+    EXPECT_EQ(panel->accelarationAmount->text(), "9.5  S");
+    EXPECT_EQ(panel->steeringAmount->text(), "0.02  G");
+    EXPECT_EQ(panel->brakeAmount->text(), "40.0  M");
+    auto width = [](float f) { return 30 + f * 230; };
+    EXPECT_NEAR(panel->speedAmountBar->sizeDelta.x, width(50 / 111.11f), 1e-3);
+    // Five levels of +8 km/h still to come; five of 0.5 m shorter braking.
+    EXPECT_NEAR(panel->maxSpeedBar->sizeDelta.x, width((8 / 3.6f * 5 + 50) / 111.11f) - 7, 1e-3);
+    EXPECT_NEAR(panel->maxBrakeBar->sizeDelta.x, width((60 - (-0.5f * 5 + 40)) / 50) - 7, 1e-3);
+    EXPECT_FLOAT_EQ(panel->maxSpeedBar->sizeDelta.y, 28);
+    // Another player's car at its full speed upgrade: nothing more to come on that bar, and
+    // the levels are its own, not this game's rows.
+    Car other = car;
+    other.speedUpgradeLevel = 5;
+    other.brakeUpgradeLevel = 2;
+    panel->SetClubMemberCarUpgradeAmount(other);
+    EXPECT_NEAR(panel->maxSpeedBar->sizeDelta.x, width(50 / 111.11f) - 7, 1e-3);
+    EXPECT_NEAR(panel->maxBrakeBar->sizeDelta.x, width((60 - (-0.5f * 3 + 40)) / 50) - 7, 1e-3);
 }
