@@ -103,16 +103,18 @@ void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemSpec& spec, floa
     Coin(coin, {0, 0}, kSilverColor);
     item->imgCoinIcon = coin;
     item->txtUpgradeCost = HudLabel("txtUpgradeCost", buy, "", 24, {190, 50}, {15, 0});
-    // The waiting level: the countdown, finish now for gold, or a video off the wait.
-    GameObject* delay = Ui("DelayPanel", panel, {0.5f, 0.5f}, {330, 120}, {150, -4});
+    // The waiting level, over the buy button: the countdown, then finish now for gold or a
+    // video off the wait.
+    GameObject* delay = Box("DelayPanel", panel, {0.5f, 0.5f}, {236, 84}, {185, -22}, kPanelColor);
     auto* countdown = delay->AddComponent<TimeToUpgradeCalculate>();
     countdown->upgradeItem = item;
-    countdown->pt = HudPersian("txtTimeToUp", delay, "", 22, {320, 30}, {-20, 10});
-    GameObject* now = MenuButton("btnUpgradeNow", delay, "", {150, 48}, {-70, -32}, On(item, &UpgradeItem::UpgradeNowBtn_Cliced));
-    Coin(now, {-50, 0}, kGoldColor);
-    item->txtUpNowCost = HudLabel("txtUpNowCost", now, "", 22, {100, 40}, {15, 0});
+    countdown->pt = HudPersian("txtTimeToUp", delay, "", 20, {230, 28}, {0, 24});
+    GameObject* now = MenuButton("btnUpgradeNow", delay, "", {108, 44}, {-58, -18}, On(item, &UpgradeItem::UpgradeNowBtn_Cliced));
+    Coin(now, {-32, 0}, kGoldColor);
+    item->txtUpNowCost = HudLabel("txtUpNowCost", now, "", 22, {70, 40}, {14, 0});
     countdown->lblUpNowCost = item->txtUpNowCost;
-    MenuButton("btnShorterTime", delay, "ویدیو", {140, 48}, {90, -32}, On(item, &UpgradeItem::ShorterTimeBtn_Clicked));
+    GameObject* video = MenuButton("btnShorterTime", delay, "ویدیو", {108, 44}, {58, -18}, On(item, &UpgradeItem::ShorterTimeBtn_Clicked));
+    video->transform().Find("txtCaption")->gameObject()->GetComponent<PersianText>()->fontSize = 22;
     item->timeToUpgradeCalc = countdown;
     item->delayPanel = delay;
     delay->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/scene/Prefabs.h"
 #include "game/core/StaticValues.h"
 #include "game/economy/CoinManager.h"
+#include "game/race/SceneLoader.h"
 #include "game/garage/DelayUpgradeWindow.h"
 #include "game/garage/TimeToUpgradeCalculate.h"
 #include "game/garage/Upgrade.h"
@@ -162,6 +163,18 @@ TEST_F(UpgradeMenuTest, TheMaximumLevelShowsTheFullPanelAndAFullyUpgradedCarIsNo
     Advance(0.5);
     EXPECT_TRUE(SceneOpen("MainMenu"));
     EXPECT_FALSE(SceneOpen("UpgradeMenu"));
+}
+
+TEST_F(UpgradeMenuTest, TheRaceCarGoesAsFastAsItsUpgrades) {
+    const float stock = TopSpeed();
+    Buy();
+    Buy();
+    Click("UpgradeMenu/btnBack");
+    ASSERT_TRUE(WaitFor([this] { return SceneOpen("MainMenu") && !SceneOpen("UpgradeMenu"); }, 2));
+    StartRace(Mode::endless, Direction::oneWay);
+    ASSERT_TRUE(WaitFor([] { return SceneLoader::instance() && SceneLoader::instance()->player; }, 10));
+    EXPECT_NEAR(SharedMenuData::state().ingameCar.maxSpeed, stock + 2 * 9 / 3.6f, 1e-3);
+    EXPECT_EQ(SharedMenuData::state().ingameCar.speedUpgradeLevel, 2);
 }
 
 TEST_F(UpgradeMenuTest, FromTheCareerMapTheMenuClosesBackToTheMap) {
