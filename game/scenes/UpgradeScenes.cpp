@@ -68,6 +68,8 @@ GameObject* WindowButton(const std::string& name, GameObject* parent, const std:
 struct ItemSpec {
     const char* name;
     const char* title;
+    // The level's lines as a price panel shows them (comma-separated).
+    const char* description;
     Upgrade::UpgradeType type;
     engine::Ref<Upgrade> UpgradeMenu::*slot;
 };
@@ -76,6 +78,7 @@ void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemSpec& spec, floa
     GameObject* panel = MenuPanel(spec.name, parent, {640, 128}, {300, y});
     auto* up = panel->AddComponent<Upgrade>();
     up->type = spec.type;
+    up->description = spec.description;
     menu->*spec.slot = up;
     auto* item = panel->AddComponent<UpgradeItem>();
     item->upgradeMenuScript = menu;
@@ -138,10 +141,10 @@ void BuildUpgradeMenu(engine::Scene&) {
     HudPersian("txtPowerTitle", head, "قدرت", 22, {100, 36}, {120, -28});
     menu->txtPower = HudLabel("txtPower", head, "", 26, {120, 36}, {20, -28});
     const ItemSpec items[] = {
-        {"SpeedItem", "سرعت", Upgrade::UpgradeType::maxSpeed, &UpgradeMenu::maxSpeedUpgrade},
-        {"AccelarationItem", "شتاب", Upgrade::UpgradeType::accelaration, &UpgradeMenu::accelarationUpgrade},
-        {"SteeringItem", "فرمان", Upgrade::UpgradeType::steering, &UpgradeMenu::steeringUpgrade},
-        {"BrakeItem", "ترمز", Upgrade::UpgradeType::maxBrake, &UpgradeMenu::maxBrakeUpgrade},
+        {"SpeedItem", "سرعت", "سرعت نهایی بیشتر,برای جاده های باز", Upgrade::UpgradeType::maxSpeed, &UpgradeMenu::maxSpeedUpgrade},
+        {"AccelarationItem", "شتاب", "شتاب بیشتر,زودتر به سرعت می رسی", Upgrade::UpgradeType::accelaration, &UpgradeMenu::accelarationUpgrade},
+        {"SteeringItem", "فرمان", "فرمان پذیری بهتر,لایی کشیدن راحت تر", Upgrade::UpgradeType::steering, &UpgradeMenu::steeringUpgrade},
+        {"BrakeItem", "ترمز", "ترمز قوی تر,فاصله ترمز کوتاه تر", Upgrade::UpgradeType::maxBrake, &UpgradeMenu::maxBrakeUpgrade},
     };
     float y = 190;
     for (const ItemSpec& spec : items) {
