@@ -137,6 +137,23 @@ TEST_F(UpgradeMenuTest, FinishingNowCostsGoldAndAFailedPaymentChangesNothing) {
     EXPECT_EQ(Stored(1).upgradeLevel, 3);
 }
 
+TEST_F(UpgradeMenuTest, TheDelayedWindowOutlivingTheMenuTouchesNothing) {
+    Buy();
+    Buy();
+    Buy();  // the third level waits; its window is queued
+    ASSERT_TRUE(WaitFor([] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
+    DelayUpgradeWindow* w = engine::GameObject::FindObjectOfType<DelayUpgradeWindow>();
+    engine::Object::DontDestroyOnLoad(w->gameObject());
+    engine::SceneManager::UnloadSceneAsync("UpgradeMenu");
+    ASSERT_TRUE(WaitFor([] { return UpgradeMenu::instance().get() == nullptr; }, 1));
+    EXPECT_FALSE(GameManager::state().resourceManager->selectedUpgradeItem);
+    const int gold = StaticValues::goldCoinNo;
+    w->UpgradeNow();
+    Advance(0.5);
+    EXPECT_EQ(StaticValues::goldCoinNo, gold);
+    EXPECT_FALSE(Stored(1).isUpgraded);
+}
+
 TEST_F(UpgradeMenuTest, TheMaximumLevelShowsTheFullPanelAndAFullyUpgradedCarIsNoticed) {
     for (int id = 1; id <= 4; ++id) ExecDbQuery::UpdateUpgrade({id, 4, 8000, "2000-01-01T00:00:00", true});
     for (const char* item : {"SpeedItem", "AccelarationItem", "SteeringItem", "BrakeItem"})
