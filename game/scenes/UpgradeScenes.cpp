@@ -66,7 +66,7 @@ GameObject* WindowButton(const std::string& name, GameObject* parent, const std:
 
 // ---- one statistic's item ---------------------------------------------------------------
 
-struct ItemSpec {
+struct ItemKind {
     const char* name;
     const char* title;
     // The level's lines as a price panel shows them (comma-separated).
@@ -75,16 +75,16 @@ struct ItemSpec {
     engine::Ref<Upgrade> UpgradeMenu::*slot;
 };
 
-void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemSpec& spec, float y) {
-    GameObject* panel = MenuPanel(spec.name, parent, {640, 128}, {300, y});
+void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemKind& kind, float y) {
+    GameObject* panel = MenuPanel(kind.name, parent, {640, 128}, {300, y});
     auto* up = panel->AddComponent<Upgrade>();
-    up->type = spec.type;
-    up->description = spec.description;
-    menu->*spec.slot = up;
+    up->type = kind.type;
+    up->description = kind.description;
+    menu->*kind.slot = up;
     auto* item = panel->AddComponent<UpgradeItem>();
     item->upgradeMenuScript = menu;
     item->upgradeScript = up;
-    HudPersian("txtTitle", panel, spec.title, 26, {140, 40}, {240, 36});
+    HudPersian("txtTitle", panel, kind.title, 26, {140, 40}, {240, 36});
     // Stars, one per level, right to left like the title.
     for (int i = 0; i < 5; ++i)
         item->stars.push_back(Box("Star" + std::to_string(i), panel, {0.5f, 0.5f}, {18, 18},
@@ -148,7 +148,7 @@ void BuildUpgradeMenu(engine::Scene&) {
     menu->txtCarName = HudLabel("txtCarName", head, "", 28, {320, 44}, {40, 22});
     HudPersian("txtPowerTitle", head, "قدرت", 22, {100, 36}, {120, -28});
     menu->txtPower = HudLabel("txtPower", head, "", 26, {120, 36}, {20, -28});
-    const ItemSpec items[] = {
+    const ItemKind items[] = {
         {"SpeedItem", "سرعت", "سرعت نهایی بیشتر,برای جاده های باز", Upgrade::UpgradeType::maxSpeed,
          &UpgradeMenu::maxSpeedUpgrade},
         {"AccelarationItem", "شتاب", "شتاب بیشتر,زودتر به سرعت می رسی",
@@ -159,8 +159,8 @@ void BuildUpgradeMenu(engine::Scene&) {
          &UpgradeMenu::maxBrakeUpgrade},
     };
     float y = 190;
-    for (const ItemSpec& spec : items) {
-        BuildItem(root, menu, spec, y);
+    for (const ItemKind& kind : items) {
+        BuildItem(root, menu, kind, y);
         y -= 136;
     }
     MenuButton("btnBack", root, "بازگشت", {200, 70}, {-520, -300},
