@@ -18,6 +18,7 @@
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
 
 namespace {
 
@@ -67,4 +68,5 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    ClubScenes::Register();
 }
