@@ -12,19 +12,45 @@
 #include "engine/scene/SceneCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CloudSave.h"
+#include "game/scenes/ClubLook.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/social/BlockWindow.h"
+#include "game/social/ClubMemberCarMenu.h"
 #include "game/social/DeleteAccountFailedWindow.h"
 #include "game/social/DeleteProfileWindow.h"
 #include "game/ui/PersianText.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/StaticValues.h"
+#include "game/social/ChatImageItem.h"
+#include "game/social/ChatInOutMessage.h"
+#include "game/social/ChatMessageDate.h"
+#include "game/social/ChatMessageItem.h"
+#include "game/social/ChatStickerItem.h"
+#include "game/social/ClubLogos.h"
+#include "game/social/ClubMenu.h"
+#include "game/social/ClubOfflineMessageCount.h"
+#include "game/social/ClubPictureManager.h"
+#include "game/social/CreateClubPanel.h"
+#include "game/social/GameUpdatePanel.h"
+#include "game/social/OnlineUserItem.h"
+#include "game/social/ProfilePictureItem.h"
+#include "game/social/SetChatContentSize.h"
+#include "game/social/SystemMessageItem.h"
+#include "game/social/SystemMessagePanel.h"
+#include "game/social/WorkFinishedPanel.h"
+#include "game/ui/BaseBoard.h"
+#include "game/ui/HorizontalScrollSnap.h"
+#include "game/ui/TextPro.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/WindowLayer.h"
 
 namespace {
@@ -32,40 +58,25 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-const engine::Color kPanel{0.08f, 0.1f, 0.16f, 0.96f};
-const engine::Color kRow{0.14f, 0.17f, 0.26f, 1};
-const engine::Color kAccent{0.95f, 0.65f, 0.15f, 1};
-const engine::Color kDanger{0.85f, 0.3f, 0.3f, 1};
-const engine::Color kQuiet{0.6f, 0.6f, 0.65f, 1};
-const engine::Color kLight{0.95f, 0.96f, 0.98f, 1};
-const engine::Color kDark{0.1f, 0.08f, 0.05f, 1};
+using clublook::kAccent;
+using clublook::kDark;
+using clublook::kLight;
+using clublook::kPanel;
+using clublook::kRow;
+const engine::Color kDanger = clublook::kRed;
+const engine::Color kQuiet = clublook::kGrey;
 
-GameObject* Ui(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, engine::Color c) {
-    GameObject* go = Ui(name, parent, size, position);
-    go->AddComponent<engine::Image>()->color = c;
-    return go;
-}
+using clublook::Box;
+using clublook::Button;
+using clublook::On;
+using clublook::Ui;
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
                      Vector2 position, int fontSize = 24, engine::Color color = kLight) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
-    label->color = color;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    label->persianText = text;
-    label->OnValidate();
-    return label;
+    return clublook::Label(name, parent, text, size, position, fontSize, color);
 }
 
+// A plain label for names, numbers and codes (not shaped).
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
                     int fontSize = 24, engine::Color color = kLight) {
     auto* label = Ui(name, parent, size, position)->AddComponent<engine::Text>();
@@ -74,16 +85,6 @@ engine::Text* Label(const std::string& name, GameObject* parent, Vector2 size, V
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
-}
-
-engine::Button* Button(const std::string& name, GameObject* parent, const std::string& caption, Vector2 size,
-                       Vector2 position, std::function<void()> onClick, engine::Color c = kAccent) {
-    GameObject* go = Box(name, parent, size, position, c);
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = go->GetComponent<engine::Image>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (!caption.empty()) Persian("Text", go, caption, size, {0, 0}, 22, kDark);
-    return button;
 }
 
 // A window's panel: opens with a small growth, and "deactive" shrinks it away.
@@ -118,14 +119,6 @@ GameObject* WindowPanel(GameObject& root, Vector2 size, int sortingOrder = 60) {
     root.AddComponent<WindowLayer>();
     Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
     return Box("Panel", &root, size, {0, 0}, kPanel);
-}
-
-template <class T>
-std::function<void()> On(T* target, void (T::*f)()) {
-    engine::Ref<T> t(target);
-    return [t, f] {
-        if (t) (t.get()->*f)();
-    };
 }
 
 // ---- the account windows ----------------------------------------------------------------------
@@ -204,9 +197,421 @@ void BuildBlockWindow(GameObject& root) {
     Button("btnExitGame", panel, "خروج از بازی", {240, 60}, {-150, -170}, On(window, &BlockWindow::ExitGame), kQuiet);
 }
 
+
+// ---- the member car viewer ----------------------------------------------------------------------
+
+// An element that fades: "FadeIn" brings it in, "FadeOut" takes it out (its out state named).
+std::shared_ptr<engine::AnimatorController> FadeController(const std::string& name, const std::string& inState,
+                                                           const std::string& outState, bool startOut,
+                                                           const std::string& inTrigger = "FadeIn",
+                                                           const std::string& outTrigger = "FadeOut") {
+    auto c = engine::AnimatorController::Create(name);
+    auto in = [&] { c->State(inState, 0.2f).Alpha(0, 0).Alpha(0.2f, 1); };
+    auto out = [&] { c->State(outState, 0.2f).Alpha(0, 1).Alpha(0.2f, 0); };
+    if (startOut) {
+        out();
+        in();
+    } else {
+        in();
+        out();
+    }
+    c->Transition("", inState, inTrigger).OnTrigger(inTrigger).Transition("", outState, outTrigger).OnTrigger(outTrigger);
+    return c;
+}
+
+engine::Animator* Fading(GameObject* go, std::shared_ptr<engine::AnimatorController> c) {
+    go->AddComponent<engine::CanvasGroup>();
+    return Animated(go, std::move(c));
+}
+
+void BuildClubMemberCarMenu(engine::Scene&) {
+    GameObject* root = GameObject::Create("ClubMemberCarMenu");
+    engine::RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::Canvas>()->sortingOrder = 20;
+    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    auto* menu = root->AddComponent<ClubMemberCarMenu>();
+    menu->screenShot = root->AddComponent<ScreenShot>();
+
+    // The panel over the showroom: the arrows, the statistics and the buttons.
+    GameObject* main = Ui("MainMenu", root, {1280, 720});
+    menu->mainMenu = main;
+    engine::Button* previous = Button("btnPreviousCar", main, "<", {80, 120}, {-560, 0},
+                                      On(menu, &ClubMemberCarMenu::PreviousBtn_Clicked), kRow);
+    menu->previousCarBtn = previous->gameObject();
+    menu->previousCarAnim =
+        Fading(previous->gameObject(), FadeController("MemberCarArrow", "btnChangeCarFadeIn", ClubMemberCarMenu::kArrowOut, false));
+    engine::Button* next = Button("btnNextCar", main, ">", {80, 120}, {560, 0},
+                                  On(menu, &ClubMemberCarMenu::NextBtn_Clicked), kRow);
+    menu->nextCarBtn = next->gameObject();
+    menu->nextCarAnim =
+        Fading(next->gameObject(), FadeController("MemberCarArrow", "btnChangeCarFadeIn", ClubMemberCarMenu::kArrowOut, false));
+    for (engine::Button* arrow : {previous, next})
+        if (auto* caption = arrow->gameObject()->GetComponentInChildren<PersianText>()) {
+            caption->color = kLight;
+            caption->fontSize = 44;
+            caption->OnValidate();
+        }
+
+    GameObject* stats = Box("CarStatPanel", main, {300, 270}, {-470, -190}, kPanel);
+    menu->carStatPanel = stats;
+    menu->carStatAnim = Fading(stats, FadeController("MemberCarStats", "Active", "Deactive", true, "active", "diactive"));
+    menu->txtCarName = Label("CarName", stats, {280, 40}, {0, 105}, 24, kAccent);
+    struct Line {
+        const char* name;
+        const char* caption;
+        engine::Ref<engine::Text> ClubMemberCarMenu::*value;
+    };
+    const Line lines[] = {
+        {"Speed", "سرعت", &ClubMemberCarMenu::txtSpeedLevel},
+        {"Acceleration", "شتاب", &ClubMemberCarMenu::txtAccelerationLevel},
+        {"Steering", "فرمان پذیری", &ClubMemberCarMenu::txtSteeringLevel},
+        {"Brake", "ترمز", &ClubMemberCarMenu::txtBrakeLevel},
+    };
+    for (int i = 0; i < 4; ++i) {
+        GameObject* row = Box(lines[i].name, stats, {280, 44}, {0, 50 - 50.0f * i}, kRow);
+        Persian("Caption", row, std::string("سطح ") + lines[i].caption, {180, 44}, {45, 0}, 20);
+        menu->*lines[i].value = Label("Level", row, {80, 44}, {-95, 0}, 24, kAccent);
+    }
+
+    GameObject* change = Button("btnChangeCamera", main, "دوربین آزاد", {200, 56}, {0, -300},
+                                [m = engine::Ref<ClubMemberCarMenu>(menu)] {
+                                    if (m) m->ChangeMenuState(false);
+                                })->gameObject();
+    menu->changeCameraObject = change;
+    Button("btnBack", main, "بازگشت", {160, 56}, {540, -300}, On(menu, &ClubMemberCarMenu::CloseMenu), kQuiet);
+
+    // The free camera's own small panel: back to the menu, and the screenshot.
+    GameObject* free = Ui("FreeCameraMenu", root, {1280, 720});
+    menu->freeCameraMenu = free;
+    menu->freeCameraAnim =
+        Fading(free, FadeController("MemberCarFreeCamera", ClubMemberCarMenu::kFreeCameraIn, ClubMemberCarMenu::kFreeCameraOut, true));
+    Button("btnShowMenu", free, "بازگشت", {160, 56}, {540, -300}, On(menu, &ClubMemberCarMenu::ChangeMenuToShowMenu), kQuiet);
+    Button("btnCaptureScreen", free, "عکس", {140, 56}, {-540, -300}, On(menu, &ClubMemberCarMenu::btnCaptureScreen_Click),
+           engine::Color{0.35f, 0.7f, 0.95f, 1});
+    menu->btnShareObject = Button("btnShare", root, "ارسال", {140, 56}, {-540, 300}, nullptr)->gameObject();
+    menu->btnShareObject->SetActive(false);
+    GameObject* logo = Ui("FreeCameraLogo", root, {300, 60}, {0, 300});
+    Persian("Text", logo, "کروند ترافیک", {300, 60}, {0, 0}, 30, kAccent);
+    logo->SetActive(false);
+    menu->freeCameraLogo = logo;
+
+    GameObject* cannot = Box("CannotConnectPanel", root, {640, 260}, {0, 0}, kPanel);
+    Persian("Text", cannot, "ماشین های این بازیکن قابل نمایش نیست.", {600, 100}, {0, 50}, 24);
+    Button("btnOK", cannot, "باشه", {180, 56}, {0, -70}, On(menu, &ClubMemberCarMenu::btnCannotConnect_OK_Click));
+    cannot->SetActive(false);
+    menu->cannotConnectPanel = cannot;
+}
+
+// ---- the hub's screens: club creation and editing ------------------------------------------------
+
+GameObject* Field(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, int limit,
+                  engine::InputField** out) {
+    GameObject* field = Box(name, parent, size, position, kLight);
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = Label("Text", field, {size.x - 20, size.y - 4}, {0, 0}, 24, kDark);
+    input->characterLimit = limit;
+    *out = input;
+    return field;
+}
+
+// A button with the cover shown over it while it cannot be pressed.
+engine::Button* Covered(const std::string& name, GameObject* parent, const std::string& caption, Vector2 size,
+                        Vector2 position, std::function<void()> onClick, engine::Ref<engine::GameObject>& cover,
+                        engine::Color c = kAccent) {
+    engine::Button* b = Button(name, parent, caption, size, position, std::move(onClick), c);
+    GameObject* shade = Box("Deactiver", b->gameObject(), size, {0, 0}, engine::Color{0.1f, 0.1f, 0.12f, 0.6f});
+    shade->SetActive(false);
+    cover = shade;
+    return b;
+}
+
+void BuildLogoItem(GameObject& root) {
+    engine::RectTransform::Of(&root)->sizeDelta = {120, 120};
+    auto* item = root.AddComponent<ProfilePictureItem>();
+    GameObject* picture = Ui("itemPicture", &root, {120, 120});
+    item->image = picture->AddComponent<engine::Image>();
+    auto* button = picture->AddComponent<engine::Button>();
+    button->targetGraphic = item->image.get();
+    button->onClick.AddListener(On(item, &ProfilePictureItem::Item_Clicked));
+}
+
+void BuildCreateClubScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    auto* form = root.AddComponent<CreateClubPanel>();
+    GameObject* panel = Box("Form", &root, {900, 590}, {0, 0}, kPanel);
+
+    Persian("NameCaption", panel, "نام کلوپ", {200, 44}, {330, 240}, 22);
+    engine::InputField* name = nullptr;
+    Field("txtClubName", panel, {460, 56}, {40, 240}, 24, &name);
+    form->txtClubName = name;
+    name->onValueChanged.AddListener([f = engine::Ref<CreateClubPanel>(form)](const std::string&) {
+        if (f) f->txtClubName_ValueChange();
+    });
+    name->onEndEdit.AddListener([f = engine::Ref<CreateClubPanel>(form)](const std::string&) {
+        if (f) f->txtClubName_ChangeFinished();
+    });
+    Persian("NameHint", panel, "حروف و اعداد انگلیسی، بیش از ۳ حرف", {460, 30}, {40, 200}, 16,
+            engine::Color{0.7f, 0.75f, 0.85f, 1});
+
+    Persian("DescriptionCaption", panel, "توضیحات", {200, 44}, {330, 150}, 22);
+    engine::InputField* description = nullptr;
+    Field("txtDescription", panel, {460, 56}, {40, 150}, 120, &description);
+    form->txtDescription = description;
+    description->onValueChanged.AddListener([f = engine::Ref<CreateClubPanel>(form)](const std::string&) {
+        if (f) f->OnTxtDescriptionValueChanged();
+    });
+    form->txtDescriptionText = Label("DescriptionPreview", panel, {460, 40}, {40, 105}, 18,
+                                     engine::Color{0.8f, 0.85f, 0.95f, 1});
+
+    Persian("LevelCaption", panel, "حداقل سطح برای عضویت", {260, 44}, {300, 40}, 22);
+    form->btnLevelUp = Covered("btnLevelUp", panel, "+", {60, 56}, {-10, 40}, On(form, &CreateClubPanel::btnLevelUp_Click),
+                               form->levelUpDeactiver);
+    form->txtMinLevel = Label("txtMinLevel", panel, {90, 56}, {-90, 40}, 30, kAccent);
+    form->btnLevelDown = Covered("btnLevelDown", panel, "-", {60, 56}, {-170, 40},
+                                 On(form, &CreateClubPanel::btnLevelDown_Click), form->levelDownDeactiver);
+
+    Persian("JoinCaption", panel, "نوع عضویت", {260, 44}, {300, -40}, 22);
+    form->btnPrivateJoin = Covered("btnPrivateJoin", panel, ">", {60, 56}, {-10, -40},
+                                   On(form, &CreateClubPanel::btnPrivate_Click), form->privateJoinDiactiver);
+    form->txtJoinType = Persian("txtJoinType", panel, "", {140, 56}, {-110, -40}, 24, kAccent);
+    form->btnPublicJoin = Covered("btnPublicJoin", panel, "<", {60, 56}, {-210, -40},
+                                  On(form, &CreateClubPanel::btnPublic_Click), form->publicJoinDiactiver);
+
+    GameObject* logo = Box("ClubImage", panel, {130, 130}, {-340, 200}, kRow);
+    form->imgClubImg = Ui("Logo", logo, {120, 120})->AddComponent<engine::Image>();
+    Button("btnChangeLogo", panel, "تغییر نشان", {160, 50}, {-340, 100}, On(form, &CreateClubPanel::btnChangeLogo_Click),
+           clublook::kBlue);
+
+    form->btnCreateClub = Covered("btnCreateClub", panel, "ساخت کلوپ (۱۰ سکه طلا)", {300, 60}, {0, -200},
+                                  On(form, &CreateClubPanel::btnCreateClub_Click), form->createClubDeactiver);
+    form->btnEditClub = Covered("btnEditClub", panel, "ثبت تغییرات", {300, 60}, {0, -200},
+                                On(form, &CreateClubPanel::btnEditClub_Click), form->editClubDeactiver);
+
+    // The logo picker over the form.
+    GameObject* pack = Box("ClubLogoPack", &root, {900, 590}, {0, 0}, kPanel);
+    Persian("Title", pack, "نشان کلوپ را انتخاب کن", {600, 50}, {0, 230}, 26);
+    GameObject* view = Ui("Pictures", pack, {840, 170}, {0, 40});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content = Ui("Content", view, {0, 150});
+    scroll->content = engine::RectTransform::Of(content);
+    auto* snap = view->AddComponent<HorizontalScrollSnap>();
+    snap->ScreensContainer = engine::RectTransform::Of(content);
+    auto* picker = view->AddComponent<ClubPictureManager>();
+    picker->profilePictureItemPrefab = engine::Prefabs::Get("ClubLogoItem");
+    picker->content = engine::RectTransform::Of(content);
+    picker->scroller = snap;
+    form->cpm = picker;
+    Button("btnSubmitLogo", pack, "انتخاب", {200, 56}, {110, -180}, On(form, &CreateClubPanel::btnSubmitLogo_Click));
+    Button("btnCloseClubLogo", pack, "بستن", {180, 56}, {-120, -180}, On(form, &CreateClubPanel::btnCloseClubLogo_Click),
+           kQuiet);
+    pack->SetActive(false);
+    form->clubLogoPack = pack;
+}
+
+// ---- the system messages ------------------------------------------------------------------------
+
+const float kMessageRowWidth = 860;
+
+void BuildSystemMessageRow(GameObject& root) {
+    auto* rect = engine::RectTransform::Of(&root);
+    rect->sizeDelta = {kMessageRowWidth, 80};
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    root.AddComponent<engine::Image>()->color = kRow;
+    auto* item = root.AddComponent<SystemMessageItem>();
+    auto text = [&](const std::string& name, Vector2 size, Vector2 position, int font, engine::Color c) {
+        auto* t = Ui(name, &root, size, position)->AddComponent<TextPro>();
+        t->color = c;
+        t->fontSize = font;
+        t->raycastTarget = false;
+        t->alignment = engine::TextAnchor::MiddleCenter;
+        return t;
+    };
+    item->txtMessage = text("Message", {640, 76}, {100, 0}, 20, kLight);
+    item->txtDate = text("Date", {160, 34}, {-340, 14}, 18, kAccent);
+    item->txtTime = text("Time", {160, 30}, {-340, -18}, 18, engine::Color{0.75f, 0.8f, 0.9f, 1});
+    GameObject* mark = Box("NewMark", &root, {18, 18}, {415, 26}, clublook::kRed);
+    auto c = engine::AnimatorController::Create("SystemMessageNew");
+    c->State("Blink", 0.8f, true).Scale(0, {1, 1, 1}).Scale(0.4f, {1.5f, 1.5f, 1}).Scale(0.8f, {1, 1, 1});
+    item->notifAnim = Animated(mark, c);
+    mark->SetActive(false);
+}
+
+void BuildSystemMessageScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    auto* panel = root.AddComponent<SystemMessagePanel>();
+    Persian("Title", &root, "پیام های سیستم", {500, 44}, {0, 285}, 26, kAccent);
+    GameObject* view = Ui("List", &root, {kMessageRowWidth + 20, 540}, {0, -25});
+    auto* board = view->AddComponent<BaseBoard>();
+    board->sliderScrollRect = view->AddComponent<engine::ScrollRect>();
+    board->sliderScrollRect->horizontal = false;
+    GameObject* content = GameObject::Create("Content", view);
+    auto* crt = engine::RectTransform::Of(content);
+    crt->anchorMin = crt->anchorMax = {0.5f, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {0, 0};
+    board->sliderScrollRect->content = crt;
+    board->sliderBoardContent = crt;
+    board->gapSpaceSize = 6;
+    board->overrideFirstItemPos = 6;
+    board->boardItem = engine::Prefabs::Get("SystemMessageItem");
+    panel->boardController = board;
+    GameObject* tips = Box("Tips", &root, {700, 160}, {0, 0}, kRow);
+    Persian("Text", tips, "پیام هایی که سرور کلوپ ها برایت می فرستد اینجا می آیند: پذیرش، حذف از کلوپ و بسته شدن کلوپ.",
+            {660, 140}, {0, 0}, 20);
+    tips->SetActive(false);
+}
+
+// ---- the hub's notices ----------------------------------------------------------------------------
+
+void BuildGameUpdatePanel(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
+    GameObject* panel = Box("Panel", &root, {760, 360}, {0, 0}, kPanel);
+    auto* notice = root.AddComponent<GameUpdatePanel>();
+    Persian("Title", panel, "نسخه جدید بازی آمده است", {680, 50}, {0, 120}, 28, kAccent);
+    Persian("Text", panel, "برای ورود به کلوپ ها بازی را به روز کن.", {680, 80}, {0, 40}, 22);
+    Button("btnUpdate", panel, "به روز رسانی", {240, 60}, {130, -100}, On(notice, &GameUpdatePanel::btnUpdate_Click));
+    Button("btnNoThanks", panel, "بعدا", {200, 60}, {-130, -100}, On(notice, &GameUpdatePanel::btnNoThanks_Click), kQuiet);
+}
+
+void BuildWorkFinishedPanel(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    GameObject* panel = Box("Panel", &root, {560, 110}, {0, -220}, engine::Color{0.2f, 0.55f, 0.3f, 0.95f});
+    auto* notice = root.AddComponent<WorkFinishedPanel>();
+    notice->txtMessage = Persian("txtMessage", panel, "", {540, 100}, {0, 0}, 24);
+}
+
+// ---- the chat views --------------------------------------------------------------------------------
+
+GameObject* ChatRow(GameObject& root, Vector2 size, engine::Color c = kRow) {
+    auto* rect = engine::RectTransform::Of(&root);
+    rect->sizeDelta = size;
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    root.AddComponent<engine::Image>()->color = c;
+    return &root;
+}
+
+template <class Item>
+void Sender(GameObject& root, Item* item, float width) {
+    item->imgProfilePicture = Ui("Avatar", &root, {64, 64}, {width / 2 - 44, 0})->template AddComponent<engine::Image>();
+    item->txtUserName = Label("UserName", &root, {260, 30}, {width / 2 - 220, 22}, 20, kAccent);
+    item->txtTime = Label("Time", &root, {100, 26}, {-width / 2 + 60, -28}, 16, engine::Color{0.7f, 0.75f, 0.85f, 1});
+    GameObject* waiting = Box("Waiting", &root, {14, 14}, {-width / 2 + 14, -28}, kQuiet);
+    GameObject* sent = Box("Sent", &root, {14, 14}, {-width / 2 + 14, -28}, engine::Color{0.3f, 0.8f, 0.4f, 1});
+    sent->SetActive(false);
+    item->waitingPanel = waiting;
+    item->messageSent = sent;
+    auto* button = item->imgProfilePicture->gameObject()->template AddComponent<engine::Button>();
+    button->onClick.AddListener(On(static_cast<ChatMessageBase*>(item), &ChatMessageBase::btnShowUserProfile_Click));
+}
+
+void BuildChatMessageItem(GameObject& root) {
+    ChatRow(root, {760, 100});
+    auto* item = root.AddComponent<ChatMessageItem>();
+    Sender(root, item, 760);
+    auto* text = Ui("Message", &root, {560, 60}, {-40, -10})->AddComponent<TextPro>();
+    text->color = kLight;
+    text->fontSize = 20;
+    text->raycastTarget = false;
+    item->txtMessage = text;
+}
+
+void BuildChatStickerItem(GameObject& root) {
+    ChatRow(root, {400, 140});
+    auto* item = root.AddComponent<ChatStickerItem>();
+    Sender(root, item, 400);
+}
+
+void BuildChatImageItem(GameObject& root) {
+    ChatRow(root, {560, 330});
+    auto* item = root.AddComponent<ChatImageItem>();
+    Sender(root, item, 560);
+    item->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+    item->imgCarImage = Ui("CarImage", &root, {480, 270}, {-20, -20})->AddComponent<engine::RawImage>();
+    item->imageWidth = 480;
+    item->imageHeight = 270;
+    GameObject* buttons = Ui("Buttons", &root, {480, 40}, {-20, -140});
+    Button("btn3DView", buttons, "سه بعدی", {110, 36}, {170, 0}, On(item, &ChatImageItem::btn3DView_Click), clublook::kBlue);
+    Button("btnSaveImage", buttons, "ذخیره", {110, 36}, {50, 0}, On(item, &ChatImageItem::btnSaveImage_Clicked),
+           clublook::kBlue);
+    Button("btnShareImage", buttons, "ارسال", {110, 36}, {-70, 0}, On(item, &ChatImageItem::btnShareImage_Clicked),
+           clublook::kBlue);
+    GameObject* wait = Box("BigWaitPanel", &root, {560, 330}, {0, 0}, engine::Color{0, 0, 0, 0.6f});
+    Persian("Text", wait, "لطفا صبر کنید...", {400, 60}, {0, 0}, 24);
+    wait->SetActive(false);
+    item->bigWaitPanel = wait;
+}
+
+void BuildChatInOutMessage(GameObject& root) {
+    ChatRow(root, {640, 56}, engine::Color{0.12f, 0.15f, 0.24f, 1});
+    auto* item = root.AddComponent<ChatInOutMessage>();
+    item->imgProfilePicture = Ui("Avatar", &root, {44, 44}, {290, 0})->AddComponent<engine::Image>();
+    item->txtMessage = Persian("Message", &root, "", {460, 50}, {20, 0}, 20);
+    item->txtTime = Label("Time", &root, {100, 26}, {-260, 0}, 16, engine::Color{0.7f, 0.75f, 0.85f, 1});
+}
+
+void BuildChatMessageDate(GameObject& root) {
+    ChatRow(root, {220, 40}, engine::Color{0.25f, 0.3f, 0.45f, 1});
+    root.AddComponent<ChatMessageDate>()->txtDate = Persian("Date", &root, "", {210, 36}, {0, 0}, 20);
+}
+
+void BuildClubOfflineMessageCount(GameObject& root) {
+    ChatRow(root, {360, 40}, engine::Color{0.45f, 0.3f, 0.1f, 1});
+    root.AddComponent<ClubOfflineMessageCount>()->txtCount = Persian("Count", &root, "", {350, 36}, {0, 0}, 20);
+}
+
+void BuildOnlineUserItem(GameObject& root) {
+    ChatRow(root, {280, 56});
+    auto* item = root.AddComponent<OnlineUserItem>();
+    item->imgProfilePicture = Ui("Avatar", &root, {44, 44}, {110, 0})->AddComponent<engine::Image>();
+    item->txtUserName = Label("UserName", &root, {170, 40}, {-10, 0}, 20);
+    item->imgOnline = Box("Online", &root, {14, 14}, {-120, 0}, engine::Color{1, 0, 0, 1})->GetComponent<engine::Image>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->onClick.AddListener(On(item, &OnlineUserItem::btnShowUserProfile_Click));
+}
+
+// The chat screen: the messages' list (its content widened on the wider screens) and the
+// members' list. Nothing feeds them yet: the club's chat has no server of its own.
+void BuildChatScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    Persian("Title", &root, "گفتگوی کلوپ", {500, 44}, {0, 285}, 26, kAccent);
+    GameObject* view = Ui("Messages", &root, {640, 540}, {140, -25});
+    view->AddComponent<engine::Image>()->color = engine::Color{0.07f, 0.09f, 0.15f, 1};
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = Ui("Content", view, {1284, 0});
+    auto* crt = engine::RectTransform::Of(content);
+    crt->anchorMin = crt->anchorMax = {0.5f, 1};
+    crt->pivot = {0.5f, 1};
+    content->AddComponent<SetChatContentSize>();
+    scroll->content = crt;
+    Persian("Empty", view, "هنوز پیامی در گفتگوی کلوپ نیست.", {560, 60}, {0, 0}, 22,
+            engine::Color{0.7f, 0.75f, 0.85f, 1});
+    GameObject* members = Ui("OnlineUsers", &root, {290, 540}, {-330, -25});
+    members->AddComponent<engine::Image>()->color = engine::Color{0.07f, 0.09f, 0.15f, 1};
+}
+
 }  // namespace
 
 void ClubViewScenes::Register() {
+    // The hub's screens and notices, placed by the hub's builder.
+    engine::Prefabs::Register("ClubLogoItem", BuildLogoItem);
+    engine::Prefabs::Register("ClubMenu.createClub", BuildCreateClubScreen);
+    engine::Prefabs::Register("ClubMenu.editClub", BuildCreateClubScreen);
+    engine::Prefabs::Register("SystemMessageItem", BuildSystemMessageRow);
+    engine::Prefabs::Register("ClubMenu.systemMessage", BuildSystemMessageScreen);
+    engine::Prefabs::Register("ClubMenu.upgradePanel", BuildGameUpdatePanel);
+    engine::Prefabs::Register("ClubMenu.workFinishedPanel", BuildWorkFinishedPanel);
+    engine::Prefabs::Register("ChatMessageItem", BuildChatMessageItem);
+    engine::Prefabs::Register("ChatStickerItem", BuildChatStickerItem);
+    engine::Prefabs::Register("ChatImageItem", BuildChatImageItem);
+    engine::Prefabs::Register("ChatInOutMessage", BuildChatInOutMessage);
+    engine::Prefabs::Register("ChatMessageDate", BuildChatMessageDate);
+    engine::Prefabs::Register("ClubOfflineMessageCount", BuildClubOfflineMessageCount);
+    engine::Prefabs::Register("OnlineUserItem", BuildOnlineUserItem);
+    engine::Prefabs::Register("ClubMenu.chat", BuildChatScreen);
+    engine::SceneCatalog::Register(ClubMemberCarMenu::kSceneName, BuildClubMemberCarMenu);
     engine::Prefabs::Register("DeleteProfileWindow", BuildDeleteProfileWindow);
     engine::Prefabs::Register("DeleteAccountFailedWindow", BuildDeleteAccountFailedWindow);
     engine::Prefabs::Register("BlockWindow", BuildBlockWindow);
@@ -219,6 +624,8 @@ void ClubViewScenes::AddServices(GameObject* manager) {
 }
 
 void ClubViewScenes::ConnectLayers() {
+    // Leaving the hub takes the showroom's temporary cars with it.
+    ClubMenu::hooks().destroyChatCars = &ChatImageItem::DestroyChatCars;
     // The cloud save tells the open deletion window how the deletion ended.
     CloudSave::port().onAccountDeleted = [] {
         if (DeleteProfileWindow* w = DeleteProfileWindow::instance().get()) w->OnAccountDeleted();
