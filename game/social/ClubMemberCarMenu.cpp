@@ -173,8 +173,8 @@ void ClubMemberCarMenu::LookAtCarBody() {
 void ClubMemberCarMenu::HideArrow(const engine::Ref<engine::GameObject>& arrow,
                                   const engine::Ref<engine::Animator>& anim) {
     if (InState(anim, kArrowOut)) return;
-    MenuServices::SetActive(arrow, false);
     Trigger(anim, "FadeOut");
+    MenuServices::SetActive(arrow, false);
 }
 
 void ClubMemberCarMenu::SetCenterMenu() {
