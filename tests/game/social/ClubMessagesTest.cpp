@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/core/DateTime.h"
+#include "game/garage/CarGarageMenu.h"
+#include "game/social/GameUpdatePanel.h"
 #include "game/social/ChatImageItem.h"
 #include "game/social/ChatInOutMessage.h"
 #include "game/social/ChatMessageDate.h"
@@ -200,6 +202,31 @@ TEST_F(ClubMessagesTest, TheShortNoticeHidesOneAndAQuarterSecondsAfterItCameUp) 
     EXPECT_TRUE(Shown(hub->workFinishedPanel));
     Advance(0.1);
     EXPECT_FALSE(Shown(hub->workFinishedPanel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClubMessagesTest, DecliningTheUpdateNoticeLeavesTheHubOnceHoweverOftenPressed) {
+    // A garage under the hub, as the game has one.
+    engine::GameObject* garage = engine::GameObject::Create("CarGarageMenu");
+    CarGarageMenu::instance() = garage->AddComponent<CarGarageMenu>();
+    int left = 0;
+    ClubMenu::hooks().destroyChatCars = [&left] { ++left; };
+    clubs->RefuseVersion(true);
+    ClubMenu* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(Shown(hub->upgradePanel)) << "the update notice";
+    auto* notice = hub->upgradePanel->GetComponentInChildren<GameUpdatePanel>(true);
+    ASSERT_NE(notice, nullptr);
+    notice->btnNoThanks_Click();
+    notice->btnNoThanks_Click();
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(notice->lockClick);
+    Settle(0.5);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("ClubMenu").isLoaded());
+    ClubMenu::hooks().destroyChatCars = nullptr;
 }
 
 }  // namespace
