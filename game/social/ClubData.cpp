@@ -49,7 +49,7 @@ bool ClubData::LoadClubData(const std::string& text) {
             return false;
         }
         role = RoleOf(ClubHeaderData::Number(f[2]));
-        if (!role) {
+        if (!role || *role == UserRole::viewer) {
             engine::Debug::LogWarning("clubs: a login reply with an unknown role is refused");
             return false;
         }
