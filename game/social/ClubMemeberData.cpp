@@ -6,7 +6,7 @@
 
 std::optional<ClubMemeberData> ClubMemeberData::Parse(const std::string& row) {
     const auto f = engine::SplitText(row, ',');
-    if (f.size() < 6 || f[0].empty()) return std::nullopt;
+    if (f.size() < 6 || !ClubData::IsId(f[0])) return std::nullopt;
     const auto number = ValueText::ParseInt(f[4]);
     const auto role = number ? ClubData::RoleOf(*number) : std::nullopt;
     if (!role || *role == ClubData::UserRole::viewer) return std::nullopt;
