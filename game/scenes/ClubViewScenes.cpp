@@ -626,6 +626,11 @@ void ClubViewScenes::AddServices(GameObject* manager) {
 void ClubViewScenes::ConnectLayers() {
     // Leaving the hub takes the showroom's temporary cars with it.
     ClubMenu::hooks().destroyChatCars = &ChatImageItem::DestroyChatCars;
+    // A member's profile opens the car viewer on all of the member's cars.
+    ClubMenu::hooks().prepareMemberCarsFromProfile = [] {
+        ClubMemberCarMenu::state().openState = ClubMemberCarMenu::OpenState::ComeForViewUserCar;
+        ClubMemberCarMenu::state().comeFor3DView = false;
+    };
     // The cloud save tells the open deletion window how the deletion ended.
     CloudSave::port().onAccountDeleted = [] {
         if (DeleteProfileWindow* w = DeleteProfileWindow::instance().get()) w->OnAccountDeleted();

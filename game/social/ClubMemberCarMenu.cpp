@@ -94,30 +94,6 @@ void ClubMemberCarMenu::Open(OpenState how) {
     SceneManagerPro::LoadSceneAsync(kSceneName, engine::LoadSceneMode::Additive);
 }
 
-namespace {
-
-engine::Routine OpenFromProfileRoutine() {
-    co_await engine::WaitWhile{[] { return SceneManagerPro::isSceneOpen(ClubMemberCarMenu::kSceneName); }};
-    co_await engine::WaitForSeconds{0.1};
-    ClubMemberCarMenu::Open(ClubMemberCarMenu::OpenState::ComeForViewUserCar);
-    co_await engine::WaitForSeconds{0.4};
-    if (BlockClickManager* blocker = GameManager::state().blockClickManager.get()) blocker->StopBlockClick();
-    if (ClubMenu* hub = ClubMenu::instance().get()) {
-        hub->SetActive(false);
-        hub->SetActive_WaitPanel(false);
-    }
-    ShowTopBar(false);
-}
-
-}  // namespace
-
-void ClubMemberCarMenu::OpenFromProfile(const std::string& carsDetail) {
-    ClubMenu* hub = ClubMenu::instance().get();
-    if (hub == nullptr) return;
-    ClubData::state().userCarsDetail = carsDetail;
-    hub->StartCoroutine(OpenFromProfileRoutine());
-}
-
 void ClubMemberCarMenu::Start() { StartCoroutine(StartHandler()); }
 
 engine::Routine ClubMemberCarMenu::StartHandler() {

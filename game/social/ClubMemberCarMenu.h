@@ -72,10 +72,6 @@ public:
     // Opening, as the callers do it: hides the player's garage car, switches the garage camera
     // on, notes how the screen opens and loads it over the hub.
     static void Open(OpenState how);
-    // The member profile's way in: the member's cars (descriptors joined by U+2194) shown once a
-    // viewer still closing has gone; the hub, its wait panel and the balances bar make way. The
-    // steps run on the hub.
-    static void OpenFromProfile(const std::string& carsDetail);
 
     void SetCameraRote(float x, float y, float z);
     engine::Routine SetCameraRoteHandler(float x, float y, float z);

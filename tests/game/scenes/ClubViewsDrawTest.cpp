@@ -15,7 +15,7 @@
 #include "game/social/CreateClubPanel.h"
 #include "game/social/DeleteProfileWindow.h"
 #include "game/social/GameDetailsManager.h"
-#include "tests/game/social/ClubHubFixture.h"
+#include "tests/game/social/ClubViewsFixture.h"
 #include "tests/support/GarageFixture.h"
 #include "tests/support/RaceWindowFixture.h"
 
@@ -76,7 +76,7 @@ TEST_F(ViewerDrawTest, AMembersCarStandsOnTheTurntableWithItsStatistics) {
         << "the speed level is not drawn";
 }
 
-using HubDrawTest = WindowFixtureOn<ClubHubFixture>;
+using HubDrawTest = WindowFixtureOn<ClubViewsFixture>;
 
 TEST_F(HubDrawTest, TheCreationFormShowsItsLogoAndCaptions) {
     if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";

@@ -11,7 +11,7 @@
 #include "game/social/ClubPictureManager.h"
 #include "game/social/CreateClubPanel.h"
 #include "game/ui/HorizontalScrollSnap.h"
-#include "tests/game/social/ClubHubFixture.h"
+#include "tests/game/social/ClubViewsFixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(ClubNameFilter, KeepsOnlyTheAllowedCharacters) {
     EXPECT_TRUE(CreateClubPanel::CanSendName("abcd"));
 }
 
-class ClubCreationTest : public ClubHubFixture {
+class ClubCreationTest : public ClubViewsFixture {
 protected:
     // The player with a level and a gold balance, the hub open on the creation form.
     CreateClubPanel* OpenForm(int level, int gold, Item item = Item::createClub) {

@@ -15,7 +15,7 @@
 #include "game/social/SystemMessageItem.h"
 #include "game/social/SystemMessagePanel.h"
 #include "game/social/WorkFinishedPanel.h"
-#include "tests/game/social/ClubHubFixture.h"
+#include "tests/game/social/ClubViewsFixture.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(ChatViews, ACarImageMessageCarriesADescriptorAndSixOrNineCameraNumbers) {
         EXPECT_FALSE(ChatImageItem::ReadImageMessage(bad)) << bad;
 }
 
-class ClubMessagesTest : public ClubHubFixture {
+class ClubMessagesTest : public ClubViewsFixture {
 protected:
     SystemMessagePanel* OpenMessages(ClubMenu* hub) {
         hub->btnClubItem_Click(ClubMenu::ItemName(Item::systemMessage));
