@@ -135,10 +135,30 @@ void ChatImageItem::ShowPicture() {
     imgCarImage->color.a = 1;
 }
 
+namespace {
+
+// The showroom's turntable while one picture is drawn: whatever way the drawing ends (its view
+// gone with the hub in the middle of it, too), the next one may start, the orbit camera runs
+// again and the car drawn is gone.
+struct Turntable {
+    Turntable() { ChatImageItem::state().locking = true; }
+    ~Turntable() {
+        if (car) engine::Object::DestroyImmediate(car.get());
+        if (orbit) orbit->setEnabled(true);
+        ChatImageItem::state().locking = false;
+    }
+    Turntable(const Turntable&) = delete;
+    Turntable& operator=(const Turntable&) = delete;
+    engine::Ref<CameraRotate> orbit;
+    engine::Ref<engine::GameObject> car;
+};
+
+}  // namespace
+
 engine::Routine ChatImageItem::Render(int width, int height, bool, int, std::shared_ptr<engine::Texture2D>* out) {
     *out = nullptr;
     while (state().locking) co_await engine::NextFrame{};
-    state().locking = true;
+    Turntable turn;
     CameraManager* cameras = GameManager::state().cameraManager.get();
     if (cameras) cameras->StopAllFunctions();
     std::optional<ImageMessage> message = ReadImageMessage(messageData.message);
@@ -147,12 +167,13 @@ engine::Routine ChatImageItem::Render(int width, int height, bool, int, std::sha
     engine::Camera* camera = GarageCamera();
     if (!message || !car.LoadClubMemberCar(message->carDetail) || camera == nullptr) {
         engine::Debug::LogWarning("chat image: the message's car cannot be shown");
-        state().locking = false;
         co_return;
     }
     auto target = std::make_shared<engine::RenderTexture>(width, height, 24);
-    CameraRotate* orbit = GarageOrbit();
-    if (orbit) orbit->setEnabled(false);
+    if (CameraRotate* orbit = GarageOrbit()) {
+        orbit->setEnabled(false);
+        turn.orbit = orbit;
+    }
     DestroyChatCars();
     auto& shared = SharedMenuData::state();
     engine::Transform* center = shared.carCenter.get();
@@ -165,7 +186,7 @@ engine::Routine ChatImageItem::Render(int width, int height, bool, int, std::sha
     CarAssembly::SetPlate(car, shown, false);
     CarAssembly::RefreshColor(car, shown, false);
     state().chatCars.push_back(shown);
-    engine::Ref<engine::GameObject> temp = shown;
+    turn.car = shown;
     if (GraffitiMenu* banner = shared.graffitiMenu.get()) banner->SetMenu(car);
 
     const auto& n = message->camera;
@@ -173,24 +194,21 @@ engine::Routine ChatImageItem::Render(int width, int height, bool, int, std::sha
     camera->transform().setRotation(engine::Quaternion::Euler(n[3], n[4], n[5]));
     if (message->orbit) {
         camRotParams = *message->orbit;
-        if (orbit) {
-            orbit->x = orbit->xDeg = camRotParams[0];
-            orbit->y = orbit->yDeg = camRotParams[1];
-            orbit->distance = orbit->currentDistance = camRotParams[2];
+        if (turn.orbit) {
+            turn.orbit->x = turn.orbit->xDeg = camRotParams[0];
+            turn.orbit->y = turn.orbit->yDeg = camRotParams[1];
+            turn.orbit->distance = turn.orbit->currentDistance = camRotParams[2];
         }
     }
     // The car's parts are made ready for drawing with the next frame.
-    co_await engine::NextFrame{};
     engine::Ref<engine::Camera> cam = camera;
-    if (cam && temp) {
+    co_await engine::NextFrame{};
+    if (cam && turn.car) {
         cam->targetTexture = target;
         cam->Render();
         cam->targetTexture = nullptr;
         *out = target->ToTexture2D();
     }
-    if (orbit && GarageOrbit() == orbit) orbit->setEnabled(true);
-    if (temp) engine::Object::DestroyImmediate(temp.get());
-    state().locking = false;
     if (CameraManager* c = GameManager::state().cameraManager.get()) c->SetCameraPosition("MainMenu", false);
 }
 

@@ -234,6 +234,16 @@ TEST_F(ChatImageTest, TwoPicturesAreDrawnInTurnEachWithItsOwnCar) {
     EXPECT_NE(a->carDetail, b->carDetail);
     EXPECT_FLOAT_EQ(b->camRotParams[2], 6.5f);
 
+    // A view that goes while its picture is drawn does not hold the next one up.
+    ChatImageItem* gone = Message(Descriptor(2, "RIO 1"), "Sara");
+    ASSERT_TRUE(ChatImageItem::state().locking);
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Step();
+    EXPECT_FALSE(ChatImageItem::state().locking);
+    EXPECT_EQ(LiveChatCars(), 0);
+    ASSERT_TRUE(CarGarageMenu::instance()->cameraRotate);
+    EXPECT_TRUE(CarGarageMenu::instance()->cameraRotate->enabled());
+
     // A message whose car does not read shows no picture and holds nothing up.
     ChatImageItem* broken = Message("junk", "Dara");
     Step(3);
