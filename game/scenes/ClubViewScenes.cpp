@@ -43,7 +43,6 @@
 #include "game/social/GameUpdatePanel.h"
 #include "game/social/OnlineUserItem.h"
 #include "game/social/ProfilePictureItem.h"
-#include "game/social/SetChatContentSize.h"
 #include "game/social/SystemMessageItem.h"
 #include "game/social/SystemMessagePanel.h"
 #include "game/social/WorkFinishedPanel.h"
@@ -496,9 +495,10 @@ template <class Item>
 void Sender(GameObject& root, Item* item, float width) {
     item->imgProfilePicture = Ui("Avatar", &root, {64, 64}, {width / 2 - 44, 0})->template AddComponent<engine::Image>();
     item->txtUserName = Label("UserName", &root, {260, 30}, {width / 2 - 220, 22}, 20, kAccent);
-    item->txtTime = Label("Time", &root, {100, 26}, {-width / 2 + 60, -28}, 16, engine::Color{0.7f, 0.75f, 0.85f, 1});
-    GameObject* waiting = Box("Waiting", &root, {14, 14}, {-width / 2 + 14, -28}, kQuiet);
-    GameObject* sent = Box("Sent", &root, {14, 14}, {-width / 2 + 14, -28}, engine::Color{0.3f, 0.8f, 0.4f, 1});
+    const float bottom = -engine::RectTransform::Of(&root)->sizeDelta.y / 2 + 14;
+    item->txtTime = Label("Time", &root, {100, 24}, {-width / 2 + 60, bottom}, 16, engine::Color{0.7f, 0.75f, 0.85f, 1});
+    GameObject* waiting = Box("Waiting", &root, {12, 12}, {-width / 2 + 14, bottom}, kQuiet);
+    GameObject* sent = Box("Sent", &root, {12, 12}, {-width / 2 + 14, bottom}, engine::Color{0.3f, 0.8f, 0.4f, 1});
     sent->SetActive(false);
     item->waitingPanel = waiting;
     item->messageSent = sent;
@@ -510,7 +510,7 @@ void BuildChatMessageItem(GameObject& root) {
     ChatRow(root, {760, 100});
     auto* item = root.AddComponent<ChatMessageItem>();
     Sender(root, item, 760);
-    auto* text = Ui("Message", &root, {560, 60}, {-40, -10})->AddComponent<TextPro>();
+    auto* text = Ui("Message", &root, {560, 56}, {-40, 2})->AddComponent<TextPro>();
     text->color = kLight;
     text->fontSize = 20;
     text->raycastTarget = false;
@@ -571,27 +571,6 @@ void BuildOnlineUserItem(GameObject& root) {
     button->onClick.AddListener(On(item, &OnlineUserItem::btnShowUserProfile_Click));
 }
 
-// The chat screen: the messages' list (its content widened on the wider screens) and the
-// members' list. Nothing feeds them yet: the club's chat has no server of its own.
-void BuildChatScreen(GameObject& root) {
-    engine::RectTransform::Of(&root)->Stretch();
-    Persian("Title", &root, "گفتگوی کلوپ", {500, 44}, {0, 285}, 26, kAccent);
-    GameObject* view = Ui("Messages", &root, {640, 540}, {140, -25});
-    view->AddComponent<engine::Image>()->color = engine::Color{0.07f, 0.09f, 0.15f, 1};
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* content = Ui("Content", view, {1284, 0});
-    auto* crt = engine::RectTransform::Of(content);
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
-    content->AddComponent<SetChatContentSize>();
-    scroll->content = crt;
-    Persian("Empty", view, "هنوز پیامی در گفتگوی کلوپ نیست.", {560, 60}, {0, 0}, 22,
-            engine::Color{0.7f, 0.75f, 0.85f, 1});
-    GameObject* members = Ui("OnlineUsers", &root, {290, 540}, {-330, -25});
-    members->AddComponent<engine::Image>()->color = engine::Color{0.07f, 0.09f, 0.15f, 1};
-}
-
 }  // namespace
 
 void ClubViewScenes::Register() {
@@ -610,7 +589,6 @@ void ClubViewScenes::Register() {
     engine::Prefabs::Register("ChatMessageDate", BuildChatMessageDate);
     engine::Prefabs::Register("ClubOfflineMessageCount", BuildClubOfflineMessageCount);
     engine::Prefabs::Register("OnlineUserItem", BuildOnlineUserItem);
-    engine::Prefabs::Register("ClubMenu.chat", BuildChatScreen);
     engine::SceneCatalog::Register(ClubMemberCarMenu::kSceneName, BuildClubMemberCarMenu);
     engine::Prefabs::Register("DeleteProfileWindow", BuildDeleteProfileWindow);
     engine::Prefabs::Register("DeleteAccountFailedWindow", BuildDeleteAccountFailedWindow);

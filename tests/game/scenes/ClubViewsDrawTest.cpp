@@ -7,11 +7,17 @@
 #include <fstream>
 
 #include "engine/scene/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "game/garage/TopMenu.h"
 #include "game/scenes/ClubViewScenes.h"
 #include "game/social/ClubData.h"
+#include "game/social/ChatInOutMessage.h"
+#include "game/social/ChatMessageItem.h"
 #include "game/social/ClubMemberCarMenu.h"
+#include "game/social/ClubOfflineMessageCount.h"
+#include "game/social/OnlineUserItem.h"
 #include "game/social/CreateClubPanel.h"
 #include "game/social/DeleteProfileWindow.h"
 #include "game/social/GameDetailsManager.h"
@@ -120,6 +126,59 @@ TEST_F(HubDrawTest, TheDeletionWindowAsksForTheWord) {
     Advance(0.3);
     shot = Frame();
     EXPECT_GT(Count(*shot, w->btnConfirm->gameObject(), bright).first, dim.second / 3) << "not armed by the word";
+}
+
+TEST_F(HubDrawTest, TheChatRowsShowTheirTextsAndThePlayersOwnNameInOrange) {
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    engine::GameObject* root = engine::GameObject::Create("Chat");
+    engine::RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    auto place = [root](const char* name, float y) {
+        engine::GameObject* row = engine::Prefabs::Instantiate(name, &root->transform());
+        auto* rect = engine::RectTransform::Of(row);
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->anchoredPosition = {0, y};
+        return row;
+    };
+    MessageData join;
+    join.userName = "Sara";
+    join.time = "10:05";
+    join.message = "user\u2193self\u2193in";
+    auto* notice = place("ChatInOutMessage", 250)->GetComponent<ChatInOutMessage>();
+    notice->SetItemData(join);
+    MessageData text = join;
+    text.message = "salam\nchetori";
+    auto* message = place("ChatMessageItem", 120)->GetComponent<ChatMessageItem>();
+    EXPECT_EQ(message->SetMessageData(text), 1);
+    auto* count = place("ClubOfflineMessageCount", 0)->GetComponent<ClubOfflineMessageCount>();
+    count->SetItemData(1250);
+    ClubMemeberData me;
+    me.userId = StaticValues::userId;
+    me.userName = "Me";
+    me.isOnline = true;
+    auto* mine = place("OnlineUserItem", -100)->GetComponent<OnlineUserItem>();
+    mine->SetItemData(me);
+    ClubMemeberData other = me;
+    other.userId = "99";
+    other.userName = "Bita";
+    other.isOnline = false;
+    auto* theirs = place("OnlineUserItem", -170)->GetComponent<OnlineUserItem>();
+    theirs->SetItemData(other);
+    Advance(0.2);
+    auto shot = Frame();
+    ASSERT_TRUE(shot);
+    Keep(*shot, "chat");
+    for (engine::GameObject* label : {notice->txtMessage->gameObject(), message->txtMessage->gameObject(),
+                                      count->txtCount->gameObject(), theirs->txtUserName->gameObject()})
+        EXPECT_GT(Count(*shot, label, &Light).first, 5) << label->name << " is not drawn";
+    auto orange = [](engine::Color32 p) { return p.r > 200 && p.g > 100 && p.g < 180 && p.b < 60; };
+    EXPECT_GT(Count(*shot, mine->txtUserName->gameObject(), orange).first, 5) << "the own name is not orange";
+    EXPECT_EQ(Count(*shot, theirs->txtUserName->gameObject(), orange).first, 0);
+    auto green = [](engine::Color32 p) { return p.g > 200 && p.r < 80; };
+    auto red = [](engine::Color32 p) { return p.r > 200 && p.g < 80; };
+    EXPECT_GT(Count(*shot, mine->imgOnline->gameObject(), green).first, 10);
+    EXPECT_GT(Count(*shot, theirs->imgOnline->gameObject(), red).first, 10);
 }
 
 }  // namespace
