@@ -218,9 +218,10 @@ TEST_F(ClubCreationTest, TheCreatorEditsTheClubAndARefusalLeavesItAsItWas) {
     EXPECT_FALSE(Pressable(form->btnPrivateJoin));
     EXPECT_EQ(form->clubImageName, ClubLogos::LogoName(12));
 
-    // Refused: the club stays as it was, here and on the server.
+    // Made an admin meanwhile: the server refuses the change, and the club stays as it was,
+    // here and on the server.
     Name(form, "New Name");
-    server.Script("EditClub", {GameServer::Framed("FAIL")});
+    clubs->MemberOf(*clubs->ClubOf("40"), "17")->role = ClubServer::admin;
     form->btnEditClub->Press();
     ASSERT_TRUE(RunUntil([hub] { return Shown(hub->cannotConnectPanel); }));
     EXPECT_EQ(ClubData::state().clubHeader.clubName, "Old Name");
@@ -228,7 +229,7 @@ TEST_F(ClubCreationTest, TheCreatorEditsTheClubAndARefusalLeavesItAsItWas) {
 
     // Accepted by the server's clubs: the creator's change is the club's.
     hub->cannotConnectPanel->SetActive(false);
-    server.Script("EditClub", {});
+    clubs->MemberOf(*clubs->ClubOf("40"), "17")->role = ClubServer::creator;
     form->btnLevelDown_Click();
     form->btnPublic_Click();
     form->btnEditClub->Press();
