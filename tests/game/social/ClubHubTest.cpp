@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "game/social/ClubApplyPanel.h"
 #include "tests/game/social/ClubHubFixture.h"
 
@@ -170,6 +171,10 @@ TEST_F(ClubHubTest, TheHistoryGoesBackThroughAVisitedClubAndClosesItsEntry) {
     hub->btnClubItem_Click("searchClub");
     EXPECT_EQ(hub->selectedItem, Item::searchClub);
     EXPECT_EQ(hub->lastSelectedItem, Item::myClub);
+    auto place = [&](Item item) {
+        return engine::RectTransform::Of(hub->GetItemPack(item)->masterItem.get())->anchoredPosition.y;
+    };
+    const float searchAt = place(Item::searchClub);
     hub->ShowClubInfo("30");
     ASSERT_TRUE(Idle(hub));
     EXPECT_EQ(hub->selectedItem, Item::clubInfo);
@@ -185,6 +190,8 @@ TEST_F(ClubHubTest, TheHistoryGoesBackThroughAVisitedClubAndClosesItsEntry) {
     EXPECT_TRUE(ScreenShown(hub, Item::searchClub));
     EXPECT_TRUE(hub->open);
     EXPECT_EQ(hub->lastSelectedItem, Item::myClub);
+    // The entries below the visit's close up again.
+    EXPECT_EQ(place(Item::searchClub), searchAt);
 
     // The own club's id opens the own screen, not a visit.
     hub->ShowClubInfo("12");
