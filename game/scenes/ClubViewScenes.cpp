@@ -23,6 +23,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/garage/UpgradeMenuPanel.h"
 #include "game/social/BlockWindow.h"
 #include "game/social/ClubMemberCarMenu.h"
 #include "game/social/DeleteAccountFailedWindow.h"
@@ -251,25 +252,42 @@ void BuildClubMemberCarMenu(engine::Scene&) {
             caption->OnValidate();
         }
 
-    GameObject* stats = Box("CarStatPanel", main, {300, 270}, {-470, -190}, kPanel);
-    menu->carStatPanel = stats;
+    GameObject* stats = Box("CarStatPanel", main, {340, 270}, {-450, -190}, kPanel);
     menu->carStatAnim = Fading(stats, FadeController("MemberCarStats", "Active", "Deactive", true, "active", "diactive"));
-    menu->txtCarName = Label("CarName", stats, {280, 40}, {0, 105}, 24, kAccent);
+    menu->txtCarName = Label("CarName", stats, {320, 40}, {0, 105}, 24, kAccent);
+    auto* figures = Ui("Figures", stats, {340, 220}, {0, -25})->AddComponent<UpgradeMenuPanel>();
+    figures->maxBarWidth = 180;
+    figures->minBarWidth = 20;
+    menu->carStatPanel = figures;
     struct Line {
-        const char* name;
         const char* caption;
-        engine::Ref<engine::Text> ClubMemberCarMenu::*value;
+        engine::Ref<engine::Text> UpgradeMenuPanel::*amount;
+        engine::Ref<engine::RectTransform> UpgradeMenuPanel::*bar;
+        engine::Ref<engine::RectTransform> UpgradeMenuPanel::*max;
     };
     const Line lines[] = {
-        {"Speed", "سرعت", &ClubMemberCarMenu::txtSpeedLevel},
-        {"Acceleration", "شتاب", &ClubMemberCarMenu::txtAccelerationLevel},
-        {"Steering", "فرمان پذیری", &ClubMemberCarMenu::txtSteeringLevel},
-        {"Brake", "ترمز", &ClubMemberCarMenu::txtBrakeLevel},
+        {"سرعت", &UpgradeMenuPanel::speedAmount, &UpgradeMenuPanel::speedAmountBar, &UpgradeMenuPanel::maxSpeedBar},
+        {"شتاب", &UpgradeMenuPanel::accelarationAmount, &UpgradeMenuPanel::accelarationAmountBar,
+         &UpgradeMenuPanel::maxAccelerationBar},
+        {"فرمان", &UpgradeMenuPanel::steeringAmount, &UpgradeMenuPanel::steeringAmountBar,
+         &UpgradeMenuPanel::maxSteeringBar},
+        {"ترمز", &UpgradeMenuPanel::brakeAmount, &UpgradeMenuPanel::brakeAmountBar, &UpgradeMenuPanel::maxBrakeBar},
     };
-    for (int i = 0; i < 4; ++i) {
-        GameObject* row = Box(lines[i].name, stats, {280, 44}, {0, 50 - 50.0f * i}, kRow);
-        Persian("Caption", row, std::string("سطح ") + lines[i].caption, {180, 44}, {45, 0}, 20);
-        menu->*lines[i].value = Label("Level", row, {80, 44}, {-95, 0}, 24, kAccent);
+    // Each bar grows to the right from its left end; the lighter one behind is the full upgrade.
+    auto bar = [](const std::string& name, GameObject* track, float height, engine::Color c) {
+        GameObject* go = Box(name, track, {30, height}, {0, 0}, c);
+        auto* rect = engine::RectTransform::Of(go);
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0.5f};
+        return rect;
+    };
+    float y = 75;
+    for (const Line& l : lines) {
+        Persian(std::string("Caption") + l.caption, figures->gameObject(), l.caption, {80, 30}, {120, y}, 20);
+        GameObject* track = Box("Track", figures->gameObject(), {180, 16}, {-20, y}, engine::Color{0.14f, 0.16f, 0.22f, 1});
+        figures->*l.max = bar("MaxBar", track, 24, engine::Color{0.32f, 0.36f, 0.46f, 1});
+        figures->*l.bar = bar("AmountBar", track, 16, engine::Color{0.35f, 0.62f, 0.95f, 1});
+        figures->*l.amount = Label("Amount", figures->gameObject(), {140, 24}, {-40, y - 22}, 16);
+        y -= 50;
     }
 
     GameObject* change = Button("btnChangeCamera", main, "دوربین آزاد", {200, 56}, {0, -300},

@@ -16,6 +16,7 @@
 #include "game/garage/CarGarageMenu.h"
 #include "game/garage/GraffitiMenu.h"
 #include "game/garage/TopMenu.h"
+#include "game/garage/UpgradeMenuPanel.h"
 #include "game/social/ChatImageItem.h"
 #include "game/social/ClubData.h"
 #include "game/social/ClubMenu.h"
@@ -152,10 +153,7 @@ void ClubMemberCarMenu::BuildShownCar() {
 
 void ClubMemberCarMenu::FillStatistics(const Car& car) {
     MenuServices::SetText(txtCarName, car.GetCarName());
-    MenuServices::SetText(txtSpeedLevel, std::to_string(car.speedUpgradeLevel));
-    MenuServices::SetText(txtAccelerationLevel, std::to_string(car.accelerationUpgradeLevel));
-    MenuServices::SetText(txtSteeringLevel, std::to_string(car.steeringUpgradeLevel));
-    MenuServices::SetText(txtBrakeLevel, std::to_string(car.brakeUpgradeLevel));
+    if (carStatPanel) carStatPanel->SetClubMemberCarUpgradeAmount(car);
 }
 
 void ClubMemberCarMenu::LookAtCarBody() {

@@ -13,6 +13,7 @@
 class CameraManager;
 class CameraRotate;
 class ScreenShot;
+class UpgradeMenuPanel;
 
 // Another player's cars in the garage showroom, over the club hub: rebuilt from their car
 // descriptors, one at a time on the turntable, with their statistics, browsing, a free orbiting
@@ -39,9 +40,10 @@ public:
     engine::Ref<engine::GameObject> previousCarBtn, nextCarBtn;
     engine::Ref<engine::Animator> previousCarAnim, nextCarAnim;
     engine::Ref<engine::Animator> carStatAnim;
-    // The statistics panel: the car's name and its four upgrade levels.
-    engine::Ref<engine::GameObject> carStatPanel;
-    engine::Ref<engine::Text> txtCarName, txtSpeedLevel, txtAccelerationLevel, txtSteeringLevel, txtBrakeLevel;
+    // The statistics panel (the car's figures against what full upgrades make of them) and the
+    // car's name over it.
+    engine::Ref<UpgradeMenuPanel> carStatPanel;
+    engine::Ref<engine::Text> txtCarName;
     engine::Ref<engine::GameObject> mainMenu, freeCameraMenu, freeCameraLogo;
     engine::Ref<engine::Animator> freeCameraAnim;
     engine::Ref<engine::GameObject> btnShareObject;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "game/garage/TopMenu.h"
+#include "game/garage/UpgradeMenuPanel.h"
 #include "game/scenes/ClubViewScenes.h"
 #include "game/social/ClubData.h"
 #include "game/social/ChatInOutMessage.h"
@@ -77,9 +78,12 @@ TEST_F(ViewerDrawTest, AMembersCarStandsOnTheTurntableWithItsStatistics) {
     EXPECT_GT(changed, kWidth * kHeight / 40) << "the member's car is not drawn";
     EXPECT_GT(Count(*shot, v->txtCarName->gameObject(), [](engine::Color32 p) { return p.r > 180 && p.b < 120; }).first, 5)
         << "the car's name is not drawn";
-    EXPECT_GT(Count(*shot, v->txtSpeedLevel->gameObject(), [](engine::Color32 p) { return p.r > 180 && p.b < 120; }).first,
-              3)
-        << "the speed level is not drawn";
+    ASSERT_TRUE(v->carStatPanel && v->carStatPanel->speedAmount);
+    EXPECT_NE(v->carStatPanel->speedAmount->text().find("K m h"), std::string::npos);
+    EXPECT_GT(Count(*shot, v->carStatPanel->speedAmount->gameObject(), &Light).first, 3) << "the top speed is not drawn";
+    const auto bar = Count(*shot, v->carStatPanel->speedAmountBar->gameObject(),
+                           [](engine::Color32 p) { return p.b > 180 && p.r < 140; });
+    EXPECT_GT(bar.first, bar.second / 2) << "the speed bar is not drawn";
 }
 
 using HubDrawTest = WindowFixtureOn<ClubViewsFixture>;
