@@ -19,6 +19,8 @@
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
 #include "game/scenes/TutorialScenes.h"
 
 namespace {
@@ -38,6 +40,7 @@ void BuildSplashScreen(engine::Scene&) {
     CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
+    ClubViewScenes::AddServices(manager);
     TutorialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -71,5 +74,7 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    ClubScenes::Register();
+    ClubViewScenes::Register();
     TutorialScenes::Register();
 }
