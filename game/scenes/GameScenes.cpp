@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/CustomizeScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
@@ -67,4 +68,5 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    CustomizeScenes::Register();
 }

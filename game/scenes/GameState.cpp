@@ -1,4 +1,5 @@
 #include "game/scenes/GameState.h"
+#include "game/scenes/CustomizeScenes.h"
 
 #include "game/scenes/CareerScenes.h"
 
@@ -117,4 +118,5 @@ void GameState::ConnectLayers() {
     };
     // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
     GarageScenes::ConnectLayers();
+    CustomizeScenes::ConnectLayers();
 }
