@@ -503,23 +503,12 @@ void CustomizeScenes::Register() {
 }
 
 void CustomizeScenes::ConnectLayers() {
-    // A car's rims and spoiler take the colours of their rows, painted on the model itself.
+    // A car's rims and spoiler wear the colours its record read from their rows, painted on
+    // the model itself.
     CarAssembly::port().refreshRimColor = [](Car& car, GameObject* carObject) {
-        try {
-            Rim rim;
-            rim.LoadRimByTireName(car.tireName, true);
-            rim.RefreshRimColor(car, carObject);
-        } catch (const std::exception& e) {
-            engine::Debug::LogWarning(std::string("car paint: the rim ") + car.tireName + ": " + e.what());
-        }
+        CarAssembly::PaintRims(carObject, car.rimColorId == 0 ? 10 : car.rimColorId);
     };
     CarAssembly::port().refreshSpoilerColor = [](Car& car, GameObject* carObject) {
-        try {
-            Spoiler spoiler;
-            spoiler.LoadSpoilerBySpoilerName(car.spoilerName, true);
-            spoiler.RefreshSpoilerColor(car, carObject);
-        } catch (const std::exception& e) {
-            engine::Debug::LogWarning(std::string("car paint: the spoiler ") + car.spoilerName + ": " + e.what());
-        }
+        CarAssembly::PaintSpoiler(carObject, car.spoilerName, car.spoilerColorId == 0 ? 10 : car.spoilerColorId);
     };
 }

@@ -95,8 +95,18 @@ void FitRim(const Car& car, GameObject* visualWheel, Transform& anchor, const st
     rim->transform().localPosition = Vector3::zero();
     rim->transform().localRotation = Quaternion::Euler(0, turn, 0);
     rim->transform().localScale = {scale, scale, scale};
-    if (name.find(' ') == std::string::npos)  // a shared rim takes the car's rim size
-        rim->transform().localScale = {car.rimWidth * scale, car.rimRadius * scale, car.rimRadius * scale};
+    if (name.find(' ') == std::string::npos) {  // a shared rim takes the car's rim size
+        // The record knows the size once the body's data was read; else the model's own data.
+        float radius = car.rimRadius, width = car.rimWidth;
+        if (radius <= 0 || width <= 0) {
+            Transform* root = visualWheel->transform().root();
+            if (auto* body = root ? root->gameObject()->GetComponentInChildren<CarStatic>(true) : nullptr) {
+                radius = body->rimRadius;
+                width = body->rimWidth;
+            }
+        }
+        rim->transform().localScale = {width * scale, radius * scale, radius * scale};
+    }
 }
 
 void MountSpoiler(Transform& anchor, const std::string& spoilerName) {

@@ -190,18 +190,20 @@ TEST_F(CustomizePaintTest, PartRowsThatDoNotReadOrHaveNoPageAreLeftOutAndTheRest
     EXPECT_EQ(refused, 2);
 }
 
-TEST_F(CustomizePaintTest, ACarWhoseFittedRimHasNoRowIsBuiltUnpaintedWithALine) {
+TEST_F(CustomizePaintTest, AModelWearsItsRecordsPartColoursAndAMissingRimRowIsRefused) {
     OpenGarage();
-    Car car = ShownCar();
-    car.tireName = "Pride Hatch Tire8";
-    logs.clear();
-    Rim probe;
-    EXPECT_THROW(probe.LoadRimByTireName(car.tireName, true), DbException);
+    Car car = ShownCar();  // its stock rim's row has colour 7
     GameObject* model = CarAssembly::InstanciateGarageCar(car, {30, 0, 0}, engine::Quaternion::identity(), Car::CarQuality::low);
-    EXPECT_NE(model, nullptr);
-    bool said = false;
-    for (const std::string& line : logs) said = said || line.find("Tire8") != std::string::npos;
-    EXPECT_TRUE(said);
+    ASSERT_NE(model, nullptr);
+    int painted = 0;
+    for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->gameObject()->CompareTag("Rim")) {
+            EXPECT_NEAR(r->sharedMaterial()->GetColor("_Color").g, 200 / 255.f, 1e-3);
+            ++painted;
+        }
+    EXPECT_EQ(painted, 4);
+    Rim probe;
+    EXPECT_THROW(probe.LoadRimByTireName("Pride Hatch Tire8", true), DbException);
 }
 
 }  // namespace
