@@ -13,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "game/career/MissionCustomizeCar.h"
 #include "game/core/Car.h"
 #include "game/economy/ButtonAction.h"
 #include "game/garage/ChangePlate.h"
@@ -481,6 +482,19 @@ void BuildSuspentionBlock(GameObject& root) {
     ButtonAction::Bind<SuspentionBlock>(ok, w, [](SuspentionBlock& b) { b.btnOK_Click(); });
 }
 
+// The manager of the loaded screen that sells items of a mission's kind, or null.
+CustomizeManager* ManagerOf(MissionCustomizeCar::CustomizeType screen) {
+    using Kind = MissionCustomizeCar::CustomizeType;
+    switch (screen) {
+        case Kind::rim: return GameObject::FindObjectOfType<RimManager>();
+        case Kind::spoiler: return GameObject::FindObjectOfType<SpoilerManager>();
+        case Kind::decal: return GameObject::FindObjectOfType<DecalManager>();
+        case Kind::plate: return GameObject::FindObjectOfType<ChangePlate>();
+        case Kind::suspention: return GameObject::FindObjectOfType<CustomizeSuspentionMenu>();
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void CustomizeScenes::Register() {
@@ -510,5 +524,13 @@ void CustomizeScenes::ConnectLayers() {
     };
     CarAssembly::port().refreshSpoilerColor = [](Car& car, GameObject* carObject) {
         CarAssembly::PaintSpoiler(carObject, car.spoilerName, car.spoilerColorId == 0 ? 10 : car.spoilerColorId);
+    };
+    // The customise-car missions read and clear the purchase count of the screen that is open.
+    MissionCustomizeCar::port().boughtItemNumber = [](MissionCustomizeCar::CustomizeType screen) {
+        CustomizeManager* manager = ManagerOf(screen);
+        return manager != nullptr ? manager->GetBoughtItemNumber() : 0;
+    };
+    MissionCustomizeCar::port().resetBoughtItemNumber = [](MissionCustomizeCar::CustomizeType screen) {
+        if (CustomizeManager* manager = ManagerOf(screen)) manager->ResetBoughtItemNumber();
     };
 }

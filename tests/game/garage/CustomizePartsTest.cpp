@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/career/MissionCustomizeCar.h"
 #include "game/garage/CustomizeMenu.h"
 #include "game/garage/CustomizeRimMenu.h"
 #include "game/garage/CustomizeSpoilerMenu.h"
@@ -109,6 +110,27 @@ TEST_F(CustomizePartsTest, BuyingARimPaysStoresFitsAndCountsIt) {
     Car reloaded(1);
     reloaded.LoadCar(true);
     EXPECT_EQ(reloaded.tireName, "Pride Hatch Tire2");
+}
+
+TEST_F(CustomizePartsTest, ACustomiseCarMissionCountsARimPurchaseOnce) {
+    OpenCustomize();
+    OpenScreen("btnRim", "CustomizeRimMenu");
+    auto* rims = Find<RimManager>();
+    ASSERT_TRUE(rims);
+    auto* mission = GameObject::Create("Mission")->AddComponent<MissionCustomizeCar>();
+    mission->customizeType = MissionCustomizeCar::CustomizeType::rim;
+    Step();
+    mission->remainChange = 2;
+    Step(3);
+    EXPECT_EQ(mission->remainChange, 2);
+    rims->hss->SetTarget(1);
+    Advance(0.3);
+    Click("CustomizeRimMenu/BuyPanel/OnlySilver/btnSilverBuy");
+    Step(3);
+    EXPECT_EQ(mission->remainChange, 1);
+    EXPECT_EQ(rims->GetBoughtItemNumber(), 0);  // taken by the mission
+    Step(10);
+    EXPECT_EQ(mission->remainChange, 1);
 }
 
 // The colour of the first renderer tagged `tag` under the model.
