@@ -421,7 +421,7 @@ void BuildPlateMenu(engine::Scene&) {
         if (ChangePlate* p = ref.get()) p->Plate_ChangeFinished(t);
     });
     field->SetActive(false);
-    MenuButton("btnChangePlate", root, "ویرایش", {160, 62}, {-330, -200}, On(plate, &ChangePlate::btnChangePlate));
+    MenuButton("btnChangePlate", root, "ویرایش", {160, 62}, {-420, -200}, On(plate, &ChangePlate::btnChangePlate));
     plate->buyPlate = MenuPanel("BuyPlate", root, {620, 200}, {0, -190});
     GameObject* buy = plate->buyPlate.get();
     plate->descriptionTemplate = "پلاک تازه به قیمت X سکه طلا";
@@ -441,11 +441,12 @@ void BuildSuspentionMenu(engine::Scene&) {
     auto* m = root->AddComponent<CustomizeSuspentionMenu>();
     Title(root, "ارتفاع");
     GameObject* area = MenuPanel("HeightPanel", root, {620, 110}, {0, -170});
-    HudPersian("txtHigh", area, "بالا", 22, {80, 40}, {260, 0});
-    HudPersian("txtLow", area, "پایین", 22, {80, 40}, {-260, 0});
+    // A higher value lowers the car: low on the right.
+    HudPersian("txtHigh", area, "بالا", 22, {80, 40}, {-260, 0});
+    HudPersian("txtLow", area, "پایین", 22, {80, 40}, {260, 0});
     GameObject* track = Box("CarHeight", area, {420, 26}, {0, 0}, {0.2f, 0.22f, 0.28f, 1}, true);
     auto* slider = track->AddComponent<engine::Slider>();
-    GameObject* fill = Ui("Fill", track, {0, 0.5f}, {210, 26});
+    GameObject* fill = Ui("Fill", track, {0, 0.5f}, {0, 0});
     fill->AddComponent<engine::Image>()->color = kAccent;
     slider->fillRect = engine::RectTransform::Of(fill);
     slider->minValue = Data().suspensionMin;
