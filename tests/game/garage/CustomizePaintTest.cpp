@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/DbException.h"
+#include "game/data/Security.h"
 #include "game/garage/ChangePlate.h"
 #include "game/garage/CustomizeData.h"
 #include "game/garage/Decal.h"
@@ -204,6 +205,43 @@ TEST_F(CustomizePaintTest, AModelWearsItsRecordsPartColoursAndAMissingRimRowIsRe
     EXPECT_EQ(painted, 4);
     Rim probe;
     EXPECT_THROW(probe.LoadRimByTireName("Pride Hatch Tire8", true), DbException);
+}
+
+TEST_F(CustomizePaintTest, AnotherPlayersCarIsPaintedFromItsRecordAndTheOwnCarIsRefreshedFromTheTables) {
+    OpenGarage();
+    Car& own = ShownCar();
+    GameObject* model = Model();
+    ASSERT_TRUE(model);
+    // Another player's look of the same car: nothing of it is stored.
+    Car member = own;
+    member.colorId = 3;
+    member.windowColorId = 20;
+    member.tireName = "Pride Hatch Tire3";
+    member.rimColorId = 14;
+    member.intriorColorId = "20-1";
+    CarAssembly::RefreshRims(member, model, member.tireName);
+    CarAssembly::RefreshClubCarColor(member, model);
+    auto colorOf = [&](const std::string& tag) {
+        for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->gameObject()->CompareTag(tag)) return r->sharedMaterial()->GetColor("_Color");
+        return engine::Color{-1, -1, -1, -1};
+    };
+    EXPECT_NEAR(colorOf("CarBody").r, 1, 1e-3);
+    EXPECT_NEAR(colorOf("Window").b, 250 / 255.f, 1e-3);
+    EXPECT_NEAR(colorOf("Rim").b, 102 / 255.f, 1e-3);
+    EXPECT_NEAR(colorOf("Intrior").b, 250 / 255.f, 1e-3);
+    EXPECT_EQ(db->Query("select b from A where a=1")[0][0], "1");
+    EXPECT_EQ(db->Query("select c from E where a=11")[0][0], "20");
+    // The own car comes back as stored, with its stored parts.
+    db->Exec("update A set i='" + Security::Encrypt("Pride Hatch Tire2") + "' where a=1");
+    CarAssembly::RefreshAllItems(own, model);
+    EXPECT_EQ(own.tireName, "Pride Hatch Tire2");
+    EXPECT_NEAR(colorOf("CarBody").r, 10 / 255.f, 1e-3);
+    EXPECT_NEAR(colorOf("Intrior").r, 1, 1e-3);  // its fitted interior colour 3
+    bool fitted = false;
+    for (auto* t : model->GetComponentsInChildren<engine::Transform>(true))
+        fitted = fitted || t->gameObject()->name.rfind("Tire2", 0) == 0;
+    EXPECT_TRUE(fitted);
 }
 
 }  // namespace
