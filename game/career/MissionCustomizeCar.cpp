@@ -20,7 +20,8 @@ constexpr ScreenOfMenu kScreens[] = {
     {"CustomizeDecalMenu", MissionCustomizeCar::CustomizeType::decal},
     {"CustomizeSuspentionMenu", MissionCustomizeCar::CustomizeType::suspention},
 };
-constexpr const char* kNames[] = {"random", "anything", "plate", "rim", "spoiler", "suspention", "decal"};
+constexpr const char* kNames[] = {"random",  "anything",   "plate", "rim",
+                                  "spoiler", "suspention", "decal"};
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -58,13 +59,18 @@ void MissionCustomizeCar::Start() {
 
 void MissionCustomizeCar::LoadMissionData() {
     MissionBase::LoadMissionData();
-    const std::string stored = ReadMission(missionName + "_remainChange", ValueText::FormatInt(neededChange));
+    const std::string stored =
+        ReadMission(missionName + "_remainChange", ValueText::FormatInt(neededChange));
     auto value = ValueText::ParseInt(stored);
-    if (!value) engine::Debug::LogWarning("missions: the stored remainder of " + missionName + " is not a number; the goal taken");
+    if (!value)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
     remainChange = value.value_or(neededChange);
-    const std::string name = ReadMission(missionName + "_customizeType", CustomizeTypeName(customizeType));
+    const std::string name =
+        ReadMission(missionName + "_customizeType", CustomizeTypeName(customizeType));
     if (!ParseCustomizeType(name, customizeType))
-        engine::Debug::LogWarning("missions: the stored item kind of " + missionName + " is unknown: " + name);
+        engine::Debug::LogWarning("missions: the stored item kind of " + missionName +
+                                  " is unknown: " + name);
     dataSetted = true;
 }
 
@@ -100,8 +106,9 @@ void MissionCustomizeCar::CheckBoughtCustomizeItem(CustomizeType screen) {
 }
 
 std::string MissionCustomizeCar::GetMissionDescription() {
-    const std::string x = neededChange >= 1 && neededChange <= 5 ? persianNumber[neededChange - 1]
-                                                                 : ValueText::FormatInt(neededChange);
+    const std::string x = neededChange >= 1 && neededChange <= 5
+                              ? persianNumber[neededChange - 1]
+                              : ValueText::FormatInt(neededChange);
     std::string text = description;
     if (customizeType == CustomizeType::anything)
         text = "از بخش شخصی سازی X آیتم جدید به دلخواه بخر";

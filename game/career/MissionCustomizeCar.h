@@ -11,10 +11,19 @@
 class MissionCustomizeCar : public MissionBase {
     ENGINE_COMPONENT(MissionCustomizeCar)
 public:
-    enum class CustomizeType { random = 0, anything = 1, plate = 2, rim = 3, spoiler = 4, suspention = 5, decal = 6 };
+    enum class CustomizeType {
+        random = 0,
+        anything = 1,
+        plate = 2,
+        rim = 3,
+        spoiler = 4,
+        suspention = 5,
+        decal = 6
+    };
 
     std::array<std::string, 5> persianNumber{"یک", "دو", "سه", "چهار", "پنج"};
-    std::array<std::string, 6> persianCustomizeName{"یکی از", "پلاک", "رینگ", "باله ی", "ارتفاع", "برچسب"};
+    std::array<std::string, 6> persianCustomizeName{"یکی از", "پلاک",   "رینگ",
+                                                    "باله ی", "ارتفاع", "برچسب"};
     std::string description = "از بخش شخصی سازی X Y جدید برای ماشین بخر";
     CustomizeType customizeType = CustomizeType::random;
     int neededChange = 1;

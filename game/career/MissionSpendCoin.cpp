@@ -15,8 +15,11 @@ void MissionSpendCoin::Start() {
 
 void MissionSpendCoin::LoadMissionData() {
     MissionBase::LoadMissionData();
-    auto value = ValueText::ParseInt(ReadMission(missionName + "_spendCoin", ValueText::FormatInt(neededCoin)));
-    if (!value) engine::Debug::LogWarning("missions: the stored remainder of " + missionName + " is not a number; the goal taken");
+    auto value = ValueText::ParseInt(
+        ReadMission(missionName + "_spendCoin", ValueText::FormatInt(neededCoin)));
+    if (!value)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
     remainCoin = value.value_or(neededCoin);
     // Only what is spent from now on counts.
     lastSpendCoin = StaticValues::totalSpendedSilverCoin;
@@ -46,6 +49,7 @@ void MissionSpendCoin::Update() {
 std::string MissionSpendCoin::GetMissionDescription() {
     std::string text = description;
     const std::string x = ValueText::FormatInt(neededCoin);
-    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size())) text.replace(at, 1, x);
+    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size()))
+        text.replace(at, 1, x);
     return text;
 }

@@ -15,8 +15,11 @@ void MissionSpendKey_PartialSave::Start() {
 
 void MissionSpendKey_PartialSave::LoadMissionData() {
     MissionBase::LoadMissionData();
-    auto value = ValueText::ParseInt(ReadMission(missionName + "_spendedKey", ValueText::FormatInt(neededKey)));
-    if (!value) engine::Debug::LogWarning("missions: the stored remainder of " + missionName + " is not a number; the goal taken");
+    auto value = ValueText::ParseInt(
+        ReadMission(missionName + "_spendedKey", ValueText::FormatInt(neededKey)));
+    if (!value)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
     remainKey = value.value_or(neededKey);
     // Only what is spent from now on counts.
     lastSpendKey = StaticValues::totalSpendedKey;
@@ -46,6 +49,7 @@ void MissionSpendKey_PartialSave::Update() {
 std::string MissionSpendKey_PartialSave::GetMissionDescription() {
     std::string text = description;
     const std::string x = ValueText::FormatInt(neededKey);
-    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size())) text.replace(at, 1, x);
+    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size()))
+        text.replace(at, 1, x);
     return text;
 }

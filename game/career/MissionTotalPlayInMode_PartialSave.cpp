@@ -40,12 +40,18 @@ void MissionTotalPlayInMode_PartialSave::LoadMissionData() {
     const std::string storedMode =
         ReadMission(missionName + "_gameMode", ValueText::FormatInt(static_cast<int>(gameMode)));
     auto mode = ValueText::ParseInt(storedMode);
-    if (mode && *mode >= 1 && *mode <= 8) gameMode = static_cast<StaticValues::GameMode>(*mode);
-    else engine::Debug::LogWarning("missions: the stored mode of " + missionName + " is unknown: " + storedMode);
+    if (mode && *mode >= 1 && *mode <= 8)
+        gameMode = static_cast<StaticValues::GameMode>(*mode);
+    else
+        engine::Debug::LogWarning("missions: the stored mode of " + missionName +
+                                  " is unknown: " + storedMode);
     // The kind and icon are those of the mode it ended up with.
     SetMissionType();
-    auto remain = ValueText::ParseInt(ReadMission(missionName + "_remainPlayNumber", ValueText::FormatInt(neededPlayNumber)));
-    if (!remain) engine::Debug::LogWarning("missions: the stored remainder of " + missionName + " is not a number; the goal taken");
+    auto remain = ValueText::ParseInt(
+        ReadMission(missionName + "_remainPlayNumber", ValueText::FormatInt(neededPlayNumber)));
+    if (!remain)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
     remainPlayNumber = remain.value_or(neededPlayNumber);
     messageShowed = false;
     SaveOwnData();
@@ -69,7 +75,8 @@ void MissionTotalPlayInMode_PartialSave::Update() {
         SetMissionCompleted();
         return;
     }
-    if (completed || !score->gameEnded || missionSaved || StaticValues::gameMode != gameMode) return;
+    if (completed || !score->gameEnded || missionSaved || StaticValues::gameMode != gameMode)
+        return;
     remainPlayNumber -= 1;
     if (remainPlayNumber <= 0) completed = true;
     SaveOwnData();
@@ -77,8 +84,10 @@ void MissionTotalPlayInMode_PartialSave::Update() {
 }
 
 void MissionTotalPlayInMode_PartialSave::ShowMissionBox() {
-    if (WindowManager* windows = GameManager::state().windowManager.get()) windows->ShowMission(GetMissionDescription(), "");
-    if (MissionManager* manager = GameManager::state().missionManager.get()) manager->CheckForDisplayMissionPackComplete();
+    if (WindowManager* windows = GameManager::state().windowManager.get())
+        windows->ShowMission(GetMissionDescription(), "");
+    if (MissionManager* manager = GameManager::state().missionManager.get())
+        manager->CheckForDisplayMissionPackComplete();
 }
 
 std::string MissionTotalPlayInMode_PartialSave::GetMissionDescription() {

@@ -19,9 +19,12 @@ void MissionUpgradeCar::Start() {
 void MissionUpgradeCar::LoadMissionData() {
     MissionBase::LoadMissionData();
     // The key repeats the name's suffix: older saves hold it that way.
-    const std::string stored = ReadMission(missionName + "_fullUpgradeCar", ValueText::FormatInt(neededValue));
+    const std::string stored =
+        ReadMission(missionName + "_fullUpgradeCar", ValueText::FormatInt(neededValue));
     auto value = ValueText::ParseInt(stored);
-    if (!value) engine::Debug::LogWarning("missions: the stored remainder of " + missionName + " is not a number; the goal taken");
+    if (!value)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
     remainValue = value.value_or(neededValue);
     if (completed) remainValue = 0;
 }
@@ -65,6 +68,7 @@ std::string MissionUpgradeCar::GetMissionDescription() {
     const std::string x = neededValue >= 1 && neededValue <= 5 ? persianNumber[neededValue - 1]
                                                                : ValueText::FormatInt(neededValue);
     std::string text = description;
-    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size())) text.replace(at, 1, x);
+    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size()))
+        text.replace(at, 1, x);
     return text;
 }

@@ -18,7 +18,8 @@ UpgradeItem* SelectedItem() {
 }
 
 void Block(float seconds) {
-    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(seconds);
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get())
+        b->StartBlockClick_WithTime(seconds);
 }
 }  // namespace
 
@@ -34,7 +35,8 @@ void DelayUpgradeWindow::RefreshCost() {
 void DelayUpgradeWindow::Awake() {
     UpgradeItem* item = SelectedItem();
     const Upgrade* u = item ? item->upgradeScript.get() : nullptr;
-    if (u && timeToUpTXT) timeToUpTXT->SetPersianText(WaitText(TimeToUpgradeCalculate::SecondsLeft(u->upTime)));
+    if (u && timeToUpTXT)
+        timeToUpTXT->SetPersianText(WaitText(TimeToUpgradeCalculate::SecondsLeft(u->upTime)));
     RefreshCost();
 }
 

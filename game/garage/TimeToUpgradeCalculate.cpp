@@ -36,7 +36,9 @@ double TimeToUpgradeCalculate::TimeToUpgrade() const {
     return u ? SecondsLeft(u->upTime) : 0;
 }
 
-int TimeToUpgradeCalculate::CalculateUpgradeNowCost() const { return UpgradeNowCost(TimeToUpgrade()); }
+int TimeToUpgradeCalculate::CalculateUpgradeNowCost() const {
+    return UpgradeNowCost(TimeToUpgrade());
+}
 
 void TimeToUpgradeCalculate::Awake() { rm = SharedMenuData::state().rm; }
 

@@ -87,7 +87,8 @@ bool Upgrade::LoadUpgrade() {
     try {
         rows = ExecDbQuery::LoadCarUpgrade(-1);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("upgrades: the car's rows cannot be read: ") + e.what());
+        engine::Debug::LogError(std::string("upgrades: the car's rows cannot be read: ") +
+                                e.what());
         return false;
     }
     for (const DbRow& row : rows) {
@@ -107,7 +108,8 @@ bool Upgrade::LoadUpgradeById(int upId) {
     try {
         rows = ExecDbQuery::LoadUpgradeById(upId);
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrades: row " + std::to_string(upId) + " cannot be read: " + e.what());
+        engine::Debug::LogError("upgrades: row " + std::to_string(upId) +
+                                " cannot be read: " + e.what());
         return false;
     }
     return !rows.empty() && LoadUpgrade(rows.front());
@@ -115,10 +117,18 @@ bool Upgrade::LoadUpgradeById(int upId) {
 
 void Upgrade::SetUpgradeOnCar(Car& car) const {
     switch (type) {
-        case UpgradeType::maxSpeed: car.UpgradeMaxSpeed(upgradeAmount); break;
-        case UpgradeType::accelaration: car.UpgradeAccelaration(upgradeAmount, displayUpgradeAmount); break;
-        case UpgradeType::steering: car.UpgradeSteering(upgradeAmount); break;
-        case UpgradeType::maxBrake: car.UpgradeMaxBrake(upgradeAmount, displayUpgradeAmount); break;
+        case UpgradeType::maxSpeed:
+            car.UpgradeMaxSpeed(upgradeAmount);
+            break;
+        case UpgradeType::accelaration:
+            car.UpgradeAccelaration(upgradeAmount, displayUpgradeAmount);
+            break;
+        case UpgradeType::steering:
+            car.UpgradeSteering(upgradeAmount);
+            break;
+        case UpgradeType::maxBrake:
+            car.UpgradeMaxBrake(upgradeAmount, displayUpgradeAmount);
+            break;
     }
 }
 
@@ -133,11 +143,14 @@ std::string Upgrade::FinishTimeText(std::chrono::system_clock::time_point at) {
     return DateTime::FromTimePoint(at).ToIso();
 }
 
-std::optional<std::chrono::system_clock::time_point> Upgrade::ParseFinishTime(const std::string& text) {
+std::optional<std::chrono::system_clock::time_point> Upgrade::ParseFinishTime(
+    const std::string& text) {
     return ResourceManager::ParseFinishTime(text);
 }
 
-UpgradeRow Upgrade::ToRow() const { return UpgradeRow{id, upgradeLevel, silverCost, upTime, isUpgraded}; }
+UpgradeRow Upgrade::ToRow() const {
+    return UpgradeRow{id, upgradeLevel, silverCost, upTime, isUpgraded};
+}
 
 ResourceManager::UpgradeInfo Upgrade::ToInfo() const {
     return ResourceManager::UpgradeInfo{id, carId, static_cast<int>(type), upTime, isUpgraded};
@@ -157,7 +170,8 @@ void Upgrade::UpgradeCar() {
     try {
         ExecDbQuery::UpdateUpgrade(ToRow());
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrades: row " + std::to_string(id) + " cannot be stored: " + e.what());
+        engine::Debug::LogError("upgrades: row " + std::to_string(id) +
+                                " cannot be stored: " + e.what());
     }
     LoadUpgrade();
 }
@@ -168,13 +182,15 @@ void Upgrade::ApplyUpgradeNow() {
     try {
         ExecDbQuery::UpdateUpgrade(ToRow());
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrades: row " + std::to_string(id) + " cannot be stored: " + e.what());
+        engine::Debug::LogError("upgrades: row " + std::to_string(id) +
+                                " cannot be stored: " + e.what());
     }
     if (Car* car = SharedMenuData::GetSelectedCar()) {
         try {
             car->LoadCar(true);
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("upgrades: the selected car cannot be read again: ") + e.what());
+            engine::Debug::LogError(
+                std::string("upgrades: the selected car cannot be read again: ") + e.what());
         }
     }
 }
@@ -184,7 +200,8 @@ void Upgrade::CheckCarForFullUpgrade(int carId) {
     try {
         rows = ExecDbQuery::LoadCarUpgrade(carId);
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrades: the rows of car " + std::to_string(carId) + " cannot be read: " + e.what());
+        engine::Debug::LogError("upgrades: the rows of car " + std::to_string(carId) +
+                                " cannot be read: " + e.what());
         return;
     }
     if (rows.empty()) return;
@@ -204,7 +221,8 @@ void Upgrade::DoUpgrade(UpgradeDelay& ud) {
     try {
         ExecDbQuery::UpdateUpgrade(u.ToRow());
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrades: row " + std::to_string(u.id) + " cannot be stored: " + e.what());
+        engine::Debug::LogError("upgrades: row " + std::to_string(u.id) +
+                                " cannot be stored: " + e.what());
         return;
     }
     CheckCarForFullUpgrade(u.carId);
@@ -214,7 +232,8 @@ void Upgrade::DoUpgrade(UpgradeDelay& ud) {
         try {
             car->LoadCar(true);
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("upgrades: the selected car cannot be read again: ") + e.what());
+            engine::Debug::LogError(
+                std::string("upgrades: the selected car cannot be read again: ") + e.what());
             return;
         }
         panel->SetUpgradeAmount(*car, true);

@@ -54,7 +54,8 @@ public:
     // The stored form of a finish time (local time of day, invariant form), and back; older
     // saves hold the device's own date form, which is read too.
     static std::string FinishTimeText(std::chrono::system_clock::time_point at);
-    static std::optional<std::chrono::system_clock::time_point> ParseFinishTime(const std::string& text);
+    static std::optional<std::chrono::system_clock::time_point> ParseFinishTime(
+        const std::string& text);
 
     // Completes a waiting level whose time has come (the resource manager's watch).
     static void DoUpgrade(UpgradeDelay& ud);

@@ -7,7 +7,9 @@
 #include "game/core/ResourceManager.h"
 #include "game/ui/WindowManager.h"
 
-void UpgradeCompleteManager::Start() { lastCheckingTime = static_cast<float>(engine::Time::time()); }
+void UpgradeCompleteManager::Start() {
+    lastCheckingTime = static_cast<float>(engine::Time::time());
+}
 
 void UpgradeCompleteManager::Update() {
     if (engine::Time::time() - lastCheckingTime <= 1.0) return;
@@ -15,7 +17,9 @@ void UpgradeCompleteManager::Update() {
     ResourceManager* rm = GameManager::state().resourceManager.get();
     WindowManager* windows = GameManager::state().windowManager.get();
     if (rm == nullptr || windows == nullptr || rm->completedUpgrades.empty()) return;
-    if (engine::GameObject* templ = engine::Prefabs::Has(upgradeCompletedWindow) ? engine::Prefabs::Get(upgradeCompletedWindow) : nullptr)
+    if (engine::GameObject* templ = engine::Prefabs::Has(upgradeCompletedWindow)
+                                        ? engine::Prefabs::Get(upgradeCompletedWindow)
+                                        : nullptr)
         windows->ShowWindow(templ);
 }
 

@@ -12,17 +12,23 @@
 
 std::string UpgradeCompletedWindow::StatWord(int type) {
     switch (type) {
-        case 0: return "سرعت";
-        case 1: return "شتاب";
-        case 2: return "فرمان";
-        case 3: return "ترمز";
-        default: return "";
+        case 0:
+            return "سرعت";
+        case 1:
+            return "شتاب";
+        case 2:
+            return "فرمان";
+        case 3:
+            return "ترمز";
+        default:
+            return "";
     }
 }
 
 void UpgradeCompletedWindow::Awake() {
     ResourceManager* rm = GameManager::state().resourceManager.get();
-    if (rm == nullptr || rm->completedUpgrades.empty()) engine::Object::DestroyImmediate(gameObject());
+    if (rm == nullptr || rm->completedUpgrades.empty())
+        engine::Object::DestroyImmediate(gameObject());
 }
 
 void UpgradeCompletedWindow::Start() {
@@ -44,12 +50,14 @@ void UpgradeCompletedWindow::Start() {
             car.LoadCar(false);
             txtCarName->setText(car.GetCarName());
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("finished upgrade: its car cannot be read: ") + e.what());
+            engine::Debug::LogError(std::string("finished upgrade: its car cannot be read: ") +
+                                    e.what());
         }
     }
     if (description) {
         std::string text = description->persianText;
-        for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + word.size()))
+        for (auto at = text.find('X'); at != std::string::npos;
+             at = text.find('X', at + word.size()))
             text.replace(at, 1, word);
         description->SetPersianText(text);
     }
@@ -58,7 +66,8 @@ void UpgradeCompletedWindow::Start() {
 void UpgradeCompletedWindow::CloseWindow() {
     if (closing_) return;
     closing_ = true;
-    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(0.2f);
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get())
+        b->StartBlockClick_WithTime(0.2f);
     StartCoroutine(CloseRoutine());
 }
 

@@ -31,7 +31,8 @@ std::string Fixed(double value, int decimals) {
 }
 
 void Block(float seconds) {
-    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(seconds);
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get())
+        b->StartBlockClick_WithTime(seconds);
 }
 
 template <class Fn>
@@ -52,7 +53,8 @@ void RefreshTopMenu() {
 }
 
 void StartWatch() {
-    if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->StartUnsettedUpgrades();
+    if (ResourceManager* rm = GameManager::state().resourceManager.get())
+        rm->StartUnsettedUpgrades();
 }
 
 int StepsLeft(const Upgrade& u) { return u.maxLevel - u.upgradeLevel; }
@@ -61,51 +63,72 @@ int StepsLeft(const Upgrade& u) { return u.maxLevel - u.upgradeLevel; }
 
 std::string UpgradeItem::ValueText(const Car& c, const Upgrade& u) {
     switch (u.type) {
-        case Upgrade::UpgradeType::maxSpeed: return Fixed(c.maxSpeed * 3.6, 0) + " K m h";
-        case Upgrade::UpgradeType::accelaration: return Fixed(c.accelerationTime, 2) + " S";
-        case Upgrade::UpgradeType::steering: return Fixed(c.steering / 1000.0, 2) + " G";
-        case Upgrade::UpgradeType::maxBrake: return Fixed(c.brakeDistance, 1) + " M";
+        case Upgrade::UpgradeType::maxSpeed:
+            return Fixed(c.maxSpeed * 3.6, 0) + " K m h";
+        case Upgrade::UpgradeType::accelaration:
+            return Fixed(c.accelerationTime, 2) + " S";
+        case Upgrade::UpgradeType::steering:
+            return Fixed(c.steering / 1000.0, 2) + " G";
+        case Upgrade::UpgradeType::maxBrake:
+            return Fixed(c.brakeDistance, 1) + " M";
     }
     return "";
 }
 
 std::string UpgradeItem::NextValueText(const Car& c, const Upgrade& u) {
     switch (u.type) {
-        case Upgrade::UpgradeType::maxSpeed: return Fixed(c.maxSpeed * 3.6 + std::ceil(u.upgradeAmount), 0) + " K m h";
-        case Upgrade::UpgradeType::accelaration: return Fixed(c.accelerationTime + u.displayUpgradeAmount, 2) + " S";
-        case Upgrade::UpgradeType::steering: return Fixed((c.steering + std::ceil(u.upgradeAmount)) / 1000.0, 2) + " G";
-        case Upgrade::UpgradeType::maxBrake: return Fixed(c.brakeDistance + u.displayUpgradeAmount, 1) + " M";
+        case Upgrade::UpgradeType::maxSpeed:
+            return Fixed(c.maxSpeed * 3.6 + std::ceil(u.upgradeAmount), 0) + " K m h";
+        case Upgrade::UpgradeType::accelaration:
+            return Fixed(c.accelerationTime + u.displayUpgradeAmount, 2) + " S";
+        case Upgrade::UpgradeType::steering:
+            return Fixed((c.steering + std::ceil(u.upgradeAmount)) / 1000.0, 2) + " G";
+        case Upgrade::UpgradeType::maxBrake:
+            return Fixed(c.brakeDistance + u.displayUpgradeAmount, 1) + " M";
     }
     return "";
 }
 
 float UpgradeItem::CurrentFraction(const Car& c, int type) {
     switch (type) {
-        case 0: return c.maxSpeed / 111.11f;
-        case 1: return (20 - c.accelerationTime) / 18;
-        case 2: return c.steering / 1000;
-        case 3: return (60 - c.brakeDistance) / 50;
-        default: return 0;
+        case 0:
+            return c.maxSpeed / 111.11f;
+        case 1:
+            return (20 - c.accelerationTime) / 18;
+        case 2:
+            return c.steering / 1000;
+        case 3:
+            return (60 - c.brakeDistance) / 50;
+        default:
+            return 0;
     }
 }
 
 float UpgradeItem::MaxFraction(const Car& c, const Upgrade& u) {
     const float d = static_cast<float>(StepsLeft(u));
     switch (u.type) {
-        case Upgrade::UpgradeType::maxSpeed: return (u.upgradeAmount / 3.6f * d + c.maxSpeed) / 111.11f;
-        case Upgrade::UpgradeType::accelaration: return (20 - (u.displayUpgradeAmount * d + c.accelerationTime)) / 18;
-        case Upgrade::UpgradeType::steering: return (u.upgradeAmount * d + c.steering) / 1000;
-        case Upgrade::UpgradeType::maxBrake: return (60 - (u.displayUpgradeAmount * d + c.brakeDistance)) / 50;
+        case Upgrade::UpgradeType::maxSpeed:
+            return (u.upgradeAmount / 3.6f * d + c.maxSpeed) / 111.11f;
+        case Upgrade::UpgradeType::accelaration:
+            return (20 - (u.displayUpgradeAmount * d + c.accelerationTime)) / 18;
+        case Upgrade::UpgradeType::steering:
+            return (u.upgradeAmount * d + c.steering) / 1000;
+        case Upgrade::UpgradeType::maxBrake:
+            return (60 - (u.displayUpgradeAmount * d + c.brakeDistance)) / 50;
     }
     return 0;
 }
 
 float UpgradeItem::IncreaseFraction(const Car& c, const Upgrade& u) {
     switch (u.type) {
-        case Upgrade::UpgradeType::maxSpeed: return (c.maxSpeed + u.upgradeAmount / 3.6f) / 111.11f;
-        case Upgrade::UpgradeType::accelaration: return (20 - (c.accelerationTime + u.displayUpgradeAmount)) / 18;
-        case Upgrade::UpgradeType::steering: return (c.steering + u.upgradeAmount) / 1000;
-        case Upgrade::UpgradeType::maxBrake: return (60 - (c.brakeDistance + u.displayUpgradeAmount)) / 50;
+        case Upgrade::UpgradeType::maxSpeed:
+            return (c.maxSpeed + u.upgradeAmount / 3.6f) / 111.11f;
+        case Upgrade::UpgradeType::accelaration:
+            return (20 - (c.accelerationTime + u.displayUpgradeAmount)) / 18;
+        case Upgrade::UpgradeType::steering:
+            return (c.steering + u.upgradeAmount) / 1000;
+        case Upgrade::UpgradeType::maxBrake:
+            return (60 - (c.brakeDistance + u.displayUpgradeAmount)) / 50;
     }
     return 0;
 }
@@ -122,7 +145,8 @@ engine::Routine UpgradeItem::SetUpgradeItemData(bool showAnimation) {
     try {
         car->LoadCar(true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("upgrade menu: the selected car cannot be read again: ") + e.what());
+        engine::Debug::LogError(
+            std::string("upgrade menu: the selected car cannot be read again: ") + e.what());
     }
     Show(imgCoinIcon, true);
     if (u->upgradeLevel >= u->maxLevel) {
@@ -188,18 +212,22 @@ void UpgradeItem::SetUpgradeCenterPanel(const Car& car) {
         if (txtUpgradedValue) txtUpgradedValue->setText(NextValueText(car, *u));
     } else {
         if (txtUpgradedValue) txtUpgradedValue->setText(kFullText);
-        Size(increaseAmountBar, GetBarWidth(CurrentFraction(car, static_cast<int>(u->type))), barHeight);
+        Size(increaseAmountBar, GetBarWidth(CurrentFraction(car, static_cast<int>(u->type))),
+             barHeight);
     }
 }
 
 int UpgradeItem::GetUpgradeNowCost() const {
-    if (const TimeToUpgradeCalculate* c = timeToUpgradeCalc.get()) return c->CalculateUpgradeNowCost();
+    if (const TimeToUpgradeCalculate* c = timeToUpgradeCalc.get())
+        return c->CalculateUpgradeNowCost();
     const Upgrade* u = upgradeScript.get();
-    return TimeToUpgradeCalculate::UpgradeNowCost(u ? TimeToUpgradeCalculate::SecondsLeft(u->upTime) : 0);
+    return TimeToUpgradeCalculate::UpgradeNowCost(u ? TimeToUpgradeCalculate::SecondsLeft(u->upTime)
+                                                    : 0);
 }
 
 void UpgradeItem::ApplyUprade() {
-    if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->selectedUpgradeItem = this;
+    if (ResourceManager* rm = GameManager::state().resourceManager.get())
+        rm->selectedUpgradeItem = this;
     UpgradeMenu* menu = upgradeMenuScript.get();
     if (menu) menu->CheckCarForFullUpgrade();
     StartCoroutine(SetUpgradeItemData(true));
@@ -224,7 +252,8 @@ void UpgradeItem::UpgradeCar(PurchaseManager::BuyType buyType) {
         if (Car* car = SharedMenuData::GetSelectedCar()) u->SetUpgradeOnCar(*car);
         if (menu) menu->RefreshPower();
     } else {
-        if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->selectedUpgradeItem = this;
+        if (ResourceManager* rm = GameManager::state().resourceManager.get())
+            rm->selectedUpgradeItem = this;
         if (menu) menu->ShowDelayUpgradeWindow();
     }
     if (StaticValues::IncreaseXpNumber(u->xp) && menu) menu->ShowLevelUpWindow();
@@ -278,7 +307,8 @@ void UpgradeItem::VideoWatched(bool watched) {
     if (!watched || u == nullptr) return;
     auto finish = Upgrade::ParseFinishTime(u->upTime);
     if (!finish) {
-        engine::Debug::LogWarning("upgrade menu: the finish time of upgrade " + std::to_string(u->id) +
+        engine::Debug::LogWarning("upgrade menu: the finish time of upgrade " +
+                                  std::to_string(u->id) +
                                   " cannot be read; the video changes nothing");
         return;
     }
@@ -286,7 +316,8 @@ void UpgradeItem::VideoWatched(bool watched) {
     try {
         ExecDbQuery::UpdateUpgrade(u->ToRow());
     } catch (const std::exception& e) {
-        engine::Debug::LogError("upgrade menu: the shorter wait cannot be stored: " + std::string(e.what()));
+        engine::Debug::LogError("upgrade menu: the shorter wait cannot be stored: " +
+                                std::string(e.what()));
         return;
     }
     ApplyUprade();

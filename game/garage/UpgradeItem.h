@@ -59,7 +59,9 @@ public:
     void SetUpgradeLevelBar();
     void SetUpgradeBars(const Car& car);
     void SetUpgradeCenterPanel(const Car& car);
-    float GetBarWidth(float fraction) const { return minBarWidth + fraction * (maxBarWidth - minBarWidth); }
+    float GetBarWidth(float fraction) const {
+        return minBarWidth + fraction * (maxBarWidth - minBarWidth);
+    }
     float GetMaxBarWidth() const { return maxBarWidth; }
 
     // What an item shows for a statistic of `car` with the row `u` (steps left: its maximum
@@ -74,5 +76,4 @@ public:
     // A finished upgrade, as the item shows it.
     static constexpr const char* kFullText = "ﻪﺘﻓﺎﻳ ﺎﻘﺗرﺍ ﻞﻣﺎﻛ";
     static constexpr const char* kWaitingText = "ﺎﻘﺗرﺍ مﺎﺠﻧﺍ لﺎﺣ رد";
-
 };

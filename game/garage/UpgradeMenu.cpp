@@ -18,7 +18,9 @@
 #include "game/ui/WindowManager.h"
 
 namespace {
-std::string PowerText(const Car& car) { return std::to_string(static_cast<int>(std::lround(car.GetCarPower()))); }
+std::string PowerText(const Car& car) {
+    return std::to_string(static_cast<int>(std::lround(car.GetCarPower())));
+}
 
 void Queue(const std::string& name) {
     WindowManager* windows = GameManager::state().windowManager.get();
@@ -40,7 +42,8 @@ void UpgradeMenu::Start() {
             if (engine::GameObject* careers = garage->careers.get()) careers->SetActive(false);
     }
     SetMenuName("UpgradeMenu", false);
-    if (CameraRotate* orbit = d.camRotate.get()) orbit->cameraState = CameraRotate::CameraState::Locked;
+    if (CameraRotate* orbit = d.camRotate.get())
+        orbit->cameraState = CameraRotate::CameraState::Locked;
     if (const Car* car = SharedMenuData::GetSelectedCar()) {
         if (companyLogo) {
             companyLogo->sprite = GraffitiMenu::CompanyLogo(car->GetCompanyName());
@@ -82,7 +85,8 @@ engine::Routine UpgradeMenu::CloseRoutine() {
 }
 
 void UpgradeMenu::CheckCarForFullUpgrade() {
-    for (const engine::Ref<Upgrade>* u : {&maxSpeedUpgrade, &accelarationUpgrade, &steeringUpgrade, &maxBrakeUpgrade})
+    for (const engine::Ref<Upgrade>* u :
+         {&maxSpeedUpgrade, &accelarationUpgrade, &steeringUpgrade, &maxBrakeUpgrade})
         if (!*u || (*u)->upgradeLevel < (*u)->maxLevel) return;
     fullUpgradeTime = static_cast<float>(engine::Time::time());
 }

@@ -17,7 +17,9 @@ class UpgradeMenuPanel;
 class UpgradeMenu : public BaseMenu {
     ENGINE_COMPONENT(UpgradeMenu)
 public:
-    static engine::Ref<UpgradeMenu>& instance() { return GameContext::Current().Instance<UpgradeMenu>(); }
+    static engine::Ref<UpgradeMenu>& instance() {
+        return GameContext::Current().Instance<UpgradeMenu>();
+    }
 
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";

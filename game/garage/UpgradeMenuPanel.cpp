@@ -42,8 +42,8 @@ void UpgradeMenuPanel::SetFigures(const Car& car) {
     Set(accelarationAmount, Fixed(car.accelerationTime, 1) + "  S");
     Set(steeringAmount, Fixed(car.steering / 1000.0, 2) + "  G");
     Set(brakeAmount, Fixed(car.brakeDistance, 1) + "  M");
-    const engine::Ref<engine::RectTransform>* bars[] = {&speedAmountBar, &accelarationAmountBar, &steeringAmountBar,
-                                                        &brakeAmountBar};
+    const engine::Ref<engine::RectTransform>* bars[] = {&speedAmountBar, &accelarationAmountBar,
+                                                        &steeringAmountBar, &brakeAmountBar};
     for (int type = 0; type < 4; ++type)
         if (engine::RectTransform* r = bars[type]->get())
             r->sizeDelta = {GetBarWidth(UpgradeItem::CurrentFraction(car, type)), barHeight};
@@ -52,10 +52,18 @@ void UpgradeMenuPanel::SetFigures(const Car& car) {
 void UpgradeMenuPanel::SetMaxUpgradeValue(const Car& car, const Upgrade& u) {
     engine::RectTransform* bar = nullptr;
     switch (u.type) {
-        case Upgrade::UpgradeType::maxSpeed: bar = maxSpeedBar.get(); break;
-        case Upgrade::UpgradeType::accelaration: bar = maxAccelerationBar.get(); break;
-        case Upgrade::UpgradeType::steering: bar = maxSteeringBar.get(); break;
-        case Upgrade::UpgradeType::maxBrake: bar = maxBrakeBar.get(); break;
+        case Upgrade::UpgradeType::maxSpeed:
+            bar = maxSpeedBar.get();
+            break;
+        case Upgrade::UpgradeType::accelaration:
+            bar = maxAccelerationBar.get();
+            break;
+        case Upgrade::UpgradeType::steering:
+            bar = maxSteeringBar.get();
+            break;
+        case Upgrade::UpgradeType::maxBrake:
+            bar = maxBrakeBar.get();
+            break;
     }
     if (bar) bar->sizeDelta = {GetBarWidth(UpgradeItem::MaxFraction(car, u)) - 7, 28};
 }
@@ -67,7 +75,8 @@ void UpgradeMenuPanel::SetUpgradeAmount(const Car& car, bool loadUpgrades) {
     try {
         rows = ExecDbQuery::GetCarUpgrades(car.id);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
+        engine::Debug::LogError(
+            std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
         return;
     }
     const Car* selected = SharedMenuData::GetSelectedCar();
@@ -82,17 +91,26 @@ void UpgradeMenuPanel::SetClubMemberCarUpgradeAmount(const Car& car) {
     try {
         rows = ExecDbQuery::GetCarUpgrades(car.id);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
+        engine::Debug::LogError(
+            std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
         return;
     }
     Upgrade u;
     for (const DbRow& row : rows) {
         if (!u.LoadUpgrade(row)) continue;
         switch (u.type) {
-            case Upgrade::UpgradeType::maxSpeed: u.upgradeLevel = car.speedUpgradeLevel; break;
-            case Upgrade::UpgradeType::accelaration: u.upgradeLevel = car.accelerationUpgradeLevel; break;
-            case Upgrade::UpgradeType::steering: u.upgradeLevel = car.steeringUpgradeLevel; break;
-            case Upgrade::UpgradeType::maxBrake: u.upgradeLevel = car.brakeUpgradeLevel; break;
+            case Upgrade::UpgradeType::maxSpeed:
+                u.upgradeLevel = car.speedUpgradeLevel;
+                break;
+            case Upgrade::UpgradeType::accelaration:
+                u.upgradeLevel = car.accelerationUpgradeLevel;
+                break;
+            case Upgrade::UpgradeType::steering:
+                u.upgradeLevel = car.steeringUpgradeLevel;
+                break;
+            case Upgrade::UpgradeType::maxBrake:
+                u.upgradeLevel = car.brakeUpgradeLevel;
+                break;
         }
         SetMaxUpgradeValue(car, u);
     }
@@ -109,7 +127,8 @@ void UpgradeMenuPanel::SetUpgradePanel(const Upgrade& u) {
         for (char& ch : lines)
             if (ch == ',') ch = '\n';
         if (txtSilverDesc) txtSilverDesc->SetPersianText(lines);
-        if (txtSilverLevel) txtSilverLevel->SetPersianText("سطح " + std::to_string(u.upgradeLevel + 1));
+        if (txtSilverLevel)
+            txtSilverLevel->SetPersianText("سطح " + std::to_string(u.upgradeLevel + 1));
     } else {
         Show(delayed, true);
         const Car* car = SharedMenuData::GetSelectedCar();

@@ -15,7 +15,9 @@ class Upgrade;
 class UpgradeMenuPanel : public engine::Behaviour {
     ENGINE_COMPONENT(UpgradeMenuPanel)
 public:
-    static engine::Ref<UpgradeMenuPanel>& instance() { return GameContext::Current().Instance<UpgradeMenuPanel>(); }
+    static engine::Ref<UpgradeMenuPanel>& instance() {
+        return GameContext::Current().Instance<UpgradeMenuPanel>();
+    }
 
     bool isSelectGameMode = false;
     engine::Ref<engine::Text> speedAmount;
@@ -42,10 +44,10 @@ public:
     float maxBarWidth = 260;
     float minBarWidth = 30;
     float barHeight = 18;
-    engine::Ref<engine::Text> txtSilverGoldUpSilverCost, txtSilverGoldUpGoldCost, txtSilverUpCost, txtGoldUpCost,
-        txtupgradeNow;
-    engine::Ref<PersianText> txtSilverGoldDesc, txtSilverGoldLevel, txtSilverDesc, txtSilverLevel, txtGoldDesc,
-        txtGoldLevel;
+    engine::Ref<engine::Text> txtSilverGoldUpSilverCost, txtSilverGoldUpGoldCost, txtSilverUpCost,
+        txtGoldUpCost, txtupgradeNow;
+    engine::Ref<PersianText> txtSilverGoldDesc, txtSilverGoldLevel, txtSilverDesc, txtSilverLevel,
+        txtGoldDesc, txtGoldLevel;
     engine::Ref<engine::Text> carPower;
 
     void Start() override;
@@ -59,7 +61,9 @@ public:
     void UpgradeBtn_Clicked(const Upgrade& u);
     void ApplyUprade(const Upgrade&) {}
     void SetMenu() {}
-    float GetBarWidth(float fraction) const { return minBarWidth + fraction * (maxBarWidth - minBarWidth); }
+    float GetBarWidth(float fraction) const {
+        return minBarWidth + fraction * (maxBarWidth - minBarWidth);
+    }
     float GetMaxBarWidth() const { return maxBarWidth; }
 
 private:

@@ -27,11 +27,15 @@ protected:
         platform::TrustedClock::Use(start, [c = clock] { return c->Now(); });
         for (long long id : {5LL, 6LL}) {
             const std::string name = id == 5 ? "Peykan Javanan" : "Kia Rio";
-            db().InsertCar(id, id == 5 ? "Peykan" : "Kia", id == 5 ? "Javanan" : "Rio", "true", id == 5 ? "True" : "False");
-            db().Insert("E", {id, id, 7LL, name + " Tire1", std::string("-"), std::string("true"), std::string("true")});
-            db().Insert("F", {id, id, 0LL, name + " Spoiler1", std::string("-"), std::string("true"), std::string("true")});
-            db().Insert("D", {id, id, 3LL, std::string("none"), std::string("-"), std::string("true"), std::string("true"),
-                              std::string("False"), std::string("0")});
+            db().InsertCar(id, id == 5 ? "Peykan" : "Kia", id == 5 ? "Javanan" : "Rio", "true",
+                           id == 5 ? "True" : "False");
+            db().Insert("E", {id, id, 7LL, name + " Tire1", std::string("-"), std::string("true"),
+                              std::string("true")});
+            db().Insert("F", {id, id, 0LL, name + " Spoiler1", std::string("-"),
+                              std::string("true"), std::string("true")});
+            db().Insert("D",
+                        {id, id, 3LL, std::string("none"), std::string("-"), std::string("true"),
+                         std::string("true"), std::string("False"), std::string("0")});
         }
         // Speed +8 km/h, 0-100 -0.2 s, steering +30, brakes +1.1 with 0.5 m shorter.
         Row(1, 5, 0, 0, "8", 500, 5, "0");
@@ -54,10 +58,12 @@ protected:
         GameStateFixture::TearDown();
     }
 
-    void Row(long long id, long long car, long long type, int level, const std::string& amount, int cost, int max,
-             const std::string& display, const std::string& upTime = "2000-01-01T00:00:00", bool done = true) {
-        db().Insert("B", {id, car, std::to_string(type), std::to_string(level), amount, std::to_string(cost),
-                          std::to_string(max), upTime, std::string(done ? "True" : "False"), display});
+    void Row(long long id, long long car, long long type, int level, const std::string& amount,
+             int cost, int max, const std::string& display,
+             const std::string& upTime = "2000-01-01T00:00:00", bool done = true) {
+        db().Insert("B", {id, car, std::to_string(type), std::to_string(level), amount,
+                          std::to_string(cost), std::to_string(max), upTime,
+                          std::string(done ? "True" : "False"), display});
     }
     // The row as stored now.
     Upgrade Stored(int id) {
@@ -66,7 +72,9 @@ protected:
         return u;
     }
     Car& Shown() { return *SharedMenuData::GetSelectedCar(); }
-    std::string In(std::chrono::seconds s) const { return Upgrade::FinishTimeText(platform::TrustedClock::Now() + s); }
+    std::string In(std::chrono::seconds s) const {
+        return Upgrade::FinishTimeText(platform::TrustedClock::Now() + s);
+    }
 
     Clock::time_point start;
     ResourceManager* rm = nullptr;

@@ -44,7 +44,9 @@ protected:
         // The customisation screens as the mission hears them: a count per screen.
         MissionCustomizeCar::port().boughtItemNumber = [this](Type t) { return bought[t]; };
         MissionCustomizeCar::port().resetBoughtItemNumber = [this](Type t) { bought[t] = 0; };
-        MissionUpgradeCar::port().fullUpgradeTime = [this]() -> std::optional<float> { return menuFullUpgradeTime; };
+        MissionUpgradeCar::port().fullUpgradeTime = [this]() -> std::optional<float> {
+            return menuFullUpgradeTime;
+        };
         MissionUpgradeCar::port().setFullUpgradeTime = [this](float t) { menuFullUpgradeTime = t; };
         engine::GameObject* race = engine::GameObject::Create("Race");
         race->SetActive(false);
@@ -103,7 +105,7 @@ TEST_F(GarageMissionTest, ACustomiseMissionCountsItsOwnScreenOrAllOfThemAndEachP
         {"CustomizeTopMenu", "CustomizeSpoilerMenu", Type::spoiler, 8, 5, 9},
         {"CustomizeTopMenu", "CustomizeSuspentionMenu", Type::suspention, 8, 4, 8},
         {"MainMenu", "CustomizeRimMenu", Type::rim, 8, 4, 8},  // not in the customisation menus
-        {"CustomizeTopMenu", "", Type::rim, 8, 4, 8},         // no sub-menu open
+        {"CustomizeTopMenu", "", Type::rim, 8, 4, 8},          // no sub-menu open
     };
     for (const char* kind : {"rim", "anything", "suspention"}) {
         SCOPED_TRACE(kind);
@@ -117,7 +119,9 @@ TEST_F(GarageMissionTest, ACustomiseMissionCountsItsOwnScreenOrAllOfThemAndEachP
             Menus(c.top, c.menu);
             bought[c.screen] = 1;
             Step();
-            const int left = std::string(kind) == "rim" ? c.rimLeft : std::string(kind) == "anything" ? c.anyLeft : c.heightLeft;
+            const int left = std::string(kind) == "rim"        ? c.rimLeft
+                             : std::string(kind) == "anything" ? c.anyLeft
+                                                               : c.heightLeft;
             EXPECT_EQ(m->remainChange, left);
             bought[c.screen] = 0;
         }
@@ -134,9 +138,10 @@ TEST_F(GarageMissionTest, ACustomiseMissionCountsItsOwnScreenOrAllOfThemAndEachP
 }
 
 TEST_F(GarageMissionTest, ACustomiseMissionCompletesOnceWithItsNotice) {
-    Pack("mission\tP\tMissionCustomizeCar\t2\tsilver\t1\tdecal\n"
-         "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
-         "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
+    Pack(
+        "mission\tP\tMissionCustomizeCar\t2\tsilver\t1\tdecal\n"
+        "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
+        "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
     auto* decal = Mission<MissionCustomizeCar>(0);
     EXPECT_EQ(decal->GetMissionDescription(), "از بخش شخصی سازی دو برچسب جدید برای ماشین بخر");
     Menus("CustomizeTopMenu", "CustomizeDecalMenu");
@@ -156,9 +161,10 @@ TEST_F(GarageMissionTest, ARandomCustomiseMissionDrawsItsScreenOnceAndKeepsIt) {
     engine::Random::InitState(7);
     for (int i = 0; i < 3; ++i) {
         ExecDbQuery::EraseMissionData();
-        Pack("mission\tP\tMissionCustomizeCar\t1\tsilver\t1\trandom\n"
-             "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
-             "mission\tP\tMissionSpendKey_PartialSave\t1\tsilver\t1\n");
+        Pack(
+            "mission\tP\tMissionCustomizeCar\t1\tsilver\t1\trandom\n"
+            "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
+            "mission\tP\tMissionSpendKey_PartialSave\t1\tsilver\t1\n");
         auto* m = Mission<MissionCustomizeCar>(0);
         EXPECT_NE(m->customizeType, Type::random);
         const Type drawn = m->customizeType;
@@ -169,9 +175,10 @@ TEST_F(GarageMissionTest, ARandomCustomiseMissionDrawsItsScreenOnceAndKeepsIt) {
 }
 
 TEST_F(GarageMissionTest, AFullyUpgradedCarCountsOnceInWhicheverMenuNoticesItFirst) {
-    Pack("mission\tP\tMissionUpgradeCar\t2\tsilver\t1\n"
-         "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
-         "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
+    Pack(
+        "mission\tP\tMissionUpgradeCar\t2\tsilver\t1\n"
+        "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
+        "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
     auto* m = Mission<MissionUpgradeCar>(0);
     EXPECT_EQ(m->remainValue, 2);
     EXPECT_EQ(m->GetMissionDescription(), "دو ماشین را به طور کامل ارتقا بده");
@@ -206,9 +213,10 @@ TEST_F(GarageMissionTest, AFullyUpgradedCarCountsOnceInWhicheverMenuNoticesItFir
 TEST_F(GarageMissionTest, SpendingMissionsCountOnlyWhatIsSpentAfterTheyAreLoaded) {
     StaticValues::totalSpendedSilverCoin = 500;
     StaticValues::totalSpendedKey = 4;
-    Pack("mission\tP\tMissionSpendCoin\t300\tsilver\t1\n"
-         "mission\tP\tMissionSpendKey_PartialSave\t3\tsilver\t1\n"
-         "mission\tP\tMissionUpgradeCar\t1\tsilver\t1\n");
+    Pack(
+        "mission\tP\tMissionSpendCoin\t300\tsilver\t1\n"
+        "mission\tP\tMissionSpendKey_PartialSave\t3\tsilver\t1\n"
+        "mission\tP\tMissionUpgradeCar\t1\tsilver\t1\n");
     auto* coins = Mission<MissionSpendCoin>(0);
     auto* keys = Mission<MissionSpendKey_PartialSave>(1);
     Step(3);
@@ -234,9 +242,10 @@ TEST_F(GarageMissionTest, SpendingMissionsCountOnlyWhatIsSpentAfterTheyAreLoaded
 }
 
 TEST_F(GarageMissionTest, APlayCountMissionCountsFinishedRacesOfItsModeOnly) {
-    Pack("mission\tP\tMissionTotalPlayInMode_PartialSave\t2\tsilver\t1\tendless\n"
-         "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
-         "mission\tP\tMissionSpendKey_PartialSave\t1\tsilver\t1\n");
+    Pack(
+        "mission\tP\tMissionTotalPlayInMode_PartialSave\t2\tsilver\t1\tendless\n"
+        "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
+        "mission\tP\tMissionSpendKey_PartialSave\t1\tsilver\t1\n");
     auto* endless = Mission<MissionTotalPlayInMode_PartialSave>(0);
     EXPECT_EQ(endless->missionType, MissionBase::MissionType::PlayEndless);
     FinishRace(Mode::timeTrail);
@@ -255,17 +264,20 @@ TEST_F(GarageMissionTest, ARandomPlayCountMissionDrawsARaceableModeAndTakesItsKi
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         engine::Random::InitState(seed);
         ExecDbQuery::EraseMissionData();
-        Pack("mission\tP\tMissionTotalPlayInMode_PartialSave\t1\tsilver\t1\trandom\n"
-             "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
-             "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
+        Pack(
+            "mission\tP\tMissionTotalPlayInMode_PartialSave\t1\tsilver\t1\trandom\n"
+            "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n"
+            "mission\tP\tMissionSpendCoin\t100\tsilver\t1\n");
         auto* m = Mission<MissionTotalPlayInMode_PartialSave>(0);
         ++seen[m->gameMode];
         EXPECT_EQ(static_cast<int>(m->missionType), static_cast<int>(m->gameMode) + 12);
-        EXPECT_NE(m->GetMissionDescription().find(StaticValues::GetGameModeName(static_cast<int>(m->gameMode))),
+        EXPECT_NE(m->GetMissionDescription().find(
+                      StaticValues::GetGameModeName(static_cast<int>(m->gameMode))),
                   std::string::npos);
     }
     for (const auto& [mode, n] : seen)
-        EXPECT_TRUE(mode == Mode::career || mode == Mode::endless || mode == Mode::timeTrail || mode == Mode::dailyBonus)
+        EXPECT_TRUE(mode == Mode::career || mode == Mode::endless || mode == Mode::timeTrail ||
+                    mode == Mode::dailyBonus)
             << static_cast<int>(mode);
     EXPECT_EQ(seen.size(), 4u);
 }
@@ -280,7 +292,8 @@ TEST(GarageMissionTexts, GoalsOneToFiveInWordsAndAboveInDigits) {
         any.customizeType = Type::anything;
         const std::string x = goal <= 5 ? words[goal - 1] : std::to_string(goal);
         EXPECT_EQ(up.GetMissionDescription(), x + " ماشین را به طور کامل ارتقا بده");
-        EXPECT_EQ(any.GetMissionDescription(), "از بخش شخصی سازی " + x + " آیتم جدید به دلخواه بخر");
+        EXPECT_EQ(any.GetMissionDescription(),
+                  "از بخش شخصی سازی " + x + " آیتم جدید به دلخواه بخر");
     }
     MissionCustomizeCar height;
     height.neededChange = 6;

@@ -7,7 +7,6 @@
 #include "engine/scene/Prefabs.h"
 #include "game/core/StaticValues.h"
 #include "game/economy/CoinManager.h"
-#include "game/race/SceneLoader.h"
 #include "game/garage/DelayUpgradeWindow.h"
 #include "game/garage/TimeToUpgradeCalculate.h"
 #include "game/garage/Upgrade.h"
@@ -16,6 +15,7 @@
 #include "game/garage/UpgradeItem.h"
 #include "game/garage/UpgradeMenu.h"
 #include "game/garage/UpgradeMenuPanel.h"
+#include "game/race/SceneLoader.h"
 #include "game/ui/WindowManager.h"
 #include "platform/TrustedClock.h"
 #include "tests/support/GarageFixture.h"
@@ -26,18 +26,21 @@ class UpgradeMenuTest : public GarageFixture {
 protected:
     void SetUp() override {
         GarageFixture::SetUp();
-        platform::TrustedClock::Use(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
-                                    [c = clock] { return c->Now(); });
+        platform::TrustedClock::Use(
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+            [c = clock] { return c->Now(); });
         // Car 1 (class "C"): speed +9 km/h a level, the other three as they come.
         struct R {
             long long id, type;
             const char *amount, *display;
             int cost;
         };
-        for (R r : {R{1, 0, "9", "0", 500}, R{2, 1, "0.5", "-0.2", 600}, R{3, 2, "30", "0", 700}, R{4, 3, "1.1", "-0.5", 800}})
-            db->Insert("B", {r.id, 1LL, std::to_string(r.type), std::string("0"), std::string(r.amount),
-                             std::to_string(r.cost), std::string("5"), std::string("2000-01-01 00:00:00"),
-                             std::string("True"), std::string(r.display)});
+        for (R r : {R{1, 0, "9", "0", 500}, R{2, 1, "0.5", "-0.2", 600}, R{3, 2, "30", "0", 700},
+                    R{4, 3, "1.1", "-0.5", 800}})
+            db->Insert(
+                "B", {r.id, 1LL, std::to_string(r.type), std::string("0"), std::string(r.amount),
+                      std::to_string(r.cost), std::string("5"), std::string("2000-01-01 00:00:00"),
+                      std::string("True"), std::string(r.display)});
         Upgrade::ConnectResourceManager();
         if (!GameManager::state().windowManager) {
             engine::GameObject* w = engine::GameObject::Create("WindowManager");
@@ -56,7 +59,9 @@ protected:
         GarageFixture::TearDown();
     }
     static std::string Item(const std::string& part) { return "UpgradeMenu/SpeedItem/" + part; }
-    static UpgradeItem* Speed() { return engine::GameObject::Find("UpgradeMenu/SpeedItem")->GetComponent<UpgradeItem>(); }
+    static UpgradeItem* Speed() {
+        return engine::GameObject::Find("UpgradeMenu/SpeedItem")->GetComponent<UpgradeItem>();
+    }
     static Upgrade Stored(int id) {
         Upgrade u;
         EXPECT_TRUE(u.LoadUpgradeById(id));
@@ -98,13 +103,15 @@ TEST_F(UpgradeMenuTest, LevelsOneAndTwoActAtOnceAndTheThirdWaitsWithItsWindow) {
     EXPECT_FALSE(Speed()->itemButton->interactable());
     EXPECT_EQ(Speed()->txtUpgradeCost->text(), UpgradeItem::kWaitingText);
     EXPECT_EQ(Speed()->txtUpNowCost->text(), "\u00D75");  // 75 minutes: five quarter hours
-    ASSERT_TRUE(WaitFor([] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
+    ASSERT_TRUE(WaitFor(
+        [] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
     DelayUpgradeWindow* w = engine::GameObject::FindObjectOfType<DelayUpgradeWindow>();
     EXPECT_EQ(w->timeToUpTXT->persianText, "74  دقیقه صبر کن");
     EXPECT_EQ(w->cost->text(), "X5");
     // A minute later the countdown has moved on.
     Advance(61);
-    EXPECT_TRUE(std::regex_match(Speed()->timeToUpgradeCalc->pt->persianText, std::regex("\\d\\d:73  ثانیه")))
+    EXPECT_TRUE(std::regex_match(Speed()->timeToUpgradeCalc->pt->persianText,
+                                 std::regex("\\d\\d:73  ثانیه")))
         << Speed()->timeToUpgradeCalc->pt->persianText;
 }
 
@@ -112,10 +119,15 @@ TEST_F(UpgradeMenuTest, FinishingNowCostsGoldAndAFailedPaymentChangesNothing) {
     ExecDbQuery::UpdateUpgrade({1, 2, 2000, "2000-01-01T00:00:00", true});
     Speed()->upgradeScript->LoadUpgrade();
     Buy();  // level 3 waits 75 minutes
-    ASSERT_TRUE(WaitFor([] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
+    ASSERT_TRUE(WaitFor(
+        [] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
     // Not enough gold: the no-coins window, and the wait goes on.
     CoinManager::SetGoldCoinNumber(4, false);
-    Click(engine::GameObject::FindObjectOfType<DelayUpgradeWindow>()->gameObject()->transform().Find("Panel/btnUpgradeNow")->gameObject());
+    Click(engine::GameObject::FindObjectOfType<DelayUpgradeWindow>()
+              ->gameObject()
+              ->transform()
+              .Find("Panel/btnUpgradeNow")
+              ->gameObject());
     Advance(0.5);
     EXPECT_EQ(StaticValues::goldCoinNo, 4);
     EXPECT_FALSE(Stored(1).isUpgraded);
@@ -141,7 +153,8 @@ TEST_F(UpgradeMenuTest, TheDelayedWindowOutlivingTheMenuTouchesNothing) {
     Buy();
     Buy();
     Buy();  // the third level waits; its window is queued
-    ASSERT_TRUE(WaitFor([] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
+    ASSERT_TRUE(WaitFor(
+        [] { return engine::GameObject::FindObjectOfType<DelayUpgradeWindow>() != nullptr; }, 1));
     DelayUpgradeWindow* w = engine::GameObject::FindObjectOfType<DelayUpgradeWindow>();
     engine::Object::DontDestroyOnLoad(w->gameObject());
     engine::SceneManager::UnloadSceneAsync("UpgradeMenu");
@@ -155,9 +168,12 @@ TEST_F(UpgradeMenuTest, TheDelayedWindowOutlivingTheMenuTouchesNothing) {
 }
 
 TEST_F(UpgradeMenuTest, TheMaximumLevelShowsTheFullPanelAndAFullyUpgradedCarIsNoticed) {
-    for (int id = 1; id <= 4; ++id) ExecDbQuery::UpdateUpgrade({id, 4, 8000, "2000-01-01T00:00:00", true});
+    for (int id = 1; id <= 4; ++id)
+        ExecDbQuery::UpdateUpgrade({id, 4, 8000, "2000-01-01T00:00:00", true});
     for (const char* item : {"SpeedItem", "AccelarationItem", "SteeringItem", "BrakeItem"})
-        engine::GameObject::Find(std::string("UpgradeMenu/") + item)->GetComponent<UpgradeItem>()->upgradeScript->LoadUpgrade();
+        engine::GameObject::Find(std::string("UpgradeMenu/") + item)
+            ->GetComponent<UpgradeItem>()
+            ->upgradeScript->LoadUpgrade();
     Buy();
     EXPECT_EQ(Stored(1).upgradeLevel, 4);  // level 5 waits
     Speed()->UpgradeNowBtn_Cliced();
@@ -166,10 +182,12 @@ TEST_F(UpgradeMenuTest, TheMaximumLevelShowsTheFullPanelAndAFullyUpgradedCarIsNo
     EXPECT_TRUE(Shown("UpgradeMenu/SpeedItem/FullUpPanel"));
     EXPECT_FALSE(Speed()->itemButton->interactable());
     EXPECT_EQ(Speed()->txtUpgradedValue->text(), UpgradeItem::kFullText);
-    EXPECT_FLOAT_EQ(Speed()->increaseAmountBar->sizeDelta.x, Speed()->currentAmountBar->sizeDelta.x);
+    EXPECT_FLOAT_EQ(Speed()->increaseAmountBar->sizeDelta.x,
+                    Speed()->currentAmountBar->sizeDelta.x);
     EXPECT_LT(UpgradeMenu::instance()->fullUpgradeTime, 0);  // three statistics are still short
     for (const char* item : {"AccelarationItem", "SteeringItem", "BrakeItem"}) {
-        UpgradeItem* it = engine::GameObject::Find(std::string("UpgradeMenu/") + item)->GetComponent<UpgradeItem>();
+        UpgradeItem* it = engine::GameObject::Find(std::string("UpgradeMenu/") + item)
+                              ->GetComponent<UpgradeItem>();
         ExecDbQuery::UpdateUpgrade({it->upgradeScript->id, 5, 8000, "2000-01-01T00:00:00", true});
         it->upgradeScript->LoadUpgrade();
     }
@@ -189,7 +207,8 @@ TEST_F(UpgradeMenuTest, TheRaceCarGoesAsFastAsItsUpgrades) {
     Click("UpgradeMenu/btnBack");
     ASSERT_TRUE(WaitFor([this] { return SceneOpen("MainMenu") && !SceneOpen("UpgradeMenu"); }, 2));
     StartRace(Mode::endless, Direction::oneWay);
-    ASSERT_TRUE(WaitFor([] { return SceneLoader::instance() && SceneLoader::instance()->player; }, 10));
+    ASSERT_TRUE(
+        WaitFor([] { return SceneLoader::instance() && SceneLoader::instance()->player; }, 10));
     EXPECT_NEAR(SharedMenuData::state().ingameCar.maxSpeed, stock + 2 * 9 / 3.6f, 1e-3);
     EXPECT_EQ(SharedMenuData::state().ingameCar.speedUpgradeLevel, 2);
 }
@@ -207,7 +226,8 @@ TEST_F(UpgradeMenuTest, FromTheCareerMapTheMenuClosesBackToTheMap) {
     EXPECT_FALSE(SceneOpen("CareerMenu"));
     EXPECT_EQ(SharedMenuData::state().topMenuName, "UpgradeMenu");
     Click("UpgradeMenu/btnBack");
-    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CareerMenu") && !SceneOpen("UpgradeMenu"); }, 2));
+    ASSERT_TRUE(
+        WaitFor([this] { return SceneOpen("CareerMenu") && !SceneOpen("UpgradeMenu"); }, 2));
 }
 
 TEST_F(UpgradeMenuTest, TwoFinishedUpgradesAreAnnouncedNewestFirstAndSurplusCopiesCloseUnseen) {
@@ -218,7 +238,8 @@ TEST_F(UpgradeMenuTest, TwoFinishedUpgradesAreAnnouncedNewestFirstAndSurplusCopi
     std::vector<std::string> shown;
     for (int i = 0; i < 8 * 60 && shown.size() < 3; ++i) {
         Step();
-        if (auto* w = engine::GameObject::FindObjectOfType<UpgradeCompletedWindow>(); w && !w->IsBeingDestroyed() && w->upgradeDelay.upId != 0) {
+        if (auto* w = engine::GameObject::FindObjectOfType<UpgradeCompletedWindow>();
+            w && !w->IsBeingDestroyed() && w->upgradeDelay.upId != 0) {
             if (shown.empty() || shown.back() != w->description->persianText) {
                 shown.push_back(w->description->persianText);
                 EXPECT_EQ(w->txtCarName->text(), "Pride Hatch");

@@ -1,11 +1,10 @@
-#include "game/garage/Upgrade.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "game/core/StaticValues.h"
 #include "game/garage/TimeToUpgradeCalculate.h"
+#include "game/garage/Upgrade.h"
 #include "game/garage/UpgradeItem.h"
 #include "game/garage/UpgradeMenuPanel.h"
 #include "tests/support/UpgradeFixture.h"
@@ -21,7 +20,8 @@ TEST_F(UpgradeTest, BoughtLevelsActAtOnceUpToTwoThenWaitByTheCarsClass) {
         const char* carClass;
         int minutesPerStep;
     };
-    const Case cases[] = {{"D2", 50}, {"C", 75}, {"B", 100}, {"A", 75}, {"S", 100}, {"D", 15}, {"", 15}};
+    const Case cases[] = {{"D2", 50}, {"C", 75}, {"B", 100}, {"A", 75},
+                          {"S", 100}, {"D", 15}, {"", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.carClass);
         EXPECT_EQ(Upgrade::MinutesPerStep(c.carClass), c.minutesPerStep);
@@ -65,12 +65,14 @@ TEST_F(UpgradeTest, FinishTimesAreStoredInTheInvariantFormAndOlderFormsStillRead
     u.UpgradeCar();
     u.UpgradeCar();
     u.UpgradeCar();
-    EXPECT_TRUE(std::regex_match(Stored(3).upTime, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)"))) << Stored(3).upTime;
+    EXPECT_TRUE(std::regex_match(Stored(3).upTime, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)")))
+        << Stored(3).upTime;
     // A save from a device that wrote its own culture's form, an hour ahead.
     const DateTime ahead = DateTime::FromTimePoint(platform::TrustedClock::Now() + hours(1));
     char culture[64];
-    std::snprintf(culture, sizeof culture, "%d/%d/%d %d:%02d:%02d %s", ahead.month, ahead.day, ahead.year,
-                  ahead.hour % 12 == 0 ? 12 : ahead.hour % 12, ahead.minute, ahead.second, ahead.hour < 12 ? "AM" : "PM");
+    std::snprintf(culture, sizeof culture, "%d/%d/%d %d:%02d:%02d %s", ahead.month, ahead.day,
+                  ahead.year, ahead.hour % 12 == 0 ? 12 : ahead.hour % 12, ahead.minute,
+                  ahead.second, ahead.hour < 12 ? "AM" : "PM");
     EXPECT_NEAR(TimeToUpgradeCalculate::SecondsLeft(culture), 3600.0, 1.0) << culture;
 }
 
@@ -79,8 +81,9 @@ TEST_F(UpgradeTest, TheFinishNowPriceIsOneGoldCoinPerStartedQuarterHourFromOneTo
         seconds left;
         int price;
     };
-    const Case cases[] = {{minutes(14), 1}, {minutes(15), 1}, {minutes(15) + seconds(1), 2}, {minutes(45), 3},
-                          {hours(100), 200}, {hours(400), 200}, {seconds(-60), 1}};
+    const Case cases[] = {{minutes(14), 1}, {minutes(15), 1},  {minutes(15) + seconds(1), 2},
+                          {minutes(45), 3}, {hours(100), 200}, {hours(400), 200},
+                          {seconds(-60), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left.count());
         const double left = TimeToUpgradeCalculate::SecondsLeft(In(c.left));
@@ -112,7 +115,8 @@ TEST_F(UpgradeTest, AWatchedVideoTakesFifteenMinutesOffTheWaitAndASkippedOneNoth
 
 TEST_F(UpgradeTest, CompletingAnotherCarsUpgradeTouchesOnlyItsRowsAndNoticesItsFullUpgrade) {
     const float speedBefore = Shown().maxSpeed;
-    for (int id = 11; id <= 13; ++id) ExecDbQuery::UpdateUpgrade({id, 5, 16000, "2000-01-01T00:00:00", true});
+    for (int id = 11; id <= 13; ++id)
+        ExecDbQuery::UpdateUpgrade({id, 5, 16000, "2000-01-01T00:00:00", true});
     ExecDbQuery::UpdateUpgrade({14, 4, 8000, In(minutes(-1)), false});
     UpgradeDelay ud{true, "", 14};
     Upgrade::DoUpgrade(ud);
@@ -146,8 +150,9 @@ TEST_F(UpgradeTest, AnUpgradeThatFinishedWhileTheGameWasClosedIsDoneAtTheNextSta
 
 TEST_F(UpgradeTest, ARowThatDoesNotReadIsSkippedAndTheOthersStillLoad) {
     // Car 7's first brake row is damaged; the one after it is sound.
-    db().Insert("B", {50LL, 7LL, std::string("3"), std::string("two"), std::string("0.5"), std::string("600"),
-                      std::string("5"), std::string("x"), std::string("True"), std::string("0")});
+    db().Insert("B", {50LL, 7LL, std::string("3"), std::string("two"), std::string("0.5"),
+                      std::string("600"), std::string("5"), std::string("x"), std::string("True"),
+                      std::string("0")});
     Row(51, 7, 3, 1, "1.5", 900, 5, "-0.4");
     ExecDbQuery::port().selectedCarIdHook = [] { return 7; };
     Upgrade u;
@@ -166,8 +171,12 @@ TEST_F(UpgradeTest, ARowThatDoesNotReadIsSkippedAndTheOthersStillLoad) {
 TEST_F(UpgradeTest, TheStatisticsPanelShowsTheFiguresAndWhatFullUpgradesWouldMakeOfThem) {
     engine::GameObject* go = engine::GameObject::Create("Panel");
     auto* panel = go->AddComponent<UpgradeMenuPanel>();
-    auto text = [&](const char* name) { return engine::GameObject::Create(name, go)->AddComponent<engine::Text>(); };
-    auto bar = [&](const char* name) { return engine::RectTransform::Of(engine::GameObject::Create(name, go)); };
+    auto text = [&](const char* name) {
+        return engine::GameObject::Create(name, go)->AddComponent<engine::Text>();
+    };
+    auto bar = [&](const char* name) {
+        return engine::RectTransform::Of(engine::GameObject::Create(name, go));
+    };
     panel->speedAmount = text("speed");
     panel->accelarationAmount = text("acceleration");
     panel->steeringAmount = text("steering");

@@ -17,12 +17,14 @@ class UpgradeWindowTest : public WindowFixtureOn<GarageFixture> {
 protected:
     void SetUp() override {
         WindowFixtureOn<GarageFixture>::SetUp();
-        platform::TrustedClock::Use(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
-                                    [c = clock] { return c->Now(); });
+        platform::TrustedClock::Use(
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+            [c = clock] { return c->Now(); });
         for (long long type = 0; type < 4; ++type)
-            db->Insert("B", {type + 1, 1LL, std::to_string(type), std::string("0"), std::string(type == 0 ? "20" : "1"),
-                             std::string("500"), std::string("5"), std::string("2000-01-01T00:00:00"),
-                             std::string("True"), std::string("0")});
+            db->Insert("B",
+                       {type + 1, 1LL, std::to_string(type), std::string("0"),
+                        std::string(type == 0 ? "20" : "1"), std::string("500"), std::string("5"),
+                        std::string("2000-01-01T00:00:00"), std::string("True"), std::string("0")});
         Upgrade::ConnectResourceManager();
         CoinManager::SetSilverCoinNumber(100000, false);
     }
@@ -42,9 +44,11 @@ TEST_F(UpgradeWindowTest, TheBarsGrowWithABoughtLevelAndTheWaitShowsItsPanel) {
     ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
     Advance(0.5);
     auto menu = Frame();
-    engine::GameObject* statsBar = engine::GameObject::Find("MainMenu/Panels/UpgradeMenuPanel/Track/AmountBar");
+    engine::GameObject* statsBar =
+        engine::GameObject::Find("MainMenu/Panels/UpgradeMenuPanel/Track/AmountBar");
     ASSERT_TRUE(statsBar);
-    EXPECT_GT(Count(*menu, statsBar, &Blue).first, Count(*menu, statsBar, [](engine::Color32) { return true; }).second / 2)
+    EXPECT_GT(Count(*menu, statsBar, &Blue).first,
+              Count(*menu, statsBar, [](engine::Color32) { return true; }).second / 2)
         << "the statistics panel's bar is not drawn";
     Click("MainMenu/Panels/DownMenu/btnUpgradeMenu");
     ASSERT_TRUE(WaitFor([] { return UpgradeMenu::instance().get() != nullptr; }, 2));
@@ -64,11 +68,14 @@ TEST_F(UpgradeWindowTest, TheBarsGrowWithABoughtLevelAndTheWaitShowsItsPanel) {
     Click("UpgradeMenu/SpeedItem/btnUpgrade");
     Advance(0.6);
     auto waiting = Frame();
-    engine::GameObject* now = engine::GameObject::Find("UpgradeMenu/SpeedItem/DelayPanel/btnUpgradeNow");
+    engine::GameObject* now =
+        engine::GameObject::Find("UpgradeMenu/SpeedItem/DelayPanel/btnUpgradeNow");
     ASSERT_TRUE(now);
-    EXPECT_GT(Count(*waiting, now, &Gold).first, 100) << "the finish-now button's coin is not drawn";
+    EXPECT_GT(Count(*waiting, now, &Gold).first, 100)
+        << "the finish-now button's coin is not drawn";
     if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
-    engine::GameObject* countdown = engine::GameObject::Find("UpgradeMenu/SpeedItem/DelayPanel/txtTimeToUp");
+    engine::GameObject* countdown =
+        engine::GameObject::Find("UpgradeMenu/SpeedItem/DelayPanel/txtTimeToUp");
     ASSERT_TRUE(countdown);
     EXPECT_GT(Count(*waiting, countdown, &White).first, 20) << "the countdown is not drawn";
 }
