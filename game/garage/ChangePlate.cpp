@@ -22,16 +22,19 @@ namespace {
 bool Admitted(unsigned char c) {
     if (c == ' ' || std::isalnum(c)) return c < 0x80;
     if (c >= '!' && c <= '+') return true;  // ! " # $ % & ' ( ) * +
-    for (char s : std::string("_.{}~`<>?[")) if (c == static_cast<unsigned char>(s)) return true;
+    for (char s : std::string("_.{}~`<>?["))
+        if (c == static_cast<unsigned char>(s)) return true;
     return false;
 }
 
 void Replace(std::string& text, const std::string& what, const std::string& with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
 }
 
 ItemPrice PlatePrice(const Car& car) {
-    if (CostManager* costs = GameManager::state().costManager.get()) return costs->GetPlateCost(car.carClass);
+    if (CostManager* costs = GameManager::state().costManager.get())
+        return costs->GetPlateCost(car.carClass);
     return {};
 }
 }  // namespace
@@ -80,7 +83,8 @@ std::string ChangePlate::Apply(const std::string& text) {
     if (kept != text && plateText) plateText->SetTextWithoutNotify(kept);
     if (Car* car = T::SelectedCar()) {
         car->carPlate = kept;
-        if (engine::GameObject* model = T::SelectedModel()) CarAssembly::SetPlate(*car, model, false);
+        if (engine::GameObject* model = T::SelectedModel())
+            CarAssembly::SetPlate(*car, model, false);
     }
     return kept;
 }
@@ -109,7 +113,8 @@ void ChangePlate::BuyPlateBtn_Clicked() {
                 ExecDbQuery::SubmitPlate(text, car->id);
                 car->carPlate = text;
             } catch (const std::exception& e) {
-                engine::Debug::LogError(std::string("customisation: the plate cannot be stored: ") + e.what());
+                engine::Debug::LogError(std::string("customisation: the plate cannot be stored: ") +
+                                        e.what());
             }
             if (GameSoundController* s = T::Sounds()) s->PlayPerfectShift();
             T::RefreshTopMenu();
@@ -123,8 +128,10 @@ void ChangePlate::BuyPlateBtn_Clicked() {
 void ChangePlate::CloseWindow() {
     engine::GameObject* model = T::SelectedModel();
     if (CameraManager* cameras = T::Cameras()) {
-        if (model) cameras->SetCameraPosition("CustomizeMenu", model->transform().position(), false);
-        else cameras->SetCameraPosition("CustomizeMenu", false);
+        if (model)
+            cameras->SetCameraPosition("CustomizeMenu", model->transform().position(), false);
+        else
+            cameras->SetCameraPosition("CustomizeMenu", false);
     }
     SceneManagerPro::LoadSceneAsync("CustomizeMenu", engine::LoadSceneMode::Additive);
     SceneManagerPro::UnloadScene("CustomizePlateMenu");
@@ -132,7 +139,8 @@ void ChangePlate::CloseWindow() {
         try {
             car->LoadCar(true);
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("customisation: the car cannot be reloaded: ") + e.what());
+            engine::Debug::LogError(std::string("customisation: the car cannot be reloaded: ") +
+                                    e.what());
         }
         if (model) CarAssembly::SetPlate(*car, model, false);
     }

@@ -17,7 +17,8 @@ void ColorButton::Start() {
     state().n = 0;
     if (!hss)
         if (engine::Transform* parent = transform().parent())
-            if (engine::Transform* grand = parent->parent()) hss = grand->gameObject()->GetComponent<HorizontalScrollSnap>();
+            if (engine::Transform* grand = parent->parent())
+                hss = grand->gameObject()->GetComponent<HorizontalScrollSnap>();
     if (image) image->color = {r / 255.0f, g / 255.0f, b / 255.0f, image->color.a};
 }
 
@@ -38,7 +39,8 @@ void ColorButton::Update() {
 }
 
 void ColorButton::ChooseColor() {
-    if (colorButtonAnim && colorButtonAnim->IsCurrentState("Disabled")) colorButtonAnim->SetTrigger("DragSelected");
+    if (colorButtonAnim && colorButtonAnim->IsCurrentState("Disabled"))
+        colorButtonAnim->SetTrigger("DragSelected");
     if (ColorSwatchMenu* m = menu.get()) m->DeselectAllColorButton(colorButtonAnim.get());
     const bool sound = state().n > 0;
     GameSoundController* s = T::Sounds();
@@ -69,12 +71,14 @@ void ColorButton::ChooseColor() {
                 if (sound && s) s->PlayCustomizeIntrior();
                 if (auto* interior = dynamic_cast<CustomizeIntriorMenu*>(menu.get()))
                     interior->SetSelectedColor(id, gameObject());
-                if (Car* browsed = IntriorColorManager::BrowsedCar()) CarAssembly::ChangeIntriorColor(*browsed, id);
+                if (Car* browsed = IntriorColorManager::BrowsedCar())
+                    CarAssembly::ChangeIntriorColor(*browsed, id);
                 break;
             }
         }
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the colour cannot be stored: ") + e.what());
+        engine::Debug::LogError(std::string("customisation: the colour cannot be stored: ") +
+                                e.what());
     }
     ++state().n;
 }

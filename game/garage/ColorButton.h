@@ -16,7 +16,14 @@ class ColorSwatchMenu;
 class ColorButton : public engine::Behaviour {
     ENGINE_COMPONENT(ColorButton)
 public:
-    enum class ColorButtonType { Rim = 0, Spoiler = 1, window = 2, Body = 3, Decal = 4, Intrior = 5 };
+    enum class ColorButtonType {
+        Rim = 0,
+        Spoiler = 1,
+        window = 2,
+        Body = 3,
+        Decal = 4,
+        Intrior = 5
+    };
 
     ColorButtonType colorButtonType = ColorButtonType::Body;
     float r = 255, g = 255, b = 255;  // 0..255

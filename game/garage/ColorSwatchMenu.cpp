@@ -15,7 +15,8 @@ void ColorSwatchMenu::BuildSwatches() {
     try {
         rows = ExecDbQuery::GetColorsList();
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the colours cannot be read: ") + e.what());
+        engine::Debug::LogError(std::string("customisation: the colours cannot be read: ") +
+                                e.what());
     }
     struct Swatch {
         int id;
@@ -40,11 +41,13 @@ void ColorSwatchMenu::BuildSwatches() {
     colorsPanel->sizeDelta = {0, colorsPanel->sizeDelta.y};
     colorsPanel->sizeDelta = {s * static_cast<float>(count), colorsPanel->sizeDelta.y};
     for (int k = 0; k < count; ++k) {
-        engine::GameObject* go = engine::Instantiate(colorButtonPrefab.get(), &colorsPanel->transform());
+        engine::GameObject* go =
+            engine::Instantiate(colorButtonPrefab.get(), &colorsPanel->transform());
         go->name = "Swatch" + std::to_string(k);
         go->transform().localScale = {1, 1, 1};
         // Each swatch stands on its page, so the page the carousel centres shows it in the middle.
-        engine::RectTransform::Of(go)->anchoredPosition = {(static_cast<float>(k) - static_cast<float>(count / 2)) * s, 0};
+        engine::RectTransform::Of(go)->anchoredPosition = {
+            (static_cast<float>(k) - static_cast<float>(count / 2)) * s, 0};
         auto* swatch = go->GetComponent<ColorButton>();
         if (!swatch) swatch = go->AddComponent<ColorButton>();
         swatch->colorButtonType = swatchType;
@@ -72,7 +75,8 @@ void ColorSwatchMenu::BuildSwatches() {
 }
 
 ColorButton* ColorSwatchMenu::SwatchAt(int page) const {
-    if (page < 0 || page >= static_cast<int>(colorButtons.size()) || !colorButtons[static_cast<std::size_t>(page)])
+    if (page < 0 || page >= static_cast<int>(colorButtons.size()) ||
+        !colorButtons[static_cast<std::size_t>(page)])
         return nullptr;
     return colorButtons[static_cast<std::size_t>(page)]->gameObject()->GetComponent<ColorButton>();
 }
@@ -85,7 +89,8 @@ void ColorSwatchMenu::DeselectAllColorButton(engine::Animator* except) {
 void ColorSwatchMenu::StockSelected() {
     for (auto& a : colorButtons)
         if (a)
-            if (auto* swatch = a->gameObject()->GetComponent<ColorButton>()) swatch->SetStockSelected();
+            if (auto* swatch = a->gameObject()->GetComponent<ColorButton>())
+                swatch->SetStockSelected();
 }
 
 bool ColorSwatchMenu::SelectSwatchOf(int colorId) {

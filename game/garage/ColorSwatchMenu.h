@@ -15,10 +15,10 @@ class Car;
 class ColorSwatchMenu : public BaseMenu {
 public:
     std::vector<engine::Ref<engine::Animator>> colorButtons;
-    engine::Ref<engine::GameObject> colorPanel;             // the carousel's area
-    engine::Ref<engine::RectTransform> colorsPanel;         // the row the swatches stand in
+    engine::Ref<engine::GameObject> colorPanel;      // the carousel's area
+    engine::Ref<engine::RectTransform> colorsPanel;  // the row the swatches stand in
     engine::Ref<HorizontalScrollSnap> colorPanelSnapScroll;
-    engine::Ref<engine::GameObject> colorButtonPrefab;      // the swatch template (inactive)
+    engine::Ref<engine::GameObject> colorButtonPrefab;  // the swatch template (inactive)
     // The page width as a multiple of the swatch template's width.
     float swatchFactor = 1.9f;
     ColorButton::ColorButtonType swatchType = ColorButton::ColorButtonType::Body;

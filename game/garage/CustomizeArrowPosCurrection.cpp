@@ -8,7 +8,8 @@
 #include "game/core/SharedMenuData.h"
 
 const char* CustomizeArrowPosCurrection::TypeName(ArrowType type) {
-    static const char* const kNames[] = {"Rim", "Spoiler", "Decal", "Color", "Plate", "Suspention", "Window", "Intrior", "Lining"};
+    static const char* const kNames[] = {"Rim",        "Spoiler", "Decal",   "Color", "Plate",
+                                         "Suspention", "Window",  "Intrior", "Lining"};
     return kNames[static_cast<int>(type)];
 }
 
@@ -29,7 +30,8 @@ void CustomizeArrowPosCurrection::FindPosition() {
     if (arrowType == ArrowType::Rim) {
         if (Car* car = SharedMenuData::GetSelectedCar()) {
             position.y += car->carHeight;
-            engine::Debug::Log("Car Height is: " + std::to_string(car->carHeight) + " || " + std::to_string(position.y));
+            engine::Debug::Log("Car Height is: " + std::to_string(car->carHeight) + " || " +
+                               std::to_string(position.y));
         }
     }
     topPosition = child->Find("TopPoint");
@@ -45,13 +47,16 @@ void CustomizeArrowPosCurrection::Update() {
     engine::RectTransform* arrow = arrowTrans.get();
     if (!camera || !arrow) return;
     const engine::Vector3 at = camera->WorldToScreenPoint(position);
-    if (engine::RectTransform* parent = arrow->parentRect()) arrow->setLocalPosition(parent->WorldToLocal({at.x, at.y}));
+    if (engine::RectTransform* parent = arrow->parentRect())
+        arrow->setLocalPosition(parent->WorldToLocal({at.x, at.y}));
     if (topPosition) {
         const float unit = arrow->worldScale().y > 0 ? arrow->worldScale().y : 1;
         const float h = (camera->WorldToScreenPoint(topPosition->position()).y - at.y) / unit;
-        if ((currentArrowSize.y > h && h > 0) || (currentArrowSize.y < h && h <= defaultArrowSize.y))
+        if ((currentArrowSize.y > h && h > 0) ||
+            (currentArrowSize.y < h && h <= defaultArrowSize.y))
             currentArrowSize = {currentArrowSize.x, h};
-        if (currentArrowSize.y < 0.75f * defaultArrowSize.y) currentArrowSize = {defaultArrowSize.x, 0.75f * defaultArrowSize.y};
+        if (currentArrowSize.y < 0.75f * defaultArrowSize.y)
+            currentArrowSize = {defaultArrowSize.x, 0.75f * defaultArrowSize.y};
         arrow->sizeDelta = currentArrowSize;
     }
     const engine::Vector3 facing = positionTrans->forward();
@@ -59,11 +64,13 @@ void CustomizeArrowPosCurrection::Update() {
     const float dot = engine::Vector3::Dot(facing.normalized(), toCamera.normalized());
     angle = std::acos(std::fmax(-1.0f, std::fmin(1.0f, dot))) * 57.29578f;
     if (!arrowAnim) {
-        arrow->gameObject()->transform().localScale = angle > 70 ? engine::Vector3{0, 0, 0} : engine::Vector3{1, 1, 1};
+        arrow->gameObject()->transform().localScale =
+            angle > 70 ? engine::Vector3{0, 0, 0} : engine::Vector3{1, 1, 1};
         return;
     }
     if (angle > 70) {
-        if (!arrowAnim->IsCurrentState("Hide") && !arrowAnim->IsCurrentState("Init")) arrowAnim->SetTrigger("hide");
+        if (!arrowAnim->IsCurrentState("Hide") && !arrowAnim->IsCurrentState("Init"))
+            arrowAnim->SetTrigger("hide");
     } else if (!arrowAnim->IsCurrentState("Show")) {
         arrowAnim->SetTrigger("show");
     }

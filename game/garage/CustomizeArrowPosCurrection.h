@@ -16,7 +16,17 @@
 class CustomizeArrowPosCurrection : public engine::Behaviour {
     ENGINE_COMPONENT(CustomizeArrowPosCurrection)
 public:
-    enum class ArrowType { Rim = 0, Spoiler = 1, Decal = 2, Color = 3, Plate = 4, Suspention = 5, Window = 6, Intrior = 7, Lining = 8 };
+    enum class ArrowType {
+        Rim = 0,
+        Spoiler = 1,
+        Decal = 2,
+        Color = 3,
+        Plate = 4,
+        Suspention = 5,
+        Window = 6,
+        Intrior = 7,
+        Lining = 8
+    };
 
     ArrowType arrowType = ArrowType::Rim;
     engine::Ref<engine::Animator> arrowAnim;

@@ -9,5 +9,6 @@ void CustomizeColorMenu::Start() {
     BuildSwatches();
     if (Car* car = CustomizeTools::SelectedCar()) SelectSwatchOf(car->colorId);
     SharedMenuData::state().menuName = "CustomizeColorMenu";
-    if (CameraManager* cameras = CustomizeTools::Cameras()) cameras->SetCameraPosition("CustomizeDecal", true);
+    if (CameraManager* cameras = CustomizeTools::Cameras())
+        cameras->SetCameraPosition("CustomizeDecal", true);
 }

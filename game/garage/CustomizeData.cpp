@@ -46,7 +46,9 @@ CustomizeData CustomizeData::Parse(const std::string& text) {
         } else {
             ok = false;
         }
-        if (!ok) engine::Debug::LogError("customisation: a line of the customisation data is refused: " + line);
+        if (!ok)
+            engine::Debug::LogError("customisation: a line of the customisation data is refused: " +
+                                    line);
     }
     return d;
 }

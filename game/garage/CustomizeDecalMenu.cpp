@@ -8,9 +8,11 @@
 
 void CustomizeDecalMenu::Start() {
     BuildSwatches();
-    if (DecalManager* m = decalManager.get()) m->SetDefaultDecal(colorPanelSnapScroll, &colorButtons);
+    if (DecalManager* m = decalManager.get())
+        m->SetDefaultDecal(colorPanelSnapScroll, &colorButtons);
     SharedMenuData::state().menuName = "CustomizeDecalMenu";
-    if (CameraManager* cameras = CustomizeTools::Cameras()) cameras->SetCameraPosition("CustomizeDecal", true);
+    if (CameraManager* cameras = CustomizeTools::Cameras())
+        cameras->SetCameraPosition("CustomizeDecal", true);
 }
 
 void CustomizeDecalMenu::ApplyPartColor(Car& car, int colorId) {

@@ -13,7 +13,9 @@
 using T = CustomizeTools;
 
 namespace {
-std::vector<std::string> Owned(const Car* car) { return car ? car->GetOwnedIntriorColorsId() : std::vector<std::string>{}; }
+std::vector<std::string> Owned(const Car* car) {
+    return car ? car->GetOwnedIntriorColorsId() : std::vector<std::string>{};
+}
 
 IntriorColorManager* InteriorOf(Car* car) {
     return car ? dynamic_cast<IntriorColorManager*>(car->intriorColorManager.get()) : nullptr;
@@ -31,16 +33,21 @@ void CustomizeIntriorMenu::Start() {
         const std::string id = std::to_string(swatch->id);
         bool have = false;
         for (const std::string& o : owned) have = have || o == id;
-        if (auto* lock = swatch->gameObject()->GetComponentInChildren<IntriorColorLockManager>(true)) {
-            if (have) lock->DeactiveLockColor();
-            else lock->ActiveLockColor();
+        if (auto* lock =
+                swatch->gameObject()->GetComponentInChildren<IntriorColorLockManager>(true)) {
+            if (have)
+                lock->DeactiveLockColor();
+            else
+                lock->ActiveLockColor();
         }
         if (!owned.empty() && owned.front() == id && !chosen) chosen = SelectSwatchOf(swatch->id);
     }
-    if (!chosen && colorPanelSnapScroll && !colorPanelSnapScroll->inited) colorPanelSnapScroll->StartExecute();
+    if (!chosen && colorPanelSnapScroll && !colorPanelSnapScroll->inited)
+        colorPanelSnapScroll->StartExecute();
     SharedMenuData::state().menuName = "CustomizeIntriorMenu";
     if (car)
-        if (CostManager* costs = GameManager::state().costManager.get()) colorCost = costs->GetIntriorColorCost(car->carClass);
+        if (CostManager* costs = GameManager::state().costManager.get())
+            colorCost = costs->GetIntriorColorCost(car->carClass);
     T::SetText(txtCoinNumber, T::N0(colorCost.silverCost));
 }
 
@@ -65,8 +72,10 @@ void CustomizeIntriorMenu::SetSelectedColor(int colorId, engine::GameObject* swa
 
 void CustomizeIntriorMenu::EquipeIntriorColor() {
     T::Click1();
-    if (IntriorColorManager* interior = InteriorOf(T::SelectedCar())) interior->ApplyIntriorColor(selectedColorId);
-    else if (Car* car = T::SelectedCar()) IntriorColorManager::StoreIntriorColor(*car, selectedColorId);
+    if (IntriorColorManager* interior = InteriorOf(T::SelectedCar()))
+        interior->ApplyIntriorColor(selectedColorId);
+    else if (Car* car = T::SelectedCar())
+        IntriorColorManager::StoreIntriorColor(*car, selectedColorId);
     T::Show(ownedObject, false);
 }
 
@@ -79,9 +88,12 @@ void CustomizeIntriorMenu::btnBuyIntriorColor_Click() {
         return;
     }
     if (selectedColorButton)
-        if (auto* lock = selectedColorButton->GetComponentInChildren<IntriorColorLockManager>(true)) lock->DeactiveLockColor();
+        if (auto* lock = selectedColorButton->GetComponentInChildren<IntriorColorLockManager>(true))
+            lock->DeactiveLockColor();
     T::RefreshTopMenu();
-    if (IntriorColorManager* interior = InteriorOf(car)) interior->ApplyIntriorColor(selectedColorId);
-    else IntriorColorManager::StoreIntriorColor(*car, selectedColorId);
+    if (IntriorColorManager* interior = InteriorOf(car))
+        interior->ApplyIntriorColor(selectedColorId);
+    else
+        IntriorColorManager::StoreIntriorColor(*car, selectedColorId);
     T::Show(onlyCoinObject, false);
 }

@@ -19,7 +19,10 @@ public:
     int selectedColorId = -1;
     engine::Ref<engine::GameObject> selectedColorButton;
 
-    CustomizeIntriorMenu() { swatchFactor = 1.8f; swatchType = ColorButton::ColorButtonType::Intrior; }
+    CustomizeIntriorMenu() {
+        swatchFactor = 1.8f;
+        swatchType = ColorButton::ColorButtonType::Intrior;
+    }
     void Start() override;
     void SetSelectedColor(int colorId, engine::GameObject* swatch);
     void EquipeIntriorColor();

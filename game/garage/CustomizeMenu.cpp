@@ -19,12 +19,14 @@ using T = CustomizeTools;
 namespace {
 // The camera moves outlive the category menu: they run on the resource manager.
 void RunOnResources(engine::Routine routine) {
-    if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->StartCoroutine(std::move(routine));
+    if (ResourceManager* rm = GameManager::state().resourceManager.get())
+        rm->StartCoroutine(std::move(routine));
 }
 }  // namespace
 
 void CustomizeMenu::Awake() {
-    if (engine::GameObject* body = engine::GameObject::FindWithTag("CarBody")) centerPosition = body->transform().position();
+    if (engine::GameObject* body = engine::GameObject::FindWithTag("CarBody"))
+        centerPosition = body->transform().position();
 }
 
 void CustomizeMenu::Start() {
@@ -35,8 +37,10 @@ void CustomizeMenu::Start() {
 
 engine::Routine CustomizeMenu::CameraRoutine() {
     if (CameraManager* cameras = T::Cameras()) {
-        if (SharedMenuData::state().previousMenuName == "CustomizeDefault") cameras->SetCameraPosition("CustomizeDefault", centerPosition, false);
-        else cameras->SetCameraPosition("CustomizeMenu", centerPosition, false);
+        if (SharedMenuData::state().previousMenuName == "CustomizeDefault")
+            cameras->SetCameraPosition("CustomizeDefault", centerPosition, false);
+        else
+            cameras->SetCameraPosition("CustomizeMenu", centerPosition, false);
     }
     co_await engine::WaitForSeconds{1};
     if (CameraRotate* orbit = T::Orbit()) orbit->maxZoomDampening = 5;
@@ -50,9 +54,15 @@ void CustomizeMenu::Open(const std::string& scene) {
     SceneManagerPro::UnloadScene("CustomizeMenu");
 }
 
-void CustomizeMenu::btnCustomizeRim_Click(CustomizeArrowPosCurrection&) { Open("CustomizeRimMenu"); }
-void CustomizeMenu::btnCustomizeSpoiler_Click(CustomizeArrowPosCurrection&) { Open("CustomizeSpoilerMenu"); }
-void CustomizeMenu::btnCustomizeColor_Click(CustomizeArrowPosCurrection&) { Open("CustomizeColorMenu"); }
+void CustomizeMenu::btnCustomizeRim_Click(CustomizeArrowPosCurrection&) {
+    Open("CustomizeRimMenu");
+}
+void CustomizeMenu::btnCustomizeSpoiler_Click(CustomizeArrowPosCurrection&) {
+    Open("CustomizeSpoilerMenu");
+}
+void CustomizeMenu::btnCustomizeColor_Click(CustomizeArrowPosCurrection&) {
+    Open("CustomizeColorMenu");
+}
 
 void CustomizeMenu::btnCustomizeDecal_Click(CustomizeArrowPosCurrection&) {
     T::Block(0.3f);
@@ -74,7 +84,8 @@ engine::Routine CustomizeMenu::WindowRoutine(engine::Vector3 center) {
         orbit->zoomDampening = 2.5f;
         orbit->maxZoomDampening = 4.5f;
     }
-    if (CameraManager* cameras = T::Cameras()) cameras->SetCameraPosition("CustomizeWindow", center, true);
+    if (CameraManager* cameras = T::Cameras())
+        cameras->SetCameraPosition("CustomizeWindow", center, true);
     co_await engine::WaitForSeconds{1};
     if (CameraRotate* orbit = T::Orbit()) orbit->maxZoomDampening = 5;
 }
@@ -98,7 +109,8 @@ engine::Routine CustomizeMenu::SuspensionRoutine() {
         orbit->maxZoomDampening = 1.5f;
         orbit->minDistance = 3;
     }
-    if (CameraManager* cameras = T::Cameras()) cameras->SetCameraPosition("CustomizeSuspenstion", true);
+    if (CameraManager* cameras = T::Cameras())
+        cameras->SetCameraPosition("CustomizeSuspenstion", true);
     co_await engine::WaitForSeconds{1};
     if (CameraRotate* orbit = T::Orbit()) orbit->maxZoomDampening = 5;
 }
@@ -119,11 +131,13 @@ void CustomizeMenu::ChangePlateBtn_Clicked(CustomizeArrowPosCurrection& arrow) {
 
 void CustomizeMenu::btnIntrior_Click(CustomizeArrowPosCurrection& arrow) {
     T::Click1();
-    const engine::Vector3 window = arrow.positionTrans ? arrow.positionTrans->position() : centerPosition;
+    const engine::Vector3 window =
+        arrow.positionTrans ? arrow.positionTrans->position() : centerPosition;
     RunOnResources(IntriorRoutine(menuParent, window));
 }
 
-engine::Routine CustomizeMenu::IntriorRoutine(engine::Ref<engine::GameObject> menuParent, engine::Vector3 windowPoint) {
+engine::Routine CustomizeMenu::IntriorRoutine(engine::Ref<engine::GameObject> menuParent,
+                                              engine::Vector3 windowPoint) {
     T::Block(0.2f);
     engine::GameObject* point = engine::GameObject::FindWithTag("CameraPosition");
     if (!point) co_return;
@@ -133,7 +147,8 @@ engine::Routine CustomizeMenu::IntriorRoutine(engine::Ref<engine::GameObject> me
     SharedMenuData::state().menuName = "CustomizeIntriorMenu";
     CameraManager* cameras = T::Cameras();
     if (cameras) {
-        engine::Coroutine move = cameras->StartCoroutine(cameras->SetIntriorCameraPosition("CustomizeIntrior", windowPoint, lookAt));
+        engine::Coroutine move = cameras->StartCoroutine(
+            cameras->SetIntriorCameraPosition("CustomizeIntrior", windowPoint, lookAt));
         while (!move.isDone()) co_await engine::NextFrame{};
     } else {
         SceneManagerPro::LoadSceneAsync("CustomizeIntriorMenu", engine::LoadSceneMode::Additive);

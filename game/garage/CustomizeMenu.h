@@ -37,5 +37,6 @@ private:
     engine::Routine CameraRoutine();
     static engine::Routine WindowRoutine(engine::Vector3 center);
     static engine::Routine SuspensionRoutine();
-    static engine::Routine IntriorRoutine(engine::Ref<engine::GameObject> menuParent, engine::Vector3 windowPoint);
+    static engine::Routine IntriorRoutine(engine::Ref<engine::GameObject> menuParent,
+                                          engine::Vector3 windowPoint);
 };

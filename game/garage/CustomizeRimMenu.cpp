@@ -10,7 +10,8 @@ void CustomizeRimMenu::Awake() {
     BuildSwatches();
     if (RimManager* m = rimManager.get()) m->SetDefaultRim(colorPanelSnapScroll, &colorButtons);
     SharedMenuData::state().menuName = "CustomizeRimMenu";
-    if (CameraManager* cameras = CustomizeTools::Cameras()) cameras->SetCameraPosition("CustomizeRim", true);
+    if (CameraManager* cameras = CustomizeTools::Cameras())
+        cameras->SetCameraPosition("CustomizeRim", true);
 }
 
 void CustomizeRimMenu::ApplyPartColor(Car& car, int colorId) {

@@ -8,9 +8,11 @@
 
 void CustomizeSpoilerMenu::Start() {
     BuildSwatches();
-    if (SpoilerManager* m = spoilerManager.get()) m->SetDefaultSpoiler(colorPanelSnapScroll, &colorButtons);
+    if (SpoilerManager* m = spoilerManager.get())
+        m->SetDefaultSpoiler(colorPanelSnapScroll, &colorButtons);
     SharedMenuData::state().menuName = "CustomizeSpoilerMenu";
-    if (CameraManager* cameras = CustomizeTools::Cameras()) cameras->SetCameraPosition("CustomizeSpoiler", true);
+    if (CameraManager* cameras = CustomizeTools::Cameras())
+        cameras->SetCameraPosition("CustomizeSpoiler", true);
 }
 
 void CustomizeSpoilerMenu::ApplyPartColor(Car& car, int colorId) {

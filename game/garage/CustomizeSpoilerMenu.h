@@ -2,14 +2,17 @@
 #include "game/garage/ColorSwatchMenu.h"
 #include "game/garage/SpoilerManager.h"
 
-
-// The spoiler screen (scene "CustomizeSpoilerMenu"): the spoiler carousel and the browsed spoiler's colours.
+// The spoiler screen (scene "CustomizeSpoilerMenu"): the spoiler carousel and the browsed spoiler's
+// colours.
 class CustomizeSpoilerMenu : public ColorSwatchMenu {
     ENGINE_COMPONENT(CustomizeSpoilerMenu)
 public:
     engine::Ref<SpoilerManager> spoilerManager;
 
-    CustomizeSpoilerMenu() { swatchFactor = 1.9f; swatchType = ColorButton::ColorButtonType::Spoiler; }
+    CustomizeSpoilerMenu() {
+        swatchFactor = 1.9f;
+        swatchType = ColorButton::ColorButtonType::Spoiler;
+    }
     void Start() override;
     void ApplyPartColor(Car& car, int colorId) override;
 };

@@ -18,7 +18,8 @@ void CustomizeSuspentionMenu::Start() {
     starting_ = false;
     T::Show(buyPanel, false);
     if (car)
-        if (CostManager* costs = GameManager::state().costManager.get()) cost = costs->GetSuspentionCost(car->carClass);
+        if (CostManager* costs = GameManager::state().costManager.get())
+            cost = costs->GetSuspentionCost(car->carClass);
     for (auto* p : {&onlySilver, &onlyGold, &silver_GoldPanel}) T::Show(*p, false);
     switch (cost.costType) {
         case ItemPrice::CostType::silver:
@@ -53,9 +54,11 @@ void CustomizeSuspentionMenu::Buy(PurchaseManager::BuyType buyType) {
     }
     ++boughtSuspentionNumber;
     try {
-        CarAssembly::ChangeCarHeight(*car, carHeight ? carHeight->value() / 10 : car->carHeight, true);
+        CarAssembly::ChangeCarHeight(*car, carHeight ? carHeight->value() / 10 : car->carHeight,
+                                     true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the height cannot be stored: ") + e.what());
+        engine::Debug::LogError(std::string("customisation: the height cannot be stored: ") +
+                                e.what());
     }
     T::Show(buyPanel, false);
     T::RefreshTopMenu();

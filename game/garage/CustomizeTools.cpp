@@ -25,7 +25,8 @@ void CustomizeTools::Click2() {
 }
 
 void CustomizeTools::Block(float seconds) {
-    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(seconds);
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get())
+        b->StartBlockClick_WithTime(seconds);
 }
 
 void CustomizeTools::Show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -38,13 +39,16 @@ void CustomizeTools::SetText(const engine::Ref<engine::Text>& t, const std::stri
 
 std::string CustomizeTools::N0(int value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
 }
 
 Car* CustomizeTools::SelectedCar() { return SharedMenuData::GetSelectedCar(); }
 
-engine::GameObject* CustomizeTools::SelectedModel() { return SharedMenuData::state().selectedCar.get(); }
+engine::GameObject* CustomizeTools::SelectedModel() {
+    return SharedMenuData::state().selectedCar.get();
+}
 
 CameraRotate* CustomizeTools::Orbit() {
     if (CameraManager* c = Cameras())
@@ -59,13 +63,17 @@ void CustomizeTools::RefreshTopMenu() {
 }
 
 void CustomizeTools::Instantiate(const std::string& prefab) {
-    if (engine::Prefabs::Has(prefab)) engine::Prefabs::Instantiate(prefab);
-    else engine::Debug::LogWarning("customisation: the window \"" + prefab + "\" is not in this build");
+    if (engine::Prefabs::Has(prefab))
+        engine::Prefabs::Instantiate(prefab);
+    else
+        engine::Debug::LogWarning("customisation: the window \"" + prefab +
+                                  "\" is not in this build");
 }
 
 void CustomizeTools::QueueWindow(const std::string& prefab) {
     if (!engine::Prefabs::Has(prefab)) {
-        engine::Debug::LogWarning("customisation: the window \"" + prefab + "\" is not in this build");
+        engine::Debug::LogWarning("customisation: the window \"" + prefab +
+                                  "\" is not in this build");
         return;
     }
     engine::GameObject* window = engine::Prefabs::Instantiate(prefab);
@@ -113,7 +121,8 @@ std::optional<engine::Color> CustomizeTools::ColorRow(int colorId) {
         }
         return c;
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("customisation: colour ") + std::to_string(colorId) + ": " + e.what());
+        engine::Debug::LogWarning(std::string("customisation: colour ") + std::to_string(colorId) +
+                                  ": " + e.what());
         return std::nullopt;
     }
 }

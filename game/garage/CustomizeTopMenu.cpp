@@ -28,7 +28,8 @@ void CustomizeTopMenu::RevertPreviews() {
     try {
         car->LoadCar(true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the car cannot be reloaded: ") + e.what());
+        engine::Debug::LogError(std::string("customisation: the car cannot be reloaded: ") +
+                                e.what());
         return;
     }
     if (!model) return;
@@ -37,7 +38,8 @@ void CustomizeTopMenu::RevertPreviews() {
     CarAssembly::RefreshSpoiler(*car, model, car->spoilerName);
     CarAssembly::RefreshColor(*car, model, false);
     CarAssembly::SetPlate(*car, model, false);
-    if (auto* interior = dynamic_cast<IntriorColorManager*>(car->intriorColorManager.get())) interior->RefreshIntriorColor();
+    if (auto* interior = dynamic_cast<IntriorColorManager*>(car->intriorColorManager.get()))
+        interior->RefreshIntriorColor();
 }
 
 void CustomizeTopMenu::btnBack_Click(const std::string& lastMenuNameValue) {
@@ -52,7 +54,8 @@ void CustomizeTopMenu::btnBack_Click(const std::string& lastMenuNameValue) {
             lastMenuName.clear();
             return;
         }
-        if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->StartCoroutine(OpenMainMenu());
+        if (ResourceManager* rm = GameManager::state().resourceManager.get())
+            rm->StartCoroutine(OpenMainMenu());
     } else {
         OpenCustomizeMwnu();
     }
@@ -71,7 +74,8 @@ engine::Routine CustomizeTopMenu::OpenMainMenu() {
 }
 
 void CustomizeTopMenu::OpenCustomizeMwnu() {
-    if (ResourceManager* rm = GameManager::state().resourceManager.get()) rm->StartCoroutine(OpenCustomizeMenuRoutine());
+    if (ResourceManager* rm = GameManager::state().resourceManager.get())
+        rm->StartCoroutine(OpenCustomizeMenuRoutine());
 }
 
 engine::Routine CustomizeTopMenu::OpenCustomizeMenuRoutine() {
@@ -86,7 +90,8 @@ engine::Routine CustomizeTopMenu::OpenCustomizeMenuRoutine() {
     if (screen == "CustomizeIntriorMenu" || screen == "CustomizeSuspentionMenu")
         if (CameraRotate* orbit = T::Orbit()) orbit->minDistance = orbit->tempMinDistance;
     SceneManagerPro::UnloadScene(screen);
-    if (CameraManager* cameras = T::Cameras()) cameras->SetCameraPosition("CustomizeDefault", false);
+    if (CameraManager* cameras = T::Cameras())
+        cameras->SetCameraPosition("CustomizeDefault", false);
     d.previousMenuName = "CustomizeDefault";
     SceneManagerPro::LoadSceneAsync("CustomizeMenu", engine::LoadSceneMode::Additive);
     if (screen == "CustomizeSuspentionMenu")

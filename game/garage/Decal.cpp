@@ -39,11 +39,13 @@ int Decal::LoadDecal(const DbRow& row, const std::string& carClass) {
     colorId = *colour;
     isColorable = *colourable;
     if (T::SelectedCar())
-        if (CostManager* costs = GameManager::state().costManager.get()) cost = costs->GetDecalCost(carClass, decalName);
+        if (CostManager* costs = GameManager::state().costManager.get())
+            cost = costs->GetDecalCost(carClass, decalName);
     return colorId;
 }
 
-int Decal::LoadDecalByName(const std::string& decalNameValue, int carId, const std::string& carClass, bool isColorMask) {
+int Decal::LoadDecalByName(const std::string& decalNameValue, int carId,
+                           const std::string& carClass, bool isColorMask) {
     decalName = decalNameValue;
     colorMask = isColorMask;
     DbRow row = ExecDbQuery::LoadDecalByName(decalNameValue, carId);
@@ -56,7 +58,8 @@ engine::Color Decal::PrintColor(const std::string& name, bool colourable, int co
     if (colorIdValue == 0) colorIdValue = 10;
     engine::Color c{0.996f, 0.996f, 0.988f, 1};
     if (colourable) {
-        if (auto row = T::ColorRow(colorIdValue)) c = {row->r / 255.0f, row->g / 255.0f, row->b / 255.0f, 1};
+        if (auto row = T::ColorRow(colorIdValue))
+            c = {row->r / 255.0f, row->g / 255.0f, row->b / 255.0f, 1};
     }
     if (name == "none") return {1, 1, 1, 0};
     c.a = 1;

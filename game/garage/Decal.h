@@ -28,7 +28,8 @@ public:
     // Fills the item from a row of table D (its name stays the item's own) and returns its
     // colour id; -1 (logged) for a row whose cells do not read.
     int LoadDecal(const DbRow& row, const std::string& carClass);
-    int LoadDecalByName(const std::string& decalNameValue, int carId, const std::string& carClass, bool isColorMask);
+    int LoadDecalByName(const std::string& decalNameValue, int carId, const std::string& carClass,
+                        bool isColorMask);
     // The print colour of the decal on the body of `carObject` ("_DiffuseColor" of the first
     // "CarBody" material).
     void RefreshDecalColor(engine::GameObject* carObject);

@@ -37,8 +37,11 @@ void DecalManager::Preview(PartItem& item) {
     if (GameSoundController* s = T::Sounds()) s->PlayCustomizeDecal();
     auto& decal = static_cast<Decal&>(item);
     if (auto m = CarAssembly::GetMaterial(T::SelectedModel(), "CarBody")) {
-        CarAssembly::SetDecal(*m, decal.decalName, decal.isColorable ? (decal.colorId == 0 ? 10 : decal.colorId) : -1);
-        if (decal.decalName != "none") m->SetColor("_DiffuseColor", Decal::PrintColor(decal.decalName, decal.isColorable, decal.colorId));
+        CarAssembly::SetDecal(*m, decal.decalName,
+                              decal.isColorable ? (decal.colorId == 0 ? 10 : decal.colorId) : -1);
+        if (decal.decalName != "none")
+            m->SetColor("_DiffuseColor",
+                        Decal::PrintColor(decal.decalName, decal.isColorable, decal.colorId));
     }
 }
 

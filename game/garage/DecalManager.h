@@ -31,7 +31,9 @@ public:
 protected:
     std::vector<PartItem*> Items() override;
     DbRows LoadRows(Car& car) override;
-    bool IsFitted(const PartItem& item, const Car& car) const override { return item.PartName() == car.decalName; }
+    bool IsFitted(const PartItem& item, const Car& car) const override {
+        return item.PartName() == car.decalName;
+    }
     void Preview(PartItem& item) override;
     void Store(PartItem& item, Car& car) override;
     bool Pay(PartItem& item, PurchaseManager::BuyType buyType) override;

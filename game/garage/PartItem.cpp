@@ -6,7 +6,8 @@
 
 void PartItem::Start() {
     if (hss) return;
-    if (engine::GameObject* menu = engine::GameObject::Find("scrollMenu")) hss = menu->GetComponent<HorizontalScrollSnap>();
+    if (engine::GameObject* menu = engine::GameObject::Find("scrollMenu"))
+        hss = menu->GetComponent<HorizontalScrollSnap>();
 }
 
 PartManager* PartItem::Manager() {

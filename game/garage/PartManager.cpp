@@ -41,7 +41,8 @@ void PartManager::ShowFitted(const engine::Ref<HorizontalScrollSnap>& colorScrol
     try {
         rows = LoadRows(*car);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the ") + What() + " rows cannot be read: " + e.what());
+        engine::Debug::LogError(std::string("customisation: the ") + What() +
+                                " rows cannot be read: " + e.what());
         return;
     }
     const std::vector<PartItem*> items = Items();
@@ -132,7 +133,8 @@ void PartManager::Fit(PartItem& item) {
     try {
         Store(item, *car);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("customisation: the ") + What() + " cannot be fitted: " + e.what());
+        engine::Debug::LogError(std::string("customisation: the ") + What() +
+                                " cannot be fitted: " + e.what());
         return;
     }
     ShowFitted(nullptr, nullptr);
@@ -143,14 +145,16 @@ void PartManager::Buy(PurchaseManager::BuyType buyType) {
     PartItem* item = Selected();
     if (!item) return;
     if (Pay(*item, buyType)) {
-        engine::Debug::Log(std::string("customisation: a ") + What() + " is bought: " + item->PartName());
+        engine::Debug::Log(std::string("customisation: a ") + What() +
+                           " is bought: " + item->PartName());
         CountPurchase();
         if (StaticValues::IncreaseXpNumber(item->Xp())) ShowLevelUpWindow();
         Fit(*item);
         T::Click1();
         AfterPurchase();
     } else {
-        engine::Debug::Log(std::string("customisation: not enough coins for the ") + What() + " " + item->PartName());
+        engine::Debug::Log(std::string("customisation: not enough coins for the ") + What() + " " +
+                           item->PartName());
         T::Instantiate(noCoinMenu);
     }
 }

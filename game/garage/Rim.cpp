@@ -17,7 +17,8 @@ std::string LastWord(const std::string& s) {
     auto end = s.find_last_not_of(' ');
     if (end == std::string::npos) return "";
     auto start = s.find_last_of(' ', end);
-    return s.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return s.substr(start == std::string::npos ? 0 : start + 1,
+                    end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 }  // namespace
 
@@ -44,9 +45,11 @@ int Rim::LoadRim(const DbRow& row) {
     owned = *isOwned;
     selected = *isSelected;
     auto& d = SharedMenuData::state();
-    if (SharedMenuData::GetSelectedCar() && d.selectedCarIndex >= 0 && d.selectedCarIndex < static_cast<int>(d.cars.size()))
+    if (SharedMenuData::GetSelectedCar() && d.selectedCarIndex >= 0 &&
+        d.selectedCarIndex < static_cast<int>(d.cars.size()))
         if (CostManager* costs = GameManager::state().costManager.get())
-            cost = costs->GetRimCost(d.cars[static_cast<std::size_t>(d.selectedCarIndex)].carClass, rimName);
+            cost = costs->GetRimCost(d.cars[static_cast<std::size_t>(d.selectedCarIndex)].carClass,
+                                     rimName);
     return colorId;
 }
 
@@ -60,7 +63,8 @@ int Rim::LoadRimByTireName(const std::string& tireName, bool isColorMask) {
 
 void Rim::ReloadData() {
     colorMask = false;
-    if (Car* car = SharedMenuData::GetSelectedCar()) LoadRimByTireName(car->GetCarName() + " " + rimName, false);
+    if (Car* car = SharedMenuData::GetSelectedCar())
+        LoadRimByTireName(car->GetCarName() + " " + rimName, false);
 }
 
 void Rim::RefreshRimColor(Car&, engine::GameObject* carObject) {

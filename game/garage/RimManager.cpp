@@ -16,8 +16,9 @@ std::vector<PartItem*> RimManager::Items() {
     return out;
 }
 
-void RimManager::SetDefaultRim(const engine::Ref<HorizontalScrollSnap>& colorPanelSnapScrollValue,
-                               const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
+void RimManager::SetDefaultRim(
+    const engine::Ref<HorizontalScrollSnap>& colorPanelSnapScrollValue,
+    const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
     if (!hss) hss = GetComponent<HorizontalScrollSnap>();
     ShowFitted(colorPanelSnapScrollValue, colorButtonsValue);
     started = true;
@@ -39,7 +40,8 @@ bool RimManager::IsStock(const PartItem& item) const { return item.PartName() ==
 void RimManager::OnStock() {
     for (auto& a : colorButtons)
         if (a)
-            if (auto* swatch = a->gameObject()->GetComponent<ColorButton>()) swatch->SetStockSelected();
+            if (auto* swatch = a->gameObject()->GetComponent<ColorButton>())
+                swatch->SetStockSelected();
 }
 
 void RimManager::Preview(PartItem& item) {

@@ -35,9 +35,11 @@ int Spoiler::LoadSpoiler(const DbRow& row) {
     owned = *isOwned;
     selected = *isSelected;
     auto& d = SharedMenuData::state();
-    if (SharedMenuData::GetSelectedCar() && d.selectedCarIndex >= 0 && d.selectedCarIndex < static_cast<int>(d.cars.size()))
+    if (SharedMenuData::GetSelectedCar() && d.selectedCarIndex >= 0 &&
+        d.selectedCarIndex < static_cast<int>(d.cars.size()))
         if (CostManager* costs = GameManager::state().costManager.get())
-            cost = costs->GetSpoilerCost(d.cars[static_cast<std::size_t>(d.selectedCarIndex)].carClass, spoilerName);
+            cost = costs->GetSpoilerCost(
+                d.cars[static_cast<std::size_t>(d.selectedCarIndex)].carClass, spoilerName);
     return colorId;
 }
 
@@ -51,7 +53,8 @@ int Spoiler::LoadSpoilerBySpoilerName(const std::string& spoilerNameValue, bool 
 
 void Spoiler::ReloadData() {
     colorMask = false;
-    if (Car* car = SharedMenuData::GetSelectedCar()) LoadSpoilerBySpoilerName(car->GetCarName() + " " + spoilerName, false);
+    if (Car* car = SharedMenuData::GetSelectedCar())
+        LoadSpoilerBySpoilerName(car->GetCarName() + " " + spoilerName, false);
 }
 
 void Spoiler::RefreshSpoilerColor(Car&, engine::GameObject* carObject) {

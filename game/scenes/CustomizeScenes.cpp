@@ -52,8 +52,8 @@ const engine::Color kStripColor{0.05f, 0.06f, 0.1f, 0.8f};
 const engine::Color kItemColor{0.2f, 0.24f, 0.36f, 1};
 const engine::Color kAccent{0.95f, 0.66f, 0.16f, 1};
 
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, engine::Color color,
-                bool catchesClicks = false) {
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
+                engine::Color color, bool catchesClicks = false) {
     GameObject* go = Ui(name, parent, {0.5f, 0.5f}, size, position);
     auto* image = go->AddComponent<engine::Image>();
     image->color = color;
@@ -92,14 +92,25 @@ float SwatchFactor(const std::string& type, float fallback) {
 // A page of a carousel is highlighted while it stands in the middle.
 std::shared_ptr<engine::AnimatorController> CarouselController() {
     auto c = engine::AnimatorController::Create("CarouselItem");
-    c->State("Disabled", 0.12f).Scale(0, {1, 1, 1}).State("DragSelected", 0.12f).Scale(0, {1, 1, 1}).Scale(0.12f, {1.2f, 1.2f, 1});
-    c->Transition("", "Disabled").OnTrigger("Disabled").Transition("", "DragSelected").OnTrigger("DragSelected");
+    c->State("Disabled", 0.12f)
+        .Scale(0, {1, 1, 1})
+        .State("DragSelected", 0.12f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.12f, {1.2f, 1.2f, 1});
+    c->Transition("", "Disabled")
+        .OnTrigger("Disabled")
+        .Transition("", "DragSelected")
+        .OnTrigger("DragSelected");
     return c;
 }
 
 std::shared_ptr<engine::AnimatorController> ArrowController() {
     auto c = engine::AnimatorController::Create("CustomizeArrow");
-    c->State("Init").Scale(0, {0, 0, 1}).State("Show", 0.2f).Scale(0, {0, 0, 1}).Scale(0.2f, {1, 1, 1});
+    c->State("Init")
+        .Scale(0, {0, 0, 1})
+        .State("Show", 0.2f)
+        .Scale(0, {0, 0, 1})
+        .Scale(0.2f, {1, 1, 1});
     c->State("Hide", 0.2f).Scale(0, {1, 1, 1}).Scale(0.2f, {0, 0, 1});
     c->Transition("", "Show").OnTrigger("show").Transition("", "Hide").OnTrigger("hide");
     return c;
@@ -112,15 +123,16 @@ struct Carousel {
 };
 
 // A paged strip: dragging moves it, and on release it glides to the nearest page.
-Carousel MakeCarousel(const std::string& name, GameObject* parent, Vector2 viewSize, Vector2 position, float pageWidth,
-                      int pages) {
+Carousel MakeCarousel(const std::string& name, GameObject* parent, Vector2 viewSize,
+                      Vector2 position, float pageWidth, int pages) {
     Carousel c;
     c.view = Box(name, parent, viewSize, position, kStripColor, true);
     c.view->AddComponent<engine::Mask>()->showMaskGraphic = true;
     auto* scroll = c.view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
-    GameObject* content = Ui("Items", c.view, {0.5f, 0.5f}, {pageWidth * static_cast<float>(pages), viewSize.y});
+    GameObject* content =
+        Ui("Items", c.view, {0.5f, 0.5f}, {pageWidth * static_cast<float>(pages), viewSize.y});
     c.content = engine::RectTransform::Of(content);
     scroll->content = c.content;
     c.snap = c.view->AddComponent<HorizontalScrollSnap>();
@@ -149,8 +161,8 @@ struct BuyArea {
     engine::Text *silver, *gold, *sgSilver, *sgGold;
 };
 
-BuyArea MakeBuyArea(GameObject* parent, Vector2 position, std::function<void()> silver, std::function<void()> gold,
-                    std::function<void()> fit) {
+BuyArea MakeBuyArea(GameObject* parent, Vector2 position, std::function<void()> silver,
+                    std::function<void()> gold, std::function<void()> fit) {
     BuyArea a{};
     a.panel = Ui("BuyPanel", parent, {0.5f, 0.5f}, {720, 100}, position);
     a.onlySilver = MenuPanel("OnlySilver", a.panel, {360, 96});
@@ -178,11 +190,14 @@ BuyArea MakeBuyArea(GameObject* parent, Vector2 position, std::function<void()> 
     return a;
 }
 
-void Title(GameObject* root, const std::string& text) { HudPersian("txtTitle", root, text, 34, {500, 60}, {0, 270}); }
+void Title(GameObject* root, const std::string& text) {
+    HudPersian("txtTitle", root, text, 34, {500, 60}, {0, 270});
+}
 
 // The colour strip of a screen: its carousel and the swatch template the screen copies once
 // per colour at its start.
-void MakeColorStrip(ColorSwatchMenu& menu, GameObject* root, Vector2 position, float factor, bool locks) {
+void MakeColorStrip(ColorSwatchMenu& menu, GameObject* root, Vector2 position, float factor,
+                    bool locks) {
     const float swatchWidth = 44;
     const float page = swatchWidth * factor;
     GameObject* area = Ui("ColorPanel", root, {0.5f, 0.5f}, {page * 9, 96}, position);
@@ -191,7 +206,8 @@ void MakeColorStrip(ColorSwatchMenu& menu, GameObject* root, Vector2 position, f
     menu.colorsPanel = c.content;
     menu.colorPanelSnapScroll = c.snap;
     menu.swatchFactor = factor;
-    GameObject* swatch = Box("ColorButton", c.content->gameObject(), {swatchWidth, 56}, {0, 0}, engine::Color::white(), true);
+    GameObject* swatch = Box("ColorButton", c.content->gameObject(), {swatchWidth, 56}, {0, 0},
+                             engine::Color::white(), true);
     swatch->AddComponent<engine::Button>();
     AnimateRealtime(swatch, CarouselController());
     auto* button = swatch->AddComponent<ColorButton>();
@@ -246,13 +262,16 @@ void BuildCustomizeMenu(engine::Scene&) {
         {"btnWindow", "شیشه", Arrow::Window, &CustomizeMenu::btnCustomizeWindow_Click},
         {"btnIntrior", "داخل", Arrow::Intrior, &CustomizeMenu::btnIntrior_Click},
         {"btnPlate", "پلاک", Arrow::Plate, &CustomizeMenu::ChangePlateBtn_Clicked},
-        {"btnSuspention", "ارتفاع", Arrow::Suspention, &CustomizeMenu::btnCustomizeSuspention_Click},
+        {"btnSuspention", "ارتفاع", Arrow::Suspention,
+         &CustomizeMenu::btnCustomizeSuspention_Click},
     };
     engine::Ref<CustomizeMenu> ref = menu;
     float x = 437.5f;
     for (const Category& c : list) {
         // The pointer over the category's spot of the car, and its button in the bar.
-        GameObject* marker = Ui(std::string("Arrow") + CustomizeArrowPosCurrection::TypeName(c.arrow), arrows, {0.5f, 0.5f}, {34, 56});
+        GameObject* marker =
+            Ui(std::string("Arrow") + CustomizeArrowPosCurrection::TypeName(c.arrow), arrows,
+               {0.5f, 0.5f}, {34, 56});
         engine::RectTransform::Of(marker)->pivot = {0.5f, 0};
         auto* point = marker->AddComponent<CustomizeArrowPosCurrection>();
         point->arrowType = c.arrow;
@@ -267,7 +286,8 @@ void BuildCustomizeMenu(engine::Scene&) {
                 if (CustomizeArrowPosCurrection* p = pointRef.get()) (m->*click)(*p);
         };
         GameObject* button = MenuButton(c.name, bar, c.caption, {118, 70}, {x, 0}, call);
-        engine::RectTransform::Of(button)->anchorMin = engine::RectTransform::Of(button)->anchorMax = {0.5f, 0.5f};
+        engine::RectTransform::Of(button)->anchorMin =
+            engine::RectTransform::Of(button)->anchorMax = {0.5f, 0.5f};
         x -= 125;
     }
     root->SetActive(true);
@@ -276,22 +296,29 @@ void BuildCustomizeMenu(engine::Scene&) {
 // ---- the part screens ---------------------------------------------------------------------
 
 std::string PartCaption(const std::string& kind, const std::string& name) {
-    if (kind == "rim") return name == "Tire1" ? "رینگ اصلی" : "رینگ " + PersianDigits(NumberIn(name));
-    if (kind == "spoiler") return name == "Spoiler1" ? "اسپویلر اصلی" : "اسپویلر " + PersianDigits(NumberIn(name));
+    if (kind == "rim")
+        return name == "Tire1" ? "رینگ اصلی" : "رینگ " + PersianDigits(NumberIn(name));
+    if (kind == "spoiler")
+        return name == "Spoiler1" ? "اسپویلر اصلی" : "اسپویلر " + PersianDigits(NumberIn(name));
     return name == "none" ? "بدون برچسب" : "برچسب " + PersianDigits(NumberIn(name));
 }
 
 template <class Item, class Manager>
-Manager* MakePartCarousel(GameObject* root, const std::string& kind, const std::vector<std::string>& names,
-                          std::vector<engine::Ref<Item>> Manager::*items, void (*setName)(Item&, const std::string&)) {
+Manager* MakePartCarousel(GameObject* root, const std::string& kind,
+                          const std::vector<std::string>& names,
+                          std::vector<engine::Ref<Item>> Manager::*items,
+                          void (*setName)(Item&, const std::string&)) {
     const float page = 150;
-    Carousel c = MakeCarousel("scrollMenu", root, {page * 5, 120}, {0, -180}, page, static_cast<int>(names.size()));
+    Carousel c = MakeCarousel("scrollMenu", root, {page * 5, 120}, {0, -180}, page,
+                              static_cast<int>(names.size()));
     auto* manager = c.view->AddComponent<Manager>();
     manager->hss = c.snap;
     for (int k = 0; k < static_cast<int>(names.size()); ++k) {
         const std::string& name = names[static_cast<std::size_t>(k)];
-        GameObject* tile = Box(name, c.content->gameObject(), {130, 96},
-                               {(static_cast<float>(k) - static_cast<float>(names.size() / 2)) * page, 0}, kItemColor, true);
+        GameObject* tile =
+            Box(name, c.content->gameObject(), {130, 96},
+                {(static_cast<float>(k) - static_cast<float>(names.size() / 2)) * page, 0},
+                kItemColor, true);
         auto* item = tile->AddComponent<Item>();
         setName(*item, name);
         item->index = k;
@@ -299,7 +326,8 @@ Manager* MakePartCarousel(GameObject* root, const std::string& kind, const std::
         item->manager = manager;
         item->anim = AnimateRealtime(tile, CarouselController());
         HudPersian("txtCaption", tile, PartCaption(kind, name), 20, {126, 40}, {0, -26});
-        Box("Icon", tile, {kind == "spoiler" ? 70.0f : 40.0f, kind == "spoiler" ? 14.0f : 40.0f}, {0, 16},
+        Box("Icon", tile, {kind == "spoiler" ? 70.0f : 40.0f, kind == "spoiler" ? 14.0f : 40.0f},
+            {0, 16},
             kind == "decal" && name == "none" ? engine::Color{0.3f, 0.3f, 0.35f, 1} : kSilverColor);
         auto* button = tile->AddComponent<engine::Button>();
         engine::Ref<Item> ref = item;
@@ -327,11 +355,12 @@ void BuildRimMenu(engine::Scene&) {
     GameObject* root = MenuRoot("CustomizeRimMenu", 2);
     auto* menu = root->AddComponent<CustomizeRimMenu>();
     Title(root, "رینگ");
-    auto* m = MakePartCarousel<Rim, RimManager>(root, "rim", Data().rims, &RimManager::rims,
-                                                [](Rim& r, const std::string& n) { r.rimName = n; });
+    auto* m =
+        MakePartCarousel<Rim, RimManager>(root, "rim", Data().rims, &RimManager::rims,
+                                          [](Rim& r, const std::string& n) { r.rimName = n; });
     MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Rim", 1.9f), false);
-    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &RimManager::BuyRimWithSilverCoin), On(m, &RimManager::BuyRimWithGoldCoin),
-                            On(m, &RimManager::EquipeRim));
+    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &RimManager::BuyRimWithSilverCoin),
+                            On(m, &RimManager::BuyRimWithGoldCoin), On(m, &RimManager::EquipeRim));
     WireBuyArea(*m, a);
     m->colorPanel = menu->colorPanel;
     menu->rimManager = m;
@@ -342,11 +371,13 @@ void BuildSpoilerMenu(engine::Scene&) {
     GameObject* root = MenuRoot("CustomizeSpoilerMenu", 2);
     auto* menu = root->AddComponent<CustomizeSpoilerMenu>();
     Title(root, "اسپویلر");
-    auto* m = MakePartCarousel<Spoiler, SpoilerManager>(root, "spoiler", Data().spoilers, &SpoilerManager::spoilers,
-                                                        [](Spoiler& s, const std::string& n) { s.spoilerName = n; });
+    auto* m = MakePartCarousel<Spoiler, SpoilerManager>(
+        root, "spoiler", Data().spoilers, &SpoilerManager::spoilers,
+        [](Spoiler& s, const std::string& n) { s.spoilerName = n; });
     MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Spoiler", 1.9f), false);
     BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &SpoilerManager::BuySpoilerWithSilverCoin),
-                            On(m, &SpoilerManager::BuySpoilerWithGoldCoin), On(m, &SpoilerManager::EquipeSpoiler));
+                            On(m, &SpoilerManager::BuySpoilerWithGoldCoin),
+                            On(m, &SpoilerManager::EquipeSpoiler));
     WireBuyArea(*m, a);
     m->colorPanel = menu->colorPanel;
     menu->spoilerManager = m;
@@ -357,11 +388,13 @@ void BuildDecalMenu(engine::Scene&) {
     GameObject* root = MenuRoot("CustomizeDecalMenu", 2);
     auto* menu = root->AddComponent<CustomizeDecalMenu>();
     Title(root, "برچسب");
-    auto* m = MakePartCarousel<Decal, DecalManager>(root, "decal", Data().decals, &DecalManager::decals,
-                                                    [](Decal& d, const std::string& n) { d.decalName = n; });
+    auto* m = MakePartCarousel<Decal, DecalManager>(
+        root, "decal", Data().decals, &DecalManager::decals,
+        [](Decal& d, const std::string& n) { d.decalName = n; });
     MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Decal", 1.9f), false);
-    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &DecalManager::BuyDecalWithSilverCoin),
-                            On(m, &DecalManager::BuyDecalWithGoldCoin), On(m, &DecalManager::EquipeDecal));
+    BuyArea a =
+        MakeBuyArea(root, {260, -290}, On(m, &DecalManager::BuyDecalWithSilverCoin),
+                    On(m, &DecalManager::BuyDecalWithGoldCoin), On(m, &DecalManager::EquipeDecal));
     WireBuyArea(*m, a);
     m->colorPanel = menu->colorPanel;
     menu->decalManager = m;
@@ -386,11 +419,14 @@ void BuildIntriorMenu(engine::Scene&) {
     MakeColorStrip(*menu, root, {0, -200}, SwatchFactor("Intrior", 1.8f), true);
     menu->onlyCoinObject = MenuPanel("OnlyCoin", root, {360, 96}, {260, -300});
     Coin(menu->onlyCoinObject.get(), {-140, 0}, kSilverColor);
-    menu->txtCoinNumber = HudLabel("txtCoinNumber", menu->onlyCoinObject.get(), "", 26, {140, 50}, {-50, 0});
-    MenuButton("btnBuy", menu->onlyCoinObject.get(), "خرید", {120, 62}, {110, 0}, On(menu, &CustomizeIntriorMenu::btnBuyIntriorColor_Click));
+    menu->txtCoinNumber =
+        HudLabel("txtCoinNumber", menu->onlyCoinObject.get(), "", 26, {140, 50}, {-50, 0});
+    MenuButton("btnBuy", menu->onlyCoinObject.get(), "خرید", {120, 62}, {110, 0},
+               On(menu, &CustomizeIntriorMenu::btnBuyIntriorColor_Click));
     menu->ownedObject = MenuPanel("Owned", root, {360, 96}, {260, -300});
     HudPersian("txtOwned", menu->ownedObject.get(), "خریداری شده", 24, {170, 50}, {80, 0});
-    MenuButton("btnEquip", menu->ownedObject.get(), "نصب", {130, 62}, {-95, 0}, On(menu, &CustomizeIntriorMenu::EquipeIntriorColor));
+    MenuButton("btnEquip", menu->ownedObject.get(), "نصب", {130, 62}, {-95, 0},
+               On(menu, &CustomizeIntriorMenu::EquipeIntriorColor));
     menu->onlyCoinObject->SetActive(false);
     menu->ownedObject->SetActive(false);
     root->SetActive(true);
@@ -404,7 +440,8 @@ void BuildPlateMenu(engine::Scene&) {
     auto* plate = root->AddComponent<ChangePlate>();
     plate->supportedChar = Data().plateChars;
     Title(root, "پلاک");
-    GameObject* field = Box("PlateInput", root, {420, 70}, {0, -200}, {0.95f, 0.95f, 0.95f, 1}, true);
+    GameObject* field =
+        Box("PlateInput", root, {420, 70}, {0, -200}, {0.95f, 0.95f, 0.95f, 1}, true);
     auto* input = field->AddComponent<engine::InputField>();
     engine::Text* text = HudLabel("Text", field, "", 34, {400, 64});
     text->color = {0.05f, 0.05f, 0.08f, 1};
@@ -421,15 +458,18 @@ void BuildPlateMenu(engine::Scene&) {
         if (ChangePlate* p = ref.get()) p->Plate_ChangeFinished(t);
     });
     field->SetActive(false);
-    MenuButton("btnChangePlate", root, "ویرایش", {160, 62}, {-420, -200}, On(plate, &ChangePlate::btnChangePlate));
+    MenuButton("btnChangePlate", root, "ویرایش", {160, 62}, {-420, -200},
+               On(plate, &ChangePlate::btnChangePlate));
     plate->buyPlate = MenuPanel("BuyPlate", root, {620, 200}, {0, -190});
     GameObject* buy = plate->buyPlate.get();
     plate->descriptionTemplate = "پلاک تازه به قیمت X سکه طلا";
     plate->txtDescription = HudPersian("txtDescription", buy, "", 26, {580, 50}, {0, 55});
     Coin(buy, {-200, -35}, kGoldColor);
     plate->txtChangeCost = HudLabel("txtChangeCost", buy, "", 28, {120, 50}, {-120, -35});
-    MenuButton("btnBuyPlate", buy, "خرید", {150, 62}, {60, -35}, On(plate, &ChangePlate::BuyPlateBtn_Clicked));
-    MenuButton("btnClose", buy, "انصراف", {150, 62}, {220, -35}, On(plate, &ChangePlate::CloseWindow));
+    MenuButton("btnBuyPlate", buy, "خرید", {150, 62}, {60, -35},
+               On(plate, &ChangePlate::BuyPlateBtn_Clicked));
+    MenuButton("btnClose", buy, "انصراف", {150, 62}, {220, -35},
+               On(plate, &ChangePlate::CloseWindow));
     plate->buyPlate->SetActive(false);
     auto* fonts = root->AddComponent<PlateFontSetter>();
     fonts->fontSizes = Data().plateFontSizes;
@@ -456,8 +496,9 @@ void BuildSuspentionMenu(engine::Scene&) {
     slider->onValueChanged.AddListener([ref](float v) {
         if (CustomizeSuspentionMenu* s = ref.get()) s->Slider_ValueChanged(v);
     });
-    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &CustomizeSuspentionMenu::BuySuspentionBySilver),
-                            On(m, &CustomizeSuspentionMenu::BuySuspentionByGold), nullptr);
+    BuyArea a =
+        MakeBuyArea(root, {260, -290}, On(m, &CustomizeSuspentionMenu::BuySuspentionBySilver),
+                    On(m, &CustomizeSuspentionMenu::BuySuspentionByGold), nullptr);
     m->buyPanel = a.panel;
     m->onlySilver = a.onlySilver;
     m->onlyGold = a.onlyGold;
@@ -476,7 +517,8 @@ void BuildSuspentionBlock(GameObject& root) {
     GameObject* panel = MenuPanel("Panel", &root, {620, 300});
     auto* w = root.AddComponent<SuspentionBlock>();
     w->panelAnim = AnimateRealtime(panel, engine::AnimatorController::Window());
-    HudPersian("txtDescription", panel, "ارتفاع خودروهای کلاس S تغییر نمی کند", 26, {560, 120}, {0, 40});
+    HudPersian("txtDescription", panel, "ارتفاع خودروهای کلاس S تغییر نمی کند", 26, {560, 120},
+               {0, 40});
     GameObject* ok = Box("btnOK", panel, {200, 70}, {0, -90}, kButtonColor, true);
     ok->AddComponent<engine::Button>();
     HudPersian("txtCaption", ok, "باشه", 28, {200, 70});
@@ -487,12 +529,18 @@ void BuildSuspentionBlock(GameObject& root) {
 CustomizeManager* ManagerOf(MissionCustomizeCar::CustomizeType screen) {
     using Kind = MissionCustomizeCar::CustomizeType;
     switch (screen) {
-        case Kind::rim: return GameObject::FindObjectOfType<RimManager>();
-        case Kind::spoiler: return GameObject::FindObjectOfType<SpoilerManager>();
-        case Kind::decal: return GameObject::FindObjectOfType<DecalManager>();
-        case Kind::plate: return GameObject::FindObjectOfType<ChangePlate>();
-        case Kind::suspention: return GameObject::FindObjectOfType<CustomizeSuspentionMenu>();
-        default: return nullptr;
+        case Kind::rim:
+            return GameObject::FindObjectOfType<RimManager>();
+        case Kind::spoiler:
+            return GameObject::FindObjectOfType<SpoilerManager>();
+        case Kind::decal:
+            return GameObject::FindObjectOfType<DecalManager>();
+        case Kind::plate:
+            return GameObject::FindObjectOfType<ChangePlate>();
+        case Kind::suspention:
+            return GameObject::FindObjectOfType<CustomizeSuspentionMenu>();
+        default:
+            return nullptr;
     }
 }
 
@@ -524,14 +572,16 @@ void CustomizeScenes::ConnectLayers() {
         CarAssembly::PaintRims(carObject, car.rimColorId == 0 ? 10 : car.rimColorId);
     };
     CarAssembly::port().refreshSpoilerColor = [](Car& car, GameObject* carObject) {
-        CarAssembly::PaintSpoiler(carObject, car.spoilerName, car.spoilerColorId == 0 ? 10 : car.spoilerColorId);
+        CarAssembly::PaintSpoiler(carObject, car.spoilerName,
+                                  car.spoilerColorId == 0 ? 10 : car.spoilerColorId);
     };
     // The customise-car missions read and clear the purchase count of the screen that is open.
     MissionCustomizeCar::port().boughtItemNumber = [](MissionCustomizeCar::CustomizeType screen) {
         CustomizeManager* manager = ManagerOf(screen);
         return manager != nullptr ? manager->GetBoughtItemNumber() : 0;
     };
-    MissionCustomizeCar::port().resetBoughtItemNumber = [](MissionCustomizeCar::CustomizeType screen) {
-        if (CustomizeManager* manager = ManagerOf(screen)) manager->ResetBoughtItemNumber();
-    };
+    MissionCustomizeCar::port().resetBoughtItemNumber =
+        [](MissionCustomizeCar::CustomizeType screen) {
+            if (CustomizeManager* manager = ManagerOf(screen)) manager->ResetBoughtItemNumber();
+        };
 }

@@ -14,7 +14,8 @@ void IntriorColorManager::Awake() { InitIntriorColorId(false); }
 Car* IntriorColorManager::BrowsedCar() {
     auto& d = SharedMenuData::state();
     if (StaticValues::gameMode == StaticValues::GameMode::tutorial) return &d.ingameCar;
-    if (d.selectedCarIndex < 0 || d.selectedCarIndex >= static_cast<int>(d.cars.size())) return nullptr;
+    if (d.selectedCarIndex < 0 || d.selectedCarIndex >= static_cast<int>(d.cars.size()))
+        return nullptr;
     return &d.cars[static_cast<std::size_t>(d.selectedCarIndex)];
 }
 
@@ -50,12 +51,14 @@ bool IntriorColorManager::StoreIntriorColor(Car& car, int colorId) {
         car.intriorColorId = text;
         return true;
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("interior colour: the choice cannot be stored: ") + e.what());
+        engine::Debug::LogError(std::string("interior colour: the choice cannot be stored: ") +
+                                e.what());
         return false;
     }
 }
 
-std::string IntriorColorManager::CreateIntriorColorString(int selectedColor, const std::vector<std::string>& owned) {
+std::string IntriorColorManager::CreateIntriorColorString(int selectedColor,
+                                                          const std::vector<std::string>& owned) {
     const std::string selected = std::to_string(selectedColor);
     std::string text = selected;
     std::vector<std::string> seen{selected};

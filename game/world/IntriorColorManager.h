@@ -35,7 +35,8 @@ public:
     static bool StoreIntriorColor(Car& car, int colorId);
 
     // The owned list with `selectedColor` first and every other id once: "5-1-3".
-    static std::string CreateIntriorColorString(int selectedColor, const std::vector<std::string>& owned);
+    static std::string CreateIntriorColorString(int selectedColor,
+                                                const std::vector<std::string>& owned);
     // The record this model belongs to (see InitIntriorColorId), or null.
     static Car* BrowsedCar();
 

@@ -21,18 +21,25 @@ protected:
         GarageFixture::SetUp();
         using testdb::Plain;
         // Colours: id, red, green, blue, order.
-        const int colours[][4] = {{1, 10, 10, 12}, {3, 255, 51, 0}, {7, 40, 200, 40}, {10, 200, 200, 200}, {14, 0, 0, 102}, {20, 30, 60, 250}};
+        const int colours[][4] = {{1, 10, 10, 12},     {3, 255, 51, 0}, {7, 40, 200, 40},
+                                  {10, 200, 200, 200}, {14, 0, 0, 102}, {20, 30, 60, 250}};
         long long order = 1;
         for (auto& c : colours)
-            db->Insert("C", {static_cast<long long>(c[0]), Plain(std::to_string(c[1]).c_str()), Plain(std::to_string(c[2]).c_str()),
+            db->Insert("C", {static_cast<long long>(c[0]), Plain(std::to_string(c[1]).c_str()),
+                             Plain(std::to_string(c[2]).c_str()),
                              Plain(std::to_string(c[3]).c_str()), order++});
         // Car 1 (Pride Hatch, class C) has rims 1..3, spoilers 1..2 and decals none, Decal1
         // (colourable) and Decal2 (not); the fixture gave it the stock rows with ids 1.
-        db->Insert("E", {10LL, 1LL, 0LL, Plain("Pride Hatch Tire2"), Plain("-"), Plain("false"), Plain("false")});
-        db->Insert("E", {11LL, 1LL, 20LL, Plain("Pride Hatch Tire3"), Plain("-"), Plain("true"), Plain("false")});
-        db->Insert("F", {10LL, 1LL, 3LL, Plain("Pride Hatch Spoiler2"), Plain("-"), Plain("false"), Plain("false")});
-        db->Insert("D", {10LL, 1LL, 7LL, Plain("Decal1"), Plain("-"), Plain("false"), Plain("false"), Plain("True"), Plain("5")});
-        db->Insert("D", {11LL, 1LL, 3LL, Plain("Decal2"), Plain("-"), Plain("false"), Plain("false"), Plain("False"), Plain("5")});
+        db->Insert("E", {10LL, 1LL, 0LL, Plain("Pride Hatch Tire2"), Plain("-"), Plain("false"),
+                         Plain("false")});
+        db->Insert("E", {11LL, 1LL, 20LL, Plain("Pride Hatch Tire3"), Plain("-"), Plain("true"),
+                         Plain("false")});
+        db->Insert("F", {10LL, 1LL, 3LL, Plain("Pride Hatch Spoiler2"), Plain("-"), Plain("false"),
+                         Plain("false")});
+        db->Insert("D", {10LL, 1LL, 7LL, Plain("Decal1"), Plain("-"), Plain("false"),
+                         Plain("false"), Plain("True"), Plain("5")});
+        db->Insert("D", {11LL, 1LL, 3LL, Plain("Decal2"), Plain("-"), Plain("false"),
+                         Plain("false"), Plain("False"), Plain("5")});
         engine::GameObject* prices = engine::GameObject::Create("CostManager");
         engine::Object::DontDestroyOnLoad(prices);
         costs = prices->AddComponent<CostManager>();
@@ -60,13 +67,16 @@ protected:
         ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
         Advance(0.5);
         Click("MainMenu/Panels/DownMenu/btnCustomizeMenu");
-        ASSERT_TRUE(WaitFor([this] { return SceneOpen("CustomizeMenu") && SceneOpen("CustomizeTopMenu"); }, 2));
+        ASSERT_TRUE(WaitFor(
+            [this] { return SceneOpen("CustomizeMenu") && SceneOpen("CustomizeTopMenu"); }, 2));
         Advance(1.2);
     }
     // A category of the category menu.
     void OpenScreen(const std::string& button, const std::string& scene) {
         Click("CustomizeMenu/Panels/Categories/" + button);
-        ASSERT_TRUE(WaitFor([this, scene] { return SceneOpen(scene) && !SceneOpen("CustomizeMenu"); }, 3)) << scene;
+        ASSERT_TRUE(
+            WaitFor([this, scene] { return SceneOpen(scene) && !SceneOpen("CustomizeMenu"); }, 3))
+            << scene;
         Advance(0.5);
     }
     void Back() {
@@ -81,7 +91,9 @@ protected:
         auto rows = db->Query("select " + column + " from A where a=1");
         return rows.empty() ? "<none>" : Security::Decrypt(rows[0][0]);
     }
-    std::string Stored(const std::string& key) { return ExecDbQuery::GetString("G", key, "<none>"); }
+    std::string Stored(const std::string& key) {
+        return ExecDbQuery::GetString("G", key, "<none>");
+    }
 
     engine::Ref<CostManager> costs;
 };

@@ -33,7 +33,13 @@ GameObject* PartModel(const std::string& tag, std::shared_ptr<engine::Material>&
 }
 
 engine::Color ColorOf(GameObject* root) {
-    return root->transform().children().front()->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial()->GetColor("_Color");
+    return root->transform()
+        .children()
+        .front()
+        ->gameObject()
+        ->GetComponent<engine::MeshRenderer>()
+        ->sharedMaterial()
+        ->GetColor("_Color");
 }
 
 using CustomizePaintTest = CustomizeFixture;
@@ -49,14 +55,19 @@ TEST_F(CustomizePaintTest, PartsArePaintedOnTheirOwnMaterialsAndColourZeroIsTen)
         {"Rim", nullptr, 3, {1, 51 / 255.f, 0, 1}},
         {"Spoiler", "Pride Hatch Spoiler2", 0, {200 / 255.f, 200 / 255.f, 200 / 255.f, 1}},
         {"Spoiler", "Pride Hatch Spoiler2", 14, {0, 0, 102 / 255.f, 1}},
-        {"Spoiler", "Pride Hatch Spoiler1", 14, {0.5f, 0.5f, 0.5f, 1}},  // the stock lip is never painted
+        {"Spoiler",
+         "Pride Hatch Spoiler1",
+         14,
+         {0.5f, 0.5f, 0.5f, 1}},  // the stock lip is never painted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.colorId));
         std::shared_ptr<engine::Material> shared;
         GameObject* model = PartModel(c.tag, shared);
-        if (c.spoiler) CarAssembly::PaintSpoiler(model, c.spoiler, c.colorId);
-        else CarAssembly::PaintRims(model, c.colorId);
+        if (c.spoiler)
+            CarAssembly::PaintSpoiler(model, c.spoiler, c.colorId);
+        else
+            CarAssembly::PaintRims(model, c.colorId);
         const engine::Color got = ColorOf(model);
         EXPECT_NEAR(got.r, c.want.r, 1e-3);
         EXPECT_NEAR(got.g, c.want.g, 1e-3);
@@ -102,13 +113,11 @@ TEST(IntriorColors, TheFittedColourGoesFirstAndEveryOwnedOneStaysOnce) {
         std::vector<std::string> owned;
         const char* want;
     } cases[] = {
-        {4, {"3", "4"}, "4-3"},
-        {3, {"3", "4"}, "3-4"},
-        {9, {"3", "4"}, "9-3-4"},
-        {5, {}, "5"},
-        {5, {"5", "2", "5", "2"}, "5-2"},
+        {4, {"3", "4"}, "4-3"}, {3, {"3", "4"}, "3-4"},           {9, {"3", "4"}, "9-3-4"},
+        {5, {}, "5"},           {5, {"5", "2", "5", "2"}, "5-2"},
     };
-    for (const Case& c : cases) EXPECT_EQ(IntriorColorManager::CreateIntriorColorString(c.selected, c.owned), c.want);
+    for (const Case& c : cases)
+        EXPECT_EQ(IntriorColorManager::CreateIntriorColorString(c.selected, c.owned), c.want);
 }
 
 TEST(PlateText, IsCutAtTheFirstCharacterAPlateCannotHold) {
@@ -122,7 +131,9 @@ TEST(PlateText, IsCutAtTheFirstCharacterAPlateCannotHold) {
         {"12-34", "12"},
         {"ok/no", "ok"},
         {"\xD8\xA7\xD9\x84\xD9\x81", ""},  // Persian letters
-        {"AB\xD8\xA7" "CD", "AB"},
+        {"AB\xD8\xA7"
+         "CD",
+         "AB"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ChangePlate::FilterPlate(c.typed), c.kept) << c.typed;
@@ -134,13 +145,16 @@ TEST(PlateText, FontSizeFollowsTheLengthAndKeepsTheLastSizeBeyondTheTable) {
         std::size_t length;
         int size;
     } cases[] = {{0, 32}, {2, 30}, {3, 26}, {4, 26}, {40, 26}};
-    for (const Case& c : cases) EXPECT_EQ(PlateFontSetter::SizeFor(sizes, c.length), c.size) << c.length;
+    for (const Case& c : cases)
+        EXPECT_EQ(PlateFontSetter::SizeFor(sizes, c.length), c.size) << c.length;
     EXPECT_EQ(PlateFontSetter::SizeFor({}, 3), 0);
 }
 
 TEST(CustomizeDataText, ReadsItsLinesAndRefusesTheOnesThatDoNotRead) {
     const CustomizeData d = CustomizeData::Parse(
-        "# a comment\nrim\tTire1\nrim\tTire2\nspoiler\tSpoiler1\ndecal\tnone\nswatch\tBody\t1.8\nplateLength\t8\n"
+        "# a "
+        "comment\nrim\tTire1\nrim\tTire2\nspoiler\tSpoiler1\ndecal\tnone\nswatch\tBody\t1."
+        "8\nplateLength\t8\n"
         "plateFont\t32,30,28\nplateChars\t!#\nsuspension\t-1\t2\n"
         "swatch\tRim\tbig\nplateLength\t99\nplateFont\t32,x\nsuspension\t3\t1\nwheel\tTire1\n");
     EXPECT_EQ(d.rims, (std::vector<std::string>{"Tire1", "Tire2"}));
@@ -167,8 +181,10 @@ TEST(CustomizeDataText, ThePackagedDataHoldsAFontSizeForEveryPlateLength) {
 
 TEST_F(CustomizePaintTest, PartRowsThatDoNotReadOrHaveNoPageAreLeftOutAndTheRestLoads) {
     using testdb::Plain;
-    db->Insert("E", {12LL, 1LL, 3LL, Plain("Pride Hatch Tire9"), Plain("-"), Plain("false"), Plain("false")});
-    db->Insert("E", {13LL, 1LL, 3LL, Plain("Pride Hatch Tire4"), Plain("-"), Plain("maybe"), Plain("false")});
+    db->Insert("E", {12LL, 1LL, 3LL, Plain("Pride Hatch Tire9"), Plain("-"), Plain("false"),
+                     Plain("false")});
+    db->Insert("E", {13LL, 1LL, 3LL, Plain("Pride Hatch Tire4"), Plain("-"), Plain("maybe"),
+                     Plain("false")});
     OpenGarage();
     GameObject* holder = GameObject::Create("Rims");
     auto* manager = holder->AddComponent<RimManager>();
@@ -184,17 +200,19 @@ TEST_F(CustomizePaintTest, PartRowsThatDoNotReadOrHaveNoPageAreLeftOutAndTheRest
     EXPECT_TRUE(manager->started);
     EXPECT_EQ(manager->rims[2]->rimId, 11);  // the rows after the refused ones are read
     EXPECT_TRUE(manager->rims[2]->owned);
-    EXPECT_EQ(manager->rims[3]->rimId, 0);   // its owned flag does not read
+    EXPECT_EQ(manager->rims[3]->rimId, 0);  // its owned flag does not read
     int refused = 0;
     for (const std::string& line : logs)
-        refused += line.find("Tire9") != std::string::npos || line.find("rim row does not read") != std::string::npos;
+        refused += line.find("Tire9") != std::string::npos ||
+                   line.find("rim row does not read") != std::string::npos;
     EXPECT_EQ(refused, 2);
 }
 
 TEST_F(CustomizePaintTest, AModelWearsItsRecordsPartColoursAndAMissingRimRowIsRefused) {
     OpenGarage();
     Car car = ShownCar();  // its stock rim's row has colour 7
-    GameObject* model = CarAssembly::InstanciateGarageCar(car, {30, 0, 0}, engine::Quaternion::identity(), Car::CarQuality::low);
+    GameObject* model = CarAssembly::InstanciateGarageCar(
+        car, {30, 0, 0}, engine::Quaternion::identity(), Car::CarQuality::low);
     ASSERT_NE(model, nullptr);
     int painted = 0;
     for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true))
@@ -207,7 +225,8 @@ TEST_F(CustomizePaintTest, AModelWearsItsRecordsPartColoursAndAMissingRimRowIsRe
     EXPECT_THROW(probe.LoadRimByTireName("Pride Hatch Tire8", true), DbException);
 }
 
-TEST_F(CustomizePaintTest, AnotherPlayersCarIsPaintedFromItsRecordAndTheOwnCarIsRefreshedFromTheTables) {
+TEST_F(CustomizePaintTest,
+       AnotherPlayersCarIsPaintedFromItsRecordAndTheOwnCarIsRefreshedFromTheTables) {
     OpenGarage();
     Car& own = ShownCar();
     GameObject* model = Model();

@@ -6,10 +6,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/career/MissionCustomizeCar.h"
+#include "game/garage/CustomizeDecalMenu.h"
 #include "game/garage/CustomizeMenu.h"
 #include "game/garage/CustomizeRimMenu.h"
 #include "game/garage/CustomizeSpoilerMenu.h"
-#include "game/garage/CustomizeDecalMenu.h"
 #include "game/garage/CustomizeTopMenu.h"
 #include "game/garage/SuspentionBlock.h"
 #include "game/world/CarAssembly.h"
@@ -26,7 +26,8 @@ std::string RimOn(GameObject* model) {
     while (!stack.empty()) {
         engine::Transform* t = stack.back();
         stack.pop_back();
-        if (t->gameObject()->name == "LF" && t->parent() && t->parent()->gameObject()->CompareTag("visualWheel"))
+        if (t->gameObject()->name == "LF" && t->parent() &&
+            t->parent()->gameObject()->CompareTag("visualWheel"))
             if (engine::Transform* m = t->Find("model"))
                 if (!m->children().empty()) {
                     std::string name = m->children().front()->gameObject()->name;
@@ -52,11 +53,13 @@ TEST_F(CustomizePartsTest, TheCategoryMenuOpensFromTheGarageAndLeadsBackToIt) {
     OpenScreen("btnRim", "CustomizeRimMenu");
     EXPECT_EQ(SharedMenuData::state().menuName, "CustomizeRimMenu");
     Back();
-    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CustomizeMenu") && !SceneOpen("CustomizeRimMenu"); }, 2));
+    ASSERT_TRUE(WaitFor(
+        [this] { return SceneOpen("CustomizeMenu") && !SceneOpen("CustomizeRimMenu"); }, 2));
     Advance(1.2);
     EXPECT_EQ(SharedMenuData::state().menuName, "CustomizeMenu");
     Back();
-    ASSERT_TRUE(WaitFor([this] { return SceneOpen("MainMenu") && !SceneOpen("CustomizeTopMenu"); }, 2));
+    ASSERT_TRUE(
+        WaitFor([this] { return SceneOpen("MainMenu") && !SceneOpen("CustomizeTopMenu"); }, 2));
     EXPECT_TRUE(SceneOpen("TopMenu_Buttons"));
     EXPECT_FALSE(SceneOpen("CustomizeMenu"));
 }
@@ -140,7 +143,8 @@ engine::Color PaintOf(GameObject* model, const std::string& tag) {
         engine::Transform* t = stack.back();
         stack.pop_back();
         if (t->gameObject()->CompareTag(tag))
-            if (auto* r = t->gameObject()->GetComponent<engine::MeshRenderer>()) return r->sharedMaterial()->GetColor("_Color");
+            if (auto* r = t->gameObject()->GetComponent<engine::MeshRenderer>())
+                return r->sharedMaterial()->GetColor("_Color");
         for (auto* c : t->children()) stack.push_back(c);
     }
     return {-1, -1, -1, -1};
@@ -166,8 +170,9 @@ TEST_F(CustomizePartsTest, ARimColourIsStoredOnTheCarsRimsAndPaintsThisModelOnly
     EXPECT_EQ(menu->colorPanelSnapScroll->selectedIndex, 5);
     ExpectColor(PaintOf(Model(), "Rim"), 30, 60, 250);
     // Another car wearing the same rim keeps its own paint.
-    GameObject* other = CarAssembly::InstanciateGarageCar(SharedMenuData::state().cars[1], {20, 0, 0}, engine::Quaternion::identity(),
-                                                          Car::CarQuality::low);
+    GameObject* other =
+        CarAssembly::InstanciateGarageCar(SharedMenuData::state().cars[1], {20, 0, 0},
+                                          engine::Quaternion::identity(), Car::CarQuality::low);
     CarAssembly::RefreshRims(SharedMenuData::state().cars[1], other, "Kia Rio Tire3");
     CarAssembly::PaintRims(other, 7);
     Click(menu->SwatchAt(1)->gameObject());  // colour 3

@@ -101,7 +101,8 @@ TEST_F(CustomizeScreensTest, SpoilersAndDecalsOfferTheirCurrenciesAndStoreWhatIs
 TEST_F(CustomizeScreensTest, TheInteriorIsPreviewedThenBoughtOrFittedAndKeepsEveryOwnedColour) {
     OpenCustomize();
     Click("CustomizeMenu/Panels/Categories/btnIntrior");
-    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CustomizeIntriorMenu") && !SceneOpen("CustomizeMenu"); }, 6));
+    ASSERT_TRUE(WaitFor(
+        [this] { return SceneOpen("CustomizeIntriorMenu") && !SceneOpen("CustomizeMenu"); }, 6));
     Advance(0.5);
     auto* menu = Find<CustomizeIntriorMenu>();
     ASSERT_TRUE(menu);
@@ -115,7 +116,8 @@ TEST_F(CustomizeScreensTest, TheInteriorIsPreviewedThenBoughtOrFittedAndKeepsEve
     Advance(0.3);
     EXPECT_TRUE(menu->onlyCoinObject->activeSelf());
     EXPECT_FALSE(menu->ownedObject->activeSelf());
-    EXPECT_NEAR(interior->colorableMaterials.front()->GetColor("_Color").b, 250 / 255.f, 1e-3);  // previewed
+    EXPECT_NEAR(interior->colorableMaterials.front()->GetColor("_Color").b, 250 / 255.f,
+                1e-3);  // previewed
     EXPECT_EQ(CarCell("a1"), "3-4");
     Click("CustomizeIntriorMenu/OnlyCoin/btnBuy");
     EXPECT_EQ(Stored("l1"), "8800");
@@ -146,10 +148,13 @@ TEST_F(CustomizeScreensTest, APlateIsFilteredPreviewedAndStoredOnlyWhenBought) {
     EXPECT_EQ(mesh->gameObject()->GetComponent<engine::TextMesh>()->text(), "AB");
     plate->Plate_ChangeFinished("AB");
     EXPECT_TRUE(plate->buyPlate->activeSelf());
-    EXPECT_EQ(plate->txtChangeCost->text(), "\xC3\x97" "15");
+    EXPECT_EQ(plate->txtChangeCost->text(),
+              "\xC3\x97"
+              "15");
     // Leaving without buying drops the text.
     plate->CloseWindow();
-    ASSERT_TRUE(WaitFor([this] { return SceneOpen("CustomizeMenu") && !SceneOpen("CustomizePlateMenu"); }, 2));
+    ASSERT_TRUE(WaitFor(
+        [this] { return SceneOpen("CustomizeMenu") && !SceneOpen("CustomizePlateMenu"); }, 2));
     EXPECT_EQ(ShownCar().carPlate, "TEH 12");
     Advance(1.2);
     OpenScreen("btnPlate", "CustomizePlateMenu");

@@ -37,7 +37,8 @@ protected:
             auto png = shot->EncodeToPNG();
             static int k = 0;
             std::ofstream(std::string(dump) + std::to_string(k++) + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+                .write(reinterpret_cast<const char*>(png.data()),
+                       static_cast<std::streamsize>(png.size()));
         }
         int n = 0;
         for (int y = 0; y < kHeight; ++y)
