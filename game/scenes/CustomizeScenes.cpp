@@ -37,7 +37,9 @@
 #include "game/garage/Spoiler.h"
 #include "game/garage/SuspentionBlock.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/social/ClubMenu.h"
 #include "game/ui/WindowLayer.h"
+#include "game/world/IntriorColorManager.h"
 #include "game/world/CarAssembly.h"
 
 using engine::GameObject;
@@ -575,6 +577,9 @@ void CustomizeScenes::ConnectLayers() {
         CarAssembly::PaintSpoiler(carObject, car.spoilerName,
                                   car.spoilerColorId == 0 ? 10 : car.spoilerColorId);
     };
+    // With a club screen open the models show other players' cars: their interiors keep the
+    // colour they were given.
+    IntriorColorManager::port().clubMenuOpen = [] { return ClubMenu::instance().get() != nullptr; };
     // The customise-car missions read and clear the purchase count of the screen that is open.
     MissionCustomizeCar::port().boughtItemNumber = [](MissionCustomizeCar::CustomizeType screen) {
         CustomizeManager* manager = ManagerOf(screen);

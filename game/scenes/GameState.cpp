@@ -29,6 +29,8 @@
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -97,6 +99,10 @@ void GameState::ConnectLayers() {
     CareerScenes::ConnectLayers();
     // The profile, the account and the leaderboards.
     SocialScenes::ConnectLayers();
+    // The clubs: the club logos and the garage return to the hub.
+    ClubScenes::ConnectLayers();
+    // The club views and the account windows.
+    ClubViewScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back

@@ -117,6 +117,18 @@ void GameServer::SetDefault(Reply reply) {
     default_ = std::move(reply);
 }
 
+void GameServer::SetHandler(Handler handler) {
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(handler);
+}
+
+GameServer::Reply GameServer::NextReply(const Received& record) {
+    auto it = scripts_.find(record.command);
+    if ((it == scripts_.end() || it->second.empty()) && handler_)
+        if (auto reply = handler_(record)) return *reply;
+    return NextReply(record.command);
+}
+
 GameServer::Reply GameServer::NextReply(const std::string& command) {
     auto it = scripts_.find(command);
     if (it == scripts_.end() || it->second.empty()) return default_;
@@ -151,7 +163,7 @@ void GameServer::Handle(const std::string& channel, const std::string& path, con
     record.fields.assign(parts.begin() + 1, parts.end());
 
     std::lock_guard lock(mutex_);
-    Reply reply = NextReply(record.command);
+    Reply reply = NextReply(record);
     received_.push_back(std::move(record));
     changed_.notify_all();
 
