@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/CustomizeScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
@@ -76,5 +77,6 @@ void GameScenes::RegisterAll() {
     SocialScenes::Register();
     ClubScenes::Register();
     ClubViewScenes::Register();
+    CustomizeScenes::Register();
     TutorialScenes::Register();
 }

@@ -1,4 +1,5 @@
 #include "game/scenes/GameState.h"
+#include "game/scenes/CustomizeScenes.h"
 
 #include "game/scenes/CareerScenes.h"
 
@@ -126,6 +127,7 @@ void GameState::ConnectLayers() {
     // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
     GarageScenes::ConnectLayers();
     UpgradeScenes::ConnectLayers();
+    CustomizeScenes::ConnectLayers();
     // The tutorials: the manager's binder, the held window queue and back key, the finish
     // board's and the level-up's checks.
     TutorialScenes::ConnectLayers();
