@@ -18,6 +18,7 @@
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/EventScenes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void BuildSplashScreen(engine::Scene&) {
     CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
+    EventScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -67,4 +69,5 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    EventScenes::Register();
 }

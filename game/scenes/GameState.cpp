@@ -27,6 +27,7 @@
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/EventScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -95,6 +96,8 @@ void GameState::ConnectLayers() {
     CareerScenes::ConnectLayers();
     // The profile, the account and the leaderboards.
     SocialScenes::ConnectLayers();
+    // The club events: what the race and the loading scene ask of the active run.
+    EventScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back

@@ -117,9 +117,18 @@ void GameServer::SetDefault(Reply reply) {
     default_ = std::move(reply);
 }
 
-GameServer::Reply GameServer::NextReply(const std::string& command) {
+void GameServer::Respond(const std::string& command, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[command] = std::move(responder);
+}
+
+GameServer::Reply GameServer::NextReply(const Received& request) {
+    const std::string& command = request.command;
     auto it = scripts_.find(command);
-    if (it == scripts_.end() || it->second.empty()) return default_;
+    if (it == scripts_.end() || it->second.empty()) {
+        auto responder = responders_.find(command);
+        return responder != responders_.end() ? responder->second(request) : default_;
+    }
     Reply reply = it->second.front();
     if (it->second.size() > 1) it->second.erase(it->second.begin());
     return reply;
@@ -151,7 +160,7 @@ void GameServer::Handle(const std::string& channel, const std::string& path, con
     record.fields.assign(parts.begin() + 1, parts.end());
 
     std::lock_guard lock(mutex_);
-    Reply reply = NextReply(record.command);
+    Reply reply = NextReply(record);
     received_.push_back(std::move(record));
     changed_.notify_all();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,11 @@ public:
     void Script(const std::string& command, std::vector<Reply> replies);
     // The reply for commands without a script (initially Framed("FAIL")).
     void SetDefault(Reply reply);
+    // Answers a command from state the test keeps: the responder is called (on the server's
+    // thread, one request at a time) with the request and returns the reply. A script set for
+    // the same command takes its place.
+    using Responder = std::function<Reply(const Received&)>;
+    void Respond(const std::string& command, Responder responder);
 
     // Answers GET requests for `path` with these bytes (asset bundles, for example).
     void ServeFile(const std::string& path, std::string bytes);
@@ -84,7 +90,7 @@ public:
     bool WaitForRequests(size_t total, std::chrono::milliseconds timeout) const;
 
 private:
-    Reply NextReply(const std::string& command);
+    Reply NextReply(const Received& request);
     void Handle(const std::string& channel, const std::string& path, const std::string& data,
                 bool hadExpect, bool chunked, std::string& body, int& status, bool& drop,
                 int& delayMs);
@@ -95,6 +101,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::map<std::string, std::vector<Reply>> scripts_;
+    std::map<std::string, Responder> responders_;
     Reply default_;
     std::vector<Received> received_;
     std::map<std::string, std::string> files_;

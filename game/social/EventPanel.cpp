@@ -1,0 +1,3 @@
+#include "game/social/EventPanel.h"
+
+void EventPanel::EnterClubEvent() { isGoToDetailPanel = true; }

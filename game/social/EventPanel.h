@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/data/GameContext.h"
+
+class EventBase;
+class ClubAssetBundleManager;
+class ClubEventLogin;
+
+// The club hub's event tab: checks whether the server publishes a club-event page, shows it
+// (or the no-event page), fetches the running event into the event manager and leads to the
+// event's details.
+class EventPanel : public engine::Behaviour {
+    ENGINE_COMPONENT(EventPanel)
+public:
+    enum class EventState { processNotStart = 0, checkEventAvailability = 1, noEventAvailable = 2, eventAvailable = 3 };
+
+    static engine::Ref<EventPanel>& instance() { return GameContext::Current().Instance<EventPanel>(); }
+
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::GameObject> imgNotif, noEventExistPage;
+    engine::Ref<EventBase> activeEvent;
+    engine::Ref<ClubAssetBundleManager> assetBundleManager;
+    std::shared_ptr<const engine::AssetBundle> clubEventObject;
+    engine::Ref<engine::GameObject> initedEventObject;
+    engine::Ref<ClubEventLogin> eventLoginPage;
+    EventState assetBundleState = EventState::processNotStart;
+    std::string eventHash;
+    bool eventInited = false;
+    bool isGoToDetailPanel = false;
+
+    void EnterClubEvent();
+};
