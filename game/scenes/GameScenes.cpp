@@ -18,6 +18,7 @@
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
 #include "game/scenes/EventScenes.h"
 
 namespace {
@@ -69,5 +70,6 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    ClubScenes::Register();
     EventScenes::Register();
 }

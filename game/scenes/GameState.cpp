@@ -27,6 +27,7 @@
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
 #include "game/scenes/EventScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
@@ -96,6 +97,8 @@ void GameState::ConnectLayers() {
     CareerScenes::ConnectLayers();
     // The profile, the account and the leaderboards.
     SocialScenes::ConnectLayers();
+    // The clubs: the club logos and the garage return to the hub.
+    ClubScenes::ConnectLayers();
     // The club events: what the race and the loading scene ask of the active run.
     EventScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.

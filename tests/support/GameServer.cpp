@@ -122,13 +122,26 @@ void GameServer::Respond(const std::string& command, Responder responder) {
     responders_[command] = std::move(responder);
 }
 
-GameServer::Reply GameServer::NextReply(const Received& request) {
-    const std::string& command = request.command;
-    auto it = scripts_.find(command);
-    if (it == scripts_.end() || it->second.empty()) {
-        auto responder = responders_.find(command);
-        return responder != responders_.end() ? responder->second(request) : default_;
+void GameServer::SetHandler(Handler handler) {
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(handler);
+}
+
+GameServer::Reply GameServer::NextReply(const Received& record) {
+    auto it = scripts_.find(record.command);
+    const bool scripted = it != scripts_.end() && !it->second.empty();
+    if (!scripted && handler_)
+        if (auto reply = handler_(record)) return *reply;
+    if (!scripted) {
+        auto responder = responders_.find(record.command);
+        if (responder != responders_.end()) return responder->second(record);
     }
+    return NextReply(record.command);
+}
+
+GameServer::Reply GameServer::NextReply(const std::string& command) {
+    auto it = scripts_.find(command);
+    if (it == scripts_.end() || it->second.empty()) return default_;
     Reply reply = it->second.front();
     if (it->second.size() > 1) it->second.erase(it->second.begin());
     return reply;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,11 @@ public:
     // the same command takes its place.
     using Responder = std::function<Reply(const Received&)>;
     void Respond(const std::string& command, Responder responder);
+    // Answers commands without a script before the default does: a stand-in that keeps state
+    // (the club server). Nothing from it leaves the command to the default. Runs on the
+    // server's thread.
+    using Handler = std::function<std::optional<Reply>(const Received&)>;
+    void SetHandler(Handler handler);
 
     // Answers GET requests for `path` with these bytes (asset bundles, for example).
     void ServeFile(const std::string& path, std::string bytes);
@@ -90,7 +96,8 @@ public:
     bool WaitForRequests(size_t total, std::chrono::milliseconds timeout) const;
 
 private:
-    Reply NextReply(const Received& request);
+    Reply NextReply(const std::string& command);
+    Reply NextReply(const Received& record);
     void Handle(const std::string& channel, const std::string& path, const std::string& data,
                 bool hadExpect, bool chunked, std::string& body, int& status, bool& drop,
                 int& delayMs);
@@ -103,6 +110,7 @@ private:
     std::map<std::string, std::vector<Reply>> scripts_;
     std::map<std::string, Responder> responders_;
     Reply default_;
+    Handler handler_;
     std::vector<Received> received_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> gets_;
