@@ -221,6 +221,19 @@ int EventBase::GetCarId() const {
     return car ? car->id : -1;
 }
 
+bool EventBase::RequiredCarOwned() const {
+    const int id = GetCarId();
+    if (id < 0) return false;
+    try {
+        return ExecDbQuery::IsCarBought(id);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("club event: the car's ownership cannot be read: ") + e.what());
+        return false;
+    }
+}
+
+EventBase::TimePoint EventBase::Now() { return TrustedNow(); }
+
 void EventBase::FindPlayerScore() { playerScore = PlayerScore::instance(); }
 
 float EventBase::UploadValue() {

@@ -77,6 +77,8 @@ public:
 
     // The "any car" name of the required car.
     static constexpr const char* kAnyCar = "Unlimite";
+    // "Any car" as the screens show it, already in right-to-left presentation form.
+    static constexpr const char* kAnyCarText = "\uFE96\uFEF3\u062F\uFEED\uFEAA\uFEA4\uFEE3 \u0646\uFEED\uFEAA\uFE91";
     static constexpr size_t kEventFields = 20;
     static constexpr size_t kLocalEventFields = 16;
 
@@ -106,6 +108,10 @@ public:
     // that name; none when the player's list has no such car.
     const Car* GetRequiredCar() const;
     int GetCarId() const;
+    // Whether the player owns the car the event is raced with.
+    bool RequiredCarOwned() const;
+    // The trusted clock's now.
+    static TimePoint Now();
     void AddNearMissTime() { remainTime += nearMissPrizeTime; }
     void FindPlayerScore();
 

@@ -7,6 +7,7 @@
 #include "game/race/IngameMenu.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/SceneLoader.h"
+#include "game/social/ClubData.h"
 #include "game/social/EventBase.h"
 #include "game/social/EventManager.h"
 #include "game/world/RaceHooks.h"
@@ -18,7 +19,7 @@ EventBase* Active() {
     return m ? m->GetActiveEvent() : nullptr;
 }
 
-std::string PlayerClubId() { return ""; }
+std::string PlayerClubId() { return ClubData::clubId(); }
 
 void Upload(bool local, const std::function<void(bool)>& done) {
     EventBase* run = Active();

@@ -5,6 +5,9 @@
 #include "engine/core/TextSplit.h"
 #include "engine/scene/Prefabs.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneManagerPro.h"
+#include "game/core/SharedMenuData.h"
+#include "game/ui/GameSoundController.h"
 #include "game/data/ValueText.h"
 
 void EventManager::Awake() { GameManager::state().eventManager = this; }
@@ -67,4 +70,22 @@ EventBase* EventManager::CreateLocalEvent(const EventBase& data) {
 void EventManager::ReleaseActiveEvent() {
     if (EventBase* run = activeEvent.get()) engine::Object::Destroy(run->gameObject());
     activeEvent = nullptr;
+}
+
+void EventManager::StartRace(StaticValues::GameMode mode) {
+    EventBase* run = GetActiveEvent();
+    if (!run) return;
+    StaticValues::gameMode = mode;
+    StaticValues::gameModeDirection = run->direction;
+    StaticValues::mapName = run->map;
+    StaticValues::light = run->light;
+    StaticValues::weather = SceneLoading::Weather::normal;
+    if (GameSoundController* s = GameManager::state().soundManager.get()) s->PlayStartRace();
+    StartCoroutine(LoadRaceScene());
+}
+
+engine::Routine EventManager::LoadRaceScene() {
+    co_await engine::WaitForSecondsRealtime{0.3f};
+    if (GameSoundController* s = GameManager::state().soundManager.get()) s->PlayInGame();
+    SceneManagerPro::LoadScene("SceneLoading", engine::LoadSceneMode::Single);
 }

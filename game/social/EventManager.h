@@ -30,10 +30,14 @@ public:
     // A run for a test race of the creation form, copied from the form's figures.
     EventBase* CreateLocalEvent(const EventBase& data);
     void ReleaseActiveEvent();
+    // Starts the active run's race in a club mode: its direction, map and light, normal
+    // weather, the start sound, and after 0.3 s the race music and the loading scene.
+    void StartRace(StaticValues::GameMode mode);
 
     // The running game's manager, or null.
     static EventManager* Get();
 
 private:
+    engine::Routine LoadRaceScene();
     EventBase* Make(const std::string& kindName);
 };

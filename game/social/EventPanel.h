@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/GameContext.h"
 
@@ -34,6 +36,34 @@ public:
     std::string eventHash;
     bool eventInited = false;
     bool isGoToDetailPanel = false;
+    // Where the published page is built.
+    engine::Ref<engine::GameObject> pageHolder;
 
+    // A failed check or fetch is sent again after these waits (real seconds), then the hub's
+    // cannot-connect panel shows.
+    static constexpr float kRetryWaits[] = {1, 2, 4};
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void CheckEventExist(std::function<void(EventState)> callback);
+    void SetActive(bool active);
+    void GetEventData();
     void EnterClubEvent();
+    void ShowEventDetailsPage() { EnterClubEvent(); }
+    // Whether the tab is the one shown.
+    bool Shown() const;
+
+private:
+    engine::Routine ExecRequireTask();
+    engine::Routine CheckAgain(float wait, std::function<void(EventState)> callback);
+    engine::Routine FetchAgain(float wait);
+    void ShowPage();
+    void StoreHash();
+    void SetWait(bool on);
+    bool checkStarted_ = false;
+    int checkTries_ = 0;
+    int fetchTries_ = 0;
+    int generation_ = 0;  // replies of a tab left since are dropped
 };
