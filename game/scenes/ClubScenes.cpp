@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/StaticValues.h"
@@ -22,6 +23,11 @@
 #include "game/social/ClubMemberBoard.h"
 #include "game/social/ClubMemberItem.h"
 #include "game/social/ClubMenu.h"
+#include "game/social/ClubSearchBoard.h"
+#include "game/social/ClubSearchItem.h"
+#include "game/social/ClubUserProfilePanel.h"
+#include "game/social/FavoriteClubPanel.h"
+#include "game/social/SearchClubPanel.h"
 #include "game/social/MyClubPanel.h"
 #include "game/ui/WindowLayer.h"
 
@@ -115,6 +121,8 @@ GameObject* Dialog(const std::string& name, GameObject* parent, Vector2 size) {
     Box("Frame", shade, size, {0, 0}, kPanel);
     return shade;
 }
+
+GameObject* Tips(GameObject* screen, Item item);
 
 // ---- the member rows ----------------------------------------------------------------------------
 
@@ -213,9 +221,118 @@ void BuildClubScreen(GameObject& root, bool own) {
 
     GameObject* view = Box("Members", &root, {920, 380}, {-0.0f, -125}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
     panel->boardController = MakeList<ClubMemberBoard>(view, "ClubMemberItem", 6);
-    GameObject* tips = Box("Tips", &root, {600, 120}, {0, 0}, kRowLight);
-    Label("Text", tips, kTips[static_cast<int>(Item::myClub)], {580, 110}, {0, 0}, 20);
+    if (own) Tips(&root, Item::myClub);
+}
+
+GameObject* Tips(GameObject* screen, Item item) {
+    GameObject* tips = Box("Tips", screen, {600, 120}, {0, 0}, kRowLight);
+    Label("Text", tips, kTips[static_cast<int>(item)], {580, 110}, {0, 0}, 20);
     tips->SetActive(false);
+    return tips;
+}
+
+// ---- a member's profile -------------------------------------------------------------------------
+
+void BuildProfileScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    auto* panel = root.AddComponent<ClubUserProfilePanel>();
+    GameObject* card = Box("Card", &root, {300, 420}, {300, 40}, kPanel);
+    GameObject* picture = Ui("UserImage", card, {170, 170}, {0, 100});
+    panel->imgUserImage = picture->AddComponent<engine::Image>();
+    panel->txtUserName = Label("UserName", card, "", {280, 50}, {0, -20}, 28);
+    Button("btnClubMemberCars", card, "ماشین ها", {200, 52}, {0, -150},
+           On(panel, &ClubUserProfilePanel::btnClubMemberCars_Click));
+    struct Line {
+        const char* caption;
+        engine::Ref<PersianText> ClubUserProfilePanel::*value;
+    };
+    const Line lines[] = {
+        {"ماشین ها", &ClubUserProfilePanel::txtCarCount},
+        {"سطح", &ClubUserProfilePanel::txtLevel},
+        {"ماموریت", &ClubUserProfilePanel::txtMissionLevel},
+        {"مراحل حرفه ای", &ClubUserProfilePanel::txtCareerLevel},
+        {"رکورد بی پایان یک طرفه", &ClubUserProfilePanel::txtEndlessOneWay},
+        {"رکورد بی پایان دوطرفه", &ClubUserProfilePanel::txtEndlessTwoWay},
+        {"رکورد زمانی یک طرفه", &ClubUserProfilePanel::txtTimeTrailOneWay},
+        {"رکورد زمانی دوطرفه", &ClubUserProfilePanel::txtTimeTrailTwoWay},
+        {"بیشترین مسافت", &ClubUserProfilePanel::txtMaxDistance},
+        {"بیشترین سبقت پیاپی", &ClubUserProfilePanel::txtMaxOvertakeCombo},
+    };
+    int i = 0;
+    for (const Line& l : lines) {
+        GameObject* row = Box(std::string("Line") + std::to_string(i), &root, {560, 44}, {-160, 220 - 50.0f * i}, kRow);
+        Label("Caption", row, l.caption, {320, 44}, {110, 0}, 19);
+        panel->*l.value = Label("Value", row, "-", {220, 44}, {-160, 0}, 20, engine::Color{1, 0.85f, 0.4f, 1});
+        ++i;
+    }
+}
+
+// ---- club lists ---------------------------------------------------------------------------------
+
+void BuildClubRow(GameObject& root) {
+    auto* rect = engine::RectTransform::Of(&root);
+    rect->sizeDelta = {880, 54};
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    root.AddComponent<engine::Image>()->color = kRow;
+    auto* item = root.AddComponent<ClubSearchItem>();
+    auto* open = root.AddComponent<engine::Button>();
+    open->targetGraphic = root.GetComponent<engine::Image>();
+    open->onClick.AddListener(On(item, &ClubSearchItem::btnShowClubInfo_Click));
+    item->txtNumber = Label("Number", &root, "", {60, 50}, {405, 0}, 22);
+    item->txtClubName = Label("ClubName", &root, "", {340, 50}, {180, 0}, 22);
+    item->txtClubType = Label("ClubType", &root, "", {140, 50}, {-60, 0}, 20, kAccent);
+    item->txtUserNumber = Label("UserNumber", &root, "", {120, 50}, {-200, 0}, 20);
+    item->txtMinLevel = Label("MinLevel", &root, "", {120, 50}, {-340, 0}, 20);
+}
+
+// The captions over a club list.
+void ListHeader(GameObject* parent, float y) {
+    GameObject* head = Box("ListHeader", parent, {880, 36}, {0, y}, kRowLight);
+    Label("Name", head, "نام کلوپ", {340, 36}, {180, 0}, 18);
+    Label("Type", head, "نوع", {140, 36}, {-60, 0}, 18);
+    Label("Members", head, "اعضا", {120, 36}, {-200, 0}, 18);
+    Label("MinLevel", head, "حداقل سطح", {120, 36}, {-340, 0}, 18);
+}
+
+void BuildSearchScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    auto* panel = root.AddComponent<SearchClubPanel>();
+    GameObject* field = Box("txtClubName", &root, {440, 54}, {150, 270}, kLight);
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = Ui("Text", field, {420, 50})->AddComponent<engine::Text>();
+    input->textComponent->color = kDark;
+    input->textComponent->fontSize = 24;
+    input->textComponent->alignment = engine::TextAnchor::MiddleCenter;
+    auto* hint = Label("Placeholder", field, "نام کلوپ", {420, 50}, {0, 0}, 22, kGrey);
+    input->placeholder = hint;
+    input->characterLimit = 24;
+    input->onValueChanged.AddListener([p = engine::Ref<SearchClubPanel>(panel)](const std::string& t) {
+        if (p) p->txtClubName_ValueChange(t);
+    });
+    input->onEndEdit.AddListener([p = engine::Ref<SearchClubPanel>(panel)](const std::string& t) {
+        if (p) p->txtClubName_ChangeFinished(t);
+    });
+    panel->txtClubName = input;
+    panel->btnSearchClub = Button("btnSearchClub", &root, "جستجو", {150, 54}, {-160, 270},
+                                  On(panel, &SearchClubPanel::btnSearchClub_Click));
+    panel->btnSearchClub->setInteractable(false);
+    panel->btnDeleteFilter = Button("btnDeleteFilter", &root, "پاک کردن", {150, 54}, {-330, 270},
+                                    On(panel, &SearchClubPanel::btnDeleteFilter_Click), kGrey, kLight);
+    panel->btnDeleteFilter->setInteractable(false);
+    ListHeader(&root, 210);
+    GameObject* view = Box("Clubs", &root, {900, 400}, {0, -10}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
+    panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
+    Tips(&root, Item::searchClub);
+}
+
+void BuildFavouritesScreen(GameObject& root) {
+    engine::RectTransform::Of(&root)->Stretch();
+    auto* panel = root.AddComponent<FavoriteClubPanel>();
+    Label("Title", &root, "کلوپ های مورد علاقه", {500, 50}, {0, 270}, 26);
+    ListHeader(&root, 210);
+    GameObject* view = Box("Clubs", &root, {900, 440}, {0, -30}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
+    panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
+    Tips(&root, Item::favoriteClub);
 }
 
 // ---- the hub ------------------------------------------------------------------------------------
@@ -447,6 +564,10 @@ void ClubScenes::Register() {
     engine::Prefabs::Register("ClubMemberItem", BuildMemberRow);
     engine::Prefabs::Register("ClubMenu.myClub", [](GameObject& root) { BuildClubScreen(root, true); });
     engine::Prefabs::Register("ClubMenu.clubInfo", [](GameObject& root) { BuildClubScreen(root, false); });
+    engine::Prefabs::Register("ClubMenu.userProfile", BuildProfileScreen);
+    engine::Prefabs::Register("ClubSearchItem", BuildClubRow);
+    engine::Prefabs::Register("ClubMenu.searchClub", BuildSearchScreen);
+    engine::Prefabs::Register("ClubMenu.favoriteClub", BuildFavouritesScreen);
     engine::SceneCatalog::Register("ClubMenu", BuildClubMenu);
 }
 

@@ -1,6 +1,7 @@
 #include "game/social/ClubData.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/app/Debug.h"
 #include "engine/core/TextSplit.h"
@@ -20,6 +21,13 @@ std::string ToString(ClubData::UserRole role) {
     return "user";
 }
 
+bool ClubData::IsId(const std::string& text) {
+    if (text.empty() || text.size() > 32) return false;
+    for (unsigned char c : text)
+        if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    return true;
+}
+
 std::optional<ClubData::UserRole> ClubData::RoleOf(int number) {
     if (number < 0 || number > 5) return std::nullopt;
     return static_cast<UserRole>(number);
@@ -36,7 +44,7 @@ void ClubData::ReadFavorites() {
     s.favoriteClubId.clear();
     if (StaticValues::favoriteClubId.empty()) return;
     for (auto& id : engine::SplitText(StaticValues::favoriteClubId, '*'))
-        if (!id.empty()) s.favoriteClubId.push_back(id);
+        if (IsId(id)) s.favoriteClubId.push_back(id);
 }
 
 bool ClubData::LoadClubData(const std::string& text) {
@@ -44,12 +52,12 @@ bool ClubData::LoadClubData(const std::string& text) {
     const bool none = text.rfind("NONE", 0) == 0;
     std::optional<UserRole> role;
     if (!none) {
-        if (f.size() < 4) {
+        if (f.size() < 4 || !IsId(f[0])) {
             engine::Debug::LogWarning("clubs: a login reply too short for a member is refused");
             return false;
         }
         role = RoleOf(ClubHeaderData::Number(f[2]));
-        if (!role) {
+        if (!role || *role == UserRole::viewer) {
             engine::Debug::LogWarning("clubs: a login reply with an unknown role is refused");
             return false;
         }
@@ -89,7 +97,7 @@ void ClubData::WriteFavorites() {
 }
 
 bool ClubData::AddFavoriteClubId(const std::string& id) {
-    if (id.empty() || IsFavorite(id)) return false;
+    if (!IsId(id) || IsFavorite(id)) return false;
     state().favoriteClubId.push_back(id);
     WriteFavorites();
     return true;

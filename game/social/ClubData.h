@@ -55,6 +55,10 @@ public:
     // Reads the favourites from the stored text.
     static void ReadFavorites();
 
+    // Whether a text from the server may stand as a club or user id in a request: 1 to 32
+    // ASCII letters, digits, "_" or "-" (so it never adds a field or a list entry).
+    static bool IsId(const std::string& text);
+
     // The role of a role number; nothing for a number that is no role.
     static std::optional<UserRole> RoleOf(int number);
     // The role of its server name; nothing for an unknown name.

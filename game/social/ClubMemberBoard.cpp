@@ -1,5 +1,7 @@
 #include "game/social/ClubMemberBoard.h"
 
+#include <vector>
+
 #include "engine/core/TextSplit.h"
 #include "game/core/StaticValues.h"
 #include "game/social/ClubMemberItem.h"
@@ -10,7 +12,7 @@ std::vector<ClubMemeberData> ClubMemberBoard::AddItems(const std::string& rows, 
     membersData.clear();
     staleOwnRole.reset();
     ownRequestAccepted = false;
-    DeleteAllItems();
+    ClearRows();
     std::size_t read = 0;
     for (const auto& row : engine::SplitText(rows, '*')) {
         if (read >= kMaxRows) break;
@@ -52,5 +54,13 @@ void ClubMemberBoard::Renumber() {
 void ClubMemberBoard::DeleteItem(engine::GameObject* row) {
     if (row == nullptr) return;
     engine::Object::DestroyImmediate(row);
+    RefreshItems();
+}
+
+void ClubMemberBoard::ClearRows() {
+    if (!sliderBoardContent) return;
+    std::vector<engine::GameObject*> rows;
+    for (engine::Transform* child : sliderBoardContent->transform().children()) rows.push_back(child->gameObject());
+    for (engine::GameObject* row : rows) engine::Object::DestroyImmediate(row);
     RefreshItems();
 }

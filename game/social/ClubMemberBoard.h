@@ -15,6 +15,8 @@ class ClubMemberItem;
 class ClubMemberBoard : public BaseBoard {
     ENGINE_COMPONENT(ClubMemberBoard)
 public:
+    // Destroys every row, hidden ones too, even while the list itself is being shown.
+    void ClearRows();
     std::vector<engine::Ref<ClubMemberItem>> members;  // display order
     std::vector<ClubMemeberData> membersData;           // reply order
     bool userRemoved = true;

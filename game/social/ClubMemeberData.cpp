@@ -2,13 +2,14 @@
 
 #include "engine/core/TextSplit.h"
 #include "game/core/StaticValues.h"
-#include "game/social/ClubHeaderData.h"
+#include "game/data/ValueText.h"
 
 std::optional<ClubMemeberData> ClubMemeberData::Parse(const std::string& row) {
     const auto f = engine::SplitText(row, ',');
-    if (f.size() < 6 || f[0].empty()) return std::nullopt;
-    const auto role = ClubData::RoleOf(ClubHeaderData::Number(f[4]));
-    if (!role) return std::nullopt;
+    if (f.size() < 6 || !ClubData::IsId(f[0])) return std::nullopt;
+    const auto number = ValueText::ParseInt(f[4]);
+    const auto role = number ? ClubData::RoleOf(*number) : std::nullopt;
+    if (!role || *role == ClubData::UserRole::viewer) return std::nullopt;
     ClubMemeberData d;
     d.userId = f[0];
     d.userStringId = f[1];

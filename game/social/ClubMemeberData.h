@@ -20,6 +20,6 @@ public:
     static constexpr std::size_t kMaxNameLength = 64;
 
     // A member row; nothing for a row of fewer than six fields, an empty user id or a role
-    // number that is no role (the row is dropped).
+    // field that is no member's role (the row is dropped).
     static std::optional<ClubMemeberData> Parse(const std::string& row);
 };

@@ -81,6 +81,9 @@ public:
         std::function<std::string()> extraPlayCoinType;
         std::function<int()> extraPlayCoinNo;
         std::function<void()> destroyChatCars;  // the car objects built for chat images
+        // ClubMemberCarMenu.openState = ComeForViewUserCar, before a member profile opens the
+        // member car viewer.
+        std::function<void()> prepareMemberCarsFromProfile;
     };
     static Hooks& hooks() { return GameContext::Current().State<Hooks>(); }
 

@@ -4,11 +4,12 @@
 #include <cctype>
 
 #include "engine/core/TextSplit.h"
+#include "game/social/ClubData.h"
 #include "game/social/ClubHeaderData.h"
 
 std::optional<ClubRowData> ClubRowData::Parse(const std::string& row) {
     const auto f = engine::SplitText(row, ',');
-    if (f.size() < 6 || f[0].empty()) return std::nullopt;
+    if (f.size() < 6 || !ClubData::IsId(f[0])) return std::nullopt;
     ClubRowData d;
     d.clubId = f[0];
     d.clubStringId = f[1];

@@ -77,7 +77,7 @@ void MyClubPanel::LoadClubInfo(const std::string& id, ClubData::UserRole role, b
     userRole = role;
     isMyClubPanel = isMyClub;
     members.clear();
-    if (boardController) boardController->DeleteAllItems();
+    if (boardController) boardController->ClearRows();
     ClubMenu* hub = Hub();
     if (hub) {
         if (comeForFirstLogin)
@@ -87,7 +87,7 @@ void MyClubPanel::LoadClubInfo(const std::string& id, ClubData::UserRole role, b
     }
     const int serial = ++loadSerial_;
     InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
-    if (net == nullptr) {
+    if (net == nullptr || !ClubData::IsId(id)) {
         OnClubInfo(NetResponse<std::string>::Error("no server"), serial);
         return;
     }
@@ -125,7 +125,7 @@ bool MyClubPanel::SetMyClubData(const std::string& data, ClubData::UserRole role
     const auto parts = engine::SplitText(data, '#');
     if (parts.size() < 2) return false;
     ClubHeaderData header;
-    if (!header.LoadData(parts[0])) return false;
+    if (!header.LoadData(parts[0]) || !ClubData::IsId(header.clubId)) return false;
     clubData = header;
     auto& club = ClubData::state();
     if (isMyClub) {
