@@ -499,7 +499,6 @@ EventPanel* EventTab() {
     return ScreenOf<EventPanel>(ClubMenu::ClubItem::clubEvent);
 }
 LocalEventPanel* LocalTab() {
-    if (LocalEventPanel* p = LocalEventPanel::instance().get()) return p;
     return ScreenOf<LocalEventPanel>(ClubMenu::ClubItem::clubLocalEvent);
 }
 

@@ -71,13 +71,20 @@ int ClubEventBoard::Fill(const std::string& body, ClubEventLeaderBoardItem::Item
 
 // ---- the screen -----------------------------------------------------------------------------
 
-void ClubEventDetailPanel::Awake() { instance() = this; }
+void ClubEventDetailPanel::Start() {
+    started_ = true;
+    EnableStep();
+}
 
 void ClubEventDetailPanel::OnDestroy() {
     if (instance().get() == this) instance() = nullptr;
 }
 
 void ClubEventDetailPanel::OnEnable() {
+    if (started_) EnableStep();
+}
+
+void ClubEventDetailPanel::EnableStep() {
     instance() = this;
     ++generation_;
     lockClick = false;
@@ -126,7 +133,10 @@ void ClubEventDetailPanel::FetchEvent(int tries) {
 
 void ClubEventDetailPanel::InitEvent(EventBase* run) {
     activeEvent = run;
-    if (EventPanel* tab = EventPanel::instance().get()) tab->isGoToDetailPanel = false;
+    if (ClubMenu* hub = ClubMenu::instance().get())
+        if (ClubMenu::ClubItemPack* pack = hub->GetItemPack(ClubMenu::ClubItem::clubEvent))
+            if (pack->detailPanel)
+                if (auto* tab = pack->detailPanel->GetComponentInChildren<EventPanel>(true)) tab->isGoToDetailPanel = false;
     localBoard.Clear();
     globalBoard.Clear();
     if (!run) return;

@@ -66,7 +66,7 @@ public:
 
     static constexpr float kRetryWaits[] = {1, 2, 4};
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
@@ -95,5 +95,7 @@ private:
     void FetchEvent(int tries);
     engine::Routine Again(float wait, std::function<void()> then);
     void CannotConnect();
+    void EnableStep();
+    bool started_ = false;
     int generation_ = 0;
 };

@@ -100,7 +100,7 @@ void ClubEventLeaderBoardItem::btnItem_Click() {
         hub->ShowUserProfile(id);
         return;
     }
-    ClubEventDetailPanel* detail = ClubEventDetailPanel::instance().get();
+    ClubEventDetailPanel* detail = GetComponentInParent<ClubEventDetailPanel>();
     if (!detail) return;
     if (id != ClubData::clubId()) {
         detail->ShowClubUsersRecord(id, rawData, rank, score);

@@ -34,5 +34,5 @@ void ClubEventLogin::Update() {
 }
 
 void ClubEventLogin::btnLogin_Click() {
-    if (EventPanel* panel = EventPanel::instance().get()) panel->EnterClubEvent();
+    if (EventPanel* panel = GetComponentInParent<EventPanel>()) panel->EnterClubEvent();
 }

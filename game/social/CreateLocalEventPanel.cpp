@@ -17,13 +17,12 @@
 #include "game/social/EventManager.h"
 #include "game/social/LocalEventPanel.h"
 
-void CreateLocalEventPanel::Awake() { instance() = this; }
-
 void CreateLocalEventPanel::OnDestroy() {
     if (instance().get() == this) instance() = nullptr;
 }
 
 void CreateLocalEventPanel::Start() {
+    instance() = this;
     FillCars();
     ShowEntryPrice();
     OnNameEndEdit();
@@ -106,7 +105,7 @@ void CreateLocalEventPanel::ApplyCreateLocalEvent() {
             if (hub) hub->SetActive_CannotConnectPanel(false);
             return;
         }
-        if (LocalEventPanel* tab = LocalEventPanel::instance().get()) tab->SetActive(true);
+        if (LocalEventPanel* tab = self->GetComponentInParent<LocalEventPanel>()) tab->SetActive(true);
     });
 }
 

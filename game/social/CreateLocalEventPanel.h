@@ -39,7 +39,6 @@ public:
     static constexpr std::array<int, 4> eventDurationName = {6, 12, 24, 72};
     bool lockClick = false;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

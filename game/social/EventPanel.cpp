@@ -12,13 +12,20 @@
 #include "game/social/EventBase.h"
 #include "game/social/EventManager.h"
 
-void EventPanel::Awake() { instance() = this; }
+void EventPanel::Start() {
+    started_ = true;
+    EnableStep();
+}
 
 void EventPanel::OnDestroy() {
     if (instance().get() == this) instance() = nullptr;
 }
 
 void EventPanel::OnEnable() {
+    if (started_) EnableStep();
+}
+
+void EventPanel::EnableStep() {
     instance() = this;
     MenuServices::SetActive(noEventExistPage, false);
     if (checkStarted_) return;

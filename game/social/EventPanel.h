@@ -43,7 +43,7 @@ public:
     // cannot-connect panel shows.
     static constexpr float kRetryWaits[] = {1, 2, 4};
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -63,6 +63,8 @@ private:
     void StoreHash();
     void SetWait(bool on);
     bool checkStarted_ = false;
+    bool started_ = false;  // the enable step waits for the start step (not while being copied)
+    void EnableStep();
     int checkTries_ = 0;
     int fetchTries_ = 0;
     int generation_ = 0;  // replies of a tab left since are dropped

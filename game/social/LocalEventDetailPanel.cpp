@@ -17,7 +17,16 @@ void CannotConnect() {
 }
 }  // namespace
 
+void LocalEventDetailPanel::Start() {
+    started_ = true;
+    EnableStep();
+}
+
 void LocalEventDetailPanel::OnEnable() {
+    if (started_) EnableStep();
+}
+
+void LocalEventDetailPanel::EnableStep() {
     ++generation_;
     lockClick = false;
     if (imgClubLogo) imgClubLogo->sprite = ClubLogos::Find(ClubLogos::LogoName(ClubData::state().clubLogoId));

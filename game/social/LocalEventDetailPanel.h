@@ -31,6 +31,7 @@ public:
     bool inited = false;
     bool lockClick = false;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -41,5 +42,7 @@ private:
     void FetchBoard(int tries);
     void FetchEvent(int tries);
     engine::Routine Again(float wait, std::function<void()> then);
+    void EnableStep();
+    bool started_ = false;
     int generation_ = 0;
 };

@@ -24,7 +24,16 @@ bool Manager() {
 }
 }  // namespace
 
+void LocalEventLoginPanel::Start() {
+    started_ = true;
+    EnableStep();
+}
+
 void LocalEventLoginPanel::OnEnable() {
+    if (started_) EnableStep();
+}
+
+void LocalEventLoginPanel::EnableStep() {
     instance() = this;
     lockClick_ = false;
     Show(btnCreateAnotherEvent, false);
@@ -144,18 +153,18 @@ void LocalEventLoginPanel::ApplyEnterToEvent() {
         }
         MenuServices::RefreshTopMenu();
         entered->userEntered = true;
-        if (LocalEventPanel* tab = LocalEventPanel::instance().get()) tab->isGoToDetailPanel = true;
+        if (LocalEventPanel* tab = self->GetComponentInParent<LocalEventPanel>()) tab->isGoToDetailPanel = true;
         if (hub) hub->ShowLocalEventDetailPanel();
     });
 }
 
 void LocalEventLoginPanel::btnRace_Click() {
-    if (LocalEventPanel* tab = LocalEventPanel::instance().get()) tab->isGoToDetailPanel = true;
+    if (LocalEventPanel* tab = GetComponentInParent<LocalEventPanel>()) tab->isGoToDetailPanel = true;
     MenuServices::PlayClick1();
     if (ClubMenu* hub = ClubMenu::instance().get()) hub->ShowLocalEventDetailPanel();
 }
 
 void LocalEventLoginPanel::btnCreateAnotherEvent_Click() {
     MenuServices::PlayClick1();
-    if (LocalEventPanel* tab = LocalEventPanel::instance().get()) tab->ShowCreateForm();
+    if (LocalEventPanel* tab = GetComponentInParent<LocalEventPanel>()) tab->ShowCreateForm();
 }

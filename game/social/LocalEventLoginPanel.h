@@ -29,6 +29,7 @@ public:
     std::chrono::system_clock::time_point finishTime{};
     bool inited = false;
 
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
@@ -43,4 +44,6 @@ public:
 private:
     void ShowButtons(bool closed);
     bool lockClick_ = false;
+    bool started_ = false;
+    void EnableStep();
 };

@@ -12,7 +12,7 @@
 #include "game/social/EventBase.h"
 #include "game/social/EventManager.h"
 
-void LocalEventPanel::Awake() { instance() = this; }
+void LocalEventPanel::Start() { instance() = this; }
 
 void LocalEventPanel::OnDestroy() {
     if (instance().get() == this) instance() = nullptr;
@@ -110,11 +110,11 @@ engine::Routine LocalEventPanel::RequireTask() {
     MenuServices::SetActive(imgNotif, false);
     if (localEventState == LocalEventState::processNotStart) {
         engine::Ref<LocalEventPanel> self = this;
-        co_await Check(ClubData::clubId(), 0, [self](LocalEventState s) {
+        StartCoroutine(Check(ClubData::clubId(), 0, [self](LocalEventState s) {
             if (!self) return;
             self->localEventState = s;
             self->ShowEventPanel(s, self->eventData);
-        });
+        }));
         co_return;
     }
     co_await engine::WaitWhile{[this] { return localEventState == LocalEventState::checkEventAvailability; }};

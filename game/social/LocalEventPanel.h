@@ -37,7 +37,7 @@ public:
     // cannot-connect panel shows.
     static constexpr float kRetryWaits[] = {5, 10, 20};
 
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void CheckLocalEvent(const std::string& clubId);
