@@ -237,7 +237,8 @@ void BuildEventDetail(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
     auto* d = root.AddComponent<ClubEventDetailPanel>();
     GameObject* terms = clublook::Box("Terms", &root, {330, 560}, {-440, 0}, kPanel);
-    d->txtEventDescription = clublook::Label("txtEventDescription", terms, "", {310, 120}, {0, 200}, 22);
+    d->txtEventDescription = clublook::Label("txtEventDescription", terms, "", {310, 120}, {0, 200}, 19);
+    d->txtEventDescription->pLength = 26;
     clublook::Label("CarCaption", terms, "ماشین مسابقه", {300, 36}, {0, 115}, 18);
     d->txtRequiredCar = clublook::Label("txtRequiredCar", terms, "", {300, 40}, {0, 80}, 22);
     clublook::Label("TimeCaption", terms, "زمان باقی مانده", {300, 36}, {0, 30}, 18);
@@ -444,7 +445,8 @@ void BuildLocalEventDetail(GameObject& root) {
     GameObject* terms = clublook::Box("Terms", &root, {400, 560}, {-330, 0}, kPanel);
     d->imgClubLogo = clublook::Box("imgClubLogo", terms, {110, 110}, {0, 200}, kLight)->GetComponent<engine::Image>();
     d->txtTitle = clublook::Label("txtTitle", terms, "", {380, 44}, {0, 115}, 28, kAccent);
-    d->txtDescription = clublook::Label("txtDescription", terms, "", {380, 90}, {0, 50}, 22);
+    d->txtDescription = clublook::Label("txtDescription", terms, "", {380, 90}, {0, 50}, 20);
+    d->txtDescription->pLength = 30;
     clublook::Label("CarCaption", terms, "ماشین مسابقه", {300, 30}, {0, -10}, 18);
     d->txtRequiredCar = clublook::Label("txtRequiredCar", terms, "", {360, 40}, {0, -45}, 22);
     clublook::Label("TimeCaption", terms, "زمان باقی مانده", {300, 30}, {0, -95}, 18);

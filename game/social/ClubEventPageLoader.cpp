@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ValueText.h"
 #include "game/social/ClubEventLogin.h"
+#include "game/ui/PersianText.h"
 
 namespace {
 
@@ -177,13 +178,22 @@ engine::GameObject* ClubEventPageLoader::Build(const engine::AssetBundle& page, 
             go->AddComponent<engine::Image>()->color = ToColor(e.color);
         } else if (e.kind == "image") {
             go->AddComponent<engine::Image>()->sprite = engine::Sprite::Create(page.LoadPicture(e.asset));
-        } else if (e.kind == "text" || e.kind == "countdown") {
+        } else if (e.kind == "text") {
+            // The page's texts are Persian: shaped and laid out right to left.
+            auto* t = go->AddComponent<PersianText>();
+            t->color = ToColor(e.color);
+            t->fontSize = e.fontSize;
+            t->alignment = engine::TextAnchor::MiddleCenter;
+            t->raycastTarget = false;
+            t->persianText = page.Find(e.asset)->bytes;
+            t->OnValidate();
+        } else if (e.kind == "countdown") {
             auto* t = go->AddComponent<engine::Text>();
             t->color = ToColor(e.color);
             t->fontSize = e.fontSize;
             t->alignment = engine::TextAnchor::MiddleCenter;
-            if (e.kind == "text") t->setText(page.Find(e.asset)->bytes);
-            else login->txtRemainTime = t;
+            t->raycastTarget = false;
+            login->txtRemainTime = t;
         } else if (e.kind == "button") {
             auto* image = go->AddComponent<engine::Image>();
             image->color = ToColor(e.color);
@@ -196,11 +206,13 @@ engine::GameObject* ClubEventPageLoader::Build(const engine::AssetBundle& page, 
             if (!e.asset.empty()) {
                 GameObject* caption = GameObject::Create("Text", go);
                 engine::RectTransform::Of(caption)->sizeDelta = {e.w, e.h};
-                auto* t = caption->AddComponent<engine::Text>();
+                auto* t = caption->AddComponent<PersianText>();
                 t->color = {0.1f, 0.08f, 0.05f, 1};
                 t->fontSize = 26;
                 t->alignment = engine::TextAnchor::MiddleCenter;
-                t->setText(page.Find(e.asset)->bytes);
+                t->raycastTarget = false;
+                t->persianText = page.Find(e.asset)->bytes;
+                t->OnValidate();
             }
         }
     }

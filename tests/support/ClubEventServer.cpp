@@ -226,7 +226,7 @@ GameServer::Reply ClubEventServer::Answer(const GameServer::Received& r) {
 engine::AssetBundle ClubEventServer::OwnPage(bool eventRunning) {
     engine::AssetBundle page;
     page.name = "clubevent_page";
-    auto banner = engine::Picture::Solid(64, 16, 0xff2090f0u, "banner");
+    auto banner = engine::Picture::Solid(64, 16, 0x2090f0ffu, "banner");
     const std::string layout =
         "# the weekend event's page\n"
         "page 900 520 #101828f0\n"

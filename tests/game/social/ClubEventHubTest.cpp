@@ -169,7 +169,8 @@ TEST_F(ClubEventHubTest, AFurtherPlayIsPaidInTheCoinItIsCheckedIn) {
         ASSERT_NE(hub, nullptr);
         hub->btnClubItem_Click("clubEvent");
         ASSERT_TRUE(Idle(hub));
-        hub->ShowEventDetailPanel();
+        ASSERT_TRUE(ScreenOf<EventPanel>(hub, Item::clubEvent)->eventInited) << c.coin;
+        ScreenOf<EventPanel>(hub, Item::clubEvent)->EnterClubEvent();
         ASSERT_TRUE(Idle(hub));
         auto* detail = ScreenOf<ClubEventDetailPanel>(hub, Item::clubEventDetail);
         ASSERT_TRUE(detail && detail->activeEvent) << c.coin;

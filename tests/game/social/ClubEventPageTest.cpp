@@ -14,6 +14,7 @@
 #include "game/social/ClubAssetBundleManager.h"
 #include "game/social/ClubEventLogin.h"
 #include "game/social/ClubEventPageLoader.h"
+#include "game/ui/PersianText.h"
 #include "tests/game/net/NetFixture.h"
 #include "tests/support/ClubEventServer.h"
 
@@ -119,7 +120,8 @@ TEST_F(ClubEventPageTest, TheLayoutIsBuiltIntoThePageWithItsCountDownAndEnterBut
     ASSERT_TRUE(login->txtRemainTime);
     engine::GameObject* title = engine::GameObject::Find("Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "مسابقه آخر هفته");
+    ASSERT_NE(title->GetComponent<PersianText>(), nullptr);
+    EXPECT_EQ(title->GetComponent<PersianText>()->persianText, "مسابقه آخر هفته");
     engine::GameObject* banner = engine::GameObject::Find("Banner");
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(banner->GetComponent<engine::Image>()->sprite);
