@@ -29,7 +29,6 @@
 #include "game/social/FavoriteClubPanel.h"
 #include "game/social/SearchClubPanel.h"
 #include "game/social/MyClubPanel.h"
-#include "game/ui/WindowLayer.h"
 
 namespace {
 
@@ -180,7 +179,7 @@ void BuildClubScreen(GameObject& root, bool own) {
     auto* panel = root.AddComponent<MyClubPanel>();
     panel->defaultSprite = ClubArt::DefaultLogo();
 
-    GameObject* head = Box("Header", &root, {920, 220}, {0, 190}, kPanel);
+    GameObject* head = Box("Header", &root, {920, 220}, {0, 170}, kPanel);
     GameObject* logo = Ui("ClubLogo", head, {150, 150}, {370, 15});
     panel->imgClubLogo = logo->AddComponent<engine::Image>();
     panel->txtClubName = Label("ClubName", head, "", {420, 44}, {80, 75}, 30);
@@ -219,7 +218,7 @@ void BuildClubScreen(GameObject& root, bool own) {
     panel->btnRemoveFromFavorite->gameObject()->SetActive(false);
     (own ? panel->btnJoinClub : panel->btnLeaveClub)->gameObject()->SetActive(false);
 
-    GameObject* view = Box("Members", &root, {920, 380}, {-0.0f, -125}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
+    GameObject* view = Box("Members", &root, {920, 330}, {0, -115}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
     panel->boardController = MakeList<ClubMemberBoard>(view, "ClubMemberItem", 6);
     if (own) Tips(&root, Item::myClub);
 }
@@ -297,7 +296,7 @@ void ListHeader(GameObject* parent, float y) {
 void BuildSearchScreen(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
     auto* panel = root.AddComponent<SearchClubPanel>();
-    GameObject* field = Box("txtClubName", &root, {440, 54}, {150, 270}, kLight);
+    GameObject* field = Box("txtClubName", &root, {440, 54}, {150, 245}, kLight);
     auto* input = field->AddComponent<engine::InputField>();
     input->textComponent = Ui("Text", field, {420, 50})->AddComponent<engine::Text>();
     input->textComponent->color = kDark;
@@ -313,14 +312,14 @@ void BuildSearchScreen(GameObject& root) {
         if (p) p->txtClubName_ChangeFinished(t);
     });
     panel->txtClubName = input;
-    panel->btnSearchClub = Button("btnSearchClub", &root, "جستجو", {150, 54}, {-160, 270},
+    panel->btnSearchClub = Button("btnSearchClub", &root, "جستجو", {150, 54}, {-160, 245},
                                   On(panel, &SearchClubPanel::btnSearchClub_Click));
     panel->btnSearchClub->setInteractable(false);
-    panel->btnDeleteFilter = Button("btnDeleteFilter", &root, "پاک کردن", {150, 54}, {-330, 270},
+    panel->btnDeleteFilter = Button("btnDeleteFilter", &root, "پاک کردن", {150, 54}, {-330, 245},
                                     On(panel, &SearchClubPanel::btnDeleteFilter_Click), kGrey, kLight);
     panel->btnDeleteFilter->setInteractable(false);
-    ListHeader(&root, 210);
-    GameObject* view = Box("Clubs", &root, {900, 400}, {0, -10}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
+    ListHeader(&root, 190);
+    GameObject* view = Box("Clubs", &root, {900, 420}, {0, -45}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
     panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
     Tips(&root, Item::searchClub);
 }
@@ -328,9 +327,9 @@ void BuildSearchScreen(GameObject& root) {
 void BuildFavouritesScreen(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
     auto* panel = root.AddComponent<FavoriteClubPanel>();
-    Label("Title", &root, "کلوپ های مورد علاقه", {500, 50}, {0, 270}, 26);
-    ListHeader(&root, 210);
-    GameObject* view = Box("Clubs", &root, {900, 440}, {0, -30}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
+    Label("Title", &root, "کلوپ های مورد علاقه", {500, 50}, {0, 245}, 26);
+    ListHeader(&root, 190);
+    GameObject* view = Box("Clubs", &root, {900, 420}, {0, -45}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
     panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
     Tips(&root, Item::favoriteClub);
 }
@@ -362,16 +361,16 @@ void BuildClubMenu(engine::Scene&) {
     GameObject* root = GameObject::Create("ClubMenu");
     root->SetActive(false);  // the hub's enable step finds its screens in place
     engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    // Over the garage like its menus, under the balances bar.
+    root->AddComponent<engine::Canvas>()->sortingOrder = 2;
     root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    root->AddComponent<WindowLayer>();
     auto* hub = root->AddComponent<ClubMenu>();
     hub->clubCamera = eye;
     hub->canvasGroup = root->AddComponent<engine::CanvasGroup>();
     Box("Backdrop", root, {2560, 1440}, {0, 0}, kBackdrop);
 
     // The top strip: the back button and the title, below the balances bar.
-    GameObject* top = Stretched("Top", root, 80, 580, 0, 0);
+    GameObject* top = Stretched("Top", root, 76, 590, 0, 0);
     Button("btnBack", top, "بازگشت", {150, 48}, {-540, 0}, On(hub, &ClubMenu::btnBack_Click), kRowLight, kLight);
     Label("Title", top, "باشگاه", {300, 50}, {0, 0}, 30);
 

@@ -6,6 +6,7 @@
 #include "game/social/ClubApplyPanel.h"
 #include "game/social/ClubMemberBoard.h"
 #include "game/social/ClubMenu.h"
+#include "game/social/ClubUserText.h"
 #include "game/social/MyClubPanel.h"
 #include "game/social/ProfileAvatars.h"
 
@@ -57,7 +58,7 @@ bool ClubMemberItem::SetMemberData(int number, const ClubMemeberData& data, Club
     memberData = data;
     out = data;
     SetNumber(number);
-    Put(txtUserName, data.userName);
+    ClubUserText::Show(txtUserName, data.userName);
     Put(txtUserLevel, data.level);
     if (imgUser) {
         // The picture number travels; the avatars are named by it.

@@ -213,9 +213,12 @@ ClubMenu::ClubItemPack* ClubMenu::GetItemPack(ClubItem item) {
 
 void ClubMenu::ShowPack(ClubItem item, bool entry, bool screen) {
     if (ClubItemPack* pack = GetItemPack(item)) {
+        const bool moved = pack->masterItem && pack->masterItem->activeSelf() != entry;
         Show(pack->masterItem, entry);
         if (!entry) Show(pack->itemHighlight, false);
         Show(pack->detailPanel, screen);
+        // The entries below close up (or make room).
+        if (moved) RefreshList();
     }
 }
 

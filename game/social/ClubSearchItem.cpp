@@ -4,12 +4,13 @@
 #include "game/social/ClubData.h"
 #include "game/social/ClubHeaderData.h"
 #include "game/social/ClubMenu.h"
+#include "game/social/ClubUserText.h"
 
 void ClubSearchItem::SetClubData(int number, const ClubRowData& row) {
     MenuServices::SetText(txtNumber, std::to_string(number));
     clubId = row.clubId;
     clubStringId = row.clubStringId;
-    MenuServices::SetText(txtClubName, row.clubName);
+    ClubUserText::Show(txtClubName, row.clubName);
     MenuServices::SetText(txtClubType, ClubHeaderData::GetClubStateName(row.clubState));
     MenuServices::SetText(txtUserNumber, row.userNumber);
     MenuServices::SetText(txtMinLevel, row.minLevel);

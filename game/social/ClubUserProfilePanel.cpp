@@ -17,6 +17,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/social/ClubData.h"
 #include "game/social/ClubMenu.h"
+#include "game/social/ClubUserText.h"
 #include "game/social/ProfileAvatars.h"
 
 namespace {
@@ -71,7 +72,7 @@ void ClubUserProfilePanel::OnProfile(const NetResponse<std::string>& response) {
 bool ClubUserProfilePanel::ShowProfile(const std::string& body) {
     const auto f = engine::SplitText(body, ',');
     if (f.size() < kFields) return false;
-    Put(txtUserName, f[1]);
+    ClubUserText::Show(txtUserName, f[1]);
     if (imgUserImage) {
         imgUserImage->sprite = ProfileAvatars::Find("pp_" + f[2]);
         imgUserImage->color.a = 1;
@@ -102,6 +103,7 @@ void ClubUserProfilePanel::OnDisable() {
             MenuServices::SetActive(pack->masterItem, false);
             MenuServices::SetActive(pack->itemHighlight, false);
             MenuServices::SetActive(pack->detailPanel, false);
+            hub->RefreshList();
         }
 }
 

@@ -10,6 +10,7 @@
 #include "game/social/ClubLogos.h"
 #include "game/social/ClubMemberBoard.h"
 #include "game/social/ClubMenu.h"
+#include "game/social/ClubUserText.h"
 #include "game/ui/ClipboardManager.h"
 
 namespace {
@@ -69,6 +70,7 @@ void MyClubPanel::OnDisable() {
             MenuServices::SetActive(pack->masterItem, false);
             MenuServices::SetActive(pack->itemHighlight, false);
             MenuServices::SetActive(pack->detailPanel, false);
+            hub->RefreshList();
         }
 }
 
@@ -133,9 +135,9 @@ bool MyClubPanel::SetMyClubData(const std::string& data, ClubData::UserRole role
         club.myClubHeaderData = header;
     }
     if (role == Role::creator) club.clubHeader = clubData;
-    Put(txtClubId, clubData.clubStringId);
-    Put(txtClubName, clubData.clubName);
-    Put(txtClubDescription, clubData.clubDescription);
+    ClubUserText::Show(txtClubId, clubData.clubStringId);
+    ClubUserText::Show(txtClubName, clubData.clubName);
+    ClubUserText::Show(txtClubDescription, clubData.clubDescription);
     if (imgClubLogo) {
         auto logo = ClubLogos::Find(ClubLogos::LogoName(clubData.clubLogoId));
         imgClubLogo->sprite = logo ? logo : defaultSprite;

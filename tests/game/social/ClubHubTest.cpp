@@ -1,6 +1,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/social/ClubBlockPanel.h"
+#include "platform/DesktopOpener.h"
 #include "game/social/ClubApplyPanel.h"
 #include "tests/game/social/ClubHubFixture.h"
 
@@ -170,6 +179,10 @@ TEST_F(ClubHubTest, TheHistoryGoesBackThroughAVisitedClubAndClosesItsEntry) {
     hub->btnClubItem_Click("searchClub");
     EXPECT_EQ(hub->selectedItem, Item::searchClub);
     EXPECT_EQ(hub->lastSelectedItem, Item::myClub);
+    auto place = [&](Item item) {
+        return engine::RectTransform::Of(hub->GetItemPack(item)->masterItem.get())->anchoredPosition.y;
+    };
+    const float searchAt = place(Item::searchClub);
     hub->ShowClubInfo("30");
     ASSERT_TRUE(Idle(hub));
     EXPECT_EQ(hub->selectedItem, Item::clubInfo);
@@ -185,6 +198,8 @@ TEST_F(ClubHubTest, TheHistoryGoesBackThroughAVisitedClubAndClosesItsEntry) {
     EXPECT_TRUE(ScreenShown(hub, Item::searchClub));
     EXPECT_TRUE(hub->open);
     EXPECT_EQ(hub->lastSelectedItem, Item::myClub);
+    // The entries below the visit's close up again.
+    EXPECT_EQ(place(Item::searchClub), searchAt);
 
     // The own club's id opens the own screen, not a visit.
     hub->ShowClubInfo("12");
@@ -239,6 +254,43 @@ TEST_F(ClubHubTest, ReturningFromClubRacesOpensTheirScreens) {
         engine::SceneManager::UnloadSceneAsync("ClubMenu");
         Step(3);
     }
+}
+
+TEST_F(ClubHubTest, TheBlockedNoticeOpensTheSupportChatOrAnEncodedMail) {
+    const std::string script = dataDir + "/opener.sh", record = dataDir + "/opened.txt";
+    std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << record << "'\n";
+    ::chmod(script.c_str(), 0755);
+    engine::Settings::Set("opener.command", script);
+    engine::Settings::Set("url.supportMailUrl", "help@korvand.example");
+    engine::Settings::Set("url.generalTelegramAdminAccount", "https://t.me/korvand_help");
+    engine::Settings::Set("url.inAppTelegramAdminAccount", "tg://resolve?domain=korvand_help");
+    engine::Settings::Set("url.telegramPackageName", "org.telegram.messenger");
+    server.Script("ClubLogin", {Login("BLOCKED")});
+    ClubMenu* hub = OpenHubAndWait();
+    ASSERT_NE(hub, nullptr);
+    auto* notice = hub->blockPanel->GetComponent<ClubBlockPanel>();
+    ASSERT_NE(notice, nullptr);
+    notice->btnTelegram_Click();
+    engine::Settings::Set("packages.installed", "org.telegram.messenger");
+    notice->btnTelegram_Click();
+    notice->ChatInMail();
+    ASSERT_TRUE(platform::DesktopOpener::WaitForOpeners(5));
+    std::ifstream in(record);
+    std::vector<std::string> opened;
+    for (std::string line; std::getline(in, line);) opened.push_back(line);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], "https://t.me/korvand_help");
+    EXPECT_EQ(opened[1], "tg://resolve?domain=korvand_help");
+    // The subject travels percent-encoded as a query, not as "subject:" text.
+    const std::string& mail = opened[2];
+    EXPECT_EQ(mail.rfind("mailto:help@korvand.example?subject=%D8%AD", 0), 0u) << mail;
+    EXPECT_NE(mail.find("&body="), std::string::npos) << mail;
+    EXPECT_EQ(mail.find(' '), std::string::npos) << mail;
+    EXPECT_EQ(mail.find("subject:"), std::string::npos) << mail;
+    // Without a garage the decline button leaves nothing.
+    notice->btnNoThanks_Click();
+    Step(3);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("ClubMenu").isLoaded());
 }
 
 }  // namespace
