@@ -350,8 +350,7 @@ void FillPlace(GameObject* place, const std::string& templateName) {
 }
 
 void BuildClubMenu(engine::Scene&) {
-    if (ClubLogos::state().clubPictures.empty())
-        ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
+    if (ClubLogos::Pictures().empty()) ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
     GameObject* eye = GameObject::Create("ClubCamera");
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->depth = 4;
@@ -461,7 +460,11 @@ void BuildClubMenu(engine::Scene&) {
     dialog->panelWithoutCloseButton = withoutClose;
     auto body = [&](const char* name, const std::string& text) {
         GameObject* b = Ui(name, apply, {680, 320}, {0, 0});
-        if (!text.empty()) Label("Text", b, text, {640, 160}, {0, 50}, 24);
+        if (!text.empty()) {
+            PersianText* t = Label("Text", b, text, {640, 160}, {0, 50}, 24);
+            t->pLength = 52;
+            t->OnValidate();
+        }
         b->SetActive(false);
         return b;
     };
@@ -495,6 +498,7 @@ void BuildClubMenu(engine::Scene&) {
     Button("btnCancel", dialog->createLocalEventPanel.get(), "انصراف", {160, 52}, {-100, -100}, close, kGrey, kLight);
     dialog->underestandPanel = body("UnderstandPanel", "");
     dialog->txtUnderstandMessage = Label("Message", dialog->underestandPanel.get(), "", {640, 160}, {0, 50}, 24);
+    dialog->txtUnderstandMessage->pLength = 52;
     Button("btnOK", dialog->underestandPanel.get(), "متوجه شدم", {180, 52}, {0, -100}, close);
     auto coinBody = [&](const char* name, engine::Ref<PersianText>& message, engine::Ref<PersianText>& count,
                         engine::Ref<engine::Image>& silver, engine::Ref<engine::Image>& gold,
@@ -571,7 +575,8 @@ void ClubScenes::Register() {
 }
 
 void ClubScenes::ConnectLayers() {
-    ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
+    // The logos are drawn when the hub first needs them, not at start-up.
+    ClubLogos::state().draw = [] { return ClubArt::Logos(ClubLogos::kLogoCount); };
     // The garage return says which club race the player comes back from.
     GarageSceneLoading::port().setComeFromClubEvent = [](StaticValues::GameMode mode) {
         if (mode == StaticValues::GameMode::clubEvent) ClubMenu::entry().comeFromClubEvent = true;

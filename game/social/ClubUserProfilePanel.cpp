@@ -49,9 +49,8 @@ void ClubUserProfilePanel::OnEnable() {
     ClubMenu* hub = Hub();
     if (hub) hub->SetActive_WaitPanel(true);
     InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
-    if (net == nullptr) return;
-    if (!ClubData::IsId(ClubData::state().userProfileId)) {
-        OnProfile(NetResponse<std::string>::Error("not a member id"));
+    if (net == nullptr || !ClubData::IsId(ClubData::state().userProfileId)) {
+        OnProfile(NetResponse<std::string>::Error(net ? "not a member id" : "no server"));
         return;
     }
     engine::Ref<ClubUserProfilePanel> self(this);

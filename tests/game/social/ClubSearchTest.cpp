@@ -217,6 +217,16 @@ TEST_F(ClubSearchTest, AMembersProfileShowsItsFieldsAndKeepsTheirCars) {
     hub->ShowUserProfile("40");
     ASSERT_TRUE(RunUntil([&] { return Shown(hub->cannotConnectPanel); }));
     EXPECT_EQ(ClubData::state().userCarsDetail, "car1↔car2");
+
+    // An id that would add a field to the request is never sent.
+    hub->btnOK_CannotConnect_Click();
+    const int asked = server.count("GetClubUserProfile");
+    hub->btnClubItem_Click("searchClub");
+    hub->ShowUserProfile("40,GetClubInfo");
+    Settle(0.5);
+    EXPECT_EQ(server.count("GetClubUserProfile"), asked);
+    EXPECT_TRUE(Shown(hub->cannotConnectPanel));
+    EXPECT_FALSE(Shown(hub->waitPanel));
 }
 
 }  // namespace
