@@ -20,6 +20,7 @@
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
 #include "game/scenes/EventScenes.h"
 
 namespace {
@@ -39,6 +40,7 @@ void BuildSplashScreen(engine::Scene&) {
     CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
+    ClubViewScenes::AddServices(manager);
     EventScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -73,5 +75,6 @@ void GameScenes::RegisterAll() {
     LoadingScenes::Register();
     SocialScenes::Register();
     ClubScenes::Register();
+    ClubViewScenes::Register();
     EventScenes::Register();
 }

@@ -29,6 +29,7 @@
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
 #include "game/scenes/EventScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
@@ -100,6 +101,8 @@ void GameState::ConnectLayers() {
     SocialScenes::ConnectLayers();
     // The clubs: the club logos and the garage return to the hub.
     ClubScenes::ConnectLayers();
+    // The club views and the account windows.
+    ClubViewScenes::ConnectLayers();
     // The club events: what the race and the loading scene ask of the active run.
     EventScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
