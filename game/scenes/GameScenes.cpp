@@ -15,10 +15,12 @@
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void BuildSplashScreen(engine::Scene&) {
     CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
+    ClubViewScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -60,6 +63,7 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage, its menus and the way back from a race.
     GarageScenes::Register();
+    UpgradeScenes::Register();
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
@@ -69,4 +73,5 @@ void GameScenes::RegisterAll() {
     LoadingScenes::Register();
     SocialScenes::Register();
     ClubScenes::Register();
+    ClubViewScenes::Register();
 }

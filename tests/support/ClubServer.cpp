@@ -158,6 +158,28 @@ std::optional<GameServer::Reply> ClubServer::Answer(const GameServer::Received& 
             if (const Club* c = ClubOf(ids.substr(at, next - at))) found.push_back(c);
         return GameServer::Framed(Rows(found));
     }
+    if (r.command == "CreateClub") {
+        // A player in no club founds one and is its creator.
+        if (field(0) != loggedIn_ || field(1).empty() || ClubOfUser(field(0))) return Refuse();
+        const int n = nextStringId_++;
+        Club& c = clubs_[std::to_string(n)];
+        c = Club{std::to_string(n), "K" + std::to_string(n), field(1), field(2), Number(field(3)), Number(field(4)),
+                 Number(field(5)), {}};
+        c.members.push_back(Member{field(0), "U" + field(0), "1", "Player" + field(0), creator, 10});
+        return GameServer::Framed(c.clubId + "," + c.clubStringId);
+    }
+    if (r.command == "EditClub") {
+        // Only the club's creator changes it.
+        Club* c = ClubOf(field(0));
+        Member* m = c ? MemberOf(*c, loggedIn_) : nullptr;
+        if (m == nullptr || m->role != creator || field(1).empty()) return Refuse();
+        c->name = field(1);
+        c->description = field(2);
+        c->logo = Number(field(3));
+        c->minLevel = Number(field(4));
+        c->state = Number(field(5));
+        return GameServer::Framed("OK");
+    }
     if (r.command == "InsertUserToClub") return Insert(f);
     if (r.command == "ConfirmUser") return Confirm(f);
     if (r.command == "DeleteUserFromClub") return Delete(f);
