@@ -22,6 +22,7 @@
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void BuildSplashScreen(engine::Scene&) {
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
     ClubViewScenes::AddServices(manager);
+    EventScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -76,4 +78,5 @@ void GameScenes::RegisterAll() {
     ClubScenes::Register();
     ClubViewScenes::Register();
     CustomizeScenes::Register();
+    EventScenes::Register();
 }
