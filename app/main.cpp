@@ -1,8 +1,8 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
-//           [--race endless|time-trial|free-ride|tutorial [--road one-way|two-way] [--map 1-4]
-//           [--night]]
+//           [--race endless|time-trial|free-ride|local-event|tutorial [--road one-way|two-way]
+//           [--map 1-4] [--night]]
 // With --race the game drives straight from the garage into a race once start-up is done,
 // as the map menu would start it; "tutorial" is the driving lessons' race.
 // Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
@@ -50,6 +50,8 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameState.h"
+#include "game/social/EventManager.h"
+#include "game/social/LocalEventPanel.h"
 #include "game/ui/NotificationWindow.h"
 
 namespace {
@@ -60,7 +62,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
                  "[--settings FILE]\n"
-                 "               [--race endless|time-trial|free-ride|tutorial [--road one-way|two-way] "
+                 "               [--race endless|time-trial|free-ride|local-event|tutorial [--road one-way|two-way] "
                  "[--map 1-4] [--night]]\n");
 }
 
@@ -249,6 +251,23 @@ std::string SettingsProblem() {
 bool StartRaceWhenReady(const RaceChoice& c) {
     if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
+    if (c.mode == StaticValues::GameMode::clubLocalEvent) {
+        // The local event form's test race: a near-miss event of a minute on the asked road,
+        // raced with the selected car and sent nowhere.
+        EventManager* events = EventManager::Get();
+        if (events == nullptr) return false;
+        EventBase data;
+        data.serverEventName = "test";
+        data.eventType = EventBase::EventType::NearMiss;
+        data.eventTime = 60;
+        data.map = c.map;
+        data.light = c.light;
+        data.direction = c.direction;
+        if (!events->CreateLocalEvent(data)) return false;
+        LocalEventPanel::state().isComeFromTestLocalEvent = true;
+        events->StartRace(StaticValues::GameMode::clubLocalEvent);
+        return true;
+    }
     // The driving lessons have no menu of their own: their race opens from the garage once
     // its menus are up (they would otherwise come in over the race).
     if (c.mode == StaticValues::GameMode::tutorial) {
@@ -313,8 +332,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             if (v == "endless") c.mode = Mode::endless;
             else if (v == "time-trial") c.mode = Mode::timeTrail;
             else if (v == "free-ride") c.mode = Mode::freeRide;
+            else if (v == "local-event") c.mode = Mode::clubLocalEvent;
             else if (v == "tutorial") c.mode = Mode::tutorial;
-            else return refuse("--race " + v + ": the race is endless, time-trial or free-ride (or the driving lessons, tutorial)");
+            else return refuse("--race " + v + ": the race is endless, time-trial, free-ride or local-event (or the driving lessons, tutorial)");
             o.race = c;
             o.raceNamed = true;
         } else if (a == "--road") {

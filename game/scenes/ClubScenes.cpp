@@ -350,8 +350,7 @@ void FillPlace(GameObject* place, const std::string& templateName) {
 }
 
 void BuildClubMenu(engine::Scene&) {
-    if (ClubLogos::state().clubPictures.empty())
-        ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
+    if (ClubLogos::Pictures().empty()) ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
     GameObject* eye = GameObject::Create("ClubCamera");
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->depth = 4;
@@ -576,7 +575,8 @@ void ClubScenes::Register() {
 }
 
 void ClubScenes::ConnectLayers() {
-    ClubLogos::state().clubPictures = ClubArt::Logos(ClubLogos::kLogoCount);
+    // The logos are drawn when the hub first needs them, not at start-up.
+    ClubLogos::state().draw = [] { return ClubArt::Logos(ClubLogos::kLogoCount); };
     // The garage return says which club race the player comes back from.
     GarageSceneLoading::port().setComeFromClubEvent = [](StaticValues::GameMode mode) {
         if (mode == StaticValues::GameMode::clubEvent) ClubMenu::entry().comeFromClubEvent = true;

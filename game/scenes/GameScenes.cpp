@@ -22,6 +22,7 @@
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 #include "game/scenes/TutorialScenes.h"
 
 namespace {
@@ -42,6 +43,7 @@ void BuildSplashScreen(engine::Scene&) {
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
     ClubViewScenes::AddServices(manager);
+    EventScenes::AddServices(manager);
     TutorialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
@@ -78,5 +80,6 @@ void GameScenes::RegisterAll() {
     ClubScenes::Register();
     ClubViewScenes::Register();
     CustomizeScenes::Register();
+    EventScenes::Register();
     TutorialScenes::Register();
 }

@@ -31,6 +31,7 @@
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 #include "game/scenes/TutorialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
@@ -104,6 +105,8 @@ void GameState::ConnectLayers() {
     ClubScenes::ConnectLayers();
     // The club views and the account windows.
     ClubViewScenes::ConnectLayers();
+    // The club events: what the race and the loading scene ask of the active run.
+    EventScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back

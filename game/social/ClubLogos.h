@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@ public:
     static std::string LogoName(int id) { return "CLUB PICS_" + std::to_string(id); }
     // The first logo of that name, or null.
     static std::shared_ptr<engine::Sprite> Find(const std::string& name);
+    // Every logo, drawn the first time they are asked for.
+    static const std::vector<std::shared_ptr<engine::Sprite>>& Pictures();
 
     struct State {
         std::vector<std::shared_ptr<engine::Sprite>> clubPictures;
+        // Draws the logos; set by the scenes at start-up (drawing waits for the first use).
+        std::function<std::vector<std::shared_ptr<engine::Sprite>>()> draw;
     };
     static State& state() { return GameContext::Current().State<State>(); }
 };
