@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/CustomizeScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/SocialScenes.h"
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ void BuildSplashScreen(engine::Scene&) {
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
     ClubViewScenes::AddServices(manager);
+    EventScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -74,4 +77,6 @@ void GameScenes::RegisterAll() {
     SocialScenes::Register();
     ClubScenes::Register();
     ClubViewScenes::Register();
+    CustomizeScenes::Register();
+    EventScenes::Register();
 }

@@ -117,6 +117,11 @@ void GameServer::SetDefault(Reply reply) {
     default_ = std::move(reply);
 }
 
+void GameServer::Respond(const std::string& command, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[command] = std::move(responder);
+}
+
 void GameServer::SetHandler(Handler handler) {
     std::lock_guard lock(mutex_);
     handler_ = std::move(handler);
@@ -124,8 +129,13 @@ void GameServer::SetHandler(Handler handler) {
 
 GameServer::Reply GameServer::NextReply(const Received& record) {
     auto it = scripts_.find(record.command);
-    if ((it == scripts_.end() || it->second.empty()) && handler_)
+    const bool scripted = it != scripts_.end() && !it->second.empty();
+    if (!scripted && handler_)
         if (auto reply = handler_(record)) return *reply;
+    if (!scripted) {
+        auto responder = responders_.find(record.command);
+        if (responder != responders_.end()) return responder->second(record);
+    }
     return NextReply(record.command);
 }
 

@@ -73,6 +73,11 @@ public:
     void Script(const std::string& command, std::vector<Reply> replies);
     // The reply for commands without a script (initially Framed("FAIL")).
     void SetDefault(Reply reply);
+    // Answers a command from state the test keeps: the responder is called (on the server's
+    // thread, one request at a time) with the request and returns the reply. A script set for
+    // the same command takes its place.
+    using Responder = std::function<Reply(const Received&)>;
+    void Respond(const std::string& command, Responder responder);
     // Answers commands without a script before the default does: a stand-in that keeps state
     // (the club server). Nothing from it leaves the command to the default. Runs on the
     // server's thread.
@@ -103,6 +108,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::map<std::string, std::vector<Reply>> scripts_;
+    std::map<std::string, Responder> responders_;
     Reply default_;
     Handler handler_;
     std::vector<Received> received_;
