@@ -552,7 +552,9 @@ void BuildClubMenu(engine::Scene&) {
     bigWait->SetActive(false);
     hub->bigWaitPanel = bigWait;
     GameObject* cannot = Dialog("CannotConnectPanel", root, {640, 260});
-    Label("Text", cannot, "در حال حاضر امکان اتصال به سرور وجود ندارد.", {600, 100}, {0, 50}, 24);
+    PersianText* cannotText = Label("Text", cannot, "در حال حاضر امکان اتصال به سرور وجود ندارد.", {600, 100}, {0, 50}, 24);
+    cannotText->pLength = 52;
+    cannotText->OnValidate();
     Button("btnOK", cannot, "باشه", {180, 56}, {0, -70}, On(hub, &ClubMenu::btnOK_CannotConnect_Click));
     cannot->SetActive(false);
     hub->cannotConnectPanel = cannot;
