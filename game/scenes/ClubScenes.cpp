@@ -451,7 +451,7 @@ void BuildClubMenu(engine::Scene&) {
     GameObject* apply = Fill("ApplyChangePanel", root);
     Box("Shade", apply, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
     auto* dialog = apply->AddComponent<ClubApplyPanel>();
-    dialog->noCoinWindow = "NoCoinWindow";
+    dialog->noCoinWindow = "NoCoinsWindow";
     GameObject* withClose = Box("PanelWithCloseButton", apply, {700, 340}, {0, 0}, kPanel);
     Button("btnClose", withClose, "بستن", {140, 48}, {-230, -130}, On(dialog, &ClubApplyPanel::btnClose_ClicK), kGrey,
            kLight);
