@@ -382,7 +382,7 @@ void AppWindowScenes::Register() {
     engine::Prefabs::Register("LevelIsLowWindow", [](GameObject& root) {
         BuildNotificationWindow(root);
         if (auto* w = root.GetComponent<NotificationWindow>())
-            w->presetNotice = "باشگاه ها از سطح 5 باز می شوند._مسابقه بده و سطحت را بالا ببر.,none";
+            w->presetNotice = "باشگاه ها از سطح 5 باز می شوند. مسابقه بده و سطحت را بالا ببر.,none";
     });
     engine::Prefabs::Register("ExitGame", BuildExitGame);
     engine::Prefabs::Register("Credit", BuildCredit);
