@@ -270,9 +270,13 @@ TEST_F(ClubHubTest, TheBlockedNoticeOpensTheSupportChatOrAnEncodedMail) {
     ASSERT_NE(hub, nullptr);
     auto* notice = hub->blockPanel->GetComponent<ClubBlockPanel>();
     ASSERT_NE(notice, nullptr);
+    // Each opener is a process of its own: wait for each before the next, so the record
+    // keeps the order of the clicks.
     notice->btnTelegram_Click();
+    ASSERT_TRUE(platform::DesktopOpener::WaitForOpeners(5));
     engine::Settings::Set("packages.installed", "org.telegram.messenger");
     notice->btnTelegram_Click();
+    ASSERT_TRUE(platform::DesktopOpener::WaitForOpeners(5));
     notice->ChatInMail();
     ASSERT_TRUE(platform::DesktopOpener::WaitForOpeners(5));
     std::ifstream in(record);
