@@ -327,8 +327,10 @@ struct PhysicsWorld::Impl {
         Insert(p);
     }
 
-    // Brings the Bullet object of a collider in line with its component and transform.
-    void Sync(detail::ColliderProxy& p) {
+    // Brings the Bullet object of a collider in line with its component and transform. With
+    // `boundsLater`, the bounds of a collider on a body are left to the contact search that
+    // follows (it works out the bounds of every moving object anyway).
+    void Sync(detail::ColliderProxy& p, bool boundsLater = false) {
         Collider& c = *p.collider;
         if (c.transform().parent() != p.parentSeen) Attach(p);
         Vector3 pos, scale;
@@ -372,7 +374,7 @@ struct PhysicsWorld::Impl {
         }
         if (reinsert || !p.inWorld)
             Insert(p);
-        else if (moved)
+        else if (moved && !(boundsLater && p.object.isActive()))
             world.updateSingleAabb(&p.object);
     }
 
@@ -705,6 +707,15 @@ struct PhysicsWorld::Impl {
         if (events.capacity() < run.capacity()) events.swap(run);
     }
     std::vector<Event> events;
+
+    void SyncAll(bool boundsLater) {
+        if (attachDirty) {
+            attachDirty = false;
+            for (auto& p : proxies) Attach(*p);
+        }
+        for (size_t i = 0; i < proxies.size(); ++i) Sync(*proxies[i], boundsLater);
+        fresh.clear();
+    }
     std::vector<btCollisionObject*> overlapScratch;
 };
 
@@ -849,18 +860,11 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     impl_->attachDirty = true;
 }
 
-void PhysicsWorld::SyncTransforms() {
-    if (impl_->attachDirty) {
-        impl_->attachDirty = false;
-        for (auto& p : impl_->proxies) impl_->Attach(*p);
-    }
-    for (size_t i = 0; i < impl_->proxies.size(); ++i) impl_->Sync(*impl_->proxies[i]);
-    impl_->fresh.clear();
-}
+void PhysicsWorld::SyncTransforms() { impl_->SyncAll(false); }
 
 void PhysicsWorld::Step(double dt) {
     impl_->Integrate(dt);
-    SyncTransforms();
+    impl_->SyncAll(true);
     {
         Timer timer(*impl_);
         impl_->world.performDiscreteCollisionDetection();
