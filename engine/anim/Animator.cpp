@@ -64,6 +64,8 @@ void Animator::Resolve() {
     for (size_t i = 0; i < c.parameters.size(); ++i) values_[i] = Param(c.parameters[i].name);
     resolved_.resize(c.transitions.size());
     conditionSlots_.clear();
+    anyTransitions_.clear();
+    fromTransitions_.assign(c.states.size(), {});
     for (size_t i = 0; i < c.transitions.size(); ++i) {
         const AnimatorTransition& t = c.transitions[i];
         ResolvedTransition& r = resolved_[i];
@@ -73,6 +75,10 @@ void Animator::Resolve() {
         r.conditionCount = t.conditions.size();
         r.firstSlot = conditionSlots_.size();
         for (const AnimatorCondition& cond : t.conditions) conditionSlots_.push_back(SlotOf(cond.parameter));
+        if (t.from.empty())
+            anyTransitions_.push_back(static_cast<uint32_t>(i));
+        else if (r.from)
+            fromTransitions_[static_cast<size_t>(r.from - c.states.data())].push_back(static_cast<uint32_t>(i));
     }
 }
 
@@ -174,36 +180,43 @@ bool Animator::Holds(const AnimatorCondition& c, float v) {
 
 bool Animator::TryTransitions() {
     if (!Resolved()) Resolve();
-    // Once the current state is found, a transition's states are compared by place, not name.
-    const AnimatorState* current = CurrentState();
     const auto& transitions = controller->transitions;
-    // Transitions from any state are looked at first, then those of the current state.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Fires transition i if its exit time and conditions hold.
+    auto fire = [&](size_t i) {
+        const AnimatorTransition& t = transitions[i];
+        const ResolvedTransition& r = resolved_[i];
+        if (!t.hasExitTime && t.conditions.empty()) return false;
+        if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+        const bool bySlot = t.conditions.data() == r.conditions && t.conditions.size() == r.conditionCount;
+        for (size_t k = 0; k < t.conditions.size(); ++k) {
+            const AnimatorCondition& c = t.conditions[k];
+            const int slot = bySlot ? conditionSlots_[r.firstSlot + k] : -1;
+            if (!(slot >= 0 ? Holds(c, values_[static_cast<size_t>(slot)]) : Holds(c))) return false;
+        }
+        for (auto& c : t.conditions)
+            if (c.mode == AnimatorCondition::Mode::Trigger) Store(c.parameter, 0);
+        transitionName_ = t.duration > 0 ? t.name : std::string();
+        transitionLeft_ = t.duration;
+        Enter(t.to, 0);
+        return true;
+    };
+    // Transitions from any state are looked at first (not into the state it is in), then those
+    // of the current state. Once the current state is found, only the transitions that can
+    // leave it are looked at, and states are compared by place, not name.
+    if (const AnimatorState* current = CurrentState()) {
+        for (uint32_t i : anyTransitions_)
+            if (resolved_[i].to != current && fire(i)) return true;
+        for (uint32_t i : fromTransitions_[static_cast<size_t>(current - controller->states.data())])
+            if (fire(i)) return true;
+        return false;
+    }
+    for (int pass = 0; pass < 2; ++pass)
         for (size_t i = 0; i < transitions.size(); ++i) {
             const AnimatorTransition& t = transitions[i];
-            const ResolvedTransition& r = resolved_[i];
-            bool any = t.from.empty();
-            if ((pass == 0) != any) continue;
-            if (!any && !(current ? r.from == current : t.from == state_)) continue;
-            if (any && (current ? r.to == current : t.to == state_)) continue;  // not into the state it is in
-            if (!t.hasExitTime && t.conditions.empty()) continue;
-            if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
-            const bool bySlot = t.conditions.data() == r.conditions && t.conditions.size() == r.conditionCount;
-            bool ok = true;
-            for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
-                const AnimatorCondition& c = t.conditions[k];
-                const int slot = bySlot ? conditionSlots_[r.firstSlot + k] : -1;
-                ok = slot >= 0 ? Holds(c, values_[static_cast<size_t>(slot)]) : Holds(c);
-            }
-            if (!ok) continue;
-            for (auto& c : t.conditions)
-                if (c.mode == AnimatorCondition::Mode::Trigger) Store(c.parameter, 0);
-            transitionName_ = t.duration > 0 ? t.name : std::string();
-            transitionLeft_ = t.duration;
-            Enter(t.to, 0);
-            return true;
+            const bool any = t.from.empty();
+            if ((pass == 0) != any || (!any && t.from != state_) || (any && t.to == state_)) continue;
+            if (fire(i)) return true;
         }
-    }
     return false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ private:
     std::vector<ResolvedTransition> resolved_;
     std::vector<int> conditionSlots_;  // a condition's parameter place, or -1 when undeclared
     std::vector<float> values_;        // by parameter place: what Param gives for its name
+    std::vector<uint32_t> anyTransitions_;                 // from any state, in their order
+    std::vector<std::vector<uint32_t>> fromTransitions_;   // by state place: those leaving it
     // A time-parameter state's normalized time: its parameter within 0..1.
     float MotionTime(const AnimatorState& s) const;
 
