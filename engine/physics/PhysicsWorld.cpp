@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -42,9 +43,13 @@ struct ColliderProxy {
     // The shape as last built: kind, scaled sizes, direction, number of points.
     std::array<float, 6> shapeKey{};
     btTransform pose;
-    // The world place and rotation the pose was last looked at for.
+    // The world place, rotation and scale the pose was last looked at for, and the transform's
+    // state number and the centre they were worked out from.
     Vector3 seenPosition;
     Quaternion seenRotation;
+    Vector3 seenScale;
+    Vector3 seenCenter;
+    std::uint64_t seenState = 0;
     bool seen = false;
 };
 }  // namespace detail
@@ -333,9 +338,20 @@ struct PhysicsWorld::Impl {
     void Sync(detail::ColliderProxy& p, bool boundsLater = false) {
         Collider& c = *p.collider;
         if (c.transform().parent() != p.parentSeen) Attach(p);
-        Vector3 pos, scale;
-        Quaternion rot;
-        WorldPose(c.transform(), c.center, pos, rot, scale);
+        // A static collider whose transform, parents and centre are as they were keeps the pose
+        // worked out last time: it is never worked out again while it stays put. A collider on
+        // a body moves nearly every step, so its pose is worked out every time.
+        const std::uint64_t state = p.body ? 0 : c.transform().state();
+        const bool samePlace = !p.body && p.seen && state == p.seenState &&
+                               std::memcmp(&c.center, &p.seenCenter, sizeof(Vector3)) == 0;
+        Vector3 pos = p.seenPosition, scale = p.seenScale;
+        Quaternion rot = p.seenRotation;
+        if (!samePlace) {
+            WorldPose(c.transform(), c.center, pos, rot, scale);
+            p.seenState = state;
+            p.seenCenter = c.center;
+            p.seenScale = scale;
+        }
         ColliderShape s = c.Shape();
         Vector3 sc{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
         std::array<float, 6> key{static_cast<float>(s.kind), s.size.x * sc.x, s.size.y * sc.y,
@@ -360,7 +376,7 @@ struct PhysicsWorld::Impl {
         }
         // A collider that stands where it stood at the last look keeps its pose as it is.
         bool moved = false;
-        if (reinsert || !p.seen || !(pos == p.seenPosition) || !(rot == p.seenRotation)) {
+        if (reinsert || !samePlace) {
             p.seenPosition = pos;
             p.seenRotation = rot;
             p.seen = true;
@@ -973,7 +989,16 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     cb.q = q;
     ++impl_->rays;
     Timer timer(*impl_);
-    impl_->broadphase.rayTest(from, to, cb);
+    // The world holds a few dozen colliders: the ray looks at each one's bounds in turn, which
+    // costs less than walking Bullet's two bounds trees (with their widened leaves) for it.
+    for (const auto& proxy : impl_->proxies) {
+        const btBroadphaseProxy* handle = proxy->inWorld ? proxy->object.getBroadphaseHandle() : nullptr;
+        if (!handle) continue;
+        const btVector3 bounds[2] = {handle->m_aabbMin, handle->m_aabbMax};
+        btScalar enter = 0;
+        if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, enter, 0, cb.m_lambda_max))
+            cb.process(handle);
+    }
     if (!cb.hit) return false;
     hit.point = origin + d * (cb.best * len);
     hit.normal = Vec(cb.normal);
