@@ -991,9 +991,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     Timer timer(*impl_);
     // The world holds a few dozen colliders: the ray looks at each one's bounds in turn, which
     // costs less than walking Bullet's two bounds trees (with their widened leaves) for it.
+    // Bounds apart from the box around the ray's segment are passed over with six compares.
+    btVector3 segmentMin = from, segmentMax = from;
+    segmentMin.setMin(to);
+    segmentMax.setMax(to);
     for (const auto& proxy : impl_->proxies) {
         const btBroadphaseProxy* handle = proxy->inWorld ? proxy->object.getBroadphaseHandle() : nullptr;
-        if (!handle) continue;
+        if (!handle || !TestAabbAgainstAabb2(segmentMin, segmentMax, handle->m_aabbMin, handle->m_aabbMax))
+            continue;
         const btVector3 bounds[2] = {handle->m_aabbMin, handle->m_aabbMax};
         btScalar enter = 0;
         if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, enter, 0, cb.m_lambda_max))
