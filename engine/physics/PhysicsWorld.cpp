@@ -376,7 +376,7 @@ struct PhysicsWorld::Impl {
         }
         // A collider that stands where it stood at the last look keeps its pose as it is.
         bool moved = false;
-        if (reinsert || !samePlace) {
+        if (reinsert || (!samePlace && (!p.seen || !(pos == p.seenPosition) || !(rot == p.seenRotation)))) {
             p.seenPosition = pos;
             p.seenRotation = rot;
             p.seen = true;
@@ -1083,8 +1083,15 @@ struct OverlapCandidates : btBroadphaseAabbCallback {
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction q) {
-    SyncFresh();
     std::vector<Collider*> out;
+    OverlapBox(center, halfExtents, orientation, out, layerMask, q);
+    return out;
+}
+
+void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                              std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction q) {
+    SyncFresh();
+    out.clear();
     btVector3 half(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
                    std::max(0.001f, halfExtents.z));
     btBoxShape box(half);
@@ -1121,7 +1128,6 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         if (overlaps && std::find(out.begin(), out.end(), p->collider) == out.end()) out.push_back(p->collider);
     }
     candidates.found.swap(impl_->overlapScratch);
-    return out;
 }
 
 double PhysicsWorld::bulletSeconds() const { return impl_->bulletSeconds; }
