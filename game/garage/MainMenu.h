@@ -10,6 +10,7 @@
 
 class Car;
 class LockManager;
+class UpgradeMenuPanel;
 
 // The garage's main menu (scene "MainMenu"): the car on show with its price or unlock panel,
 // browsing through the whole car list, buying with silver or gold, unlocking early with keys,
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::GameObject> mainMenu;
     // The free camera: the control that enters it and its own small menu.
     engine::Ref<engine::GameObject> changeCameraObject, freeCameraMenu;
+    // The statistics panel of the car on show.
+    engine::Ref<UpgradeMenuPanel> upgradeMenuPanel;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
     std::string levelIsLowWindow = "NotificationWindow";

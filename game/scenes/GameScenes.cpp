@@ -15,6 +15,7 @@
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
@@ -59,6 +60,7 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage, its menus and the way back from a race.
     GarageScenes::Register();
+    UpgradeScenes::Register();
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();

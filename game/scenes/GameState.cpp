@@ -22,6 +22,7 @@
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
@@ -117,4 +118,5 @@ void GameState::ConnectLayers() {
     };
     // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
     GarageScenes::ConnectLayers();
+    UpgradeScenes::ConnectLayers();
 }

@@ -38,6 +38,8 @@
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/UpgradeScenes.h"
+#include "game/garage/UpgradeCompleteManager.h"
 #include "game/ui/SettingMenu.h"
 
 using engine::GameObject;
@@ -96,6 +98,8 @@ void BuildGarage(engine::Scene&) {
     auto* garage = root->AddComponent<CarGarageMenu>();
     // The showroom's materials keep the shader the model builder gave them.
     root->AddComponent<GarageOptimizer>();
+    // Finished timed upgrades are announced in the garage.
+    root->AddComponent<UpgradeCompleteManager>();
     // The banner over the showroom: the car's maker and name.
     GameObject* canvas = Root("Graffiti", 1);
     auto* banner = canvas->AddComponent<GraffitiMenu>();
@@ -212,6 +216,7 @@ void BuildMainMenu(engine::Scene&) {
     m->freeCameraMenu = Ui("FreeCameraMenu", root, {0.5f, 0.5f}, {1280, 720});
     MenuButton("btnBack", m->freeCameraMenu.get(), "بازگشت", {200, 70}, {-520, -300}, On(m, &MainMenu::ChangeMenuToShowMenu));
     m->freeCameraMenu->SetActive(false);
+    UpgradeScenes::AddStatisticsPanel(panels, *m);
     for (auto* p : {&m->onlySilver, &m->onlyGold, &m->silver_GoldPanel, &m->unlockButton}) (*p)->SetActive(false);
     root->SetActive(true);
 }
