@@ -1,9 +1,10 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
-//           [--race endless|time-trial|free-ride|local-event [--road one-way|two-way] [--map 1-4] [--night]]
+//           [--race endless|time-trial|free-ride|local-event|tutorial [--road one-way|two-way]
+//           [--map 1-4] [--night]]
 // With --race the game drives straight from the garage into a race once start-up is done,
-// as the map menu would start it.
+// as the map menu would start it; "tutorial" is the driving lessons' race.
 // Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
 // already running on it, a headless run whose start-up did not finish); 2 a wrong command line
 // or settings file.
@@ -36,6 +37,7 @@
 #include "game/core/CloudSave.h"
 #include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
+#include "game/garage/MainMenu.h"
 #include "game/garage/SelectMap.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
@@ -60,7 +62,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
                  "[--settings FILE]\n"
-                 "               [--race endless|time-trial|free-ride|local-event [--road one-way|two-way] "
+                 "               [--race endless|time-trial|free-ride|local-event|tutorial [--road one-way|two-way] "
                  "[--map 1-4] [--night]]\n");
 }
 
@@ -266,6 +268,18 @@ bool StartRaceWhenReady(const RaceChoice& c) {
         events->StartRace(StaticValues::GameMode::clubLocalEvent);
         return true;
     }
+    // The driving lessons have no menu of their own: their race opens from the garage once
+    // its menus are up (they would otherwise come in over the race).
+    if (c.mode == StaticValues::GameMode::tutorial) {
+        if (!MainMenu::instance()) return false;
+        StaticValues::gameMode = c.mode;
+        StaticValues::gameModeDirection = c.direction;
+        StaticValues::mapName = c.map;
+        StaticValues::light = c.light;
+        StaticValues::weather = SceneLoading::Weather::normal;
+        SceneManagerPro::LoadScene("SceneLoading", engine::LoadSceneMode::Single);
+        return true;
+    }
     SelectMap* menu = engine::GameObject::FindObjectOfType<SelectMap>();
     static bool menuAsked = false;
     if (menu == nullptr) {
@@ -319,7 +333,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             else if (v == "time-trial") c.mode = Mode::timeTrail;
             else if (v == "free-ride") c.mode = Mode::freeRide;
             else if (v == "local-event") c.mode = Mode::clubLocalEvent;
-            else return refuse("--race " + v + ": the race is endless, time-trial, free-ride or local-event");
+            else if (v == "tutorial") c.mode = Mode::tutorial;
+            else return refuse("--race " + v + ": the race is endless, time-trial, free-ride or local-event (or the driving lessons, tutorial)");
             o.race = c;
             o.raceNamed = true;
         } else if (a == "--road") {

@@ -23,6 +23,7 @@
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
 #include "game/scenes/EventScenes.h"
+#include "game/scenes/TutorialScenes.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void BuildSplashScreen(engine::Scene&) {
     SocialScenes::AddServices(manager);
     ClubViewScenes::AddServices(manager);
     EventScenes::AddServices(manager);
+    TutorialScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -79,4 +81,5 @@ void GameScenes::RegisterAll() {
     ClubViewScenes::Register();
     CustomizeScenes::Register();
     EventScenes::Register();
+    TutorialScenes::Register();
 }

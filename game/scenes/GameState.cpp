@@ -32,6 +32,7 @@
 #include "game/scenes/ClubScenes.h"
 #include "game/scenes/ClubViewScenes.h"
 #include "game/scenes/EventScenes.h"
+#include "game/scenes/TutorialScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -130,4 +131,7 @@ void GameState::ConnectLayers() {
     GarageScenes::ConnectLayers();
     UpgradeScenes::ConnectLayers();
     CustomizeScenes::ConnectLayers();
+    // The tutorials: the manager's binder, the held window queue and back key, the finish
+    // board's and the level-up's checks.
+    TutorialScenes::ConnectLayers();
 }

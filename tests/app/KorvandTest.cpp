@@ -246,4 +246,13 @@ TEST_F(KorvandTest, ARaceStartsFromTheGarage) {
     EXPECT_NE(o.out.find("korvand: race score "), std::string::npos) << o.out;
 }
 
+// The driving lessons' race, asked for on the command line, opens from the garage as a race of
+// its own mode on the first map by day, with its display.
+TEST_F(KorvandTest, TheDrivingLessonsStartFromTheCommandLine) {
+    const Outcome o = RunKorvand({"--headless", "--seconds", "12", "--race", "tutorial", "--data", data.folder}, output.folder);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("scene opened: map1-day-normal (on top)"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("scene opened: InGameMenu-day (on top)"), std::string::npos) << o.out;
+}
+
 }  // namespace
