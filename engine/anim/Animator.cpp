@@ -32,23 +32,71 @@ float Animator::Param(const std::string& name) const {
     return 0;
 }
 
+void Animator::Store(const std::string& name, float value) {
+    params_[name] = value;
+    if (Resolved())
+        if (int slot = SlotOf(name); slot >= 0) values_[static_cast<size_t>(slot)] = value;
+}
+
+int Animator::SlotOf(const std::string& name) const {
+    const AnimatorParameter* p = controller ? controller->FindParameter(name) : nullptr;
+    return p ? static_cast<int>(p - controller->parameters.data()) : -1;
+}
+
+bool Animator::Resolved() const {
+    const AnimatorController* c = controller.get();
+    return c && resolvedFor_.get() == c && c->parameters.data() == resolvedParams_ &&
+           c->parameters.size() == resolvedParamCount_ && c->transitions.data() == resolvedTransitions_ &&
+           c->transitions.size() == resolvedTransitionCount_ && c->states.data() == resolvedStates_ &&
+           c->states.size() == resolvedStateCount_;
+}
+
+void Animator::Resolve() {
+    const AnimatorController& c = *controller;
+    resolvedFor_ = controller;
+    resolvedParams_ = c.parameters.data();
+    resolvedParamCount_ = c.parameters.size();
+    resolvedTransitions_ = c.transitions.data();
+    resolvedTransitionCount_ = c.transitions.size();
+    resolvedStates_ = c.states.data();
+    resolvedStateCount_ = c.states.size();
+    values_.resize(c.parameters.size());
+    for (size_t i = 0; i < c.parameters.size(); ++i) values_[i] = Param(c.parameters[i].name);
+    resolved_.resize(c.transitions.size());
+    conditionSlots_.clear();
+    anyTransitions_.clear();
+    fromTransitions_.assign(c.states.size(), {});
+    for (size_t i = 0; i < c.transitions.size(); ++i) {
+        const AnimatorTransition& t = c.transitions[i];
+        ResolvedTransition& r = resolved_[i];
+        r.from = t.from.empty() ? nullptr : c.FindState(t.from);
+        r.to = c.FindState(t.to);
+        r.conditions = t.conditions.data();
+        r.conditionCount = t.conditions.size();
+        r.firstSlot = conditionSlots_.size();
+        for (const AnimatorCondition& cond : t.conditions) conditionSlots_.push_back(SlotOf(cond.parameter));
+        if (t.from.empty())
+            anyTransitions_.push_back(static_cast<uint32_t>(i));
+        else if (r.from)
+            fromTransitions_[static_cast<size_t>(r.from - c.states.data())].push_back(static_cast<uint32_t>(i));
+    }
+}
+
 void Animator::SetTrigger(const std::string& name) {
     if (!controller || !controller->FindParameter(name)) {
         Debug::LogWarning("animator on " + gameObject()->name + ": no parameter \"" + name + "\"");
         return;
     }
-    params_[name] = 1;
+    Store(name, 1);
 }
-void Animator::ResetTrigger(const std::string& name) { params_[name] = 0; }
-void Animator::SetBool(const std::string& name, bool value) { params_[name] = value ? 1.0f : 0.0f; }
+void Animator::ResetTrigger(const std::string& name) { Store(name, 0); }
+void Animator::SetBool(const std::string& name, bool value) { Store(name, value ? 1.0f : 0.0f); }
 bool Animator::GetBool(const std::string& name) const { return IsSet(Param(name)); }
-void Animator::SetInteger(const std::string& name, int value) {
-    params_[name] = static_cast<float>(value);
-}
+void Animator::SetInteger(const std::string& name, int value) { Store(name, static_cast<float>(value)); }
 int Animator::GetInteger(const std::string& name) const {
     return static_cast<int>(std::lround(Param(name)));
 }
-void Animator::SetFloat(const std::string& name, float value) { params_[name] = value; }
+void Animator::SetFloat(const std::string& name, float value) { Store(name, value); }
 float Animator::GetFloat(const std::string& name) const { return Param(name); }
 
 const AnimatorState* Animator::CurrentState() const {
@@ -75,6 +123,7 @@ float Animator::normalizedTime() const {
 
 void Animator::OnEnable() {
     params_.clear();
+    resolvedFor_ = nullptr;  // every value is its default again
     entered_ = false;
     if (controller && !controller->defaultState.empty()) Enter(controller->defaultState, 0);
     Apply();
@@ -114,8 +163,9 @@ void Animator::Enter(const std::string& stateName, float time) {
             if (e.time <= time && e.time == 0) Send(e);
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-    float v = Param(c.parameter);
+bool Animator::Holds(const AnimatorCondition& c) const { return Holds(c, Param(c.parameter)); }
+
+bool Animator::Holds(const AnimatorCondition& c, float v) {
     switch (c.mode) {
         case AnimatorCondition::Mode::Trigger:
         case AnimatorCondition::Mode::If: return IsSet(v);
@@ -129,27 +179,44 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 bool Animator::TryTransitions() {
-    // Transitions from any state are looked at first, then those of the current state.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (auto& t : controller->transitions) {
-            bool any = t.from.empty();
-            if ((pass == 0) != any) continue;
-            if (!any && t.from != state_) continue;
-            if (any && t.to == state_) continue;  // not into the state it is in
-            if (!t.hasExitTime && t.conditions.empty()) continue;
-            if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
-            bool ok = true;
-            for (auto& c : t.conditions)
-                if (!Holds(c)) ok = false;
-            if (!ok) continue;
-            for (auto& c : t.conditions)
-                if (c.mode == AnimatorCondition::Mode::Trigger) params_[c.parameter] = 0;
-            transitionName_ = t.duration > 0 ? t.name : std::string();
-            transitionLeft_ = t.duration;
-            Enter(t.to, 0);
-            return true;
+    if (!Resolved()) Resolve();
+    const auto& transitions = controller->transitions;
+    // Fires transition i if its exit time and conditions hold.
+    auto fire = [&](size_t i) {
+        const AnimatorTransition& t = transitions[i];
+        const ResolvedTransition& r = resolved_[i];
+        if (!t.hasExitTime && t.conditions.empty()) return false;
+        if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+        const bool bySlot = t.conditions.data() == r.conditions && t.conditions.size() == r.conditionCount;
+        for (size_t k = 0; k < t.conditions.size(); ++k) {
+            const AnimatorCondition& c = t.conditions[k];
+            const int slot = bySlot ? conditionSlots_[r.firstSlot + k] : -1;
+            if (!(slot >= 0 ? Holds(c, values_[static_cast<size_t>(slot)]) : Holds(c))) return false;
         }
+        for (auto& c : t.conditions)
+            if (c.mode == AnimatorCondition::Mode::Trigger) Store(c.parameter, 0);
+        transitionName_ = t.duration > 0 ? t.name : std::string();
+        transitionLeft_ = t.duration;
+        Enter(t.to, 0);
+        return true;
+    };
+    // Transitions from any state are looked at first (not into the state it is in), then those
+    // of the current state. Once the current state is found, only the transitions that can
+    // leave it are looked at, and states are compared by place, not name.
+    if (const AnimatorState* current = CurrentState()) {
+        for (uint32_t i : anyTransitions_)
+            if (resolved_[i].to != current && fire(i)) return true;
+        for (uint32_t i : fromTransitions_[static_cast<size_t>(current - controller->states.data())])
+            if (fire(i)) return true;
+        return false;
     }
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorTransition& t = transitions[i];
+            const bool any = t.from.empty();
+            if ((pass == 0) != any || (!any && t.from != state_) || (any && t.to == state_)) continue;
+            if (fire(i)) return true;
+        }
     return false;
 }
 

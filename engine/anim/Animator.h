@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,11 +70,40 @@ public:
 private:
     void Enter(const std::string& stateName, float time);
     bool Holds(const AnimatorCondition& c) const;
+    static bool Holds(const AnimatorCondition& c, float value);
     bool TryTransitions();
     void Apply();
     void SendEvents(const AnimatorState& s, float from, float to);
     void Send(const AnimationEvent& e);
     float Param(const std::string& name) const;
+    void Store(const std::string& name, float value);
+
+    // The controller's lists looked up once rather than by name every frame: each parameter's
+    // value by its place in the controller's list, the place of each condition's parameter, and
+    // the states each transition leaves and enters. Looked up again whenever the controller or
+    // one of its lists changes; a transition whose conditions changed is read by name.
+    struct ResolvedTransition {
+        const AnimatorState* from = nullptr;
+        const AnimatorState* to = nullptr;
+        const AnimatorCondition* conditions = nullptr;
+        size_t conditionCount = 0;
+        size_t firstSlot = 0;  // into conditionSlots_
+    };
+    bool Resolved() const;
+    void Resolve();
+    int SlotOf(const std::string& name) const;
+    std::shared_ptr<const AnimatorController> resolvedFor_;
+    const AnimatorParameter* resolvedParams_ = nullptr;
+    size_t resolvedParamCount_ = 0;
+    const AnimatorTransition* resolvedTransitions_ = nullptr;
+    size_t resolvedTransitionCount_ = 0;
+    const AnimatorState* resolvedStates_ = nullptr;
+    size_t resolvedStateCount_ = 0;
+    std::vector<ResolvedTransition> resolved_;
+    std::vector<int> conditionSlots_;  // a condition's parameter place, or -1 when undeclared
+    std::vector<float> values_;        // by parameter place: what Param gives for its name
+    std::vector<uint32_t> anyTransitions_;                 // from any state, in their order
+    std::vector<std::vector<uint32_t>> fromTransitions_;   // by state place: those leaving it
     // A time-parameter state's normalized time: its parameter within 0..1.
     float MotionTime(const AnimatorState& s) const;
 

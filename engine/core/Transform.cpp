@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,37 @@ Vector3 Transform::lossyScale() const {
     Vector3 s = localScale;
     for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale);
     return s;
+}
+
+namespace {
+// Equal bit for bit (so -0 differs from 0, and a NaN equals itself only when its bits do).
+inline std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
+            (Bits(a.w) ^ Bits(b.w))) == 0;
+}
+std::uint64_t NextState() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+std::uint64_t Transform::state() const {
+    const std::uint64_t above = parent_ ? parent_->state() : 0;
+    const bool same = SameBits(localPosition, seenPosition_) & SameBits(localRotation, seenRotation_) &
+                      SameBits(localScale, seenScale_);
+    if (!same || state_ == 0 || above != seenParentState_ || parent_ != seenParent_) {
+        seenPosition_ = localPosition;
+        seenRotation_ = localRotation;
+        seenScale_ = localScale;
+        seenParent_ = parent_;
+        seenParentState_ = above;
+        state_ = NextState();
+    }
+    return state_;
 }
 
 Quaternion Transform::rotation() const {

@@ -31,6 +31,11 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, layerMask, q);
 }
 
+void Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                         std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction q) {
+    PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, out, layerMask, q);
+}
+
 void Physics::Configure(const std::array<std::string, 32>& layerNames,
                         const std::array<unsigned, 32>& collisionMatrix) {
     LayerMask::SetNames(layerNames);

@@ -40,6 +40,10 @@ public:
         const Vector3& center, const Vector3& halfExtents,
         const Quaternion& orientation = Quaternion::identity(), int layerMask = AllLayers,
         QueryTriggerInteraction q = QueryTriggerInteraction::Ignore);
+    // The same into `out` (emptied first), which keeps its room from call to call.
+    static void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                           std::vector<Collider*>& out, int layerMask = AllLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::Ignore);
 
     // The game's layers: their names, and which of them meet (bit j of row i: layers i and j
     // meet). Kept for the whole run: every engine reset starts from this matrix. Until it is

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -42,9 +43,13 @@ struct ColliderProxy {
     // The shape as last built: kind, scaled sizes, direction, number of points.
     std::array<float, 6> shapeKey{};
     btTransform pose;
-    // The world place and rotation the pose was last looked at for.
+    // The world place, rotation and scale the pose was last looked at for, and the transform's
+    // state number and the centre they were worked out from.
     Vector3 seenPosition;
     Quaternion seenRotation;
+    Vector3 seenScale;
+    Vector3 seenCenter;
+    std::uint64_t seenState = 0;
     bool seen = false;
 };
 }  // namespace detail
@@ -327,13 +332,26 @@ struct PhysicsWorld::Impl {
         Insert(p);
     }
 
-    // Brings the Bullet object of a collider in line with its component and transform.
-    void Sync(detail::ColliderProxy& p) {
+    // Brings the Bullet object of a collider in line with its component and transform. With
+    // `boundsLater`, the bounds of a collider on a body are left to the contact search that
+    // follows (it works out the bounds of every moving object anyway).
+    void Sync(detail::ColliderProxy& p, bool boundsLater = false) {
         Collider& c = *p.collider;
         if (c.transform().parent() != p.parentSeen) Attach(p);
-        Vector3 pos, scale;
-        Quaternion rot;
-        WorldPose(c.transform(), c.center, pos, rot, scale);
+        // A static collider whose transform, parents and centre are as they were keeps the pose
+        // worked out last time: it is never worked out again while it stays put. A collider on
+        // a body moves nearly every step, so its pose is worked out every time.
+        const std::uint64_t state = p.body ? 0 : c.transform().state();
+        const bool samePlace = !p.body && p.seen && state == p.seenState &&
+                               std::memcmp(&c.center, &p.seenCenter, sizeof(Vector3)) == 0;
+        Vector3 pos = p.seenPosition, scale = p.seenScale;
+        Quaternion rot = p.seenRotation;
+        if (!samePlace) {
+            WorldPose(c.transform(), c.center, pos, rot, scale);
+            p.seenState = state;
+            p.seenCenter = c.center;
+            p.seenScale = scale;
+        }
         ColliderShape s = c.Shape();
         Vector3 sc{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
         std::array<float, 6> key{static_cast<float>(s.kind), s.size.x * sc.x, s.size.y * sc.y,
@@ -358,7 +376,7 @@ struct PhysicsWorld::Impl {
         }
         // A collider that stands where it stood at the last look keeps its pose as it is.
         bool moved = false;
-        if (reinsert || !p.seen || !(pos == p.seenPosition) || !(rot == p.seenRotation)) {
+        if (reinsert || (!samePlace && (!p.seen || !(pos == p.seenPosition) || !(rot == p.seenRotation)))) {
             p.seenPosition = pos;
             p.seenRotation = rot;
             p.seen = true;
@@ -372,7 +390,7 @@ struct PhysicsWorld::Impl {
         }
         if (reinsert || !p.inWorld)
             Insert(p);
-        else if (moved)
+        else if (moved && !(boundsLater && p.object.isActive()))
             world.updateSingleAabb(&p.object);
     }
 
@@ -705,6 +723,15 @@ struct PhysicsWorld::Impl {
         if (events.capacity() < run.capacity()) events.swap(run);
     }
     std::vector<Event> events;
+
+    void SyncAll(bool boundsLater) {
+        if (attachDirty) {
+            attachDirty = false;
+            for (auto& p : proxies) Attach(*p);
+        }
+        for (size_t i = 0; i < proxies.size(); ++i) Sync(*proxies[i], boundsLater);
+        fresh.clear();
+    }
     std::vector<btCollisionObject*> overlapScratch;
 };
 
@@ -849,18 +876,11 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     impl_->attachDirty = true;
 }
 
-void PhysicsWorld::SyncTransforms() {
-    if (impl_->attachDirty) {
-        impl_->attachDirty = false;
-        for (auto& p : impl_->proxies) impl_->Attach(*p);
-    }
-    for (size_t i = 0; i < impl_->proxies.size(); ++i) impl_->Sync(*impl_->proxies[i]);
-    impl_->fresh.clear();
-}
+void PhysicsWorld::SyncTransforms() { impl_->SyncAll(false); }
 
 void PhysicsWorld::Step(double dt) {
     impl_->Integrate(dt);
-    SyncTransforms();
+    impl_->SyncAll(true);
     {
         Timer timer(*impl_);
         impl_->world.performDiscreteCollisionDetection();
@@ -969,7 +989,21 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     cb.q = q;
     ++impl_->rays;
     Timer timer(*impl_);
-    impl_->broadphase.rayTest(from, to, cb);
+    // The world holds a few dozen colliders: the ray looks at each one's bounds in turn, which
+    // costs less than walking Bullet's two bounds trees (with their widened leaves) for it.
+    // Bounds apart from the box around the ray's segment are passed over with six compares.
+    btVector3 segmentMin = from, segmentMax = from;
+    segmentMin.setMin(to);
+    segmentMax.setMax(to);
+    for (const auto& proxy : impl_->proxies) {
+        const btBroadphaseProxy* handle = proxy->inWorld ? proxy->object.getBroadphaseHandle() : nullptr;
+        if (!handle || !TestAabbAgainstAabb2(segmentMin, segmentMax, handle->m_aabbMin, handle->m_aabbMax))
+            continue;
+        const btVector3 bounds[2] = {handle->m_aabbMin, handle->m_aabbMax};
+        btScalar enter = 0;
+        if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, enter, 0, cb.m_lambda_max))
+            cb.process(handle);
+    }
     if (!cb.hit) return false;
     hit.point = origin + d * (cb.best * len);
     hit.normal = Vec(cb.normal);
@@ -1049,8 +1083,15 @@ struct OverlapCandidates : btBroadphaseAabbCallback {
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction q) {
-    SyncFresh();
     std::vector<Collider*> out;
+    OverlapBox(center, halfExtents, orientation, out, layerMask, q);
+    return out;
+}
+
+void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                              std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction q) {
+    SyncFresh();
+    out.clear();
     btVector3 half(std::max(0.001f, halfExtents.x), std::max(0.001f, halfExtents.y),
                    std::max(0.001f, halfExtents.z));
     btBoxShape box(half);
@@ -1087,7 +1128,6 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         if (overlaps && std::find(out.begin(), out.end(), p->collider) == out.end()) out.push_back(p->collider);
     }
     candidates.found.swap(impl_->overlapScratch);
-    return out;
 }
 
 double PhysicsWorld::bulletSeconds() const { return impl_->bulletSeconds; }

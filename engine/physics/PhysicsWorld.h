@@ -46,6 +46,8 @@ public:
     std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                       const Quaternion& orientation, int layerMask,
                                       QueryTriggerInteraction q);
+    void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                    std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction q);
 
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool LayersMeet(int layer1, int layer2) const;

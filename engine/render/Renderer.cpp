@@ -68,7 +68,15 @@ Matrix4x4 LocalToWorldMatrix(const Transform& t) {
     return t.parent() ? LocalToWorldMatrix(*t.parent()) * local : local;
 }
 
-Matrix4x4 Renderer::DrawMatrix() const { return LocalToWorldMatrix(transform()); }
+// Worked out again only when the object or one above it moved since the last time.
+Matrix4x4 Renderer::DrawMatrix() const {
+    const std::uint64_t s = transform().state();
+    if (s != matrixState_) {
+        matrix_ = LocalToWorldMatrix(transform());
+        matrixState_ = s;
+    }
+    return matrix_;
+}
 
 Bounds Renderer::bounds() const {
     const Mesh* m = DrawMesh();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ private:
     std::vector<bool> ownCopy_;
     long long visibleFrame_ = -10;
     static long long currentFrame_;
+    // The draw matrix kept for the transform's state number it was worked out at.
+    mutable std::uint64_t matrixState_ = 0;
+    mutable Matrix4x4 matrix_;
 };
 
 // Where a transform stands in the world, as a matrix.

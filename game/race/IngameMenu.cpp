@@ -1,7 +1,7 @@
 #include "game/race/IngameMenu.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneCatalog.h"
@@ -19,10 +19,12 @@ using Mode = StaticValues::GameMode;
 
 namespace {
 
+// The number with `decimals` places, rounded as printf's "%.*f" does (written every frame for
+// the speed and the distance, so without printf's cost).
 std::string Fixed(float v, int decimals) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-    return buf;
+    char buf[64];
+    auto [end, error] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buf, end) : std::string();
 }
 
 void Set(engine::Ref<engine::Text>& t, const std::string& s) {

@@ -387,14 +387,14 @@ engine::Transform* AIController::SensorToward(bool largerX) const {
     return largerX == rightIsLarger ? r : l;
 }
 
-std::vector<engine::Collider*> AIController::SideHits(const engine::Transform& sensor,
-                                                      float r) const {
-    auto found = engine::Physics::OverlapBox(sensor.position(), {1.25f, 0.1f, r},
-                                             transform().rotation(), raycastlayerMask);
-    std::vector<engine::Collider*> out;
-    for (engine::Collider* c : found)
-        if (!c->transform().IsChildOf(&transform())) out.push_back(c);
-    return out;
+const std::vector<engine::Collider*>& AIController::SideHits(const engine::Transform& sensor,
+                                                             float r) const {
+    engine::Physics::OverlapBox(sensor.position(), {1.25f, 0.1f, r}, transform().rotation(), sideFound_,
+                                raycastlayerMask);
+    sideHits_.clear();
+    for (engine::Collider* c : sideFound_)
+        if (!c->transform().IsChildOf(&transform())) sideHits_.push_back(c);
+    return sideHits_;
 }
 
 bool AIController::CheckOpponentSide(const engine::Transform& sensor, float r) const {
@@ -402,6 +402,11 @@ bool AIController::CheckOpponentSide(const engine::Transform& sensor, float r) c
 }
 
 std::vector<int> AIController::CalculateChangableLine(int lane) {
+    FindChangableLines(lane);
+    return validLines;
+}
+
+void AIController::FindChangableLines(int lane) {
     validLines.clear();
     float r = sideColliderSize * 0.5f + extraSideColliderSize;
     auto clear = [&](bool largerX) {
@@ -426,13 +431,13 @@ std::vector<int> AIController::CalculateChangableLine(int lane) {
         default:
             break;
     }
-    return validLines;
 }
 
 void AIController::ExecuteChangeLineTask() {
     if (changeLineLock) return;
     lineIndex = CalculateLineNumber();
-    auto lanes = CalculateChangableLine(lineIndex);
+    FindChangableLines(lineIndex);
+    const std::vector<int>& lanes = validLines;
     if (lanes.empty()) return;
     int target =
         lanes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lanes.size())))];
@@ -499,8 +504,9 @@ void AIController::HandleValidHitedOpponentBrake(const engine::Collider& hit) {
     float z = transform().position().z;
     float l = OwnLength();
     if (p.z - L / 2 > z + l / 2 + 0.25f) {
-        std::string playerName =
-            SharedMenuData::state().selectedCar ? SharedMenuData::state().selectedCar->name : "";
+        static const std::string none;
+        const std::string& playerName =
+            SharedMenuData::state().selectedCar ? SharedMenuData::state().selectedCar->name : none;
         if (root->gameObject()->name.rfind(playerName, 0) == 0 &&
             root->gameObject()->GetComponent<CarDriveTrain>()) {
             CallOffChangeLine();

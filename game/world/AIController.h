@@ -70,6 +70,7 @@ class AIController : public engine::Behaviour {
     int changeLineChance = 450;
     int wonChanceNo = 448;
     std::vector<int> validLines;
+    mutable std::vector<engine::Collider*> sideFound_, sideHits_;
     bool changeLineLock = false;
     int lineIndex = 0;
     int selectedLine = 0;
@@ -123,7 +124,9 @@ private:
     void CrashSimulation(float yaw);
     engine::Transform* SensorToward(bool largerX) const;
     float OwnLength() const;
-    std::vector<engine::Collider*> SideHits(const engine::Transform& sensor, float r) const;
+    // The cars beside a sensor, in a list kept by the controller (valid until the next call).
+    const std::vector<engine::Collider*>& SideHits(const engine::Transform& sensor, float r) const;
+    void FindChangableLines(int lane);
 
     engine::Routine ReAnimateOpponent();
     void PlayHorn();

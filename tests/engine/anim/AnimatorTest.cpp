@@ -183,3 +183,62 @@ TEST_F(AnimatorTest, TrackTargetsMadeOrRemadeAfterTheStateBeganAreWritten) {
     Step(6);
     EXPECT_GT(again->transform().localPosition.x, 0.0f);
 }
+
+// The animator looks its controller's states, parameters and conditions up once; a controller
+// changed while it runs (a condition added, a parameter declared, another controller put in its
+// place), a state named but never declared and a re-enable that forgets the values all behave
+// as if every name were looked up again each frame.
+TEST_F(AnimatorTest, TransitionsFollowAControllerChangedWhileItRuns) {
+    auto c = AnimatorController::Create("gearbox");
+    c->State("Low", 1, true).State("High", 1, true).State("Top", 1, true)
+        .Transition("Low", "High").When("go", true);
+    auto* go = GameObject::Create("g");
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->controller = c;
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Low");
+
+    // A condition added to the running transition (it also declares a new parameter).
+    c->WhenInt("gear", AnimatorCondition::Mode::Greater, 2);
+    anim->SetBool("go", true);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Low") << "the added gear condition holds it back";
+    anim->SetInteger("gear", 3);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "High");
+
+    // Into a state that was never declared, and out of it again by its name.
+    c->Transition("High", "Lost").OnTrigger("lose").Transition("Lost", "Top").When("found", true);
+    anim->SetTrigger("lose");
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Lost");
+    anim->SetBool("found", true);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Top");
+
+    // Another controller in its place: its own transitions and defaults count from then on.
+    auto other = AnimatorController::Create("other");
+    other->State("Low", 1, true).State("Top", 1, true)
+        .Transition("Top", "Low").WhenFloat("brake", AnimatorCondition::Mode::Less, 0.5f)
+        .Parameter("brake", engine::AnimatorParameter::Type::Float, 1);
+    anim->controller = other;
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Top") << "brake starts at its default of 1";
+    anim->SetFloat("brake", 0.2f);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Low");
+
+    // Re-enabled, it starts over with every parameter at its default.
+    anim->controller = c;
+    anim->setEnabled(false);
+    Step();
+    anim->setEnabled(true);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "Low");
+    Step(3);
+    EXPECT_EQ(anim->currentStateName(), "Low") << "go and gear were forgotten";
+    anim->SetBool("go", true);
+    anim->SetInteger("gear", 5);
+    Step();
+    EXPECT_EQ(anim->currentStateName(), "High");
+}

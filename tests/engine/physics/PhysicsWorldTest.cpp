@@ -343,6 +343,55 @@ TEST_F(PhysicsWorldTest, QueriesIgnoreTriggersUnlessAsked) {
                   .size(),
               2u);
     EXPECT_TRUE(Physics::OverlapBox({0, 0, 20}, {1, 1, 1}).empty());
+
+    // Into a kept list: what was in it before is gone, what the box overlaps is there.
+    std::vector<engine::Collider*> kept(5, nullptr);
+    Physics::OverlapBox({0, 0, 7.5f}, {1, 1, 3}, Quaternion::identity(), kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->gameObject()->name, "wall");
+    Physics::OverlapBox({0, 0, 20}, {1, 1, 1}, Quaternion::identity(), kept);
+    EXPECT_TRUE(kept.empty());
+}
+
+// A ray finds the nearest collider it meets whichever way it points, passes over those beside
+// or behind it, and sees static and moving colliders where their transforms now stand.
+TEST_F(PhysicsWorldTest, RaysFindTheNearestColliderWhicheverWayTheyPoint) {
+    Box("east near", {6, 0, 0}, {1, 1, 1}, false);
+    Box("east far", {12, 0, 0}, {1, 1, 1}, false);
+    Box("west", {-8, 0, 0}, {1, 1, 1}, false);
+    Box("south car", {0, 0, -5}, {2, 2, 2}, true);
+    Box("north east", {5, 5, 5}, {2, 2, 2}, false);
+    Box("up", {0, 9, 0}, {4, 1, 4}, false);
+    FixedStep();
+    struct Case {
+        Vector3 direction;
+        const char* name;  // null: nothing
+        float distance;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, "east near", 5.5f},      {{-1, 0, 0}, "west", 7.5f},
+        {{0, 0, -1}, "south car", 4},        {{0, 1, 0}, "up", 8.5f},
+        {{1, 1, 1}, "north east", 6.9282f},  {{0, -1, 0}, nullptr, 0},
+        {{-1, 0, 1}, nullptr, 0},            {{1, 0.001f, 0}, "east near", 5.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name ? c.name : "nothing");
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, c.direction, hit, 40);
+        ASSERT_EQ(found, c.name != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name, c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+    }
+    // Moved by writing the fields: the static box and the car are hit where they now stand.
+    GameObject::Find("east near")->transform().localPosition.y = 5;
+    GameObject::Find("south car")->transform().localPosition.z = -10;
+    FixedStep();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 40));
+    EXPECT_EQ(hit.collider->gameObject()->name, "east far");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, 40));
+    EXPECT_NEAR(hit.distance, 9, 1e-3);
 }
 
 TEST_F(PhysicsWorldTest, EveryShapeIsSeenWhereItsTransformStands) {

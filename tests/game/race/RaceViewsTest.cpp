@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <cmath>
 #include <set>
 
@@ -67,6 +70,12 @@ TEST_F(RaceViewsTest, TickTockVolumeAndSpeedLabel) {
     EXPECT_EQ(IngameMenu::SpeedText(30, true), "0");
     EXPECT_EQ(IngameMenu::SpeedText(0, false), "30");
     EXPECT_EQ(IngameMenu::SpeedText(30, false), "108");
+    // Rounded as printf's "%.0f" rounds, halves to even included, over the whole speed range.
+    for (float ms = 0; ms < 120; ms += 0.0625f / 3.6f) {
+        char want[64];
+        std::snprintf(want, sizeof want, "%.0f", static_cast<double>(std::max(ms * 3.6f, 30.0f)));
+        ASSERT_EQ(IngameMenu::SpeedText(ms, false), want) << ms;
+    }
 }
 
 TEST_F(RaceViewsTest, EveryTipCanBeShown) {
