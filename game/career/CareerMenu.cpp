@@ -42,7 +42,9 @@ void CareerMenu::Awake() {
 
 void CareerMenu::Start() {
     SetMenuName("CareerMenu", false);
-    if (Car* car = SharedMenuData::GetSelectedCar()) Say(carName, car->GetCarName());
+    // The car's name is the maker's, in Latin letters: shown as it is written.
+    if (Car* car = SharedMenuData::GetSelectedCar())
+        if (carName) carName->setText(car->GetCarName());
 }
 
 void CareerMenu::OnDestroy() {
