@@ -410,7 +410,8 @@ void AddProgressBar() {
     GameObject* root = GameObject::Create("CareerProgressBar");
     root->SetActive(false);
     MakeMenuCanvas(root, 5);
-    GameObject* bar = Ui("Bar", root, {0.5f, 1}, {400, 10}, {-200, -70});
+    // Under the display's top row of boxes and buttons, its captions beneath it, clear of them.
+    GameObject* bar = Ui("Bar", root, {0.5f, 1}, {400, 10}, {-200, -152});
     engine::RectTransform::Of(bar)->anchorMin = engine::RectTransform::Of(bar)->anchorMax = {0.5f, 1};
     engine::RectTransform::Of(bar)->pivot = {0, 0.5f};
     bar->AddComponent<engine::Image>()->color = {1, 1, 1, 0.35f};
@@ -423,9 +424,9 @@ void AddProgressBar() {
     GameObject* car = Ui("Car", bar, {0, 0.5f}, {16, 16});
     car->AddComponent<engine::Image>()->color = {0.3f, 0.7f, 1, 1};
     flags->carRect = engine::RectTransform::Of(car);
-    flags->txtNormalHeader = HudPersian("txtNormalHeader", bar, "پیشرفت مرحله", 20, {300, 30}, {200, 26})->gameObject();
-    flags->txtAverageSpeedLabel = HudPersian("txtAverageSpeedLabel", bar, "میانگین سرعت", 20, {200, 30}, {120, 26})->gameObject();
-    flags->txtAverageSpeed = HudLabel("txtAverageSpeed", bar, "", 22, {100, 30}, {300, 26});
+    flags->txtNormalHeader = HudPersian("txtNormalHeader", bar, "پیشرفت مرحله", 20, {300, 30}, {0, -26})->gameObject();
+    flags->txtAverageSpeedLabel = HudPersian("txtAverageSpeedLabel", bar, "میانگین سرعت", 20, {200, 30}, {40, -26})->gameObject();
+    flags->txtAverageSpeed = HudLabel("txtAverageSpeed", bar, "", 22, {100, 30}, {-100, -26});
     root->SetActive(true);
 }
 
