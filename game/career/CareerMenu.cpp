@@ -90,8 +90,9 @@ void CareerMenu::Update() {
 }
 
 void CareerMenu::TapAt(const engine::Vector2& screen) {
-    for (engine::GameObject* o : engine::EventSystem::RaycastAll(screen))
-        if (o->layer == engine::LayerMask::NameToLayer("UI")) return;
+    // A tap on the interface (a button, the details panel, the bars) is not a tap on the map.
+    // The event system's raycast meets interface elements only, whatever their layer.
+    if (!engine::EventSystem::RaycastAll(screen).empty()) return;
     if (!careerCamera) return;
     const engine::Ray ray = careerCamera->ScreenPointToRay({screen.x, screen.y, 0});
     engine::RaycastHit hit;

@@ -6,6 +6,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/career/CareerBase.h"
 #include "game/career/CareerMenu.h"
@@ -110,6 +113,30 @@ TEST_F(CareerMapWindowTest, TheGaragesShowroomDoesNotShowOnTheMap) {
             differ += with[i].r != without[i].r || with[i].g != without[i].g || with[i].b != without[i].b;
         EXPECT_EQ(differ, 0) << "the showroom floor shows in the map around stage " << stage->careerNumber;
     }
+}
+
+TEST_F(CareerMapWindowTest, ATapOnTheInterfaceOverAPinSelectsNothing) {
+    ASSERT_NE(menu, nullptr);
+    const engine::Vector3 at = PinOnScreen(3);
+    ASSERT_GT(at.z, 0);
+    // A plate of the interface over the pin, as the details panel or a button would stand.
+    engine::GameObject* canvas = engine::GameObject::Create("Overlay");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 50;
+    engine::RectTransform::Of(canvas)->Stretch();
+    engine::GameObject* plate = engine::GameObject::Create("Plate", canvas);
+    auto* rect = engine::RectTransform::Of(plate);
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = {30, 30};
+    rect->anchoredPosition = {at.x - 15, at.y - 15};
+    plate->AddComponent<engine::Image>();
+    Step();
+    menu->TapAt({at.x, at.y});
+    Step(3);
+    EXPECT_EQ(menu->selectedCareer->careerNumber, 1);
+    engine::Object::DestroyImmediate(canvas);
+    menu->TapAt({at.x, at.y});
+    Step(3);
+    EXPECT_EQ(menu->selectedCareer.get(), Stage(3));
 }
 
 TEST_F(CareerMapWindowTest, AHeldPressSelectsNothing) {
