@@ -25,6 +25,7 @@
 #include "game/garage/TopMenu_Buttons.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/WindowManager.h"
 #include "game/world/CarAssembly.h"
 
@@ -281,6 +282,22 @@ void MainMenu::ChangeMenuToShowMenu() {
     ChangeMenuState(true);
     d.menuName = "MainMenu";
     Show(changeCameraObject, true);
+}
+
+void MainMenu::btnCaptureScreen_Click() { StartCoroutine(CaptureScreenHandler()); }
+
+engine::Routine MainMenu::CaptureScreenHandler() {
+    captureScreenCompleted = false;
+    Show(freeCameraMenu, false);
+    Show(freeCameraLogo, true);
+    co_await engine::WaitForSeconds{0.1f};
+    // The picture is taken at the end of this frame: the logo in it, the controls not.
+    if (ScreenShot* shot = screenShot.get()) shot->ShareGarage();
+    else engine::Debug::LogWarning("main menu: no screenshot service in this scene; nothing shared");
+    co_await engine::WaitForSeconds{0.1f};
+    captureScreenCompleted = true;
+    Show(freeCameraLogo, false);
+    Show(freeCameraMenu, true);
 }
 
 void MainMenu::CloseMenu() {

@@ -10,6 +10,7 @@
 
 class Car;
 class LockManager;
+class ScreenShot;
 
 // The garage's main menu (scene "MainMenu"): the car on show with its price or unlock panel,
 // browsing through the whole car list, buying with silver or gold, unlocking early with keys,
@@ -37,6 +38,9 @@ public:
     engine::Ref<engine::GameObject> mainMenu;
     // The free camera: the control that enters it and its own small menu.
     engine::Ref<engine::GameObject> changeCameraObject, freeCameraMenu;
+    // The game's logo, shown in place of the free camera's controls while a picture is taken.
+    engine::Ref<engine::GameObject> freeCameraLogo;
+    engine::Ref<ScreenShot> screenShot;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
     std::string levelIsLowWindow = "NotificationWindow";
@@ -58,6 +62,8 @@ public:
 
     void ChangeMenuState(bool isForce);
     void ChangeMenuToShowMenu();
+    // Shares a picture of the car as the free camera shows it.
+    void btnCaptureScreen_Click();
 
     void btnStart_Click();
     void btnUpgradeMenu_Click();
@@ -68,6 +74,7 @@ public:
 private:
     engine::Routine OpenMenu();
     engine::Routine StartHandler();
+    engine::Routine CaptureScreenHandler();
     void Browse(int step);
     void BuyCar(int buyType);
     void HidePricePanels();

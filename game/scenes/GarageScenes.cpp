@@ -38,6 +38,7 @@
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/SettingMenu.h"
 
 using engine::GameObject;
@@ -211,7 +212,16 @@ void BuildMainMenu(engine::Scene&) {
                                        });
     m->freeCameraMenu = Ui("FreeCameraMenu", root, {0.5f, 0.5f}, {1280, 720});
     MenuButton("btnBack", m->freeCameraMenu.get(), "بازگشت", {200, 70}, {-520, -300}, On(m, &MainMenu::ChangeMenuToShowMenu));
+    MenuButton("btnCaptureScreen", m->freeCameraMenu.get(), "اشتراک تصویر", {220, 70}, {510, -300},
+               On(m, &MainMenu::btnCaptureScreen_Click));
     m->freeCameraMenu->SetActive(false);
+    // The game's name in the corner of a shared picture.
+    m->freeCameraLogo = Ui("FreeCameraLogo", root, {1, 0}, {300, 90}, {-24, 24});
+    m->freeCameraLogo->AddComponent<engine::Image>()->color = {0.06f, 0.07f, 0.12f, 0.8f};
+    HudLabel("txtLogoName", m->freeCameraLogo.get(), "Korvand", 36, {280, 44}, {0, 16});
+    HudPersian("txtLogoTraffic", m->freeCameraLogo.get(), "ترافیک", 26, {280, 36}, {0, -24})->color = {0.95f, 0.6f, 0.2f, 1};
+    m->freeCameraLogo->SetActive(false);
+    m->screenShot = root->AddComponent<ScreenShot>();
     for (auto* p : {&m->onlySilver, &m->onlyGold, &m->silver_GoldPanel, &m->unlockButton}) (*p)->SetActive(false);
     root->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/InterfaceScenes.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -24,11 +26,13 @@
 #include "game/economy/LockManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/IngameMenu.h"
+#include "game/scenes/RaceMenuLook.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/TypedLineLayout.h"
 #include "game/ui/UISoundPlayer.h"
 #include "game/ui/WindowManager.h"
@@ -79,6 +83,31 @@ void QueueTemplate(engine::Ref<GameObject> ResourceManager::*field) {
     ResourceManager* rm = GameManager::state().resourceManager.get();
     if (windows == nullptr || rm == nullptr) return;
     windows->ShowWindow(((*rm).*field).get());
+}
+
+// How long the note on where a share went stays on screen, in seconds.
+constexpr double kSharedNoteSeconds = 5;
+
+// A note along the bottom of the screen: the share was kept in this folder. Long folder names
+// show their end, where the share's own folder stands.
+void ShowSharedInto(const std::string& folder) {
+    using namespace racemenu;
+    if (GameObject* old = GameObject::Find("SharedNote")) engine::Object::Destroy(old);
+    GameObject* root = GameObject::Create("SharedNote");
+    root->SetActive(false);
+    MakeMenuCanvas(root, 90);
+    GameObject* panel = MenuPanel("Panel", root, {1000, 100}, {0, -190});
+    HudPersian("txtShared", panel, "تصویر در این پوشه ذخیره شد", 24, {960, 36}, {0, 22});
+    constexpr std::size_t kShown = 72;
+    std::string shown = folder;
+    if (shown.size() > kShown) {
+        std::size_t from = shown.size() - kShown;
+        while (from < shown.size() && (static_cast<unsigned char>(shown[from]) & 0xC0) == 0x80) ++from;
+        shown = "..." + shown.substr(from);
+    }
+    HudLabel("txtFolder", panel, shown, 20, {960, 32}, {0, -20})->color = {0.72f, 0.8f, 1, 1};
+    root->SetActive(true);
+    engine::Object::Destroy(root, kSharedNoteSeconds);
 }
 }  // namespace
 
@@ -197,6 +226,7 @@ void InterfaceScenes::ConnectLayers() {
         return locks != nullptr ? locks->GetUnlockLevel(type, name) : 0;
     };
     StaticValues::port().trustedClockNow = [] { return platform::TrustedClock::Now(); };
+    ScreenShot::port().showSharedInto = &ShowSharedInto;
     AssetBundleManager::port().billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
     // The billboard picture changes only while no race display is up.
     AssetBundleManager::port().raceDisplayUp = [] {

@@ -3,7 +3,12 @@
 // map menus with the choices they store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/garage/CameraRotate.h"
@@ -17,6 +22,7 @@
 #include "game/garage/TopMenu.h"
 #include "game/garage/TopMenu_Buttons.h"
 #include "game/ui/SettingMenu.h"
+#include "platform/ShareSheet.h"
 #include "tests/support/GarageFixture.h"
 
 namespace {
@@ -197,6 +203,41 @@ TEST_F(GarageMenusTest, TheFreeCameraTurnsTheCarAndTheBackKeyReturnsToTheMenu) {
     EXPECT_EQ(SharedMenuData::state().menuName, "MainMenu");
     EXPECT_TRUE(Shown("MainMenu/Panels/DownMenu/btnStart"));
     EXPECT_EQ(orbit->cameraState, CameraRotate::CameraState::Locked);
+}
+
+// The free camera's picture: the controls give way to the game's logo while it is taken, the
+// share (picture and text) lands in a folder of the data folder, and the player is told which.
+TEST_F(GarageMenusTest, TheFreeCameraSharesAPictureAndSaysWhereItWent) {
+    namespace fs = std::filesystem;
+    OpenGarage();
+    ASSERT_TRUE(Menu());
+    Advance(0.5);
+    Click("MainMenu/Panels/btnFreeCamera");
+    Advance(1.5);
+    Click("MainMenu/FreeCameraMenu/btnCaptureScreen");
+    EXPECT_FALSE(Menu()->captureScreenCompleted);
+    EXPECT_FALSE(Shown("MainMenu/FreeCameraMenu"));
+    EXPECT_TRUE(Shown("MainMenu/FreeCameraLogo"));
+    Advance(0.5);
+    EXPECT_TRUE(Menu()->captureScreenCompleted);
+    EXPECT_TRUE(Shown("MainMenu/FreeCameraMenu/btnBack"));
+    EXPECT_FALSE(Shown("MainMenu/FreeCameraLogo"));
+
+    std::vector<fs::path> shares;
+    for (const auto& e : fs::directory_iterator(platform::ShareSheet::OutboxFolder())) shares.push_back(e.path());
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_GT(fs::file_size(shares[0] / "KorvandTraffic.png"), 0u);
+    std::ostringstream text;
+    text << std::ifstream(shares[0] / "text.txt").rdbuf();
+    EXPECT_NE(text.str().find("?ad=ShareGarage"), std::string::npos) << text.str();
+    engine::GameObject* note = engine::GameObject::Find("SharedNote/Panel/txtFolder");
+    ASSERT_TRUE(note) << "the player is not told where the share went";
+    const std::string shown = note->GetComponent<engine::Text>()->text();
+    const std::string name = shares[0].filename().string();
+    EXPECT_EQ(shown.substr(shown.size() - name.size()), name);
+    // The note goes by itself.
+    Advance(6);
+    EXPECT_FALSE(engine::GameObject::Find("SharedNote"));
 }
 
 TEST_F(GarageMenusTest, AOneCarListShowsNoArrows) {
