@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,11 @@ public:
     // The game's logo, shown in place of the free camera's controls while a picture is taken.
     engine::Ref<engine::GameObject> freeCameraLogo;
     engine::Ref<ScreenShot> screenShot;
+    // The panels' animations: the browse arrows fade in and out ("FadeIn", "FadeOut"), the
+    // bottom buttons, the centre panel and the car's stats grow and shrink ("active",
+    // "deactive"; the stats "diactive"), the free camera's controls fade. Each may be missing.
+    engine::Ref<engine::Animator> previousCarAnim, nextCarAnim, downMenuAnim, centerMenuAnim, carStatAnim,
+        freeCameraAnim;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
     std::string levelIsLowWindow = "NotificationWindow";
@@ -49,6 +55,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void SetMenu() override;
     void CloseMenu() override;
 
@@ -75,6 +82,18 @@ private:
     engine::Routine OpenMenu();
     engine::Routine StartHandler();
     engine::Routine CaptureScreenHandler();
+    // The bottom buttons' grow and shrink, one at a time.
+    engine::Coroutine groupUpRoutine, groupDownRoutine;
+    engine::Routine GroupUp();
+    engine::Routine GroupDown();
+    void Grow();
+    void Shrink();
+    // The panels' show and hide.
+    engine::Coroutine showMenuRoutin, hideMenuRoutin;
+    engine::Routine ShowMenu(bool hideFreeCamera);
+    engine::Routine HideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera);
+    void StartShowMenu(bool hideFreeCamera);
+    void StartHideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera);
     void Browse(int step);
     void BuyCar(int buyType);
     void HidePricePanels();
