@@ -10,7 +10,11 @@
 #include "game/career/CareerBase.h"
 #include "game/career/CareerDetailPosCorrection.h"
 #include "game/career/CareerPin.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/Car.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/RaceText.h"
@@ -43,8 +47,16 @@ void CareerMenu::Awake() {
 void CareerMenu::Start() {
     SetMenuName("CareerMenu", false);
     // The car's name is the maker's, in Latin letters: shown as it is written.
-    if (Car* car = SharedMenuData::GetSelectedCar())
+    if (Car* car = SharedMenuData::GetSelectedCar()) {
         if (carName) carName->setText(car->GetCarName());
+        // The maker's badge: the first of the resource manager's logos under the maker's name.
+        if (engine::Image* logo = carLogo ? carLogo->GetComponent<engine::Image>() : nullptr) {
+            ResourceManager* rm = GameManager::state().resourceManager.get();
+            const AssetLoader* found = rm ? ResourceManager::Find(rm->companyLogos, car->GetCompanyName()) : nullptr;
+            logo->sprite = found ? found->GetAsset<engine::Sprite>() : nullptr;
+            logo->setEnabled(logo->sprite != nullptr);
+        }
+    }
 }
 
 void CareerMenu::OnDestroy() {

@@ -338,6 +338,9 @@ void BuildCareerMenu(engine::Scene&) {
     menu->txtHighScore = captioned("txtHighScore", "رکورد");
     menu->txtRecomendedPower = captioned("txtRecomendedPower", "قدرت پیشنهادی");
     menu->txtCarPower = captioned("txtCarPower", "قدرت ماشین");
+    // The car: the maker's badge beside its name.
+    menu->carLogo = Ui("CarLogo", left, {0.5f, 0.5f}, {36, 36}, {-145, y});
+    menu->carLogo->AddComponent<engine::Image>()->raycastTarget = false;
     menu->carName = row("carName", 20);
     menu->txtGameModeDirection = captioned("txtGameModeDirection", "جاده");
     menu->txtMapName = captioned("txtMapName", "نقشه");

@@ -1,6 +1,7 @@
 #include "game/scenes/InterfaceScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/AcpectRatioManager.h"
 #include "game/core/AssetBundleManager.h"
 #include "game/core/Car.h"
@@ -27,6 +29,7 @@
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/IngameMenu.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/art/CompanyLogoArt.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
 #include "game/ui/BaseMenu.h"
@@ -144,7 +147,7 @@ void InterfaceScenes::SetSoundAssets(GameSoundController& s) {
 
 void InterfaceScenes::AddServices(GameObject* manager) {
     if (manager == nullptr) return;
-    GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>();
+    GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>()->companyLogos = CompanyLogos();
     GameObject::Create("WindowManager", manager)->AddComponent<WindowManager>();
 
     // The click blocker: a clear full-screen cover in front of every screen.
@@ -172,6 +175,12 @@ void InterfaceScenes::AddServices(GameObject* manager) {
     ratios->aspectRatio = {{"4-3", 4.0f / 3}, {"3-2", 1.5f}, {"16-10", 1.6f}, {"16-9", 16.0f / 9},
                            {"18-9", 2.0f}, {"18.5-9", 18.5f / 9}, {"19.5-9", 19.5f / 9}};
     GameObject::Create("AssetBundleManager", manager)->AddComponent<AssetBundleManager>();
+}
+
+std::vector<AssetLoader> InterfaceScenes::CompanyLogos() {
+    std::vector<AssetLoader> list;
+    for (const auto& logo : CompanyLogoArt::Logos()) list.emplace_back("", logo->name, logo);
+    return list;
 }
 
 void InterfaceScenes::Register() {
