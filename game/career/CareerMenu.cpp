@@ -15,9 +15,11 @@
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/RaceText.h"
+#include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
 
 namespace {
@@ -235,6 +237,26 @@ void CareerMenu::btnStart_Click() {
     selectedCareer->SetActiveCareer();
     if (auto* s = Sound()) s->PlayStartRace();
     StartCoroutine(StartRoutine());
+}
+
+void CareerMenu::btnNextStep_Click(bool forward) {
+    if (lockClick) return;
+    lockClick = true;
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(0.3f);
+    if (auto* s = Sound()) s->PlayStartRace();
+    StartCoroutine(NextStepRoutine(forward));
+}
+
+engine::Routine CareerMenu::NextStepRoutine(bool forward) {
+    co_await engine::NextFrame{};
+    if (forward) {
+        const bool career = StaticValues::gameMode == StaticValues::GameMode::career;
+        SceneManagerPro::LoadSceneAsync(career ? "CareerMenu" : "SelectMapMenu", engine::LoadSceneMode::Additive);
+    } else {
+        SceneManagerPro::LoadSceneAsync("TopMenu_Buttons", engine::LoadSceneMode::Additive);
+        SceneManagerPro::LoadSceneAsync("MainMenu", engine::LoadSceneMode::Additive);
+    }
+    SceneManagerPro::UnloadScene("SelectGameModeMenu");
 }
 
 engine::Routine CareerMenu::StartRoutine() {
