@@ -1,7 +1,7 @@
 // korvand: the game. Opens the first scene and runs the main loop, in a window when a
 // display exists, headless otherwise.
 //   korvand [--headless] [--frames N | --seconds S] [--data DIR] [--settings FILE]
-//           [--race endless|time-trial|free-ride [--road one-way|two-way] [--map 1-4] [--night]]
+//           [--race endless|time-trial|free-ride|local-event [--road one-way|two-way] [--map 1-4] [--night]]
 // With --race the game drives straight from the garage into a race once start-up is done,
 // as the map menu would start it.
 // Exit codes: 0 a run that ended as asked; 1 the game could not run (the data folder, a copy
@@ -48,6 +48,8 @@
 #include "game/race/PlayerScore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameState.h"
+#include "game/social/EventManager.h"
+#include "game/social/LocalEventPanel.h"
 #include "game/ui/NotificationWindow.h"
 
 namespace {
@@ -58,7 +60,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvand [--headless] [--frames N | --seconds S] [--data DIR] "
                  "[--settings FILE]\n"
-                 "               [--race endless|time-trial|free-ride [--road one-way|two-way] "
+                 "               [--race endless|time-trial|free-ride|local-event [--road one-way|two-way] "
                  "[--map 1-4] [--night]]\n");
 }
 
@@ -247,6 +249,23 @@ std::string SettingsProblem() {
 bool StartRaceWhenReady(const RaceChoice& c) {
     if (!SplashScreen::state().startupDone) return false;
     if (engine::SceneManager::GetActiveScene().name() != "CarGarage") return false;
+    if (c.mode == StaticValues::GameMode::clubLocalEvent) {
+        // The local event form's test race: a near-miss event of a minute on the asked road,
+        // raced with the selected car and sent nowhere.
+        EventManager* events = EventManager::Get();
+        if (events == nullptr) return false;
+        EventBase data;
+        data.serverEventName = "test";
+        data.eventType = EventBase::EventType::NearMiss;
+        data.eventTime = 60;
+        data.map = c.map;
+        data.light = c.light;
+        data.direction = c.direction;
+        if (!events->CreateLocalEvent(data)) return false;
+        LocalEventPanel::state().isComeFromTestLocalEvent = true;
+        events->StartRace(StaticValues::GameMode::clubLocalEvent);
+        return true;
+    }
     SelectMap* menu = engine::GameObject::FindObjectOfType<SelectMap>();
     static bool menuAsked = false;
     if (menu == nullptr) {
@@ -299,7 +318,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& o) {
             if (v == "endless") c.mode = Mode::endless;
             else if (v == "time-trial") c.mode = Mode::timeTrail;
             else if (v == "free-ride") c.mode = Mode::freeRide;
-            else return refuse("--race " + v + ": the race is endless, time-trial or free-ride");
+            else if (v == "local-event") c.mode = Mode::clubLocalEvent;
+            else return refuse("--race " + v + ": the race is endless, time-trial, free-ride or local-event");
             o.race = c;
             o.raceNamed = true;
         } else if (a == "--road") {

@@ -14,6 +14,10 @@ namespace platform {
 std::string ShareSheet::OutboxFolder() { return ServiceFolder::Resolve("share.outbox", "outbox"); }
 
 std::string ShareSheet::Share(const std::string& text, const std::string& filePath) {
+    return Share(text, filePath, "");
+}
+
+std::string ShareSheet::Share(const std::string& text, const std::string& filePath, const std::string& mimeType) {
     const fs::path outbox = OutboxFolder();
     // One folder per share, named by its time and a counter so that two in one second differ.
     std::string stamp = ServiceFolder::UtcNow();
@@ -47,6 +51,10 @@ std::string ShareSheet::Share(const std::string& text, const std::string& filePa
                 return "";
             }
         }
+    }
+    if (!mimeType.empty() && !ServiceFolder::WriteAtomically((folder / "type.txt").string(), mimeType)) {
+        fs::remove_all(folder, ec);
+        return "";
     }
     engine::Debug::Log("shared into " + folder.string());
     return folder.string();

@@ -12,6 +12,9 @@ public:
     // "" (logged) when nothing could be written; a missing attachment is logged and the text is
     // shared alone.
     static std::string Share(const std::string& text, const std::string& filePath);
+    // The same, naming the file's type (a MIME type such as "image/jpeg") as the phone's share
+    // sheet is told it; the type is kept beside the text as "type.txt".
+    static std::string Share(const std::string& text, const std::string& filePath, const std::string& mimeType);
     static std::string OutboxFolder();
 };
 

@@ -48,7 +48,9 @@ public:
     std::vector<UpgradeDelay> completedUpgrades;
     float fullUpgradeCarTime = -1;
     int fullUpgradeCarId = -1;
-    UpgradeItem* selectedUpgradeItem = nullptr;
+    // The item whose waiting level the delayed-upgrade window talks about; the window may
+    // outlive the menu, so it is held weakly.
+    engine::Ref<UpgradeItem> selectedUpgradeItem;
 
     void Start() override;
     engine::Routine StartRoutine();

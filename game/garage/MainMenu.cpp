@@ -23,6 +23,7 @@
 #include "game/garage/GraffitiMenu.h"
 #include "game/garage/TopMenu.h"
 #include "game/garage/TopMenu_Buttons.h"
+#include "game/garage/UpgradeMenuPanel.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
 #include "game/ui/ScreenShot.h"
@@ -245,6 +246,7 @@ void MainMenu::SetCenterMenu() {
     const int index = d.selectedCarIndex;
     if (index >= 0 && index < count) {
         Car& car = d.cars[static_cast<std::size_t>(index)];
+        if (UpgradeMenuPanel* stats = upgradeMenuPanel.get()) stats->SetUpgradeAmount(car, true);
         if (car.owned) {
             if (!isMenuClosed) Grow();
             HidePricePanels();

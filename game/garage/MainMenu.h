@@ -12,6 +12,7 @@
 class Car;
 class LockManager;
 class ScreenShot;
+class UpgradeMenuPanel;
 
 // The garage's main menu (scene "MainMenu"): the car on show with its price or unlock panel,
 // browsing through the whole car list, buying with silver or gold, unlocking early with keys,
@@ -47,6 +48,8 @@ public:
     // "deactive"; the stats "diactive"), the free camera's controls fade. Each may be missing.
     engine::Ref<engine::Animator> previousCarAnim, nextCarAnim, downMenuAnim, centerMenuAnim, carStatAnim,
         freeCameraAnim;
+    // The statistics panel of the car on show.
+    engine::Ref<UpgradeMenuPanel> upgradeMenuPanel;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
     std::string levelIsLowWindow = "NotificationWindow";

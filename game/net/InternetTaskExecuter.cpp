@@ -220,7 +220,7 @@ void InternetTaskExecuter::ClubLogin(NetCallback callback) {
 }
 
 void InternetTaskExecuter::SearchClub(const std::string& clubName, NetCallback callback) {
-    Club("SearchClub," + clubName, std::move(callback));
+    Club("SearchClub," + Valid(clubName), std::move(callback));
 }
 void InternetTaskExecuter::GetRandomClubs(NetCallback callback) {
     Club("GetRandomClubs," + Int(StaticValues::level), std::move(callback));

@@ -122,11 +122,11 @@ public:
     template <class EventBase>
     void CreateLocalClubEvent(const std::string& clubId, const EventBase& eventData, NetCallback callback) {
         const std::vector<std::string> fields = {
-            UserId(), clubId, Text(eventData.serverEventName), Name(eventData.eventType),
+            UserId(), clubId, Valid(eventData.serverEventName), Name(eventData.eventType),
             Single(eventData.eventTime), Int(eventData.eventDuration), Name(eventData.map),
             Name(eventData.light), Name(eventData.direction), Single(eventData.leftSideDensity),
             Single(eventData.rightSideDensity), Single(eventData.masevaSpeed),
-            Single(eventData.nearMissPrizeTime), Text(eventData.requiredCarName),
+            Single(eventData.nearMissPrizeTime), Valid(eventData.requiredCarName),
             Name(eventData.entryType), Int(eventData.entryPrice)};
         std::string text = "CreateLocalClubEvent";
         for (const auto& f : fields) text += "," + f;

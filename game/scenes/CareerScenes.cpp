@@ -51,6 +51,11 @@
 #include "game/career/CareerStageData.h"
 #include "game/career/MissionCompleteWindow.h"
 #include "game/career/MissionMenu.h"
+#include "game/career/MissionCustomizeCar.h"
+#include "game/career/MissionSpendCoin.h"
+#include "game/career/MissionSpendKey_PartialSave.h"
+#include "game/career/MissionTotalPlayInMode_PartialSave.h"
+#include "game/career/MissionUpgradeCar.h"
 #include "game/core/GameManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/ui/WindowManager.h"
@@ -88,6 +93,49 @@ RaceCounterMission* AddKind(engine::GameObject& root, const std::string& kind) {
     if (kind == "MissionDistanceInMap_PartialSave") return root.AddComponent<MissionDistanceInMap_PartialSave>();
     if (kind == "MissionContinueGameAfterCrash") return root.AddComponent<MissionContinueGameAfterCrash>();
     if (kind == "MissionContinueGameAfterCrash_PartialSave") return root.AddComponent<MissionContinueGameAfterCrash_PartialSave>();
+    return nullptr;
+}
+
+// The kinds counted outside a race: a whole goal and, for some, a setting of their own:
+// the customisation screen (random, anything, plate, rim, spoiler, suspention, decal) or the
+// game mode (random, career, endless, timeTrail, dailyBonus).
+MissionBase* AddGarageKind(engine::GameObject& root, const std::string& kind, int goal, const std::string& s,
+                           bool& settingTaken) {
+    settingTaken = s.empty();
+    if (kind == "MissionUpgradeCar") {
+        auto* m = root.AddComponent<MissionUpgradeCar>();
+        m->neededValue = goal;
+        return m;
+    }
+    if (kind == "MissionCustomizeCar") {
+        auto* m = root.AddComponent<MissionCustomizeCar>();
+        m->neededChange = goal;
+        if (!s.empty()) settingTaken = MissionCustomizeCar::ParseCustomizeType(s, m->customizeType);
+        return m;
+    }
+    if (kind == "MissionSpendCoin") {
+        auto* m = root.AddComponent<MissionSpendCoin>();
+        m->neededCoin = goal;
+        return m;
+    }
+    if (kind == "MissionSpendKey_PartialSave") {
+        auto* m = root.AddComponent<MissionSpendKey_PartialSave>();
+        m->neededKey = goal;
+        return m;
+    }
+    if (kind == "MissionTotalPlayInMode_PartialSave") {
+        auto* m = root.AddComponent<MissionTotalPlayInMode_PartialSave>();
+        m->neededPlayNumber = goal;
+        using M = StaticValues::GameMode;
+        const std::pair<const char*, M> modes[] = {{"random", M::random}, {"career", M::career}, {"endless", M::endless},
+                                                   {"timeTrail", M::timeTrail}, {"dailyBonus", M::dailyBonus}};
+        for (const auto& [name, mode] : modes)
+            if (s == name) {
+                m->gameMode = mode;
+                settingTaken = true;
+            }
+        return m;
+    }
     return nullptr;
 }
 
@@ -171,7 +219,16 @@ void CareerScenes::LoadMissionPacks(MissionManager& manager, const std::string& 
             for (const PackLine& p : lines) {
                 RaceCounterMission* m = AddKind(root, p.kind);
                 if (!m) {
-                    engine::Debug::LogError("missions: a pack names an unknown kind: " + p.kind);
+                    const int whole = static_cast<int>(p.goal);
+                    bool settingTaken = false;
+                    MissionBase* g = whole == p.goal ? AddGarageKind(root, p.kind, whole, p.setting, settingTaken) : nullptr;
+                    if (!g) {
+                        engine::Debug::LogError("missions: a pack names an unknown kind or a goal it cannot take: " + p.kind);
+                        continue;
+                    }
+                    g->skipType = p.gold ? MissionBase::SkipType::goldCoin : MissionBase::SkipType::silverCoin;
+                    g->skipPrice = p.price;
+                    if (!settingTaken) engine::Debug::LogError("missions: " + p.kind + " takes no setting " + p.setting);
                     continue;
                 }
                 m->goal = p.goal;
@@ -355,6 +412,7 @@ void BuildCareerMenu(engine::Scene&) {
     menu->playButton_HardMode->SetActive(false);
     menu->playButton_LockMode->SetActive(false);
     MenuButton("btnBack", root, "بازگشت", {180, 60}, {220, -290}, On(menu, &CareerMenu::btnBack_Click));
+    MenuButton("btnUpgradeCar", root, "ارتقا", {180, 60}, {20, -290}, On(menu, &CareerMenu::btnUpgradeCar_Click));
     GameObject* detail = Ui("CareerDetailPanel", root, {0, 0}, {10, 10});
     menu->careerDetailPanel = &detail->transform();
     root->SetActive(true);

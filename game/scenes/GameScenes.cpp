@@ -1,4 +1,5 @@
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/CustomizeScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 
 #include "engine/core/GameObject.h"
@@ -15,9 +16,13 @@
 #include "game/scenes/ArtScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/LoadingScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 
 namespace {
 
@@ -36,6 +41,8 @@ void BuildSplashScreen(engine::Scene&) {
     CareerScenes::AddServices(manager);
     GarageScenes::AddServices(manager);
     SocialScenes::AddServices(manager);
+    ClubViewScenes::AddServices(manager);
+    EventScenes::AddServices(manager);
 
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* start = splash->AddComponent<SplashScreen>();
@@ -59,6 +66,7 @@ void GameScenes::RegisterAll() {
     EconomyScenes::Register();
     // The garage, its menus and the way back from a race.
     GarageScenes::Register();
+    UpgradeScenes::Register();
     RaceScenes::Register();
     AppWindowScenes::Register();
     InterfaceScenes::Register();
@@ -67,4 +75,8 @@ void GameScenes::RegisterAll() {
     CareerScenes::Register();
     LoadingScenes::Register();
     SocialScenes::Register();
+    ClubScenes::Register();
+    ClubViewScenes::Register();
+    CustomizeScenes::Register();
+    EventScenes::Register();
 }

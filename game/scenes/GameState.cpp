@@ -1,4 +1,5 @@
 #include "game/scenes/GameState.h"
+#include "game/scenes/CustomizeScenes.h"
 
 #include "game/scenes/CareerScenes.h"
 
@@ -22,11 +23,15 @@
 #include "game/scenes/AppWindowScenes.h"
 #include "game/scenes/EconomyScenes.h"
 #include "game/scenes/GarageScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 #include "game/scenes/InterfaceScenes.h"
 #include "game/scenes/RaceMenuScenes.h"
 #include "game/scenes/RaceScenes.h"
 #include "game/scenes/RaceWindowScenes.h"
 #include "game/scenes/SocialScenes.h"
+#include "game/scenes/ClubScenes.h"
+#include "game/scenes/ClubViewScenes.h"
+#include "game/scenes/EventScenes.h"
 #include "game/world/CarAssembly.h"
 #include "game/world/RaceHooks.h"
 #include "game/world/WorldLayers.h"
@@ -95,6 +100,12 @@ void GameState::ConnectLayers() {
     CareerScenes::ConnectLayers();
     // The profile, the account and the leaderboards.
     SocialScenes::ConnectLayers();
+    // The clubs: the club logos and the garage return to the hub.
+    ClubScenes::ConnectLayers();
+    // The club views and the account windows.
+    ClubViewScenes::ConnectLayers();
+    // The club events: what the race and the loading scene ask of the active run.
+    EventScenes::ConnectLayers();
     // Start-up: what the player is told, the wallet's delegates and the server tasks.
     SplashScreen::port().tellPlayer = &TellPlayer;
     // The finish menu is up when it tells: the notice comes at once, and closing it goes back
@@ -117,4 +128,6 @@ void GameState::ConnectLayers() {
     };
     // The garage: its bars and tabs for the earlier layers, the wallet's balances on the bar.
     GarageScenes::ConnectLayers();
+    UpgradeScenes::ConnectLayers();
+    CustomizeScenes::ConnectLayers();
 }

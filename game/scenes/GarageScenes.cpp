@@ -43,6 +43,8 @@
 #include "game/race/FinishGameMenu.h"
 #include "game/scenes/RaceMenuLook.h"
 #include "game/ui/ScreenShot.h"
+#include "game/scenes/UpgradeScenes.h"
+#include "game/garage/UpgradeCompleteManager.h"
 #include "game/ui/SettingMenu.h"
 
 using engine::GameObject;
@@ -101,6 +103,8 @@ void BuildGarage(engine::Scene&) {
     auto* garage = root->AddComponent<CarGarageMenu>();
     // The showroom's materials keep the shader the model builder gave them.
     root->AddComponent<GarageOptimizer>();
+    // Finished timed upgrades are announced in the garage.
+    root->AddComponent<UpgradeCompleteManager>();
     // The banner over the showroom: the car's maker and name.
     GameObject* canvas = Root("Graffiti", 1);
     auto* banner = canvas->AddComponent<GraffitiMenu>();
@@ -300,6 +304,7 @@ void BuildMainMenu(engine::Scene&) {
     HudPersian("txtLogoTraffic", m->freeCameraLogo.get(), "ترافیک", 26, {280, 36}, {0, -24})->color = {0.95f, 0.6f, 0.2f, 1};
     m->freeCameraLogo->SetActive(false);
     m->screenShot = root->AddComponent<ScreenShot>();
+    UpgradeScenes::AddStatisticsPanel(panels, *m);
     for (auto* p : {&m->onlySilver, &m->onlyGold, &m->silver_GoldPanel, &m->unlockButton}) (*p)->SetActive(false);
     root->SetActive(true);
 }

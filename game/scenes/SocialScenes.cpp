@@ -323,6 +323,7 @@ void BuildProfileMenu(engine::Scene&) {
     auto* general = generalPanel->AddComponent<GeneralProfileMenu>();
     menu->gProfile = general;
     general->generalPanel = generalPanel;
+    general->deleteProfileWindow = engine::Prefabs::Get("DeleteProfileWindow");
     engine::Ref<GeneralProfileMenu> g(general);
     auto onGeneral = [g](void (GeneralProfileMenu::*f)()) {
         return [g, f] {

@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TextMesh.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -24,6 +25,7 @@
 #include "game/core/CarStatic.h"
 #include "game/world/OpponentLightController.h"
 #include "game/world/RaceHooks.h"
+#include "game/world/IntriorColorManager.h"
 #include "game/world/TouchUserController.h"
 
 using engine::GameObject;
@@ -93,8 +95,18 @@ void FitRim(const Car& car, GameObject* visualWheel, Transform& anchor, const st
     rim->transform().localPosition = Vector3::zero();
     rim->transform().localRotation = Quaternion::Euler(0, turn, 0);
     rim->transform().localScale = {scale, scale, scale};
-    if (name.find(' ') == std::string::npos)  // a shared rim takes the car's rim size
-        rim->transform().localScale = {car.rimWidth * scale, car.rimRadius * scale, car.rimRadius * scale};
+    if (name.find(' ') == std::string::npos) {  // a shared rim takes the car's rim size
+        // The record knows the size once the body's data was read; else the model's own data.
+        float radius = car.rimRadius, width = car.rimWidth;
+        if (radius <= 0 || width <= 0) {
+            Transform* root = visualWheel->transform().root();
+            if (auto* body = root ? root->gameObject()->GetComponentInChildren<CarStatic>(true) : nullptr) {
+                radius = body->rimRadius;
+                width = body->rimWidth;
+            }
+        }
+        rim->transform().localScale = {width * scale, radius * scale, radius * scale};
+    }
 }
 
 void MountSpoiler(Transform& anchor, const std::string& spoilerName) {
@@ -286,7 +298,10 @@ GameObject* CarAssembly::InstanciateRaceCar(Car& car, Transform* playerPos, cons
 void CarAssembly::SetPlate(const Car& car, GameObject* carObject, bool) {
     // The plate meshes carry the plate text as their objects' names until 3D text is drawn.
     for (Transform* t : Descendants(carObject))
-        if (t->gameObject()->CompareTag("Plate")) t->gameObject()->name = "Plate " + car.carPlate;
+        if (t->gameObject()->CompareTag("Plate")) {
+            t->gameObject()->name = "Plate " + car.carPlate;
+            if (auto* text = t->gameObject()->GetComponent<engine::TextMesh>()) text->setText(car.carPlate);
+        }
 }
 
 void CarAssembly::RefreshRims(Car& car, GameObject* carObject, const std::string& tireName) {
@@ -382,8 +397,8 @@ void CarAssembly::SetMaterial(engine::Renderer& renderer, const Car& car, int co
 }
 
 void CarAssembly::RefreshColor(Car& car, GameObject* carObject, bool isRaceCar) {
-    if (port().refreshRimColor) port().refreshRimColor(car);
-    if (port().refreshSpoilerColor) port().refreshSpoilerColor(car);
+    if (port().refreshRimColor) port().refreshRimColor(car, carObject);
+    if (port().refreshSpoilerColor) port().refreshSpoilerColor(car, carObject);
     for (Transform* t : Descendants(carObject)) {
         auto* r = t->gameObject()->GetComponent<engine::Renderer>();
         if (!r) continue;
@@ -410,4 +425,106 @@ void CarAssembly::ChangeWindowColor(Car& car, int colorId, const std::string& sh
     SetMaterial(*r, car, colorId, kGarageWindowAlpha, "none", shader);
     ExecDbQuery::UpdateWindowColor(colorId, car.id);
     car.windowColorId = colorId;
+}
+
+namespace {
+
+void PaintPart(engine::Renderer& r, int colorId, bool spoiler) {
+    auto m = r.material();  // the renderer's own copy: the part's template stays as it was
+    if (!m) return;
+    m->setShader(engine::Shader::Find(CarAssembly::kOpaquePaint));
+    engine::Color c = CarAssembly::ColorOf(colorId == 0 ? 10 : colorId);
+    c.a = 1;
+    m->SetColor("_Color", c);
+    m->SetColor("_DiffuseColor", c);
+    m->SetFloat("_MatCapLookupIntensity", 1);
+    if (spoiler) m->SetFloat("_ReflectionStrength", 0.2f);
+}
+
+bool IsStock(const std::string& partName, const char* stock) { return LastWord(partName) == stock; }
+
+}  // namespace
+
+void CarAssembly::PaintRims(GameObject* carObject, int colorId) {
+    for (Transform* t : Descendants(carObject))
+        if (t->gameObject()->CompareTag("Rim"))
+            if (auto* r = t->gameObject()->GetComponent<engine::Renderer>()) PaintPart(*r, colorId, false);
+}
+
+void CarAssembly::PaintSpoiler(GameObject* carObject, const std::string& spoilerName, int colorId) {
+    if (IsStock(spoilerName, "Spoiler1")) return;
+    for (Transform* t : Descendants(carObject))
+        if (t->gameObject()->CompareTag("Spoiler"))
+            if (auto* r = t->gameObject()->GetComponent<engine::Renderer>()) {
+                PaintPart(*r, colorId, true);
+                return;
+            }
+}
+
+void CarAssembly::ChangeRimColor(Car& car, const std::string& browsedRimName, int colorId, const std::string&) {
+    if (IsStock(browsedRimName, "Tire1")) return;
+    const int stockId = ExecDbQuery::LoadRimByTireName(car.GetCarName() + " Tire1").at(0).ToInt32();
+    ExecDbQuery::UpdateRimColor(colorId, car.id, stockId);
+    car.rimColorId = colorId;
+    PaintRims(SharedMenuData::state().selectedCar.get(), colorId);
+}
+
+void CarAssembly::ChangeSpoilerColor(Car& car, const std::string& browsedSpoilerName, int colorId, const std::string&) {
+    if (IsStock(browsedSpoilerName, "Spoiler1")) return;
+    const int stockId = ExecDbQuery::LoadSpoilerByName(car.GetCarName() + " Spoiler1").at(0).ToInt32();
+    ExecDbQuery::UpdateSpoilerColor(colorId, car.id, stockId);
+    car.spoilerColorId = colorId;
+    PaintSpoiler(SharedMenuData::state().selectedCar.get(), browsedSpoilerName, colorId);
+}
+
+void CarAssembly::ChangeDecalColor(Car& car, bool browsedIsColorable, int colorId, const std::string& shader) {
+    const int noneId = ExecDbQuery::LoadDecalByName("none", car.id).at(0).ToInt32();
+    ExecDbQuery::UpdateDecalColor(colorId, car.id, noneId);
+    car.decalColorId = colorId;
+    if (!browsedIsColorable) return;
+    auto m = GetMaterial(SharedMenuData::state().selectedCar.get(), "CarBody");
+    if (!m) return;
+    m->setShader(engine::Shader::Find(shader));
+    SetDecalColor(*m, colorId);
+}
+
+void CarAssembly::ChangeIntriorColor(Car& car, int colorId) {
+    if (auto* manager = dynamic_cast<IntriorColorManager*>(car.intriorColorManager.get()))
+        manager->SetIntriorColor(colorId);
+}
+
+void CarAssembly::RefreshClubCarColor(Car& car, GameObject* carObject) {
+    if (!carObject) return;
+    for (Transform* t : Descendants(carObject)) {
+        auto* r = t->gameObject()->GetComponent<engine::Renderer>();
+        if (!r) continue;
+        if (t->gameObject()->CompareTag("CarBody")) {
+            auto m = r->material();
+            SetColor(*m, kOpaquePaint, car.colorId, 1);
+            SetDecal(*m, car.decalName, car.decalColorId);
+        } else if (t->gameObject()->CompareTag("Window")) {
+            SetColor(*r->material(), kTransparentPaint, car.windowColorId, kGarageWindowAlpha);
+        }
+    }
+    PaintSpoiler(carObject, car.spoilerName, car.spoilerColorId);
+    if (!IsStock(car.tireName, "Tire1")) PaintRims(carObject, car.rimColorId);
+    if (auto* interior = carObject->GetComponentInChildren<IntriorColorManager>(true)) {
+        auto owned = car.GetOwnedIntriorColorsId();
+        int id = interior->intriorColorId;
+        if (!owned.empty()) id = std::atoi(owned.front().c_str());
+        interior->intriorColorId = id;
+        interior->SetIntriorColor(id);
+    }
+}
+
+void CarAssembly::RefreshAllItems(Car& car, GameObject* carObject) {
+    car.LoadCar(true);
+    if (!carObject) return;
+    RefreshRims(car, carObject, car.tireName);
+    RefreshSpoiler(car, carObject, car.spoilerName);
+    RefreshColor(car, carObject, false);
+    SetPlate(car, carObject, false);
+    if (Transform* model = FirstTagged(carObject, "CarModel"))
+        model->localPosition = {model->localPosition.x, -car.carHeight, model->localPosition.z};
+    if (auto* interior = carObject->GetComponentInChildren<IntriorColorManager>(true)) interior->InitIntriorColorId(true);
 }

@@ -65,6 +65,27 @@ public:
     // The colour row as red, green, blue 0..1 (white for a missing or damaged row).
     static engine::Color ColorOf(int colorId);
 
+    // Part paint on one model: every renderer tagged "Rim" (every "Spoiler" renderer but the
+    // stock lip's) gets its own copy of its material in the colour, so two cars wearing the
+    // same rim keep their own colours. A colour id 0 paints as 10.
+    static void PaintRims(engine::GameObject* carObject, int colorId);
+    static void PaintSpoiler(engine::GameObject* carObject, const std::string& spoilerName, int colorId);
+    // The colour choices of the customisation screens on the model on show. A car's rims share
+    // one colour, stored on every rim row but the stock "Tire1" (spoilers: but "Spoiler1";
+    // decals: every colourable one), and repainted; nothing happens while the browsed part is
+    // the stock one. A decal that is not colourable keeps its own print colour.
+    static void ChangeRimColor(Car& car, const std::string& browsedRimName, int colorId, const std::string& shader);
+    static void ChangeSpoilerColor(Car& car, const std::string& browsedSpoilerName, int colorId,
+                                   const std::string& shader);
+    static void ChangeDecalColor(Car& car, bool browsedIsColorable, int colorId, const std::string& shader);
+    // Previews an interior colour through the car's interior paint; nothing is stored.
+    static void ChangeIntriorColor(Car& car, int colorId);
+    // Another player's car, painted from the record alone (body, windows, decal, spoiler and
+    // rims); nothing is read from or written to this player's part rows.
+    static void RefreshClubCarColor(Car& car, engine::GameObject* carObject);
+    // Reloads the record with its upgrades and refits and repaints the model from it.
+    static void RefreshAllItems(Car& car, engine::GameObject* carObject);
+
     // The plain body of a car: its tagged parts, its body collider sized from its static data
     // and the drive components the race build moves onto the root.
     static engine::GameObject* BuildPlainBody(const Car& car, engine::GameObject* parent);
@@ -84,8 +105,8 @@ public:
 
         // Rim and spoiler paint of the player's car (Rim/Spoiler RefreshRimColor and
         // RefreshSpoilerColor through a temporary item); nothing until the garage connects them.
-        std::function<void(Car&)> refreshRimColor;
-        std::function<void(Car&)> refreshSpoilerColor;
+        std::function<void(Car&, engine::GameObject*)> refreshRimColor;
+        std::function<void(Car&, engine::GameObject*)> refreshSpoilerColor;
     };
     static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -97,7 +97,7 @@ TEST_F(KorvandTest, ArgumentMistakesAreSaid) {
         {{"--frames", "3", "--seconds", "2"}, "give --frames or --seconds, not both"},
         {{"--data", ""}, "--data needs a folder name"},
         {{"--loud"}, "unknown option --loud"},
-        {{"--race", "career"}, "--race career: the race is endless, time-trial or free-ride"},
+        {{"--race", "career"}, "--race career: the race is endless, time-trial, free-ride or local-event"},
         {{"--race", "endless", "--road", "both"}, "--road both: the road is one-way or two-way"},
         {{"--race", "endless", "--map", "5"}, "--map 5: the map is 1, 2, 3 or 4"},
         {{"--race", "endless", "--map", "10"}, "--map 10: the map"},

@@ -117,6 +117,28 @@ void GameServer::SetDefault(Reply reply) {
     default_ = std::move(reply);
 }
 
+void GameServer::Respond(const std::string& command, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[command] = std::move(responder);
+}
+
+void GameServer::SetHandler(Handler handler) {
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(handler);
+}
+
+GameServer::Reply GameServer::NextReply(const Received& record) {
+    auto it = scripts_.find(record.command);
+    const bool scripted = it != scripts_.end() && !it->second.empty();
+    if (!scripted && handler_)
+        if (auto reply = handler_(record)) return *reply;
+    if (!scripted) {
+        auto responder = responders_.find(record.command);
+        if (responder != responders_.end()) return responder->second(record);
+    }
+    return NextReply(record.command);
+}
+
 GameServer::Reply GameServer::NextReply(const std::string& command) {
     auto it = scripts_.find(command);
     if (it == scripts_.end() || it->second.empty()) return default_;
@@ -151,7 +173,7 @@ void GameServer::Handle(const std::string& channel, const std::string& path, con
     record.fields.assign(parts.begin() + 1, parts.end());
 
     std::lock_guard lock(mutex_);
-    Reply reply = NextReply(record.command);
+    Reply reply = NextReply(record);
     received_.push_back(std::move(record));
     changed_.notify_all();
 

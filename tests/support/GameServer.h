@@ -1,9 +1,11 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +73,16 @@ public:
     void Script(const std::string& command, std::vector<Reply> replies);
     // The reply for commands without a script (initially Framed("FAIL")).
     void SetDefault(Reply reply);
+    // Answers a command from state the test keeps: the responder is called (on the server's
+    // thread, one request at a time) with the request and returns the reply. A script set for
+    // the same command takes its place.
+    using Responder = std::function<Reply(const Received&)>;
+    void Respond(const std::string& command, Responder responder);
+    // Answers commands without a script before the default does: a stand-in that keeps state
+    // (the club server). Nothing from it leaves the command to the default. Runs on the
+    // server's thread.
+    using Handler = std::function<std::optional<Reply>(const Received&)>;
+    void SetHandler(Handler handler);
 
     // Answers GET requests for `path` with these bytes (asset bundles, for example).
     void ServeFile(const std::string& path, std::string bytes);
@@ -85,6 +97,7 @@ public:
 
 private:
     Reply NextReply(const std::string& command);
+    Reply NextReply(const Received& record);
     void Handle(const std::string& channel, const std::string& path, const std::string& data,
                 bool hadExpect, bool chunked, std::string& body, int& status, bool& drop,
                 int& delayMs);
@@ -95,7 +108,9 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::map<std::string, std::vector<Reply>> scripts_;
+    std::map<std::string, Responder> responders_;
     Reply default_;
+    Handler handler_;
     std::vector<Received> received_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> gets_;

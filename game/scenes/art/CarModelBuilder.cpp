@@ -17,6 +17,7 @@
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
 #include "game/world/DriverBehaviour.h"
+#include "game/world/IntriorColorManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -228,6 +229,66 @@ void BuildCockpit(GameObject* model, const CarBodyShape& s, const Shape& sh) {
     cockpit->SetActive(false);
 }
 
+// The inside the garage shows through the glass: two front seats, the rear bench, the door
+// cards and the top of the dashboard, in the interior paint the interior colour repaints.
+void BuildInterior(GameObject* model, const CarBodyShape& s, const Shape& sh) {
+    const float W = s.width, H = s.height, y1 = sh.beltline;
+    const float cabinLen = sh.cabinFront - sh.cabinBack;
+    const float floorY = sh.clearance + 0.12f;
+    MeshBuilder seats;
+    const float frontZ = sh.cabinBack + cabinLen * 0.52f, rearZ = sh.cabinBack + cabinLen * 0.16f;
+    for (float x : {-W * 0.22f, W * 0.22f}) {
+        seats.AddBox({x, floorY + 0.22f, frontZ}, {0.5f, 0.14f, 0.5f}, Color::white());
+        seats.AddBox({x, y1 + (H - y1) * 0.25f, frontZ - 0.27f}, {0.48f, H - y1 + 0.1f, 0.12f}, Color::white(),
+                     engine::Quaternion::Euler(-10, 0, 0));
+    }
+    seats.AddBox({0, floorY + 0.22f, rearZ}, {W - 0.5f, 0.14f, 0.45f}, Color::white());
+    seats.AddBox({0, y1 + (H - y1) * 0.2f, rearZ - 0.24f}, {W - 0.5f, H - y1, 0.12f}, Color::white());
+    for (float x : {-(W / 2 - 0.12f), W / 2 - 0.12f})
+        seats.AddBox({x, (floorY + y1) / 2 + 0.1f, sh.cabinBack + cabinLen / 2}, {0.04f, y1 - floorY, cabinLen - 0.3f},
+                     Color::white());
+    seats.AddBox({0, y1 - 0.02f, sh.cabinFront - 0.25f}, {W - 0.3f, 0.05f, 0.4f}, Color::white());
+    auto paint = std::make_shared<engine::Material>("Standard");
+    paint->name = "Interior paint";
+    paint->SetColor("_Color", {0.55f, 0.42f, 0.3f, 1});
+    auto* interior = ArtObjects::MeshObject("Intrior", model, seats.Build("car interior"), paint, "Intrior");
+    interior->AddComponent<IntriorColorManager>()->colorableMaterials = {paint};
+}
+
+// Where the customisation screens point and look: "CustomizeArrowPos" holds one point per
+// category (each facing out of the car, with a "TopPoint" above it for the arrow's height),
+// and "CameraPosition" the interior camera's point ("IntriorCameraPosition").
+void BuildCustomizePoints(GameObject* root, const CarBodyShape& s, const Shape& sh) {
+    const float L = s.length, W = s.width, H = s.height, hw = s.wheelBase / 2, y1 = sh.beltline;
+    auto* points = Tagged("CustomizeArrowPos", "CustomizeArrowPos", root);
+    struct Point {
+        const char* name;
+        Vector3 at;
+        float turn;
+    };
+    const float side = -W / 2 - 0.02f;
+    const Point list[] = {
+        {"Rim", {side, s.rimRadius, hw}, -90},
+        {"Spoiler", {0, y1 + 0.15f, -L / 2 + 0.3f}, 180},
+        {"Decal", {side, (sh.clearance + y1) / 2, 0}, -90},
+        {"Color", {0, y1 + 0.02f, L / 2 - 0.6f}, 0},
+        {"Plate", {0, sh.clearance + 0.28f, L / 2 + 0.03f}, 0},
+        {"Suspention", {side, s.rimRadius * 2 + 0.05f, -hw}, -90},
+        {"Window", {side + 0.08f, (y1 + H) / 2, sh.cabinBack + (sh.cabinFront - sh.cabinBack) * 0.5f}, -90},
+        {"Intrior", {0, (y1 + H) / 2, sh.cabinFront - sh.insetFront / 2}, 0},
+        {"Lining", {0, H, 0}, 0},
+    };
+    for (const Point& p : list) {
+        auto* point = GameObject::Create(p.name, points);
+        point->transform().localPosition = p.at;
+        point->transform().localRotation = engine::Quaternion::Euler(0, p.turn, 0);
+        GameObject::Create("TopPoint", point)->transform().localPosition = {0, 0.45f, 0};
+    }
+    auto* camera = Tagged("CameraPosition", "CameraPosition", root, {0, (y1 + H) / 2, 0});
+    const float eyeZ = sh.cabinBack + (sh.cabinFront - sh.cabinBack) * 0.35f;
+    GameObject::Create("IntriorCameraPosition", camera)->transform().localPosition = {0, 0, eyeZ};
+}
+
 }  // namespace
 
 CarBodyShape CarModelBuilder::ShapeFor(const std::string& company, const std::string& name,
@@ -333,9 +394,6 @@ GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBod
         trim.AddBox({-0.23f, y0 + 0.28f, z + (z > 0 ? 0.003f : -0.003f)}, {0.05f, 0.11f, 0.01f},
                     kPlateBlue);
     }
-    // The dark cabin seen through the glass: seats' backs, dashboard and the rear shelf.
-    trim.AddBox({0, (y1 + H) / 2 - 0.05f, sh.cabinBack + cabinLen / 2}, {W - 0.5f, H - y1 - 0.2f, cabinLen - 0.9f},
-                {0.1f, 0.1f, 0.11f, 1});
     // Mirrors.
     for (float x : {-(W / 2 + 0.06f), W / 2 + 0.06f})
         trim.AddBox({x, y1 + 0.08f, roofZ1 + sh.insetFront * 0.8f}, {0.12f, 0.08f, 0.16f}, kTrim);
@@ -370,6 +428,8 @@ GameObject* CarModelBuilder::BuildBody(const std::string& bodyName, const CarBod
     }
 
     BuildCockpit(model, s, sh);
+    BuildInterior(model, s, sh);
+    BuildCustomizePoints(root, s, sh);
 
     // Wheel anchors, at the wheel centres once the group stands at wheelsY.
     auto* wheels = Tagged("Wheels", "Wheels", root, {0, s.wheelsY, 0});
@@ -406,7 +466,7 @@ GameObject* CarModelBuilder::BuildRim(const std::string& rimName, const CarBodyS
     face.AddCylinder({fx - Wd * 0.06f, 0, 0}, {1, 0, 0}, R * 0.16f, Wd * 0.06f, 8, {0.3f, 0.3f, 0.32f, 1});
     auto rimPaint = std::make_shared<engine::Material>("Standard");
     rimPaint->name = "Rim paint";
-    ArtObjects::MeshObject("RimFace", root, face.Build("rim face"), rimPaint);
+    ArtObjects::MeshObject("RimFace", root, face.Build("rim face"), rimPaint, "Rim");
     return root;
 }
 
@@ -430,7 +490,7 @@ GameObject* CarModelBuilder::BuildSpoiler(const std::string& spoilerName, const 
     }
     auto paint = std::make_shared<engine::Material>("Standard");
     paint->name = "Spoiler paint";
-    ArtObjects::MeshObject("SpoilerMesh", root, b.Build("spoiler"), paint);
+    ArtObjects::MeshObject("SpoilerMesh", root, b.Build("spoiler"), paint, "Spoiler");
     return root;
 }
 

@@ -168,7 +168,8 @@ TEST_F(CommandsTest, ClubChannelCommandTexts) {
     EXPECT_EQ(Only("ClubLogin").commandText, "ClubLogin,17,N.m,12,0,4,2,25,android,Myket,details");
     EXPECT_EQ(Only("CreateClub").commandText, "CreateClub,17,Fast+Cars.,we!drive-,3,5,1");
     EXPECT_EQ(Only("EditClub").commandText, "EditClub,44,Fast+Cars.,we!drive-,3,5,1");
-    EXPECT_EQ(Only("SearchClub").commandText, "SearchClub,Fast#Cars");
+    // The searched text is filtered as every player text is: it cannot add a field or a row.
+    EXPECT_EQ(Only("SearchClub").commandText, "SearchClub,Fast+Cars");
     EXPECT_EQ(Only("DeleteUserFromClub").commandText, "DeleteUserFromClub,44,9,2");
     EXPECT_EQ(Only("UpdateEventRecord").commandText, "UpdateEventRecord,17,44,1234.5,N.m,8," + id);
     EXPECT_EQ(Only("UpdateLocalEventRecord").commandText, "UpdateLocalEventRecord,17,44,77.25,6," + id);

@@ -1,0 +1,5 @@
+#include "game/garage/CustomizeManager.h"
+
+#include "game/garage/CustomizeTools.h"
+
+void CustomizeManager::ShowLevelUpWindow() { CustomizeTools::QueueWindow(levelUpWindow); }

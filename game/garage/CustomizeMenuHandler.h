@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// The category menu's placeholder handler: it does nothing.
+class CustomizeMenuHandler : public engine::Behaviour {
+    ENGINE_COMPONENT(CustomizeMenuHandler)
+};

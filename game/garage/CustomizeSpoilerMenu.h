@@ -1,0 +1,18 @@
+#pragma once
+#include "game/garage/ColorSwatchMenu.h"
+#include "game/garage/SpoilerManager.h"
+
+// The spoiler screen (scene "CustomizeSpoilerMenu"): the spoiler carousel and the browsed spoiler's
+// colours.
+class CustomizeSpoilerMenu : public ColorSwatchMenu {
+    ENGINE_COMPONENT(CustomizeSpoilerMenu)
+public:
+    engine::Ref<SpoilerManager> spoilerManager;
+
+    CustomizeSpoilerMenu() {
+        swatchFactor = 1.9f;
+        swatchType = ColorButton::ColorButtonType::Spoiler;
+    }
+    void Start() override;
+    void ApplyPartColor(Car& car, int colorId) override;
+};

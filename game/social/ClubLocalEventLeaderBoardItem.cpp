@@ -1,0 +1,1 @@
+#include "game/social/ClubLocalEventLeaderBoardItem.h"
