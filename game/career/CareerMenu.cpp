@@ -10,10 +10,16 @@
 #include "game/career/CareerBase.h"
 #include "game/career/CareerDetailPosCorrection.h"
 #include "game/career/CareerPin.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/Car.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SceneManagerPro.h"
 #include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
 #include "game/race/RaceText.h"
+#include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
 
 namespace {
@@ -42,7 +48,17 @@ void CareerMenu::Awake() {
 
 void CareerMenu::Start() {
     SetMenuName("CareerMenu", false);
-    if (Car* car = SharedMenuData::GetSelectedCar()) Say(carName, car->GetCarName());
+    // The car's name is the maker's, in Latin letters: shown as it is written.
+    if (Car* car = SharedMenuData::GetSelectedCar()) {
+        if (carName) carName->setText(car->GetCarName());
+        // The maker's badge: the first of the resource manager's logos under the maker's name.
+        if (engine::Image* logo = carLogo ? carLogo->GetComponent<engine::Image>() : nullptr) {
+            ResourceManager* rm = GameManager::state().resourceManager.get();
+            const AssetLoader* found = rm ? ResourceManager::Find(rm->companyLogos, car->GetCompanyName()) : nullptr;
+            logo->sprite = found ? found->GetAsset<engine::Sprite>() : nullptr;
+            logo->setEnabled(logo->sprite != nullptr);
+        }
+    }
 }
 
 void CareerMenu::OnDestroy() {
@@ -88,8 +104,9 @@ void CareerMenu::Update() {
 }
 
 void CareerMenu::TapAt(const engine::Vector2& screen) {
-    for (engine::GameObject* o : engine::EventSystem::RaycastAll(screen))
-        if (o->layer == engine::LayerMask::NameToLayer("UI")) return;
+    // A tap on the interface (a button, the details panel, the bars) is not a tap on the map.
+    // The event system's raycast meets interface elements only, whatever their layer.
+    if (!engine::EventSystem::RaycastAll(screen).empty()) return;
     if (!careerCamera) return;
     const engine::Ray ray = careerCamera->ScreenPointToRay({screen.x, screen.y, 0});
     engine::RaycastHit hit;
@@ -220,6 +237,26 @@ void CareerMenu::btnStart_Click() {
     selectedCareer->SetActiveCareer();
     if (auto* s = Sound()) s->PlayStartRace();
     StartCoroutine(StartRoutine());
+}
+
+void CareerMenu::btnNextStep_Click(bool forward) {
+    if (lockClick) return;
+    lockClick = true;
+    if (BlockClickManager* b = GameManager::state().blockClickManager.get()) b->StartBlockClick_WithTime(0.3f);
+    if (auto* s = Sound()) s->PlayStartRace();
+    StartCoroutine(NextStepRoutine(forward));
+}
+
+engine::Routine CareerMenu::NextStepRoutine(bool forward) {
+    co_await engine::NextFrame{};
+    if (forward) {
+        const bool career = StaticValues::gameMode == StaticValues::GameMode::career;
+        SceneManagerPro::LoadSceneAsync(career ? "CareerMenu" : "SelectMapMenu", engine::LoadSceneMode::Additive);
+    } else {
+        SceneManagerPro::LoadSceneAsync("TopMenu_Buttons", engine::LoadSceneMode::Additive);
+        SceneManagerPro::LoadSceneAsync("MainMenu", engine::LoadSceneMode::Additive);
+    }
+    SceneManagerPro::UnloadScene("SelectGameModeMenu");
 }
 
 engine::Routine CareerMenu::StartRoutine() {

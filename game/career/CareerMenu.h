@@ -52,6 +52,9 @@ public:
     void btnStart_Click();
     void btnBack_Click();
     void btnUpgradeCar_Click();
+    // The next step of the race set-up from the mode menu: the career map for a career, the map
+    // menu otherwise; with `forward` false, back to the main menu and its tab bar. Once a visit.
+    void btnNextStep_Click(bool forward = true);
     void SetSelectedCareer(CareerBase* career);
     // A tap at a screen point (pixels from the bottom left): the pin under it, if any, selects
     // its stage.
@@ -70,6 +73,7 @@ private:
     engine::Routine SelectionRoutine(engine::Ref<CareerBase> career);
     engine::Routine MoveCamera(engine::Ref<CareerBase> career);
     engine::Routine StartRoutine();
+    engine::Routine NextStepRoutine(bool forward);
     void ShowDetails(CareerBase& career);
     void Leave(const std::string& next);
 };

@@ -25,6 +25,7 @@ Kind KindAt(const std::string& path, std::string& file) {
 
 template <>
 std::shared_ptr<engine::Sprite> AssetLoader::GetAsset<engine::Sprite>() const {
+    if (drawn) return drawn;
     std::string file;
     if (KindAt(path, file) != Kind::Picture) return nullptr;
     auto all = engine::Sprite::LoadAll(path);

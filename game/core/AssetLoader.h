@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 
@@ -17,6 +18,13 @@ struct TextAsset;
 struct AssetLoader {
     std::string path;
     std::string name;
+    // A picture drawn by code in place of a packaged one (the makers' badges): when set, it is
+    // the sprite this reference gives.
+    std::shared_ptr<engine::Sprite> drawn;
+
+    AssetLoader() = default;
+    AssetLoader(std::string path_, std::string name_, std::shared_ptr<engine::Sprite> drawn_ = nullptr)
+        : path(std::move(path_)), name(std::move(name_)), drawn(std::move(drawn_)) {}
 
     // The resource of kind T, or none (also when the path holds another kind of resource).
     // T is engine::Sprite, engine::Picture, engine::AudioClip or engine::TextAsset.

@@ -26,6 +26,7 @@
 #include "game/garage/UpgradeMenuPanel.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/WindowManager.h"
 #include "game/world/CarAssembly.h"
 
@@ -42,6 +43,13 @@ void Block(float seconds) {
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
+}
+
+// A trigger for an animator that may be missing; the opposite trigger, still waiting, is dropped.
+void Trigger(const engine::Ref<engine::Animator>& a, const char* trigger, const char* cancel = nullptr) {
+    if (!a) return;
+    if (cancel) a->ResetTrigger(cancel);
+    a->SetTrigger(trigger);
 }
 
 // Whole numbers with group separators, as the balances are shown.
@@ -77,6 +85,7 @@ engine::Routine MainMenu::OpenMenu() {
     if (orbit) orbit->SetMainMenuScript(this);
     SetCenterMenu();
     ShowPanels(true);
+    StartShowMenu(false);
     if (orbit) orbit->cameraState = CameraRotate::CameraState::Locked;
     if (CameraManager* cameras = GameManager::state().cameraManager.get()) cameras->SetCameraPosition("MainMenu", false);
     co_await engine::WaitForSecondsRealtime{0.3f};
@@ -84,6 +93,123 @@ engine::Routine MainMenu::OpenMenu() {
 }
 
 void MainMenu::Update() { BaseMenu::Update(); }
+
+// The bottom buttons follow the car on show and the panels: they grow in for an owned car
+// while the panels are up, and shrink away otherwise.
+void MainMenu::LateUpdate() {
+    if (!downMenuAnim || !downMenu || downMenuAnim->IsInTransition()) return;
+    const bool hide = !ShownCarOwned() || isMenuClosed || SharedMenuData::state().menuName == "FreeCameraMenu";
+    const bool up = downMenu->activeSelf() && downMenuAnim->IsCurrentState("Active");
+    const bool down = !downMenu->activeSelf() || downMenuAnim->IsCurrentState("Deactive");
+    if (hide) {
+        if (up) Shrink();
+    } else if (down) {
+        Grow();
+    }
+}
+
+void MainMenu::Grow() {
+    if (!downMenuAnim) {
+        Show(downMenu, !isMenuClosed);
+        return;
+    }
+    if (groupDownRoutine.valid()) {
+        StopCoroutine(groupDownRoutine);
+        groupDownRoutine = {};
+    }
+    if (groupUpRoutine.isDone()) groupUpRoutine = StartCoroutine(GroupUp());
+}
+
+void MainMenu::Shrink() {
+    if (!downMenuAnim) {
+        Show(downMenu, false);
+        return;
+    }
+    if (groupUpRoutine.valid()) {
+        StopCoroutine(groupUpRoutine);
+        groupUpRoutine = {};
+    }
+    if (groupDownRoutine.isDone()) groupDownRoutine = StartCoroutine(GroupDown());
+}
+
+engine::Routine MainMenu::GroupUp() {
+    if (!groupDownRoutine.isDone()) co_await groupDownRoutine;
+    else co_await engine::NextFrame{};
+    Show(downMenu, true);
+    if (engine::Animator* a = downMenuAnim.get()) {
+        a->ResetTrigger("deactive");
+        a->SetTrigger("active");
+    }
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    groupUpRoutine = {};
+}
+
+engine::Routine MainMenu::GroupDown() {
+    if (!groupUpRoutine.isDone()) co_await groupUpRoutine;
+    if (engine::Animator* a = downMenuAnim.get()) {
+        a->ResetTrigger("active");
+        a->SetTrigger("deactive");
+    }
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    // Shrunk away: out of the way of the pointer too.
+    Show(downMenu, false);
+    groupDownRoutine = {};
+}
+
+void MainMenu::StartShowMenu(bool hideFreeCamera) {
+    if (showMenuRoutin.isDone()) showMenuRoutin = StartCoroutine(ShowMenu(hideFreeCamera));
+}
+
+void MainMenu::StartHideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera) {
+    if (hideMenuRoutin.isDone())
+        hideMenuRoutin = StartCoroutine(HideMenu(complete, keepCameraLockAfterHideMenu, showFreeCamera));
+}
+
+engine::Routine MainMenu::ShowMenu(bool hideFreeCamera) {
+    isMenuClosed = false;
+    if (hideFreeCamera && freeCameraAnim && freeCameraAnim->IsCurrentState("MainMenu_FreeCamera_FadeIn")) {
+        Trigger(freeCameraAnim, "FadeOut", "FadeIn");
+        co_await engine::WaitForSecondsRealtime{0.2f};
+    }
+    if (hideFreeCamera) Show(freeCameraMenu, false);
+    if (!hideMenuRoutin.isDone()) co_await hideMenuRoutin;
+    auto& d = SharedMenuData::state();
+    if (GraffitiMenu* banner = d.graffitiMenu.get()) banner->gameObject()->SetActive(true);
+    if (TopMenu* top = d.topMenu.get()) top->gameObject()->SetActive(true);
+    if (TopMenu_Buttons* tabs = d.topMenu_Buttons.get()) tabs->gameObject()->SetActive(true);
+    const int count = static_cast<int>(d.cars.size());
+    if (d.selectedCarIndex > 0) Trigger(previousCarAnim, "FadeIn", "FadeOut");
+    if (d.selectedCarIndex < count - 1) Trigger(nextCarAnim, "FadeIn", "FadeOut");
+    if (ShownCarOwned()) Grow();
+    Trigger(carStatAnim, "active", "diactive");
+    Trigger(centerMenuAnim, "active", "deactive");
+    if (CameraRotate* orbit = d.camRotate.get()) orbit->cameraState = CameraRotate::CameraState::Locked;
+    SetMenu();
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    showMenuRoutin = {};
+}
+
+engine::Routine MainMenu::HideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera) {
+    isMenuClosed = true;
+    if (!showMenuRoutin.isDone()) co_await showMenuRoutin;
+    auto& d = SharedMenuData::state();
+    if (complete)
+        if (TopMenu* top = d.topMenu.get()) top->gameObject()->SetActive(false);
+    if (TopMenu_Buttons* tabs = d.topMenu_Buttons.get()) tabs->gameObject()->SetActive(false);
+    Shrink();
+    Trigger(centerMenuAnim, "deactive", "active");
+    Trigger(carStatAnim, "diactive", "active");
+    for (const engine::Ref<engine::Animator>* arrow : {&previousCarAnim, &nextCarAnim})
+        if (*arrow && !(*arrow)->IsCurrentState("btnChangeCarFadeOut")) Trigger(*arrow, "FadeOut", "FadeIn");
+    if (!keepCameraLockAfterHideMenu)
+        if (CameraRotate* orbit = d.camRotate.get()) orbit->cameraState = CameraRotate::CameraState::Free;
+    co_await engine::WaitForSecondsRealtime{0.2f};
+    if (showFreeCamera && freeCameraAnim && freeCameraAnim->IsCurrentState("MainMenu_FreeCamera_FadeOut")) {
+        Trigger(freeCameraAnim, "FadeIn", "FadeOut");
+        co_await engine::WaitForSecondsRealtime{0.2f};
+    }
+    hideMenuRoutin = {};
+}
 
 void MainMenu::SetMenu() {
     BaseMenu::SetMenu();
@@ -105,7 +231,8 @@ void MainMenu::HidePricePanels() {
 void MainMenu::ShowPanels(bool shown) {
     isMenuClosed = !shown;
     Show(mainMenu, shown);
-    Show(downMenu, shown && ShownCarOwned());
+    if (shown && ShownCarOwned()) Grow();
+    else Shrink();
     if (shown) {
         if (GraffitiMenu* banner = SharedMenuData::state().graffitiMenu.get()) banner->SetMenu();
         SetMenu();
@@ -121,13 +248,13 @@ void MainMenu::SetCenterMenu() {
         Car& car = d.cars[static_cast<std::size_t>(index)];
         if (UpgradeMenuPanel* stats = upgradeMenuPanel.get()) stats->SetUpgradeAmount(car, true);
         if (car.owned) {
-            Show(downMenu, !isMenuClosed);
+            if (!isMenuClosed) Grow();
             HidePricePanels();
             Show(unlockButton, false);
         } else {
             Show(unlockButton, false);
             HidePricePanels();
-            Show(downMenu, false);
+            Shrink();
             if (!lockManager) lockManager = GameManager::state().lockManager;
             const int unlockLevel = lockManager ? lockManager->GetUnlockLevel(LockManager::LockType::car, car.name) : 0;
             if (car.unlocked || StaticValues::careerNumber >= unlockLevel) {
@@ -158,9 +285,15 @@ void MainMenu::SetCenterMenu() {
             }
         }
     }
-    // The browse arrows: none past either end of the list.
-    Show(previousCarBtn, index > 0);
-    Show(nextCarBtn, index < count - 1);
+    // The browse arrows: none past either end of the list; the one at an end fades out once.
+    if (index <= 0) {
+        if (!previousCarAnim || !previousCarAnim->IsCurrentState("btnChangeCarFadeOut")) Trigger(previousCarAnim, "FadeOut", "FadeIn");
+        Show(previousCarBtn, false);
+    }
+    if (index >= count - 1) {
+        if (!nextCarAnim || !nextCarAnim->IsCurrentState("btnChangeCarFadeOut")) Trigger(nextCarAnim, "FadeOut", "FadeIn");
+        Show(nextCarBtn, false);
+    }
 }
 
 void MainMenu::NextBtn_Clicked() { Browse(1); }
@@ -171,8 +304,11 @@ void MainMenu::Browse(int step) {
     const int count = static_cast<int>(d.cars.size());
     const int next = d.selectedCarIndex + step;
     if (isMenuClosed || next < 0 || next >= count) return;
+    // The arrow back the way the player came shows again.
+    Show(step > 0 ? previousCarBtn : nextCarBtn, true);
     Sound([](GameSoundController& s) { s.PlayCarBrowsing(); });
     d.selectedCarIndex = next;
+    Trigger(step > 0 ? previousCarAnim : nextCarAnim, "FadeIn", "FadeOut");
     HidePricePanels();
     Show(unlockButton, false);
     if (engine::GameObject* old = d.selectedCar.get()) engine::Object::Destroy(old);
@@ -252,7 +388,7 @@ void MainMenu::ChangeMenuState(bool isForce) {
     CameraManager* cameras = GameManager::state().cameraManager.get();
     if (!entering) {
         ShowPanels(true);
-        Show(freeCameraMenu, false);
+        StartShowMenu(true);
         if (orbit) orbit->cameraState = CameraRotate::CameraState::Locked;
         if (cameras) cameras->SetCameraPosition("MainMenu", false);
         return;
@@ -262,6 +398,7 @@ void MainMenu::ChangeMenuState(bool isForce) {
     if (TopMenu* top = d.topMenu.get()) top->gameObject()->SetActive(false);
     if (TopMenu_Buttons* tabs = d.topMenu_Buttons.get()) tabs->gameObject()->SetActive(false);
     Show(freeCameraMenu, true);
+    Trigger(freeCameraAnim, "FadeIn", "FadeOut");
     if (orbit) orbit->cameraState = CameraRotate::CameraState::Free;
     if (cameras) {
         engine::GameObject* body = nullptr;
@@ -285,6 +422,22 @@ void MainMenu::ChangeMenuToShowMenu() {
     Show(changeCameraObject, true);
 }
 
+void MainMenu::btnCaptureScreen_Click() { StartCoroutine(CaptureScreenHandler()); }
+
+engine::Routine MainMenu::CaptureScreenHandler() {
+    captureScreenCompleted = false;
+    Show(freeCameraMenu, false);
+    Show(freeCameraLogo, true);
+    co_await engine::WaitForSeconds{0.1f};
+    // The picture is taken at the end of this frame: the logo in it, the controls not.
+    if (ScreenShot* shot = screenShot.get()) shot->ShareGarage();
+    else engine::Debug::LogWarning("main menu: no screenshot service in this scene; nothing shared");
+    co_await engine::WaitForSeconds{0.1f};
+    captureScreenCompleted = true;
+    Show(freeCameraLogo, false);
+    Show(freeCameraMenu, true);
+}
+
 void MainMenu::CloseMenu() {
     if (SharedMenuData::state().menuName == "MainMenu") {
         if (WindowManager* w = GameManager::state().windowManager.get())
@@ -305,7 +458,7 @@ engine::Routine MainMenu::StartHandler() {
     if (startingRace) co_return;
     startingRace = true;
     Sound([](GameSoundController& s) { s.PlayClick1(); });
-    isMenuClosed = true;
+    StartHideMenu(false, true, false);
     co_await engine::WaitForSecondsRealtime{0.25f};
     StaticValues::weather = SceneLoading::Weather::normal;
     StaticValues::light = SceneLoading::Light::day;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 
 class Car;
 class LockManager;
+class ScreenShot;
 class UpgradeMenuPanel;
 
 // The garage's main menu (scene "MainMenu"): the car on show with its price or unlock panel,
@@ -38,6 +40,14 @@ public:
     engine::Ref<engine::GameObject> mainMenu;
     // The free camera: the control that enters it and its own small menu.
     engine::Ref<engine::GameObject> changeCameraObject, freeCameraMenu;
+    // The game's logo, shown in place of the free camera's controls while a picture is taken.
+    engine::Ref<engine::GameObject> freeCameraLogo;
+    engine::Ref<ScreenShot> screenShot;
+    // The panels' animations: the browse arrows fade in and out ("FadeIn", "FadeOut"), the
+    // bottom buttons, the centre panel and the car's stats grow and shrink ("active",
+    // "deactive"; the stats "diactive"), the free camera's controls fade. Each may be missing.
+    engine::Ref<engine::Animator> previousCarAnim, nextCarAnim, downMenuAnim, centerMenuAnim, carStatAnim,
+        freeCameraAnim;
     // The statistics panel of the car on show.
     engine::Ref<UpgradeMenuPanel> upgradeMenuPanel;
     // Window templates (prefab names).
@@ -48,6 +58,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void SetMenu() override;
     void CloseMenu() override;
 
@@ -61,6 +72,8 @@ public:
 
     void ChangeMenuState(bool isForce);
     void ChangeMenuToShowMenu();
+    // Shares a picture of the car as the free camera shows it.
+    void btnCaptureScreen_Click();
 
     void btnStart_Click();
     void btnUpgradeMenu_Click();
@@ -71,6 +84,19 @@ public:
 private:
     engine::Routine OpenMenu();
     engine::Routine StartHandler();
+    engine::Routine CaptureScreenHandler();
+    // The bottom buttons' grow and shrink, one at a time.
+    engine::Coroutine groupUpRoutine, groupDownRoutine;
+    engine::Routine GroupUp();
+    engine::Routine GroupDown();
+    void Grow();
+    void Shrink();
+    // The panels' show and hide.
+    engine::Coroutine showMenuRoutin, hideMenuRoutin;
+    engine::Routine ShowMenu(bool hideFreeCamera);
+    engine::Routine HideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera);
+    void StartShowMenu(bool hideFreeCamera);
+    void StartHideMenu(bool complete, bool keepCameraLockAfterHideMenu, bool showFreeCamera);
     void Browse(int step);
     void BuyCar(int buyType);
     void HidePricePanels();

@@ -276,6 +276,9 @@ using engine::Vector3;
 const Color kTileColours[] = {{0.30f, 0.55f, 0.25f, 1}, {0.45f, 0.46f, 0.50f, 1}, {0.55f, 0.45f, 0.36f, 1},
                               {0.86f, 0.74f, 0.45f, 1}};
 constexpr float kTileSize = 36;
+// The map stands far below the showroom, so the garage's floor, stage and car never share its
+// ground (they stay loaded under it while the map is open).
+const Vector3 kMapOrigin{0, -500, 0};
 
 // Where stage `n` stands: five stages to a tile, winding across it.
 Vector3 PinPlace(int n) {
@@ -326,6 +329,7 @@ void BuildCareerMenu(engine::Scene&) {
 
     // The map: tiles, a light and its own camera looking down at the pins.
     GameObject* map = GameObject::Create("CareerMap");
+    map->transform().localPosition = kMapOrigin;
     auto* looks = map->AddComponent<CareerPinManager>();
     looks->powerUntilHardCareer = 40;
     looks->passedMissionMat = Tinted({0.35f, 0.55f, 1, 1});
@@ -362,27 +366,43 @@ void BuildCareerMenu(engine::Scene&) {
     auto* menu = root->AddComponent<CareerMenu>();
     menu->careerCamera = camera;
     menu->careers = careers;
-    GameObject* left = MenuPanel("LeftPanel", root, {360, 620}, {-440, 0});
+    // Below the balances bar, clear of its coins.
+    GameObject* left = MenuPanel("LeftPanel", root, {360, 560}, {-450, -28});
     menu->leftPanel = left;
-    float y = 260;
+    float y = 240;
     auto row = [&](const char* name, int size = 24) {
         PersianText* t = HudPersian(name, left, "", size, {330, 40}, {0, y});
-        y -= 46;
+        y -= 42;
+        return t;
+    };
+    // A value with its caption: the caption on the right, as the line reads, the value on the
+    // left.
+    auto captioned = [&](const char* name, const char* caption) {
+        const std::string captionName = std::string(name) + "Caption";
+        PersianText* c = HudPersian(captionName, left, caption, 20, {170, 40}, {78, y});
+        c->alignment = engine::TextAnchor::MiddleRight;
+        c->color = {0.72f, 0.76f, 0.86f, 1};
+        PersianText* t = HudPersian(name, left, "", 24, {150, 40}, {-85, y});
+        t->alignment = engine::TextAnchor::MiddleLeft;
+        y -= 42;
         return t;
     };
     menu->txtLevel = row("txtLevel", 34);
     menu->txtCareerDesc = row("txtCareerDesc", 20);
     menu->txtBonusText = row("txtBonusText", 18);
-    menu->txtCoinPrize = row("txtCoinPrize");
-    menu->txtKeyPrize = row("txtKeyPrize");
-    menu->txtHighScore = row("txtHighScore");
-    menu->txtRecomendedPower = row("txtRecomendedPower");
-    menu->txtCarPower = row("txtCarPower");
+    menu->txtCoinPrize = captioned("txtCoinPrize", "جایزه سکه نقره");
+    menu->txtKeyPrize = captioned("txtKeyPrize", "جایزه سکه طلا");
+    menu->txtHighScore = captioned("txtHighScore", "رکورد");
+    menu->txtRecomendedPower = captioned("txtRecomendedPower", "قدرت پیشنهادی");
+    menu->txtCarPower = captioned("txtCarPower", "قدرت ماشین");
+    // The car: the maker's badge beside its name.
+    menu->carLogo = Ui("CarLogo", left, {0.5f, 0.5f}, {36, 36}, {-145, y});
+    menu->carLogo->AddComponent<engine::Image>()->raycastTarget = false;
     menu->carName = row("carName", 20);
-    menu->txtGameModeDirection = row("txtGameModeDirection");
-    menu->txtMapName = row("txtMapName");
-    menu->txtLightName = row("txtLightName");
-    menu->bonusDeactive = Ui("BonusDeactive", left, {0.5f, 0.5f}, {330, 4}, {0, 140});
+    menu->txtGameModeDirection = captioned("txtGameModeDirection", "جاده");
+    menu->txtMapName = captioned("txtMapName", "نقشه");
+    menu->txtLightName = captioned("txtLightName", "زمان");
+    menu->bonusDeactive = Ui("BonusDeactive", left, {0.5f, 0.5f}, {330, 4}, {0, 156});
     menu->bonusDeactive->SetActive(false);
     menu->playButton_EasyMode = MenuButton("btnPlay_EasyMode", root, "شروع", {220, 70}, {480, -290}, On(menu, &CareerMenu::btnStart_Click));
     menu->playButton_HardMode = MenuButton("btnPlay_HardMode", root, "شروع (سخت)", {220, 70}, {480, -290}, On(menu, &CareerMenu::btnStart_Click));
@@ -451,7 +471,8 @@ void AddProgressBar() {
     GameObject* root = GameObject::Create("CareerProgressBar");
     root->SetActive(false);
     MakeMenuCanvas(root, 5);
-    GameObject* bar = Ui("Bar", root, {0.5f, 1}, {400, 10}, {-200, -70});
+    // Under the display's top row of boxes and buttons, its captions beneath it, clear of them.
+    GameObject* bar = Ui("Bar", root, {0.5f, 1}, {400, 10}, {-200, -152});
     engine::RectTransform::Of(bar)->anchorMin = engine::RectTransform::Of(bar)->anchorMax = {0.5f, 1};
     engine::RectTransform::Of(bar)->pivot = {0, 0.5f};
     bar->AddComponent<engine::Image>()->color = {1, 1, 1, 0.35f};
@@ -464,9 +485,9 @@ void AddProgressBar() {
     GameObject* car = Ui("Car", bar, {0, 0.5f}, {16, 16});
     car->AddComponent<engine::Image>()->color = {0.3f, 0.7f, 1, 1};
     flags->carRect = engine::RectTransform::Of(car);
-    flags->txtNormalHeader = HudPersian("txtNormalHeader", bar, "پیشرفت مرحله", 20, {300, 30}, {200, 26})->gameObject();
-    flags->txtAverageSpeedLabel = HudPersian("txtAverageSpeedLabel", bar, "میانگین سرعت", 20, {200, 30}, {120, 26})->gameObject();
-    flags->txtAverageSpeed = HudLabel("txtAverageSpeed", bar, "", 22, {100, 30}, {300, 26});
+    flags->txtNormalHeader = HudPersian("txtNormalHeader", bar, "پیشرفت مرحله", 20, {300, 30}, {0, -26})->gameObject();
+    flags->txtAverageSpeedLabel = HudPersian("txtAverageSpeedLabel", bar, "میانگین سرعت", 20, {200, 30}, {40, -26})->gameObject();
+    flags->txtAverageSpeed = HudLabel("txtAverageSpeed", bar, "", 22, {100, 30}, {-100, -26});
     root->SetActive(true);
 }
 
@@ -475,6 +496,7 @@ void AddProgressBar() {
 engine::GameObject* CareerScenes::Careers() {
     if (GameObject* existing = GameObject::Find("careers")) return existing;
     GameObject* careers = GameObject::Create("careers");
+    careers->transform().localPosition = kMapOrigin;
     careers->SetActive(false);
     for (CareerBase* stage : CareerStageData::BuildPackaged(careers)) {
         stage->SetCareerName();  // its number places it on the map

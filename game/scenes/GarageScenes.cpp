@@ -1,11 +1,15 @@
 #include "game/scenes/GarageScenes.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/render/Camera.h"
 #include "game/career/CareerBase.h"
@@ -38,6 +42,7 @@
 #include "game/race/FinishGameBoard.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/ui/ScreenShot.h"
 #include "game/scenes/UpgradeScenes.h"
 #include "game/garage/UpgradeCompleteManager.h"
 #include "game/ui/SettingMenu.h"
@@ -167,6 +172,73 @@ void BuildTopMenuButtons(engine::Scene&) {
 
 // ---- the main menu ------------------------------------------------------------------------
 
+// A group of the main menu that grows in on "active" and shrinks away on "deactive" (or
+// "diactive"), from nothing.
+std::shared_ptr<engine::AnimatorController> GrowShrinkController() {
+    auto c = engine::AnimatorController::Create("MainMenuGroup");
+    c->State("Deactive")
+        .Scale(0, {0, 0, 1})
+        .State("Grow", 0.25f)
+        .Scale(0, {0, 0, 1})
+        .Scale(0.25f, {1, 1, 1})
+        .State("Active")
+        .Scale(0, {1, 1, 1})
+        .State("Shrink", 0.25f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.25f, {0, 0, 1})
+        .Transition("Deactive", "Grow")
+        .OnTrigger("active")
+        .Transition("Shrink", "Grow")
+        .OnTrigger("active")
+        .Transition("Grow", "Active")
+        .ExitTime(1)
+        .Transition("Active", "Shrink")
+        .OnTrigger("deactive")
+        .Transition("Grow", "Shrink")
+        .OnTrigger("deactive")
+        .Transition("Active", "Shrink", "diactive")
+        .OnTrigger("diactive")
+        .Transition("Shrink", "Deactive")
+        .ExitTime(1);
+    return c;
+}
+
+// A browse arrow: shown, fading in on "FadeIn" and out on "FadeOut".
+std::shared_ptr<engine::AnimatorController> ArrowFadeController() {
+    auto c = engine::AnimatorController::Create("BrowseArrow");
+    c->State("btnChangeCarShown")
+        .Alpha(0, 1)
+        .State("btnChangeCarFadeIn", 0.2f)
+        .Alpha(0, 0)
+        .Alpha(0.2f, 1)
+        .State("btnChangeCarFadeOut", 0.2f)
+        .Alpha(0, 1)
+        .Alpha(0.2f, 0)
+        .Transition("btnChangeCarFadeIn", "btnChangeCarShown")
+        .ExitTime(1)
+        .Transition("", "btnChangeCarFadeIn")
+        .OnTrigger("FadeIn")
+        .Transition("", "btnChangeCarFadeOut")
+        .OnTrigger("FadeOut");
+    return c;
+}
+
+// The free camera's controls: out of sight until "FadeIn", fading out again on "FadeOut".
+std::shared_ptr<engine::AnimatorController> FreeCameraFadeController() {
+    auto c = engine::AnimatorController::Create("FreeCamera");
+    c->State("MainMenu_FreeCamera_FadeOut", 0.2f)
+        .Alpha(0, 1)
+        .Alpha(0.2f, 0)
+        .State("MainMenu_FreeCamera_FadeIn", 0.2f)
+        .Alpha(0, 0)
+        .Alpha(0.2f, 1)
+        .Transition("MainMenu_FreeCamera_FadeOut", "MainMenu_FreeCamera_FadeIn")
+        .OnTrigger("FadeIn")
+        .Transition("MainMenu_FreeCamera_FadeIn", "MainMenu_FreeCamera_FadeOut")
+        .OnTrigger("FadeOut");
+    return c;
+}
+
 void BuildMainMenu(engine::Scene&) {
     GameObject* root = Root("MainMenu", 2);
     auto* m = root->AddComponent<MainMenu>();
@@ -215,7 +287,23 @@ void BuildMainMenu(engine::Scene&) {
                                        });
     m->freeCameraMenu = Ui("FreeCameraMenu", root, {0.5f, 0.5f}, {1280, 720});
     MenuButton("btnBack", m->freeCameraMenu.get(), "بازگشت", {200, 70}, {-520, -300}, On(m, &MainMenu::ChangeMenuToShowMenu));
+    MenuButton("btnCaptureScreen", m->freeCameraMenu.get(), "اشتراک تصویر", {220, 70}, {510, -300},
+               On(m, &MainMenu::btnCaptureScreen_Click));
+    m->freeCameraMenu->AddComponent<engine::CanvasGroup>();
+    m->freeCameraAnim = AnimateRealtime(m->freeCameraMenu.get(), FreeCameraFadeController());
+    m->downMenuAnim = AnimateRealtime(down, GrowShrinkController());
+    for (auto [arrow, anim] : {std::pair{m->previousCarBtn.get(), &m->previousCarAnim}, std::pair{m->nextCarBtn.get(), &m->nextCarAnim}}) {
+        arrow->AddComponent<engine::CanvasGroup>();
+        *anim = AnimateRealtime(arrow, ArrowFadeController());
+    }
     m->freeCameraMenu->SetActive(false);
+    // The game's name in the corner of a shared picture.
+    m->freeCameraLogo = Ui("FreeCameraLogo", root, {1, 0}, {300, 90}, {-24, 24});
+    m->freeCameraLogo->AddComponent<engine::Image>()->color = {0.06f, 0.07f, 0.12f, 0.8f};
+    HudLabel("txtLogoName", m->freeCameraLogo.get(), "Korvand", 36, {280, 44}, {0, 16});
+    HudPersian("txtLogoTraffic", m->freeCameraLogo.get(), "ترافیک", 26, {280, 36}, {0, -24})->color = {0.95f, 0.6f, 0.2f, 1};
+    m->freeCameraLogo->SetActive(false);
+    m->screenShot = root->AddComponent<ScreenShot>();
     UpgradeScenes::AddStatisticsPanel(panels, *m);
     for (auto* p : {&m->onlySilver, &m->onlyGold, &m->silver_GoldPanel, &m->unlockButton}) (*p)->SetActive(false);
     root->SetActive(true);

@@ -1,5 +1,8 @@
 #include "game/scenes/InterfaceScenes.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/AcpectRatioManager.h"
 #include "game/core/AssetBundleManager.h"
 #include "game/core/Car.h"
@@ -24,11 +28,14 @@
 #include "game/economy/LockManager.h"
 #include "game/net/InternetTaskExecuter.h"
 #include "game/race/IngameMenu.h"
+#include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/art/CompanyLogoArt.h"
 #include "game/net/URLManager.h"
 #include "game/ui/BackgroundMenu.h"
 #include "game/ui/BaseMenu.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
+#include "game/ui/ScreenShot.h"
 #include "game/ui/TypedLineLayout.h"
 #include "game/ui/UISoundPlayer.h"
 #include "game/ui/WindowManager.h"
@@ -80,6 +87,31 @@ void QueueTemplate(engine::Ref<GameObject> ResourceManager::*field) {
     if (windows == nullptr || rm == nullptr) return;
     windows->ShowWindow(((*rm).*field).get());
 }
+
+// How long the note on where a share went stays on screen, in seconds.
+constexpr double kSharedNoteSeconds = 5;
+
+// A note along the bottom of the screen: the share was kept in this folder. Long folder names
+// show their end, where the share's own folder stands.
+void ShowSharedInto(const std::string& folder) {
+    using namespace racemenu;
+    if (GameObject* old = GameObject::Find("SharedNote")) engine::Object::Destroy(old);
+    GameObject* root = GameObject::Create("SharedNote");
+    root->SetActive(false);
+    MakeMenuCanvas(root, 90);
+    GameObject* panel = MenuPanel("Panel", root, {1000, 100}, {0, -190});
+    HudPersian("txtShared", panel, "تصویر در این پوشه ذخیره شد", 24, {960, 36}, {0, 22});
+    constexpr std::size_t kShown = 72;
+    std::string shown = folder;
+    if (shown.size() > kShown) {
+        std::size_t from = shown.size() - kShown;
+        while (from < shown.size() && (static_cast<unsigned char>(shown[from]) & 0xC0) == 0x80) ++from;
+        shown = "..." + shown.substr(from);
+    }
+    HudLabel("txtFolder", panel, shown, 20, {960, 32}, {0, -20})->color = {0.72f, 0.8f, 1, 1};
+    root->SetActive(true);
+    engine::Object::Destroy(root, kSharedNoteSeconds);
+}
 }  // namespace
 
 void InterfaceScenes::SetSoundAssets(GameSoundController& s) {
@@ -115,7 +147,7 @@ void InterfaceScenes::SetSoundAssets(GameSoundController& s) {
 
 void InterfaceScenes::AddServices(GameObject* manager) {
     if (manager == nullptr) return;
-    GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>();
+    GameObject::Create("ResourceManager", manager)->AddComponent<ResourceManager>()->companyLogos = CompanyLogos();
     GameObject::Create("WindowManager", manager)->AddComponent<WindowManager>();
 
     // The click blocker: a clear full-screen cover in front of every screen.
@@ -143,6 +175,12 @@ void InterfaceScenes::AddServices(GameObject* manager) {
     ratios->aspectRatio = {{"4-3", 4.0f / 3}, {"3-2", 1.5f}, {"16-10", 1.6f}, {"16-9", 16.0f / 9},
                            {"18-9", 2.0f}, {"18.5-9", 18.5f / 9}, {"19.5-9", 19.5f / 9}};
     GameObject::Create("AssetBundleManager", manager)->AddComponent<AssetBundleManager>();
+}
+
+std::vector<AssetLoader> InterfaceScenes::CompanyLogos() {
+    std::vector<AssetLoader> list;
+    for (const auto& logo : CompanyLogoArt::Logos()) list.emplace_back("", logo->name, logo);
+    return list;
 }
 
 void InterfaceScenes::Register() {
@@ -197,6 +235,7 @@ void InterfaceScenes::ConnectLayers() {
         return locks != nullptr ? locks->GetUnlockLevel(type, name) : 0;
     };
     StaticValues::port().trustedClockNow = [] { return platform::TrustedClock::Now(); };
+    ScreenShot::port().showSharedInto = &ShowSharedInto;
     AssetBundleManager::port().billboardUrl = [] { return URLManager::billboardAssetBundleUrl(); };
     // The billboard picture changes only while no race display is up.
     AssetBundleManager::port().raceDisplayUp = [] {

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/core/AssetLoader.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +19,8 @@ public:
     // The services, as children of the persistent object (the first scene's builder calls it
     // before the other parts add theirs, which may fill in the resource manager's templates).
     static void AddServices(engine::GameObject* manager);
+    // The resource manager's list of the makers' badges, drawn by code.
+    static std::vector<AssetLoader> CompanyLogos();
     // The sound service's clips: the packaged sounds the build makes ("Sounds/...").
     static void SetSoundAssets(GameSoundController& sound);
     // Fills the hooks that the interface framework and the layers before it declare.

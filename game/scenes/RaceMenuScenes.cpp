@@ -623,30 +623,31 @@ void BuildFinish(engine::Scene&) {
     // The whole menu fades in over the stopped race, and stands shown once the board paid.
     root->AddComponent<engine::CanvasGroup>();
     AnimateRealtime(root, RaceWindowScenes::FinishMenuController());
-    // The board: the run's score on top, the rows below it, the total under them.
-    GameObject* boardObject = MenuPanel("FinishGameBoard", root, {720, 500}, {0, 60});
+    // The board: the run's score on top, the rows below it, the total under them. It stands
+    // between the balances bar and tab bar above and the button bar below.
+    GameObject* boardObject = MenuPanel("FinishGameBoard", root, {720, 456}, {0, -16});
     auto* board = boardObject->AddComponent<FinishGameBoard>();
-    HudPersian("txtScoreCaption", boardObject, "امتیاز", 28, {300, 36}, {0, 218});
-    f->txtScore = HudLabel("txtScore", boardObject, "", 44, {400, 48}, {0, 176});
+    HudPersian("txtScoreCaption", boardObject, "امتیاز", 28, {300, 36}, {0, 200});
+    f->txtScore = HudLabel("txtScore", boardObject, "", 44, {400, 48}, {0, 160});
     // The board's rows stack down from the top of this, one for each kind of earning (five
     // at most), each 52 high with 5 between them.
-    board->content = Ui("Content", boardObject, {0.5f, 0.5f}, {680, 280}, {0, 0});
+    board->content = Ui("Content", boardObject, {0.5f, 0.5f}, {680, 280}, {0, -4});
     board->rowHeight = 52;
     board->rowSpacing = 5;
-    board->newRecordAnim = Ui("NewRecord", boardObject, {0.5f, 0.5f}, {200, 48}, {250, 176});
+    board->newRecordAnim = Ui("NewRecord", boardObject, {0.5f, 0.5f}, {200, 48}, {250, 160});
     HudPersian("txtNewRecord", board->newRecordAnim.get(), "رکورد جدید", 26, {200, 48});
-    board->missionFailedAnim = Ui("MissionFailed", boardObject, {0.5f, 0.5f}, {200, 48}, {-250, 176});
+    board->missionFailedAnim = Ui("MissionFailed", boardObject, {0.5f, 0.5f}, {200, 48}, {-250, 160});
     HudPersian("txtMissionFailed", board->missionFailedAnim.get(), "شکست", 26, {200, 48});
     board->finishGameMenuAnim = root;
-    HudPersian("txtTotalCaption", boardObject, "مجموع", 28, {200, 44}, {220, -210});
-    f->txtTotalCash = HudLabel("txtTotalCash", boardObject, "0", 36, {300, 44}, {-80, -210});
+    HudPersian("txtTotalCaption", boardObject, "مجموع", 28, {200, 44}, {220, -200});
+    f->txtTotalCash = HudLabel("txtTotalCash", boardObject, "0", 36, {300, 44}, {-80, -200});
     board->extraObject = Ui("Extra", boardObject, {0.5f, 0.5f}, {300, 34}, {0, -162});
     board->extraObject->SetActive(false);
     board->txtKeyBonus = HudLabel("txtKeyBonus", board->extraObject.get(), "", 26, {300, 34});
     f->finishGameBoard = board;
 
-    // The skip button over the board while its rows come in.
-    f->btnSkip = MenuButton("btnSkip", root, "رد کردن", {160, 50}, {420, 270}, On(f, &FinishGameMenu::SetSkipAnimation));
+    // The skip button beside the board while its rows come in.
+    f->btnSkip = MenuButton("btnSkip", root, "رد کردن", {160, 50}, {460, 144}, On(f, &FinishGameMenu::SetSkipAnimation));
     // The button bar: replay, garage and the video gift; the garage variant leaves replay out.
     GameObject* bar = Ui("DownMenu", root, {0.5f, 0}, {1280, 120}, {0, 10});
     f->downMenuAnim = bar;

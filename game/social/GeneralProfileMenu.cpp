@@ -32,7 +32,8 @@ void GeneralProfileMenu::SetMenu() {
     auto n0 = [](long long v) { return RaceText::N0(v); };
     if (avatar) avatar->sprite = ProfileAvatars::Find(S::profilePictureName);
     Put(txtUsername, S::username);
-    Put(txtUserStringId, S::userStringId);
+    // "none" marks a player the server has not registered yet: there is no code to show.
+    Put(txtUserStringId, S::userStringId == "none" ? std::string() : S::userStringId);
     int owned = 0;
     try {
         owned = ExecDbQuery::GetOwnedCarNumber();

@@ -84,7 +84,8 @@ void ScreenShot::ShareRecord() { StartCoroutine(StartShootingHandler(RecordText(
 void ScreenShot::ShareFriendReagent() { StartCoroutine(ShareReagentRequestHandler()); }
 
 void ScreenShot::Share(const std::string& shareText, const std::string& imagePath) {
-    platform::ShareSheet::Share(shareText, imagePath);
+    const std::string folder = platform::ShareSheet::Share(shareText, imagePath);
+    if (!folder.empty() && port().showSharedInto) port().showSharedInto(folder);
 }
 
 engine::Routine ScreenShot::StartShootingHandler(std::string shareText) {

@@ -55,6 +55,9 @@ public:
         // given file name (PNG, or JPEG for ".jpg"/".jpeg"). Replaceable so that a capture that
         // never arrives can be shown.
         std::function<void(const std::string& fileName)> captureScreenshot;
+        // Tells the player where a share went: on a desktop the share sheet keeps each share
+        // in a folder of its own in the data folder. Until a screen connects it, the log says.
+        std::function<void(const std::string& folder)> showSharedInto;
     };
     static Port& port() { return GameContext::Current().Port<Port>(); }
 };

@@ -73,6 +73,8 @@ protected:
         SharedMenuData::LoadCars();
         engine::SceneManager::LoadScene("CarGarage");
         Step(6);
+        // The main menu opens: its bottom buttons grow in while the clicks are still blocked.
+        Advance(0.5);
     }
     // A click of the mouse at the centre of an element, through the event system.
     void Click(engine::GameObject* go) {

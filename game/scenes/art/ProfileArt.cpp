@@ -72,7 +72,12 @@ std::vector<std::shared_ptr<engine::Sprite>> ProfileArt::Avatars() {
     static const Rgb kSkin[] = {{0.96f, 0.8f, 0.66f}, {0.8f, 0.6f, 0.45f}, {0.55f, 0.38f, 0.27f}};
     static const Rgb kHair[] = {{0.15f, 0.1f, 0.08f}, {0.45f, 0.28f, 0.12f}, {0.85f, 0.7f, 0.35f}};
     std::vector<std::shared_ptr<engine::Sprite>> out;
-    auto none = engine::Picture::Solid(96, 96, 0x505560FFu, "");
+    // The picture of a player who has not chosen one yet: a plain figure in greys on a grey
+    // disc, with no face, so it reads as "nobody chosen".
+    auto none = engine::Picture::Solid(96, 96, 0x00000000u, "");
+    Disc(*none, 48, 48, 46, {0.36f, 0.39f, 0.45f}, 0.3f);
+    Disc(*none, 48, 104, 34, {0.72f, 0.75f, 0.8f});
+    Disc(*none, 48, 42, 19, {0.72f, 0.75f, 0.8f}, 0.15f);
     out.push_back(Named(std::move(none), "none"));
     for (int i = 0; i < kAvatarCount; ++i) {
         auto p = engine::Picture::Solid(96, 96, 0x00000000u, "");

@@ -6,11 +6,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/career/CareerBase.h"
 #include "game/career/CareerMenu.h"
 #include "game/career/CareerPin.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/art/ShowroomBuilder.h"
 #include "tests/support/GLFixture.h"
 
 namespace {
@@ -33,6 +37,13 @@ protected:
     engine::Vector3 PinOnScreen(int n) {
         CareerPin* pin = Stage(n)->gameObject()->GetComponentInChildren<CareerPin>();
         return menu->careerCamera->WorldToScreenPoint(pin->transform().position() + engine::Vector3{0, 1.5f, 0});
+    }
+    std::vector<engine::Color32> MapFrame() {
+        auto target = std::make_shared<engine::RenderTexture>(kWidth, kHeight);
+        menu->careerCamera->targetTexture = target;
+        menu->careerCamera->Render();
+        menu->careerCamera->targetTexture = nullptr;
+        return target->ReadPixels();
     }
     // Pixels of the pins' easy look (a bright green) in a frame of the map's camera.
     int PinPixels() {
@@ -78,6 +89,54 @@ TEST_F(CareerMapWindowTest, TheFrameShowsThePinsAndAClickSelectsAStage) {
     engine::Input::SetMouseButton(0, false);
     Step(3);
     EXPECT_EQ(menu->selectedCareer.get(), Stage(2));
+}
+
+// The map opens over the garage, whose showroom (floor, stage, car) stays loaded: none of it may
+// show through the map's ground, nor fight it for depth.
+TEST_F(CareerMapWindowTest, TheGaragesShowroomDoesNotShowOnTheMap) {
+    ASSERT_NE(menu, nullptr);
+    engine::GameObject* showroom = ShowroomBuilder::Build(nullptr);
+    for (engine::Camera* c : showroom->GetComponentsInChildren<engine::Camera>()) c->setEnabled(false);
+    engine::GameObject* floor = nullptr;
+    for (engine::Transform* child : showroom->transform().children())
+        if (child->gameObject()->name == "Floor") floor = child->gameObject();
+    ASSERT_NE(floor, nullptr);
+    for (CareerBase* stage : {Stage(1), Stage(6)}) {
+        menu->SetSelectedCareer(stage);
+        Advance(1.5);
+        const auto with = MapFrame();
+        floor->SetActive(false);
+        const auto without = MapFrame();
+        floor->SetActive(true);
+        int differ = 0;
+        for (std::size_t i = 0; i < with.size(); ++i)
+            differ += with[i].r != without[i].r || with[i].g != without[i].g || with[i].b != without[i].b;
+        EXPECT_EQ(differ, 0) << "the showroom floor shows in the map around stage " << stage->careerNumber;
+    }
+}
+
+TEST_F(CareerMapWindowTest, ATapOnTheInterfaceOverAPinSelectsNothing) {
+    ASSERT_NE(menu, nullptr);
+    const engine::Vector3 at = PinOnScreen(3);
+    ASSERT_GT(at.z, 0);
+    // A plate of the interface over the pin, as the details panel or a button would stand.
+    engine::GameObject* canvas = engine::GameObject::Create("Overlay");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 50;
+    engine::RectTransform::Of(canvas)->Stretch();
+    engine::GameObject* plate = engine::GameObject::Create("Plate", canvas);
+    auto* rect = engine::RectTransform::Of(plate);
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = {30, 30};
+    rect->anchoredPosition = {at.x - 15, at.y - 15};
+    plate->AddComponent<engine::Image>();
+    Step();
+    menu->TapAt({at.x, at.y});
+    Step(3);
+    EXPECT_EQ(menu->selectedCareer->careerNumber, 1);
+    engine::Object::DestroyImmediate(canvas);
+    menu->TapAt({at.x, at.y});
+    Step(3);
+    EXPECT_EQ(menu->selectedCareer.get(), Stage(3));
 }
 
 TEST_F(CareerMapWindowTest, AHeldPressSelectsNothing) {

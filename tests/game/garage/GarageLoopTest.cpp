@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/StaticValues.h"
 #include "game/garage/MainMenu.h"
 #include "game/garage/SelectGameMode.h"
@@ -64,8 +65,26 @@ TEST_F(GarageLoopTest, FromTheGarageIntoARaceAndBackByMouse) {
     Run(0.5);
     Click("ContinueGameAfterCrash/Panel/btnNoThank");
     ASSERT_TRUE(WaitFor([] { return engine::GameObject::Find("FinishGameMenu") != nullptr; }, 10));
-    // The bars come in over the finished race.
+    // The bars come in over the finished race, and the board stands clear of them and of its
+    // own button bar.
     EXPECT_TRUE(SceneOpen("TopMenu"));
+    {
+        auto rectOf = [](const char* path) {
+            engine::GameObject* go = engine::GameObject::Find(path);
+            EXPECT_TRUE(go) << path;
+            return go ? engine::RectTransform::Of(go)->worldRect() : engine::Rect{};
+        };
+        const engine::Rect board = rectOf("FinishGameMenu/FinishGameBoard");
+        EXPECT_GT(board.width * board.height, 0);
+        for (const char* path : {"TopMenu/Bar", "TopMenu_Buttons/Tabs/btnMission", "TopMenu_Buttons/Tabs/btnSetting",
+                                 "TopMenu_Buttons/Tabs/btnProfile", "TopMenu_Buttons/Tabs/btnLeaderBoard",
+                                 "FinishGameMenu/DownMenu/GaragePanel/btnGarage", "FinishGameMenu/btnSkip"}) {
+            const engine::Rect r = rectOf(path);
+            const bool overlap = board.xMin() < r.xMax() && r.xMin() < board.xMax() && board.yMin() < r.yMax() &&
+                                 r.yMin() < board.yMax();
+            EXPECT_FALSE(overlap) << "the finish board covers " << path;
+        }
+    }
     for (int i = 0; i < 5 * 60 && engine::GameObject::Find("ContinueGameAfterCrash"); ++i) Step();
     Advance(0.5);
     Click("FinishGameMenu/DownMenu/GaragePanel/btnGarage");

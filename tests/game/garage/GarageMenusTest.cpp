@@ -3,7 +3,13 @@
 // map menus with the choices they store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/core/StaticValues.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/garage/CameraRotate.h"
@@ -17,6 +23,7 @@
 #include "game/garage/TopMenu.h"
 #include "game/garage/TopMenu_Buttons.h"
 #include "game/ui/SettingMenu.h"
+#include "platform/ShareSheet.h"
 #include "tests/support/GarageFixture.h"
 
 namespace {
@@ -126,6 +133,7 @@ TEST_F(GarageMenusTest, TheCentrePanelFollowsOwnershipUnlockAndLevel) {
         car.cost = c.price;
         SharedMenuData::state().selectedCarIndex = index;
         Menu()->SetCenterMenu();
+        Advance(0.6);  // the bottom buttons grow in or shrink away
         for (const char* panel : {"DownMenu", "OnlySilver", "OnlyGold", "Silver_GoldPanel", "UnlockPanel"})
             EXPECT_EQ(Shown(std::string("MainMenu/Panels/") + panel), std::string(panel) == c.panel) << panel;
     }
@@ -138,6 +146,49 @@ TEST_F(GarageMenusTest, TheCentrePanelFollowsOwnershipUnlockAndLevel) {
     Menu()->SetCenterMenu();
     EXPECT_EQ(Menu()->txtUnlockKeyNumber->text(), "\u00D77");
     EXPECT_EQ(Menu()->txtCurrentKeyNumber->text(), "3");
+}
+
+// The bottom buttons grow in for an owned car and shrink away for another, as the car on show
+// changes; the arrow back the way the player came fades in.
+TEST_F(GarageMenusTest, TheBottomButtonsGrowAndShrinkAndTheArrowsFade) {
+    OpenGarage();
+    ASSERT_TRUE(Menu());
+    Advance(0.6);
+    engine::GameObject* down = Menu()->downMenu.get();
+    ASSERT_TRUE(down);
+    auto scale = [&] { return down->transform().localScale.x; };
+    CarAt(SharedMenuData::state().selectedCarIndex).owned = true;
+    Menu()->SetCenterMenu();
+    Advance(0.6);
+    ASSERT_TRUE(down->activeInHierarchy());
+    EXPECT_FLOAT_EQ(scale(), 1);
+    struct Change {
+        bool owned, shownAtEnd;
+    } changes[] = {{false, false}, {true, true}, {false, false}};
+    for (const Change& st : changes) {
+        SCOPED_TRACE(st.owned ? "owned" : "not owned");
+        CarAt(SharedMenuData::state().selectedCarIndex).owned = st.owned;
+        Menu()->SetCenterMenu();
+        Advance(0.15);
+        // Midway 0.15 s after the change, not at once.
+        ASSERT_TRUE(down->activeInHierarchy()) << "changes at once instead of growing or shrinking";
+        EXPECT_GT(scale(), 0.05f);
+        EXPECT_LT(scale(), 0.95f);
+        Advance(0.6);
+        EXPECT_EQ(down->activeInHierarchy(), st.shownAtEnd);
+        if (st.shownAtEnd) EXPECT_FLOAT_EQ(scale(), 1);
+    }
+    // Browsing forward from the first car: the previous arrow comes back, fading in.
+    ASSERT_EQ(SharedMenuData::state().selectedCarIndex, 0);
+    EXPECT_FALSE(Shown("MainMenu/Panels/btnPreviousCar"));
+    Click("MainMenu/Panels/btnNextCar");
+    auto* fade = Menu()->previousCarBtn->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(Shown("MainMenu/Panels/btnPreviousCar"));
+    Step();
+    EXPECT_LT(fade->alpha, 0.5f);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(fade->alpha, 1);
 }
 
 TEST_F(GarageMenusTest, BrowsingOntoAnOwnedCarEquipsItAndTheEndsHideTheArrows) {
@@ -197,6 +248,41 @@ TEST_F(GarageMenusTest, TheFreeCameraTurnsTheCarAndTheBackKeyReturnsToTheMenu) {
     EXPECT_EQ(SharedMenuData::state().menuName, "MainMenu");
     EXPECT_TRUE(Shown("MainMenu/Panels/DownMenu/btnStart"));
     EXPECT_EQ(orbit->cameraState, CameraRotate::CameraState::Locked);
+}
+
+// The free camera's picture: the controls give way to the game's logo while it is taken, the
+// share (picture and text) lands in a folder of the data folder, and the player is told which.
+TEST_F(GarageMenusTest, TheFreeCameraSharesAPictureAndSaysWhereItWent) {
+    namespace fs = std::filesystem;
+    OpenGarage();
+    ASSERT_TRUE(Menu());
+    Advance(0.5);
+    Click("MainMenu/Panels/btnFreeCamera");
+    Advance(1.5);
+    Click("MainMenu/FreeCameraMenu/btnCaptureScreen");
+    EXPECT_FALSE(Menu()->captureScreenCompleted);
+    EXPECT_FALSE(Shown("MainMenu/FreeCameraMenu"));
+    EXPECT_TRUE(Shown("MainMenu/FreeCameraLogo"));
+    Advance(0.5);
+    EXPECT_TRUE(Menu()->captureScreenCompleted);
+    EXPECT_TRUE(Shown("MainMenu/FreeCameraMenu/btnBack"));
+    EXPECT_FALSE(Shown("MainMenu/FreeCameraLogo"));
+
+    std::vector<fs::path> shares;
+    for (const auto& e : fs::directory_iterator(platform::ShareSheet::OutboxFolder())) shares.push_back(e.path());
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_GT(fs::file_size(shares[0] / "KorvandTraffic.png"), 0u);
+    std::ostringstream text;
+    text << std::ifstream(shares[0] / "text.txt").rdbuf();
+    EXPECT_NE(text.str().find("?ad=ShareGarage"), std::string::npos) << text.str();
+    engine::GameObject* note = engine::GameObject::Find("SharedNote/Panel/txtFolder");
+    ASSERT_TRUE(note) << "the player is not told where the share went";
+    const std::string shown = note->GetComponent<engine::Text>()->text();
+    const std::string name = shares[0].filename().string();
+    EXPECT_EQ(shown.substr(shown.size() - name.size()), name);
+    // The note goes by itself.
+    Advance(6);
+    EXPECT_FALSE(engine::GameObject::Find("SharedNote"));
 }
 
 TEST_F(GarageMenusTest, AOneCarListShowsNoArrows) {

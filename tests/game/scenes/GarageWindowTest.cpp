@@ -3,9 +3,14 @@
 // mode and map menus into a race, and the pause menu's garage button brings it back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/io/Picture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "game/garage/MainMenu.h"
 #include "game/garage/TopMenu.h"
+#include "platform/ShareSheet.h"
 #include "tests/support/GarageFixture.h"
 #include "tests/support/RaceWindowFixture.h"
 
@@ -82,6 +87,52 @@ TEST_F(GarageWindowTest, TheMouseTakesTheGameIntoARaceAndBack) {
     ASSERT_TRUE(WaitFor([this] { return Active() == "CarGarage" && MainMenu::instance().get() != nullptr; }, 3));
     EXPECT_TRUE(SceneOpen("TopMenu_Buttons"));
     EXPECT_FALSE(SceneOpen("map1-day-normal"));
+}
+
+// The shared picture shows the car with the game's logo in its corner, and none of the free
+// camera's buttons.
+TEST_F(GarageWindowTest, TheSharedPictureShowsTheLogoAndNotTheControls) {
+    namespace fs = std::filesystem;
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return MainMenu::instance().get() != nullptr; }, 1));
+    Advance(0.5);
+    Click("MainMenu/Panels/btnFreeCamera");
+    Advance(1.5);
+    engine::GameObject* back = engine::GameObject::Find("MainMenu/FreeCameraMenu/btnBack");
+    engine::GameObject* logo = MainMenu::instance()->freeCameraLogo.get();
+    ASSERT_TRUE(back && logo);
+    const engine::Rect backRect = engine::RectTransform::Of(back)->worldRect();
+    Click("MainMenu/FreeCameraMenu/btnCaptureScreen");
+    const engine::Rect logoRect = engine::RectTransform::Of(logo)->worldRect();
+    // Frames drawn as the game draws them, so the capture asked for is taken.
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        engine::Graphics::RenderFrame();
+    }
+    ASSERT_TRUE(MainMenu::instance()->captureScreenCompleted);
+    std::shared_ptr<engine::Picture> picture;
+    for (const auto& e : fs::directory_iterator(platform::ShareSheet::OutboxFolder()))
+        picture = engine::Picture::LoadFile((e.path() / "KorvandTraffic.png").string());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, kWidth);
+    // Pixels of a screen rectangle (from the bottom left) in the picture (rows from the top).
+    auto count = [&](const engine::Rect& r, auto ink) {
+        int n = 0;
+        for (int y = std::max(0, int(r.yMin())); y < std::min(picture->height, int(r.yMax())); ++y)
+            for (int x = std::max(0, int(r.xMin())); x < std::min(picture->width, int(r.xMax())); ++x) {
+                const std::uint8_t* p = &picture->pixels[static_cast<std::size_t>(((picture->height - 1 - y) * picture->width + x) * 4)];
+                n += ink(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        return n;
+    };
+    // The buttons' plate colour, and the logo's dark plate.
+    auto plate = [](int r, int g, int b) { return std::abs(r - 41) < 12 && std::abs(g - 48) < 12 && std::abs(b - 77) < 14; };
+    auto logoPlate = [](int r, int g, int b) { return r < 60 && g < 60 && b < 75 && b > r; };
+    EXPECT_EQ(count(backRect, plate), 0) << "the free camera's back button is in the picture";
+    EXPECT_GT(count(logoRect, logoPlate), int(logoRect.width * logoRect.height / 3)) << "no logo in the picture";
+    if (engine::Font::Default())
+        EXPECT_GT(count(logoRect, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 20)
+            << "the logo's name is not in the picture";
 }
 
 }  // namespace

@@ -66,6 +66,31 @@ TEST_F(ProfileMenuDrawTest, TheProfileShowsTheStatisticsAndTheAvatar) {
     }
 }
 
+// A fresh save: no avatar chosen ("none"), no name, and no player code from the server yet.
+TEST_F(ProfileMenuDrawTest, AFreshPlayerSeesAFigureAndNoPlaceholderCode) {
+    if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
+    StaticValues::username = "";
+    StaticValues::userStringId = "none";
+    StaticValues::profilePictureName = "none";
+    engine::SceneManager::LoadScene("ProfileMenu", engine::LoadSceneMode::Additive);
+    Advance(1);
+    ProfileMenu* menu = ProfileMenu::instance().get();
+    ASSERT_NE(menu, nullptr);
+    GeneralProfileMenu* g = menu->gProfile.get();
+    ASSERT_TRUE(g->avatar->sprite);
+    EXPECT_EQ(g->avatar->sprite->name, "none");
+    auto shot = Frame();
+    ASSERT_TRUE(shot);
+    // The figure: a light head and shoulders on a darker disc, each a good part of the picture.
+    auto figure = Count(*shot, g->avatar->gameObject(), [](engine::Color32 p) { return p.r > 150 && p.b > 160; });
+    auto disc = Count(*shot, g->avatar->gameObject(),
+                      [](engine::Color32 p) { return p.r > 60 && p.r < 120 && p.b > p.r + 8 && p.b < 140; });
+    EXPECT_GT(figure.first, figure.second / 8) << "no figure drawn";
+    EXPECT_GT(disc.first, disc.second / 8) << "no disc behind the figure";
+    EXPECT_EQ(Count(*shot, g->txtUserStringId->gameObject(), &Light).first, 0) << "a code is shown before there is one";
+    EXPECT_TRUE(g->txtUserStringId->text().empty());
+}
+
 TEST_F(ProfileMenuDrawTest, TheLeaderboardsFirstRowWearsTheGoldMedal) {
     if (!engine::Font::Default()) GTEST_SKIP() << "no interface font installed";
     engine::SceneManager::LoadScene("LeaderBoardMenu", engine::LoadSceneMode::Additive);
