@@ -259,8 +259,8 @@ TEST_F(TutorialTest, AStepWhoseButtonIsGoneIsSkippedAndLocksNothing) {
     // The car on show is not the player's: the start button is hidden.
     Step(30);
     Click("MainMenu/Panels/btnNextCar");
-    Step(30);
-    ASSERT_FALSE(Shown("MainMenu/Panels/DownMenu/btnStart"));
+    // The start button shrinks away before it is switched off.
+    ASSERT_TRUE(WaitFor([this] { return !Shown("MainMenu/Panels/DownMenu/btnStart"); }, 2));
     StaticValues::lastCompletedTutorialPack = 1;
     Tutorials()->CheckForNextTutorial();
     ASSERT_TRUE(WaitFor([this] { return Tutorials()->tutorialIndex == 1; }, 2));
