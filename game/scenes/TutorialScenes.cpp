@@ -559,6 +559,10 @@ void TutorialScenes::ConnectLayers() {
             }
         return editor;
     };
+    // The free-camera step's capture button takes the garage's own picture of the showroom.
+    TutorialManager::port().captureGarageScreen = [] {
+        if (MainMenu* menu = MainMenu::instance().get()) menu->btnCaptureScreen_Click();
+    };
     TutorialManager::port().submitProfileEditor = [](GameObject* editor) {
         if (EditProfile* window = editor != nullptr ? editor->GetComponent<EditProfile>() : nullptr)
             window->SubmitBtn_Clicked();

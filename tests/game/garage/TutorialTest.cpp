@@ -367,3 +367,33 @@ TEST_F(TutorialTest, TheProfileStepOpensItsEditorAndEndsWithItsSubmitOrItsClose)
 }
 
 }  // namespace
+
+namespace {
+
+// The free-camera step's capture button takes the garage's picture of the showroom: the
+// step's panels go while it is taken and come back after it.
+TEST_F(TutorialTest, TheFreeCameraStepsCaptureButtonTakesTheGaragesPicture) {
+    TutorialScenes::ConnectLayers();
+    StaticValues::lastCompletedTutorialPack = 0;
+    Tutorials()->tutorialPacks[2].level = 3;
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return StepObject<TP2_T1_TouchOnCar>() != nullptr; }, 2));
+    Step(30);
+    Click("MainMenu/Panels/btnFreeCamera");
+    ASSERT_TRUE(WaitFor([] { return StepObject<TP2_T2_FreeCamera>() != nullptr; }, 2));
+    Step(70);
+    auto* step = StepObject<TP2_T2_FreeCamera>()->GetComponent<TP2_T2_FreeCamera>();
+    ASSERT_TRUE(step->captureButton);
+    ASSERT_TRUE(step->captureButton->activeSelf()) << "no capture button while the garage can take a picture";
+    MainMenu* menu = MainMenu::instance().get();
+    ASSERT_NE(menu, nullptr);
+    step->btnCapture_Click();
+    Step(2);
+    EXPECT_FALSE(menu->captureScreenCompleted);
+    ASSERT_TRUE(WaitFor([menu] { return menu->captureScreenCompleted; }, 2));
+    Step(2);
+    EXPECT_TRUE(StepObject<TP2_T2_FreeCamera>() != nullptr) << "the picture ended the step";
+    EXPECT_TRUE(!step->topPanel || step->topPanel->activeSelf());
+}
+
+}  // namespace
