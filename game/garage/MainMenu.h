@@ -42,7 +42,7 @@ public:
     engine::Ref<UpgradeMenuPanel> upgradeMenuPanel;
     // Window templates (prefab names).
     std::string noCoinWindow = "NoCoinsWindow";
-    std::string levelIsLowWindow = "NotificationWindow";
+    std::string levelIsLowWindow = "LevelIsLowWindow";
     std::string closeGameWindow = "ExitGame";
 
     void Start() override;

@@ -378,6 +378,12 @@ void AppWindowScenes::DressMessageBox(GameObject* box, bool signedIn, SplashScre
 
 void AppWindowScenes::Register() {
     engine::Prefabs::Register("NotificationWindow", BuildNotificationWindow);
+    // The club button below level 5: the notice window with the game's own words.
+    engine::Prefabs::Register("LevelIsLowWindow", [](GameObject& root) {
+        BuildNotificationWindow(root);
+        if (auto* w = root.GetComponent<NotificationWindow>())
+            w->presetNotice = "باشگاه ها از سطح 5 باز می شوند. مسابقه بده و سطحت را بالا ببر.,none";
+    });
     engine::Prefabs::Register("ExitGame", BuildExitGame);
     engine::Prefabs::Register("Credit", BuildCredit);
     engine::SceneCatalog::Register("SettingMenu", BuildSettingMenu);

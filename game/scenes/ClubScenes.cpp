@@ -451,7 +451,7 @@ void BuildClubMenu(engine::Scene&) {
     GameObject* apply = Fill("ApplyChangePanel", root);
     Box("Shade", apply, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
     auto* dialog = apply->AddComponent<ClubApplyPanel>();
-    dialog->noCoinWindow = "NoCoinWindow";
+    dialog->noCoinWindow = "NoCoinsWindow";
     GameObject* withClose = Box("PanelWithCloseButton", apply, {700, 340}, {0, 0}, kPanel);
     Button("btnClose", withClose, "بستن", {140, 48}, {-230, -130}, On(dialog, &ClubApplyPanel::btnClose_ClicK), kGrey,
            kLight);
@@ -552,7 +552,9 @@ void BuildClubMenu(engine::Scene&) {
     bigWait->SetActive(false);
     hub->bigWaitPanel = bigWait;
     GameObject* cannot = Dialog("CannotConnectPanel", root, {640, 260});
-    Label("Text", cannot, "در حال حاضر امکان اتصال به سرور وجود ندارد.", {600, 100}, {0, 50}, 24);
+    PersianText* cannotText = Label("Text", cannot, "در حال حاضر امکان اتصال به سرور وجود ندارد.", {600, 100}, {0, 50}, 24);
+    cannotText->pLength = 52;
+    cannotText->OnValidate();
     Button("btnOK", cannot, "باشه", {180, 56}, {0, -70}, On(hub, &ClubMenu::btnOK_CannotConnect_Click));
     cannot->SetActive(false);
     hub->cannotConnectPanel = cannot;

@@ -25,9 +25,19 @@ void ShowImage(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
 }
 
-bool IsSilver(std::string type) {
+std::string Lowered(std::string type) {
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
-    return type == "silver";
+    return type;
+}
+
+bool IsSilver(const std::string& type) { return Lowered(type) == "silver"; }
+
+// What the player holds of the coin a further play is priced in: silver, keys, else gold.
+int BalanceIn(const std::string& type) {
+    const std::string coin = Lowered(type);
+    if (coin == "silver") return StaticValues::silverCoinNo;
+    if (coin == "key") return StaticValues::keyNumber;
+    return StaticValues::goldCoinNo;
 }
 
 }  // namespace
@@ -154,9 +164,8 @@ void ClubApplyPanel::btnClubRemoved_OK_Click() {
 void ClubApplyPanel::btnPayClubEvent_Click() {
     MenuServices::PlayClick1();
     const auto& h = ClubMenu::hooks();
-    const bool silver = h.extraPlayCoinType && IsSilver(h.extraPlayCoinType());
     const int price = h.extraPlayCoinNo ? h.extraPlayCoinNo() : 0;
-    const int balance = silver ? StaticValues::silverCoinNo : StaticValues::goldCoinNo;
+    const int balance = BalanceIn(h.extraPlayCoinType ? h.extraPlayCoinType() : std::string());
     if (balance < price) {
         if (engine::Prefabs::Has(noCoinWindow)) engine::Prefabs::Instantiate(noCoinWindow);
         return;

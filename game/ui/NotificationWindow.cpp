@@ -85,7 +85,7 @@ void NotificationWindow::Start() {
     for (auto* info : {&btnInfo, &btnForceInfo})
         if (*info) (*info)->onClick.AddListener([this] { OpenUrl(); });
     SetMenuName("NotificationWindow", false);
-    FillNotification(StaticValues::notificationString);
+    FillNotification(presetNotice.empty() ? StaticValues::notificationString : presetNotice);
 }
 
 std::string NotificationWindow::Bounded(const std::string& text, std::size_t lines,

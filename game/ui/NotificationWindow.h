@@ -28,6 +28,9 @@ public:
     std::string notification;
     std::string buttonText = "مشاهده";
     bool force = false;
+    // A notice of the game's own, in the server notice's form, shown instead of the server's
+    // when set (the club button's level-too-low window).
+    std::string presetNotice;
     // The buttons: the close button on `closeButton`, the info buttons inside the two layouts
     // with a link. Their clicks are bound when the window starts.
     engine::Ref<engine::Button> btnInfo;

@@ -5,6 +5,7 @@
 #include "game/garage/CarGarageMenu.h"
 #include "game/social/ClubData.h"
 #include "game/social/ClubMenu.h"
+#include "game/ui/NotificationWindow.h"
 #include "tests/support/GarageFixture.h"
 
 namespace {
@@ -48,6 +49,17 @@ TEST_F(GarageClubHubTest, ALowLevelKeepsTheHubClosed) {
     Step(10);
     EXPECT_FALSE(SceneOpen("ClubMenu"));
     EXPECT_TRUE(SceneOpen("MainMenu"));
+    // What opens instead says why, and its close button takes it away.
+    engine::GameObject* window = engine::GameObject::Find("LevelIsLowWindow(Clone)");
+    ASSERT_NE(window, nullptr);
+    auto* notice = window->GetComponent<NotificationWindow>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->notification.find("سطح 5"), std::string::npos) << notice->notification;
+    ASSERT_TRUE(notice->notificationTXT);
+    EXPECT_EQ(notice->notificationTXT->persianText, notice->notification);
+    ASSERT_TRUE(notice->closeButton && notice->closeButton->activeInHierarchy());
+    Click(notice->closeButton.get());
+    EXPECT_TRUE(WaitFor([] { return engine::GameObject::Find("LevelIsLowWindow(Clone)") == nullptr; }, 2));
 }
 
 }  // namespace

@@ -294,3 +294,44 @@ TEST_F(ClubHubTest, TheBlockedNoticeOpensTheSupportChatOrAnEncodedMail) {
 }
 
 }  // namespace
+
+namespace {
+
+// A further play of the club event is checked in the coin it is priced in: keys in keys,
+// silver in silver, gold in gold; short of that coin the no-coins window opens and no race
+// starts, whatever the other balances hold.
+TEST_F(ClubHubTest, APaidPlayIsCheckedInTheCoinItIsPricedIn) {
+    struct Case {
+        const char* coin;
+        int silver, gold, keys;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"key", 0, 100, 0, false}, {"key", 0, 0, 3, true},      {"silver", 2, 100, 100, false},
+        {"Silver", 3, 0, 0, true}, {"gold", 100, 2, 100, false}, {"gold", 0, 3, 0, true},
+    };
+    ClubMenu* hub = OpenHubAndWait();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->applyChangeScript);
+    auto& hooks = ClubMenu::hooks();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.coin) + " s" + std::to_string(c.silver) + " g" + std::to_string(c.gold) + " k" +
+                     std::to_string(c.keys));
+        StaticValues::silverCoinNo = c.silver;
+        StaticValues::goldCoinNo = c.gold;
+        StaticValues::keyNumber = c.keys;
+        int started = 0;
+        hooks.extraPlayCoinType = [coin = std::string(c.coin)] { return coin; };
+        hooks.extraPlayCoinNo = [] { return 3; };
+        hooks.startEventRace = [&started] { ++started; };
+        hub->applyChangeScript->btnPayClubEvent_Click();
+        Settle(0.1);
+        EXPECT_EQ(started, c.starts ? 1 : 0);
+        engine::GameObject* window = Find("NoCoinsWindow(Clone)");
+        EXPECT_EQ(window != nullptr, !c.starts);
+        if (window) engine::GameObject::DestroyImmediate(window);
+    }
+    hooks.startEventRace = nullptr;
+}
+
+}  // namespace

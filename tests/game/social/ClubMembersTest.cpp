@@ -310,6 +310,10 @@ TEST_F(ClubMembersTest, FavouritesFromAVisitedClubAreKeptOnceInTheStore) {
     EXPECT_TRUE(visit->btnAddToFavorite->gameObject()->activeSelf());
     EXPECT_FALSE(visit->btnRemoveFromFavorite->gameObject()->activeSelf());
     std::vector<std::string> notices;
+    // A notice screen registered by the build takes the hook as it first wakes: wake it before
+    // the test puts its own in place.
+    hub->workFinishedPanel->SetActive(true);
+    hub->workFinishedPanel->SetActive(false);
     ClubMenu::hooks().showWorkFinishedMessage = [&](const std::string& t) { notices.push_back(t); };
     visit->btnAddToFavoriteClub_Click();
     visit->btnAddToFavoriteClub_Click();
