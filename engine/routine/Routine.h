@@ -206,7 +206,10 @@ public:
         Awaiter await_transform(WaitWhile& w);
         // Waits for another started routine to end.
         Awaiter await_transform(const Coroutine& c);
-        // Starts a routine on the same host and waits for it to end.
+        // Starts a routine on the same host and waits for it to end. Pass it no lambda written
+        // in the call (`co_await Child([p] {..})`): g++ 12 destroys such a temporary twice once
+        // the awaiting routine ends or is stopped. Name the callable first; scripts/check-layers
+        // refuses the inline form.
         Awaiter await_transform(Routine&& r);
         // Waits for anything that reports isDone(): scene loads, web requests.
         template <detail::Pollable T>

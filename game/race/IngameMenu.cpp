@@ -70,7 +70,50 @@ void IngameMenu::Start() {
     const Mode mode = StaticValues::gameMode;
     Show(imgScoreCash, mode == Mode::dailyBonus);
     Show(imgScoreCup, mode != Mode::dailyBonus);
+    if ((mode == Mode::clubEvent || mode == Mode::clubLocalEvent) && port().eventGoal)
+        if (auto goal = port().eventGoal()) StartCoroutine(EventGoalRoutine(std::move(*goal)));
     StartCoroutine(ShowRoutine());
+}
+
+// The event's description shows for a while, then (for a measure shown as a number) the
+// caption with the live measure under it, kept up to date by SetInGameMenu.
+engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
+    co_await engine::WaitForSeconds{1};
+    if (txtCareerValue) txtCareerValue->color = engine::Color::white();
+    Show(descriptionBorder, true);
+    Set(txtCareerValue, goal.description);
+    RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    co_await engine::WaitForSeconds{2.5};
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
+    co_await engine::WaitForSeconds{0.5};
+    eventProgressType = goal.progressType;
+    switch (goal.progressType) {
+    case 0: co_return;
+    case 1:
+    case 4: break;
+    default: RaceAnimator::Trigger(careerProgressBarAnim.get(), "active"); co_return;
+    }
+    Set(txtCareerHeader, goal.caption);
+    if (goal.progressType == 1) {
+        if (txtCareerValue) txtCareerValue->color = engine::Color{0, 1, 0, 1};
+    } else {
+        if (txtCareerValue) txtCareerValue->gameObject()->SetActive(false);
+        if (txtCareerValue_En) txtCareerValue_En->gameObject()->SetActive(true);
+    }
+    isCareerWithRemainValue = true;
+    ShowEventValue();
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+}
+
+void IngameMenu::ShowEventValue() {
+    if (!isCareerWithRemainValue || !port().eventValue) return;
+    const std::optional<float> v = port().eventValue();
+    if (!v) return;
+    if (eventProgressType == 4)
+        Set(txtCareerValue_En, Fixed(*v, 1));
+    else
+        Set(txtCareerValue, Fixed(*v, 0));
 }
 
 engine::Routine IngameMenu::ScoreRefresh() {
@@ -188,6 +231,7 @@ void IngameMenu::SetInGameMenu() {
     } else if (mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {
         if (port().eventTimer && !frozen)
             if (auto t = port().eventTimer()) SetTimer(t->first, t->second);
+        ShowEventValue();
     }
 }
 

@@ -30,6 +30,15 @@ class IngameMenu : public BaseMenu {
         return GameContext::Current().Instance<IngameMenu>();
     }
 
+    // An event's goal as the display shows it: its description first, then the caption over
+    // the live measure. How the measure shows: 0 not at all, 1 a whole number, 4 one decimal,
+    // any other kind through the progress bar.
+    struct EventGoal {
+        std::string description;
+        int progressType = 0;
+        std::string caption;
+    };
+
     engine::Ref<PlayerScore> playerScore;
     engine::Ref<LevelController> levelController;
     engine::Ref<CarScoreController> carScoreController;
@@ -97,6 +106,9 @@ private:
     engine::Routine Counter();
     engine::Routine AddedTime(float t);
     engine::Routine ComboTimerRestart();
+    engine::Routine EventGoalRoutine(EventGoal goal);
+    void ShowEventValue();
+    int eventProgressType = 0;
     void SetInGameMenu();
     void HandleSoundVolume();
     void Combo();
@@ -107,6 +119,10 @@ public:
         // ---- hooks ----------------------------------------------------------------------------
         // The active stage's (or event's) remaining and total time, when one is active.
         std::function<std::optional<std::pair<float, float>>()> careerTimer, eventTimer;
+        // The active event's goal and its live measure; nothing to show until the event side
+        // installs them (and while no event is active).
+        std::function<std::optional<EventGoal>()> eventGoal;
+        std::function<std::optional<float>()> eventValue;
 
         // The vertical input axis (engine input or the on-screen pedal).
         std::function<float()> verticalInput;

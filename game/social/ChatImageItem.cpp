@@ -184,7 +184,8 @@ engine::Routine ChatImageItem::Render(int width, int height, bool, int, std::sha
     shown->tag = "TempCar";
     shown->SetActive(true);
     CarAssembly::SetPlate(car, shown, false);
-    CarAssembly::RefreshColor(car, shown, false);
+    // The sender's car wears the colours of its own record, interior included.
+    CarAssembly::RefreshClubCarColor(car, shown);
     state().chatCars.push_back(shown);
     turn.car = shown;
     if (GraffitiMenu* banner = shared.graffitiMenu.get()) banner->SetMenu(car);

@@ -147,7 +147,8 @@ void ClubMemberCarMenu::BuildShownCar() {
     selectedCar = shown;
     ChatImageItem::state().chatCars.push_back(shown);
     CarAssembly::SetPlate(car, shown, false);
-    CarAssembly::RefreshColor(car, shown, false);
+    // Another player's car wears the colours of its own record, interior included.
+    CarAssembly::RefreshClubCarColor(car, shown);
     FillStatistics(car);
 }
 

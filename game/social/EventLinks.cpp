@@ -54,6 +54,17 @@ void EventLinks::Connect() {
         if (!e) return std::nullopt;
         return std::make_pair(e->remainTime, e->eventTime);
     };
+    IngameMenu::port().eventGoal = []() -> std::optional<IngameMenu::EventGoal> {
+        EventBase* e = Active();
+        if (!e) return std::nullopt;
+        return IngameMenu::EventGoal{e->description, static_cast<int>(e->progressType),
+                                     e->GetRemainDescription()};
+    };
+    IngameMenu::port().eventValue = []() -> std::optional<float> {
+        EventBase* e = Active();
+        if (!e) return std::nullopt;
+        return e->GetEventValue();
+    };
     SceneLoader::port().clubEventCarId = [] {
         EventBase* e = Active();
         return e ? e->GetCarId() : -1;

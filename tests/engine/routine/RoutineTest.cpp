@@ -275,3 +275,88 @@ TEST_F(RoutineTest, WaitUntilAndWhileCheckEveryFrame) {
     Step();
     EXPECT_TRUE(f.done);
 }
+
+namespace {
+// A parent that waits for a child started on the same host; the child can stop its host's
+// routines or destroy its host from inside, and can end in the frame that happens.
+struct Nest {
+    std::shared_ptr<std::string> held = std::make_shared<std::string>("kept by both frames, on the heap");
+    Host* host = nullptr;
+    int childSteps = 0;
+    bool childEnded = false;
+    bool parentWentOn = false;
+    bool stopInChild = false;
+    bool destroyInChild = false;
+    bool endAfterStop = false;  // the child ends in the frame it stops its host's routines
+    int stopAtStep = 2;
+};
+Routine NestChild(Nest* n, std::shared_ptr<std::string> held, std::function<void()> onEnd) {
+    for (;;) {
+        ++n->childSteps;
+        if (n->childSteps == n->stopAtStep) {
+            if (n->stopInChild) n->host->StopAllCoroutines();
+            if (n->destroyInChild) Object::DestroyImmediate(n->host->gameObject());
+            if (n->endAfterStop) break;
+        }
+        co_await NextFrame{};
+    }
+    onEnd();
+}
+Routine NestParent(Nest* n, std::shared_ptr<std::string> held) {
+    // A callback with owning captures is built before the co_await, never inside it.
+    std::function<void()> onEnd = [n, held] { n->childEnded = true; };
+    co_await NestChild(n, held, onEnd);
+    n->parentWentOn = true;
+}
+}  // namespace
+
+// However the routines of a parent waiting for its child are stopped, each frame is released
+// once, nothing runs after the stop, and whatever the frames held is let go.
+TEST_F(RoutineTest, StoppingAParentThatAwaitsItsChildReleasesBothOnce) {
+    enum class How { StopAll, StopParent, Deactivate, Destroy, DestroyImmediate, StopInChild,
+                     StopInChildThenEnd, DestroyInChild, ChildEndsAsParentStops, Shutdown };
+    for (How how : {How::StopAll, How::StopParent, How::Deactivate, How::Destroy,
+                    How::DestroyImmediate, How::StopInChild, How::StopInChildThenEnd,
+                    How::DestroyInChild, How::ChildEndsAsParentStops, How::Shutdown}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Restart();
+        Nest n;
+        n.host = GameObject::Create("nest")->AddComponent<Host>();
+        n.stopInChild = how == How::StopInChild || how == How::StopInChildThenEnd;
+        n.endAfterStop = how == How::StopInChildThenEnd;
+        n.destroyInChild = how == How::DestroyInChild;
+        if (how == How::ChildEndsAsParentStops) {
+            n.endAfterStop = true;  // the child ends on its second step...
+            n.stopAtStep = 2;
+        } else if (!n.stopInChild && !n.destroyInChild) {
+            n.stopAtStep = 1000;
+        }
+        Coroutine parent = n.host->StartCoroutine(NestParent(&n, n.held));
+        EXPECT_EQ(n.childSteps, 1) << "the child's first part runs at once";
+        if (how == How::ChildEndsAsParentStops) {
+            // ... in the very frame the parent is stopped, before the routines' pass.
+            n.host->StopCoroutine(parent);
+        }
+        Step(1);
+        switch (how) {
+            case How::StopAll: n.host->StopAllCoroutines(); break;
+            case How::StopParent: n.host->StopCoroutine(parent); break;
+            case How::Deactivate: n.host->gameObject()->SetActive(false); break;
+            case How::Destroy: Object::Destroy(n.host->gameObject()); break;
+            case How::DestroyImmediate: Object::DestroyImmediate(n.host->gameObject()); break;
+            case How::Shutdown: Restart(); break;
+            default: break;
+        }
+        int steps = n.childSteps;
+        Step(3);
+        EXPECT_TRUE(parent.isDone());
+        EXPECT_FALSE(n.parentWentOn) << "a stopped parent never goes on";
+        if (how == How::StopParent)
+            EXPECT_GT(n.childSteps, steps) << "stopping the parent alone leaves the child running";
+        else if (how != How::Destroy)
+            EXPECT_EQ(n.childSteps, steps) << "the child stops with its host";
+        if (how == How::StopParent) n.host->StopAllCoroutines();
+        Step(2);
+        EXPECT_EQ(n.held.use_count(), 1) << "both frames released what they held";
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/race/PauseGameMenuAnim.h"
 #include "game/race/RaceAnimator.h"
 #include "tests/support/SimulatedRace.h"
+#include "tests/support/TestContext.h"
 
 namespace {
 
@@ -118,3 +119,58 @@ TEST_F(RaceDisplayAnimationTest, ThePauseMenuContinueButtonHidesThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// In an event race the display shows the event's description, then the caption and the live
+// measure the way the event's progress kind asks; with no event it shows nothing of it.
+TEST_F(RaceDisplayAnimationTest, AnEventRaceShowsItsDescriptionThenItsLiveMeasure) {
+    struct Case {
+        int progressType;  // -1: no event to show
+        float value;
+        const char *valueText, *valueEnText;  // null: that label is hidden
+        bool caption, bar;
+    };
+    const Case cases[] = {
+        {1, 7.6f, "8", "", true, false},     {4, 12.34f, nullptr, "12.3", true, false},
+        {0, 5, "در ۶۰ ثانیه", "", false, false}, {2, 5, "در ۶۰ ثانیه", "", false, true},
+        {-1, 5, "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progressType);
+        testcontext::FakePort<IngameMenu::Port> port;
+        float value = c.value;
+        port->eventGoal = [&c]() -> std::optional<IngameMenu::EventGoal> {
+            if (c.progressType < 0) return std::nullopt;
+            return IngameMenu::EventGoal{"در ۶۰ ثانیه", c.progressType, "حرکت مویی"};
+        };
+        port->eventValue = [&value]() -> std::optional<float> { return value; };
+        StartRace(Mode::clubEvent, Direction::oneWay);
+        Run(0.3);
+        ASSERT_TRUE(IngameMenu::instance());
+        IngameMenu& hud = *IngameMenu::instance();
+        Run(1.5);
+        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : "در ۶۰ ثانیه")
+            << "the description shows first";
+        Run(3);
+        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? "حرکت مویی" : "");
+        if (c.valueText) {
+            EXPECT_TRUE(hud.txtCareerValue->gameObject()->activeSelf());
+            EXPECT_EQ(hud.txtCareerValue->text(), c.valueText);
+        } else {
+            EXPECT_FALSE(hud.txtCareerValue->gameObject()->activeSelf());
+        }
+        EXPECT_EQ(hud.txtCareerValue_En->text(), c.valueEnText);
+        EXPECT_EQ(hud.isCareerWithRemainValue, c.caption);
+        EXPECT_EQ(AnimatorOf(hud.careerProgressBarAnim).IsCurrentState("TurnIn"), c.bar);
+        // The measure follows the run.
+        value = 20.3f;
+        Run(0.2);
+        if (c.progressType == 1) EXPECT_EQ(hud.txtCareerValue->text(), "20");
+        if (c.progressType == 4) EXPECT_EQ(hud.txtCareerValue_En->text(), "20.3");
+        if (c.progressType == 1) EXPECT_EQ(hud.txtCareerValue->color, (engine::Color{0, 1, 0, 1}));
+    }
+}
+
+}  // namespace
+

@@ -3,17 +3,21 @@
 // car-image messages' pictures, drawn one at a time, saved and shared.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Prefabs.h"
 #include "game/core/CarStatic.h"
 #include "game/garage/CameraRotate.h"
 #include "game/garage/CarGarageMenu.h"
 #include "game/social/ChatImageItem.h"
+#include "game/world/CarAssembly.h"
 #include "game/social/ClubData.h"
 #include "game/social/ClubMemberCarMenu.h"
 #include "game/social/GameDetailsManager.h"
@@ -277,6 +281,70 @@ TEST_F(ChatImageTest, ThePictureIsSavedAndSharedAsJpeg) {
     EXPECT_NE(FileText(share + "/text.txt").find("ad=ShareChatImage"), std::string::npos);
     EXPECT_TRUE(fs::exists(share + "/" + item->temporaryFileName));
     EXPECT_EQ(ChatImageItem::SavedFileName(2026, 12, 31, 20, 35, 9), "KorvandTraffic2026-1231-2035-09.jpg");
+}
+
+// Another player's car wears the colours its descriptor carries, not the ones this player
+// stored for the same car: body, decal print and interior, in the viewer and in a picture.
+TEST_F(ChatImageTest, AnotherPlayersCarWearsItsOwnColoursNotOurs) {
+    // Colours 14 and 20 of their car differ from every other colour row.
+    db->Exec("delete from C where a in (14, 20)");
+    db->Insert("C", {14LL, testdb::Plain("20"), testdb::Plain("200"), testdb::Plain("90"), 14LL});
+    db->Insert("C", {20LL, testdb::Plain("10"), testdb::Plain("60"), testdb::Plain("250"), 20LL});
+    // Our Rio carries decal 1 printed in colour 3 and the interior colour 1.
+    db->Insert("D", {20LL, 2LL, 3LL, testdb::Plain("Kia Rio Decal1"), testdb::Plain("-"),
+                     testdb::Plain("true"), testdb::Plain("true"), testdb::Plain("False"), testdb::Plain("0")});
+    Car theirs(2);
+    theirs.LoadCar(true);
+    theirs.carPlate = "RIO 7";
+    theirs.colorId = 20;
+    theirs.decalName = "Kia Rio Decal1";
+    theirs.decalColorId = 14;
+    theirs.intriorColorId = "20-1";
+    const std::string descriptor = GameDetailsManager::MakeCarDetail(theirs);
+    ASSERT_NE(CarAssembly::ColorOf(14), CarAssembly::ColorOf(3));
+    ASSERT_NE(CarAssembly::ColorOf(20), CarAssembly::ColorOf(1));
+
+    auto expectTheirs = [](engine::GameObject* car) {
+        ASSERT_NE(car, nullptr);
+        std::shared_ptr<engine::Material> body, interior;
+        for (auto* r : car->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (r->gameObject()->CompareTag("CarBody")) body = r->sharedMaterial();
+            if (r->gameObject()->CompareTag("Intrior")) interior = r->sharedMaterial();
+        }
+        ASSERT_TRUE(body && interior);
+        ASSERT_TRUE(body->GetTexture("_DiffuseMap")) << "the decal is printed";
+        auto same = [](engine::Color a, engine::Color b) {
+            return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3;
+        };
+        EXPECT_TRUE(same(body->GetColor("_Color"), CarAssembly::ColorOf(20)));
+        EXPECT_TRUE(same(body->GetColor("_DiffuseColor"), CarAssembly::ColorOf(14))) << "their decal colour";
+        EXPECT_TRUE(same(interior->GetColor("_Color"), CarAssembly::ColorOf(20))) << "their interior";
+    };
+
+    OpenGarage();
+    {
+        SCOPED_TRACE("the member car viewer");
+        ClubMemberCarMenu* v = OpenViewer(descriptor, Open::ComeForViewUserCar);
+        ASSERT_NE(v, nullptr);
+        expectTheirs(v->selectedCar.get());
+        v->CloseMenu();
+        Advance(0.5);
+        ASSERT_FALSE(SceneOpen("ClubMemberCarMenu"));
+    }
+    {
+        SCOPED_TRACE("the chat picture");
+        ChatImageItem* item = Message(descriptor, "Sara");
+        ASSERT_NE(item, nullptr);
+        engine::GameObject* shown = nullptr;
+        for (int i = 0; i < 10 && !shown; ++i) {
+            for (auto& car : ChatImageItem::state().chatCars)
+                if (car && car->CompareTag("TempCar")) shown = car.get();
+            if (!shown) Step();
+        }
+        expectTheirs(shown);
+    }
+    // Our own rows are as they were.
+    EXPECT_EQ(db->Query("select c from D where a=20")[0][0], "3");
 }
 
 }  // namespace
