@@ -99,6 +99,17 @@ void CareerLinks::Connect() {
         return std::make_pair(c->remainTime, c->maxCareerTime);
     };
 
+    IngameMenu::port().stageGoal = []() -> std::optional<IngameMenu::EventGoal> {
+        CareerBase* c = Active();
+        if (!c) return std::nullopt;
+        return IngameMenu::EventGoal{c->careerDescription, static_cast<int>(c->progressType), c->GetRemainDescription()};
+    };
+    IngameMenu::port().stageRemainValue = []() -> std::optional<float> {
+        CareerBase* c = Active();
+        if (!c) return std::nullopt;
+        return c->GetRemainValue();
+    };
+
     auto& strikes = PlayerStrikeDetection::port();
     strikes.careerTimeNearlyUp = [] {
         CareerBase* c = Active();

@@ -72,6 +72,8 @@ void IngameMenu::Start() {
     Show(imgScoreCup, mode != Mode::dailyBonus);
     if ((mode == Mode::clubEvent || mode == Mode::clubLocalEvent) && port().eventGoal)
         if (auto goal = port().eventGoal()) StartCoroutine(EventGoalRoutine(std::move(*goal)));
+    if ((mode == Mode::career || mode == Mode::dailyBonus) && port().stageGoal)
+        if (auto goal = port().stageGoal()) StartCoroutine(StageGoalRoutine(std::move(*goal)));
     StartCoroutine(ShowRoutine());
 }
 
@@ -106,8 +108,40 @@ engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
 }
 
+// The stage's description shows for a while, then either its progress bar or (for a stage
+// measured as a text) the caption with the remaining value under it.
+engine::Routine IngameMenu::StageGoalRoutine(EventGoal goal) {
+    co_await engine::WaitForSeconds{1};
+    if (txtCareerValue) txtCareerValue->color = engine::Color::white();
+    Show(descriptionBorder, true);
+    Set(txtCareerValue, goal.description);
+    RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    co_await engine::WaitForSeconds{2.5};
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
+    co_await engine::WaitForSeconds{0.5};
+    if (goal.progressType != 0) {
+        RaceAnimator::Trigger(careerProgressBarAnim.get(), "active");
+        co_return;
+    }
+    Show(descriptionBorder, false);
+    Set(txtCareerHeader, goal.caption);
+    if (txtCareerValue) txtCareerValue->color = engine::Color{0, 1, 0, 1};
+    if (port().stageRemainValue)
+        if (auto v = port().stageRemainValue()) Set(txtCareerValue, Fixed(*v, 2));
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    isCareerWithRemainValue = true;
+}
+
 void IngameMenu::ShowEventValue() {
-    if (!isCareerWithRemainValue || !port().eventValue) return;
+    if (!isCareerWithRemainValue) return;
+    const Mode mode = StaticValues::gameMode;
+    if (mode != Mode::clubEvent && mode != Mode::clubLocalEvent) {
+        if (!port().stageRemainValue) return;
+        if (auto v = port().stageRemainValue()) Set(txtCareerValue, Fixed(*v, 0));
+        return;
+    }
+    if (!port().eventValue) return;
     const std::optional<float> v = port().eventValue();
     if (!v) return;
     if (eventProgressType == 4)
@@ -226,6 +260,7 @@ void IngameMenu::SetInGameMenu() {
     if (mode == Mode::career || mode == Mode::dailyBonus) {
         if (port().careerTimer && !frozen)
             if (auto t = port().careerTimer()) SetTimer(t->first, t->second);
+        ShowEventValue();
     } else if (mode == Mode::timeTrail) {
         SetTimer(s.timeTrailTime, s.maxTimeTrailTime);
     } else if (mode == Mode::clubEvent || mode == Mode::clubLocalEvent) {

@@ -107,6 +107,7 @@ private:
     engine::Routine AddedTime(float t);
     engine::Routine ComboTimerRestart();
     engine::Routine EventGoalRoutine(EventGoal goal);
+    engine::Routine StageGoalRoutine(EventGoal goal);
     void ShowEventValue();
     int eventProgressType = 0;
     void SetInGameMenu();
@@ -123,6 +124,11 @@ public:
         // installs them (and while no event is active).
         std::function<std::optional<EventGoal>()> eventGoal;
         std::function<std::optional<float>()> eventValue;
+        // The active career or daily stage's goal in the same form (its description, its
+        // progress kind: 0 a caption over the remaining value, any other the progress bar;
+        // the caption) and its remaining value; nothing to show until the career installs them.
+        std::function<std::optional<EventGoal>()> stageGoal;
+        std::function<std::optional<float>()> stageRemainValue;
 
         // The vertical input axis (engine input or the on-screen pedal).
         std::function<float()> verticalInput;

@@ -172,5 +172,45 @@ TEST_F(RaceDisplayAnimationTest, AnEventRaceShowsItsDescriptionThenItsLiveMeasur
     }
 }
 
+// A career stage measured as a text shows its description, then the caption with the
+// remaining value (first to two places, then whole as it runs down); a stage with a progress
+// bar shows the bar instead.
+TEST_F(RaceDisplayAnimationTest, ACareerStageShowsItsDescriptionThenItsRemainingValueOrItsBar) {
+    struct Case {
+        int progressType;  // -1: no stage to show
+        const char* firstValue;
+        bool caption, bar;
+    };
+    const Case cases[] = {{0, "2.46", true, false}, {1, "در ۶۰ ثانیه", false, true}, {-1, "", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progressType);
+        testcontext::FakePort<IngameMenu::Port> port;
+        float remain = 2.456f;
+        port->stageGoal = [&c]() -> std::optional<IngameMenu::EventGoal> {
+            if (c.progressType < 0) return std::nullopt;
+            return IngameMenu::EventGoal{"در ۶۰ ثانیه", c.progressType, "مسافت باقی مانده"};
+        };
+        port->stageRemainValue = [&remain]() -> std::optional<float> { return remain; };
+        StartRace(Mode::career, Direction::oneWay);
+        Run(0.3);
+        ASSERT_TRUE(IngameMenu::instance());
+        IngameMenu& hud = *IngameMenu::instance();
+        Run(1.5);
+        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : "در ۶۰ ثانیه") << "the description shows first";
+        Run(2.8);
+        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? "مسافت باقی مانده" : "");
+        EXPECT_EQ(hud.isCareerWithRemainValue, c.caption);
+        EXPECT_EQ(AnimatorOf(hud.careerProgressBarAnim).IsCurrentState("TurnIn"), c.bar);
+        if (c.caption) {
+            EXPECT_EQ(hud.txtCareerValue->color, (engine::Color{0, 1, 0, 1}));
+            remain = 1.4f;
+            Run(0.2);
+            EXPECT_EQ(hud.txtCareerValue->text(), "1") << "the remaining value follows the run";
+        } else {
+            EXPECT_EQ(hud.txtCareerValue->text(), c.firstValue);
+        }
+    }
+}
+
 }  // namespace
 
