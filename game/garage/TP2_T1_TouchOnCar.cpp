@@ -12,3 +12,11 @@ void TP2_T1_TouchOnCar::Update() {
     Trigger(panelAnim, "deactive");
     engine::Object::Destroy(gameObject(), 0.35);
 }
+
+void TP2_T1_TouchOnCar::btnFreeCamera_Click() {
+    if (finished()) return;
+    MainMenu* menu = MainMenu::instance().get();
+    if (menu == nullptr || menu->isMenuClosed) return;
+    Click1();
+    menu->ChangeMenuState(false);
+}

@@ -174,12 +174,12 @@ void BuildWelcome(GameObject& root) {
 }
 
 void BuildTouchOnCar(GameObject& root) {
-    StepRoot(root, false);
+    StepRoot(root, true);
     auto* step = root.AddComponent<TP2_T1_TouchOnCar>();
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panelAnim = Animated(panel);
-    Frame(panel, kFreeCamera.size, kFreeCamera.position);
     PointAt(panel, kFreeCamera, "با دوربین آزاد ماشینت را از هر طرف ببین", {420, 110}, false);
+    Over(panel, kFreeCamera, "دوربین آزاد", step, &TP2_T1_TouchOnCar::btnFreeCamera_Click);
 }
 
 void BuildFreeCamera(GameObject& root) {
@@ -197,7 +197,8 @@ void BuildFreeCamera(GameObject& root) {
     // The free camera's own back button, framed.
     Frame(bottom, {200, 70}, {-520, -50});
     step->captureButton =
-        MenuButton("btnCapture", bottom, "عکس", {160, 70}, {420, -40}, On(step, &TP2_T2_FreeCamera::btnCapture_Click));
+        MenuButton("btnCapture", bottom, "اشتراک تصویر", {220, 70}, {510, -50},
+                   On(step, &TP2_T2_FreeCamera::btnCapture_Click));
 }
 
 void BuildStartGame(GameObject& root) {

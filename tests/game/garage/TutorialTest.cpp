@@ -397,3 +397,27 @@ TEST_F(TutorialTest, TheFreeCameraStepsCaptureButtonTakesTheGaragesPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the first step points at the free camera, the rest of the main menu is veiled: a
+// press on the start button opens no mode menu under the step, and the step's own button
+// opens the free camera as the real one does.
+TEST_F(TutorialTest, TheFreeCameraStepVeilsTheOtherButtons) {
+    StaticValues::lastCompletedTutorialPack = 0;
+    Tutorials()->tutorialPacks[2].level = 3;
+    OpenGarage();
+    ASSERT_TRUE(WaitFor([] { return StepObject<TP2_T1_TouchOnCar>() != nullptr; }, 2));
+    Step(30);
+    Click("MainMenu/Panels/DownMenu/btnStart");
+    Step(30);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("SelectGameModeMenu").isLoaded());
+    EXPECT_FALSE(MainMenu::instance()->isMenuClosed);
+    EXPECT_TRUE(StepObject<TP2_T1_TouchOnCar>() != nullptr);
+    EXPECT_EQ(StepObject<TP2_T2_FreeCamera>(), nullptr);
+    Click("MainMenu/Panels/btnFreeCamera");  // lands on the step's button laid over it
+    ASSERT_TRUE(WaitFor([] { return StepObject<TP2_T2_FreeCamera>() != nullptr; }, 2));
+    EXPECT_TRUE(MainMenu::instance()->isMenuClosed);
+}
+
+}  // namespace
