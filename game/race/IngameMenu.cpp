@@ -13,6 +13,7 @@
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceAnimator.h"
 #include "game/race/RaceOdometer.h"
+#include "game/ui/PersianText.h"
 #include "game/world/DriveTrainView.h"
 
 using Mode = StaticValues::GameMode;
@@ -29,6 +30,16 @@ std::string Fixed(float v, int decimals) {
 
 void Set(engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
+}
+
+// A Persian caption: shaped when the label is a Persian label, as the race display's goal
+// labels are; shown as it stands otherwise.
+void SetPersian(engine::Ref<engine::Text>& t, const std::string& s) {
+    if (!t) return;
+    if (auto* persian = t->gameObject()->GetComponent<PersianText>())
+        persian->SetPersianText(s);
+    else
+        t->setText(s);
 }
 
 void Show(engine::Ref<engine::GameObject>& go, bool on) {
@@ -83,7 +94,7 @@ engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
     co_await engine::WaitForSeconds{1};
     if (txtCareerValue) txtCareerValue->color = engine::Color::white();
     Show(descriptionBorder, true);
-    Set(txtCareerValue, goal.description);
+    SetPersian(txtCareerValue, goal.description);
     RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
     co_await engine::WaitForSeconds{2.5};
@@ -96,7 +107,7 @@ engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
     case 4: break;
     default: RaceAnimator::Trigger(careerProgressBarAnim.get(), "active"); co_return;
     }
-    Set(txtCareerHeader, goal.caption);
+    SetPersian(txtCareerHeader, goal.caption);
     if (goal.progressType == 1) {
         if (txtCareerValue) txtCareerValue->color = engine::Color{0, 1, 0, 1};
     } else {
@@ -114,7 +125,7 @@ engine::Routine IngameMenu::StageGoalRoutine(EventGoal goal) {
     co_await engine::WaitForSeconds{1};
     if (txtCareerValue) txtCareerValue->color = engine::Color::white();
     Show(descriptionBorder, true);
-    Set(txtCareerValue, goal.description);
+    SetPersian(txtCareerValue, goal.description);
     RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
     co_await engine::WaitForSeconds{2.5};
@@ -125,7 +136,7 @@ engine::Routine IngameMenu::StageGoalRoutine(EventGoal goal) {
         co_return;
     }
     Show(descriptionBorder, false);
-    Set(txtCareerHeader, goal.caption);
+    SetPersian(txtCareerHeader, goal.caption);
     if (txtCareerValue) txtCareerValue->color = engine::Color{0, 1, 0, 1};
     if (port().stageRemainValue)
         if (auto v = port().stageRemainValue()) Set(txtCareerValue, Fixed(*v, 2));

@@ -2,6 +2,10 @@
 // display's show routine, and kept hidden where the mode has nothing to show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/ui/PersianFix.h"
+#include "game/ui/PersianText.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/race/IngameMenu.h"
@@ -124,6 +128,14 @@ namespace {
 
 // In an event race the display shows the event's description, then the caption and the live
 // measure the way the event's progress kind asks; with no event it shows nothing of it.
+// What a goal label shows for a text: a Persian caption shaped on a Persian label; a
+// measure (digits) as it stands.
+std::string ShownOn(const engine::Ref<engine::Text>& label, const std::string& text) {
+    auto* persian = label ? label->gameObject()->GetComponent<PersianText>() : nullptr;
+    const bool digits = std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+    return persian && !digits ? PersianFix::Fix(text, persian->pLength) : text;
+}
+
 TEST_F(RaceDisplayAnimationTest, AnEventRaceShowsItsDescriptionThenItsLiveMeasure) {
     struct Case {
         int progressType;  // -1: no event to show
@@ -150,13 +162,13 @@ TEST_F(RaceDisplayAnimationTest, AnEventRaceShowsItsDescriptionThenItsLiveMeasur
         ASSERT_TRUE(IngameMenu::instance());
         IngameMenu& hud = *IngameMenu::instance();
         Run(1.5);
-        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : "در ۶۰ ثانیه")
+        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : ShownOn(hud.txtCareerValue, "در ۶۰ ثانیه"))
             << "the description shows first";
         Run(3);
-        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? "حرکت مویی" : "");
+        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? ShownOn(hud.txtCareerHeader, "حرکت مویی") : "");
         if (c.valueText) {
             EXPECT_TRUE(hud.txtCareerValue->gameObject()->activeSelf());
-            EXPECT_EQ(hud.txtCareerValue->text(), c.valueText);
+            EXPECT_EQ(hud.txtCareerValue->text(), ShownOn(hud.txtCareerValue, c.valueText));
         } else {
             EXPECT_FALSE(hud.txtCareerValue->gameObject()->activeSelf());
         }
@@ -196,9 +208,9 @@ TEST_F(RaceDisplayAnimationTest, ACareerStageShowsItsDescriptionThenItsRemaining
         ASSERT_TRUE(IngameMenu::instance());
         IngameMenu& hud = *IngameMenu::instance();
         Run(1.5);
-        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : "در ۶۰ ثانیه") << "the description shows first";
+        EXPECT_EQ(hud.txtCareerValue->text(), c.progressType < 0 ? "" : ShownOn(hud.txtCareerValue, "در ۶۰ ثانیه")) << "the description shows first";
         Run(2.8);
-        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? "مسافت باقی مانده" : "");
+        EXPECT_EQ(hud.txtCareerHeader->text(), c.caption ? ShownOn(hud.txtCareerHeader, "مسافت باقی مانده") : "");
         EXPECT_EQ(hud.isCareerWithRemainValue, c.caption);
         EXPECT_EQ(AnimatorOf(hud.careerProgressBarAnim).IsCurrentState("TurnIn"), c.bar);
         if (c.caption) {
@@ -207,7 +219,7 @@ TEST_F(RaceDisplayAnimationTest, ACareerStageShowsItsDescriptionThenItsRemaining
             Run(0.2);
             EXPECT_EQ(hud.txtCareerValue->text(), "1") << "the remaining value follows the run";
         } else {
-            EXPECT_EQ(hud.txtCareerValue->text(), c.firstValue);
+            EXPECT_EQ(hud.txtCareerValue->text(), ShownOn(hud.txtCareerValue, c.firstValue));
         }
     }
 }
