@@ -1,6 +1,7 @@
 #include "game/scenes/AppWindowScenes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -22,6 +23,8 @@
 #include "game/core/Setting.h"
 #include "game/core/SplashScreen.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/scenes/PopUpAnimation.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/Credit.h"
 #include "game/ui/ExitGame.h"
 #include "game/ui/GraphicLevelNotifWindow.h"
@@ -105,29 +108,17 @@ GameObject* WindowRoot(GameObject& root, int sortingOrder, Vector2 panelSize) {
 // Opens by growing into view; the triggers "deactive" and "close" play the closing, which
 // lasts 0.25 s, within what the windows wait before they go.
 engine::Animator* WindowAnimator(GameObject* panel, bool unscaled) {
-    auto c = engine::AnimatorController::Create("Window");
-    c->State("Open", 0.2f)
-        .Scale(0, {0.85f, 0.85f, 1})
-        .Scale(0.2f, {1, 1, 1})
-        .Alpha(0, 0)
-        .Alpha(0.2f, 1)
-        .State("Idle")
-        .State("Close", 0.25f)
-        .Scale(0, {1, 1, 1})
-        .Scale(0.25f, {0.85f, 0.85f, 1})
-        .Alpha(0, 1)
-        .Alpha(0.25f, 0)
-        .Transition("Open", "Idle")
-        .ExitTime(1)
-        .Transition("", "Close", "deactive")
-        .OnTrigger("deactive")
-        .Transition("", "Close", "close")
-        .OnTrigger("close")
-        .Transition("Close", "Open", "open")
-        .OnTrigger("open");
+    auto c = PopUpAnimation("Window")
+                 .Opening(0.2f, 0.85f)
+                 .Closing(0.25f, 0.85f)
+                 .Fading()
+                 .ClosesOn("deactive")
+                 .ClosesOn("close")
+                 .OpensOn("open", "Close")
+                 .Controller();
+    if (unscaled) return SceneKit::Animate(panel, std::move(c));
     auto* anim = panel->AddComponent<engine::Animator>();
-    anim->controller = c;
-    if (unscaled) anim->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    anim->controller = std::move(c);
     return anim;
 }
 

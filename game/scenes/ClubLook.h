@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/PersianText.h"
 
 // The look the club screens share: dark blue panels, lighter rows, an orange accent for the
@@ -29,11 +30,7 @@ inline const engine::Color kDark{0.1f, 0.08f, 0.05f, 1};
 // An element of `size` at `position` from its parent's centre.
 inline engine::GameObject* Ui(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                               engine::Vector2 position = {0, 0}) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
+    return SceneKit::Ui(name, parent, size, position);
 }
 
 // An element over its whole parent.
@@ -45,9 +42,7 @@ inline engine::GameObject* Fill(const std::string& name, engine::GameObject* par
 
 inline engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                engine::Vector2 position, engine::Color c) {
-    engine::GameObject* go = Ui(name, parent, size, position);
-    go->AddComponent<engine::Image>()->color = c;
-    return go;
+    return SceneKit::Box(name, parent, size, position, c);
 }
 
 // A Persian label that takes no pointer events.

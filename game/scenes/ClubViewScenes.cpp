@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/CloudSave.h"
 #include "game/scenes/ClubLook.h"
+#include "game/scenes/PopUpAnimation.h"
+#include "game/scenes/SceneKit.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/net/InternetTaskExecuter.h"
@@ -89,35 +91,13 @@ engine::Text* Label(const std::string& name, GameObject* parent, Vector2 size, V
 
 // A window's panel: opens with a small growth, and "deactive" shrinks it away.
 std::shared_ptr<engine::AnimatorController> WindowController() {
-    auto c = engine::AnimatorController::Create("ClubWindow");
-    c->State("Open", 0.2f)
-        .Scale(0, {0.9f, 0.9f, 1})
-        .Scale(0.2f, {1, 1, 1})
-        .State("Idle")
-        .State("Close", 0.2f)
-        .Scale(0, {1, 1, 1})
-        .Scale(0.2f, {0.85f, 0.85f, 1})
-        .Transition("Open", "Idle")
-        .ExitTime(1)
-        .Transition("", "Close", "deactive")
-        .OnTrigger("deactive");
-    return c;
-}
-
-engine::Animator* Animated(GameObject* go, std::shared_ptr<engine::AnimatorController> c) {
-    auto* a = go->AddComponent<engine::Animator>();
-    a->controller = std::move(c);
-    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    return a;
+    return PopUpAnimation("ClubWindow").Opening(0.2f, 0.9f).Closing(0.2f, 0.85f).ClosesOn("deactive").Controller();
 }
 
 // A pop-up window over everything: a shade over the screen and the panel in the middle.
 GameObject* WindowPanel(GameObject& root, Vector2 size, int sortingOrder = 60) {
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
-    root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    root.AddComponent<WindowLayer>();
-    Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
+    SceneKit::WindowCanvas(root, sortingOrder, true);
+    SceneKit::Shade(root, 0.55f);
     return Box("Panel", &root, size, {0, 0}, kPanel);
 }
 
@@ -126,7 +106,7 @@ GameObject* WindowPanel(GameObject& root, Vector2 size, int sortingOrder = 60) {
 void BuildDeleteProfileWindow(GameObject& root) {
     GameObject* panel = WindowPanel(root, {820, 480});
     auto* window = root.AddComponent<DeleteProfileWindow>();
-    window->panelAnim = Animated(panel, WindowController());
+    window->panelAnim = SceneKit::Animate(panel, WindowController());
     // The blocked-account template comes from the resource manager when the window starts: the
     // two templates name each other.
     window->deleteAccountFailedWindow = engine::Prefabs::Get("DeleteAccountFailedWindow");
@@ -171,7 +151,7 @@ void BuildDeleteProfileWindow(GameObject& root) {
 void BuildDeleteAccountFailedWindow(GameObject& root) {
     GameObject* panel = WindowPanel(root, {700, 300}, 70);
     auto* window = root.AddComponent<DeleteAccountFailedWindow>();
-    window->panelAnim = Animated(panel, WindowController());
+    window->panelAnim = SceneKit::Animate(panel, WindowController());
     Persian("Text", panel, "حذف حساب انجام نشد. اطلاعات بازی دست نخورده باقی ماند.", {640, 120}, {0, 50}, 24);
     Button("btnOK", panel, "باشه", {200, 60}, {0, -90}, On(window, &DeleteAccountFailedWindow::btnOK_Click));
 }
@@ -180,7 +160,7 @@ void BuildBlockWindow(GameObject& root) {
     GameObject* panel = WindowPanel(root, {900, 520}, 80);
     root.tag = BlockWindow::kTag;
     auto* window = root.AddComponent<BlockWindow>();
-    window->panelAnim = Animated(panel, WindowController());
+    window->panelAnim = SceneKit::Animate(panel, WindowController());
     window->deleteAccountWindow = engine::Prefabs::Get("DeleteProfileWindow");
     Persian("Title", panel, "حساب شما مسدود شده است", {760, 50}, {0, 210}, 30, kDanger);
     Persian("Text", panel, "برای رفع مسدودی با پشتیبانی بازی در تماس باش.", {760, 60}, {0, 150}, 22);
@@ -221,14 +201,12 @@ std::shared_ptr<engine::AnimatorController> FadeController(const std::string& na
 
 engine::Animator* Fading(GameObject* go, std::shared_ptr<engine::AnimatorController> c) {
     go->AddComponent<engine::CanvasGroup>();
-    return Animated(go, std::move(c));
+    return SceneKit::Animate(go, std::move(c));
 }
 
 void BuildClubMemberCarMenu(engine::Scene&) {
     GameObject* root = GameObject::Create("ClubMemberCarMenu");
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 20;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    SceneKit::ScreenCanvas(*root, 20, true);
     auto* menu = root->AddComponent<ClubMemberCarMenu>();
     menu->screenShot = root->AddComponent<ScreenShot>();
 
@@ -450,7 +428,7 @@ void BuildSystemMessageRow(GameObject& root) {
     GameObject* mark = Box("NewMark", &root, {18, 18}, {415, 26}, clublook::kRed);
     auto c = engine::AnimatorController::Create("SystemMessageNew");
     c->State("Blink", 0.8f, true).Scale(0, {1, 1, 1}).Scale(0.4f, {1.5f, 1.5f, 1}).Scale(0.8f, {1, 1, 1});
-    item->notifAnim = Animated(mark, c);
+    item->notifAnim = SceneKit::Animate(mark, c);
     mark->SetActive(false);
 }
 

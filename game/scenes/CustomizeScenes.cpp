@@ -54,18 +54,10 @@ const engine::Color kStripColor{0.05f, 0.06f, 0.1f, 0.8f};
 const engine::Color kItemColor{0.2f, 0.24f, 0.36f, 1};
 const engine::Color kAccent{0.95f, 0.66f, 0.16f, 1};
 
+// A plate at a place from its parent's centre.
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
                 engine::Color color, bool catchesClicks = false) {
-    GameObject* go = Ui(name, parent, {0.5f, 0.5f}, size, position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = catchesClicks;
-    return go;
-}
-
-void Coin(GameObject* parent, Vector2 position, engine::Color color) {
-    Box("CoinH", parent, {30, 22}, position, color);
-    Box("CoinV", parent, {22, 30}, position, color);
+    return racemenu::Box(name, parent, {0.5f, 0.5f}, size, position, color, catchesClicks);
 }
 
 // The numbers in Persian digits, for the carousel captions.

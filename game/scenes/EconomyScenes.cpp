@@ -41,6 +41,7 @@
 #include "game/race/ContinueGameAfterCrash.h"
 #include "game/race/FinishGameBoard.h"
 #include "game/race/SceneLoader.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/PersianText.h"
 #include "game/ui/WindowLayer.h"
 #include "game/ui/WindowManager.h"
@@ -53,17 +54,11 @@ using engine::Vector2;
 // An interface element: an object with its rectangle.
 GameObject* Ui(const std::string& name, GameObject* parent, Vector2 size = {200, 60},
                Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
+    return SceneKit::Ui(name, parent, size, position);
 }
 
 GameObject* Panel(const std::string& name, GameObject* parent, Vector2 size = {900, 600}) {
-    GameObject* go = Ui(name, parent, size);
-    go->AddComponent<engine::Image>()->color = engine::Color{0.08f, 0.1f, 0.16f, 0.94f};
-    return go;
+    return SceneKit::Box(name, parent, size, {0, 0}, engine::Color{0.08f, 0.1f, 0.16f, 0.94f});
 }
 
 // Labels are light on the dark panels and dark on the bright buttons.
@@ -116,42 +111,14 @@ engine::Button* WindowButton(const std::string& name, GameObject* parent, T* win
     return b;
 }
 
-engine::Animator* Animated(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
-    auto* a = go->AddComponent<engine::Animator>();
-    a->controller = std::move(controller);
-    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    return a;
-}
-
 // A store tab's look: normal, pressed (selected) and disabled (another tab selected).
-std::shared_ptr<engine::AnimatorController> TabController() {
-    auto c = engine::AnimatorController::Create("StoreTab");
-    c->State("Disabled", 0.1f)
-        .Scale(0, {1, 1, 1})
-        .State("Pressed", 0.1f)
-        .Scale(0, {1, 1, 1})
-        .Scale(0.1f, {1.08f, 1.08f, 1})
-        .Transition("", "Pressed")
-        .OnTrigger("Pressed")
-        .Transition("", "Disabled")
-        .OnTrigger("Disabled");
-    return c;
-}
+std::shared_ptr<engine::AnimatorController> TabController() { return SceneKit::TabController("StoreTab", 1.08f); }
 
 // The whole-screen root of a menu scene.
-// Menus and windows stand above the windows already open when they open (WindowLayer).
-GameObject* MenuRoot(const std::string& name) {
-    GameObject* root = GameObject::Create(name);
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    root->AddComponent<WindowLayer>();
-    return root;
-}
+GameObject* MenuRoot(const std::string& name) { return SceneKit::MenuRoot(name, 10, false); }
 
 GameObject* WindowRoot(GameObject& root) {
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    root.AddComponent<WindowLayer>();
+    SceneKit::WindowCanvas(root, 50, false);
     return &root;
 }
 
@@ -163,7 +130,7 @@ void BuildStoreMenu(engine::Scene&) {
     auto* store = root->AddComponent<CoinStore>();
     auto menuController = engine::AnimatorController::Window(0.2f);
     menuController->Transition("", "Open").OnTrigger("open");
-    store->menuAnim = Animated(panel, menuController);
+    store->menuAnim = SceneKit::Animate(panel, menuController);
     engine::Ref<CoinStore> s(store);
 
     // The balances.
@@ -201,7 +168,7 @@ void BuildStoreMenu(engine::Scene&) {
                                    {x, 220}, {240, 64});
         Persian("Title", b->gameObject(), t.title, {230, 60});
         store->*t.button = b;
-        store->*t.anim = Animated(b->gameObject(), TabController());
+        store->*t.anim = SceneKit::Animate(b->gameObject(), TabController());
         GameObject* tabPanel = Ui(std::string(t.name) + "Panel", panel, {1040, 420}, {0, -40});
         tabPanel->SetActive(false);
         store->*t.panel = tabPanel;
@@ -342,7 +309,7 @@ void BuildDailyBonusMenu(engine::Scene&) {
     auto* menu = root->AddComponent<DailyBonusMenu>();
     auto panelController = engine::AnimatorController::Window(0.25f);
     panelController->Transition("", "Close").OnTrigger("closeMenu");
-    menu->panelAnim = Animated(panel, panelController);
+    menu->panelAnim = SceneKit::Animate(panel, panelController);
     engine::Ref<DailyBonusMenu> m(menu);
 
     // The day strip.
@@ -424,7 +391,7 @@ void BuildNoCoinsWindow(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {640, 400});
     auto* w = root.AddComponent<NoCoins>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     w->txtHeader = Persian("Header", panel, "X کافی نداری", {560, 60}, {0, 140});
     w->description =
         Persian("Description", panel, "برای این خرید X بیشتری لازم داری. از فروشگاه X بخر.",
@@ -443,7 +410,7 @@ void BuildPrizeWindow(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {640, 420});
     auto* w = root.AddComponent<PrizeWindow>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     w->txtDescription = Persian("Description", panel, "", {560, 80}, {0, 130});
     w->coinPrize = Label("SilverPrize", panel, "", {-180, 20});
     w->keyPrize = Label("GoldPrize", panel, "", {0, 20});
@@ -459,7 +426,7 @@ void BuildGiftWindow(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {600, 380});
     auto* w = root.AddComponent<GiftWindow>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     w->txtDesc = Persian("Description", panel, "تبریک! X جایزه گرفتی", {540, 80}, {0, 100});
     w->silverCoinIcon = Ui("SilverIcon", panel, {90, 90}, {0, -10});
     w->goldCoinIcon = Ui("GoldIcon", panel, {90, 90}, {0, -10});
@@ -476,13 +443,13 @@ void BuildLevelUpWindow(GameObject& root) {
     GameObject* panel = Panel("Panel", &root, {640, 440});
     auto* w = root.AddComponent<LevelUp>();
     w->mainWindow = &root;
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     // The level count: the bar fills, then the message shows the prize.
     auto levelBar = engine::AnimatorController::Create("LevelUpBar");
     levelBar->State("Fill", 1.2f).Event(1.2f, "LevelBarCompleted");
     Ui("LevelBar", panel, {400, 40}, {0, 60});
     // Both animators run on the window's root, where the window takes their events.
-    w->levelUPAnimator = Animated(&root, levelBar);
+    w->levelUPAnimator = SceneKit::Animate(&root, levelBar);
     auto message = engine::AnimatorController::Create("LevelUpMessage");
     message->State("Show", 2.0f)
         .Event(2.0f, "AnimationCompleted")
@@ -490,7 +457,7 @@ void BuildLevelUpWindow(GameObject& root) {
         .State("Prize", 0.3f)
         .Transition("Show", "Prize")
         .WhenInt("animationSequence", engine::AnimatorCondition::Mode::Equals, 1);
-    w->messageAnimator = Animated(&root, message);
+    w->messageAnimator = SceneKit::Animate(&root, message);
     w->levelText = Label("Level", panel, "", {0, 140});
     w->labelText = Persian("Label", panel, "به سطح x رسیدی!", {560, 60}, {0, -10});
     w->prizeValue = Label("Prize", panel, "", {0, -70});
@@ -512,7 +479,7 @@ void BuildItemUnlockedWindow(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {640, 380});
     auto* w = root.AddComponent<ItemUnlockedWindow>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     GameObject* car = Ui("CarUnlocked", panel, {600, 200}, {0, 40});
     Persian("Title", car, "ماشین جدید آزاد شد", {560, 60}, {0, 60});
     w->txtCarName = Persian("CarName", car, "", {560, 60}, {0, -20});
@@ -531,7 +498,7 @@ void BuildAppReviewWindow(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {640, 400});
     auto* w = root.AddComponent<AppReviewWindow>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     Persian("Text", panel, "از بازی لذت می بری؟ به ما امتیاز بده!", {560, 100}, {0, 100});
     Persian("Text",
             WindowButton<AppReviewWindow>("btnOk", panel, w, [](AppReviewWindow& a) { a.Ok(); },
@@ -554,7 +521,7 @@ void BuildReagentPanel(GameObject& root) {
     WindowRoot(root);
     GameObject* panel = Panel("Panel", &root, {700, 460});
     auto* w = root.AddComponent<ReagentPanel>();
-    w->panelAnim = Animated(panel, engine::AnimatorController::Window());
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     Persian("Title", panel, "کد معرف", {560, 60}, {0, 170});
     GameObject* field = Ui("InputUserId", panel, {400, 70}, {0, 60});
     field->AddComponent<engine::Image>()->color = engine::Color::white();
@@ -573,7 +540,7 @@ void BuildReagentPanel(GameObject& root) {
                 ->gameObject(),
             "بستن", {200, 60});
     GameObject* understand = Panel("UnderstandPanel", &root, {600, 340});
-    w->understandPanelAnim = Animated(understand, engine::AnimatorController::Window());
+    w->understandPanelAnim = SceneKit::Animate(understand, engine::AnimatorController::Window());
     w->txtUnderstandTitle = Persian("Title", understand, "کد نامعتبر", {540, 60}, {0, 110});
     w->txtUnderstandDescription = Persian(
         "Description", understand, "این کد ثبت نشده یا قابل استفاده نیست.", {540, 120}, {0, 20});

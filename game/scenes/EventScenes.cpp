@@ -18,6 +18,7 @@
 #include "game/economy/ButtonAction.h"
 #include "game/race/FinishGameMenu.h"
 #include "game/scenes/ClubLook.h"
+#include "game/scenes/SceneKit.h"
 #include "game/social/ClubAssetBundleManager.h"
 #include "game/social/ClubEventDetailLeaderBoardItem.h"
 #include "game/social/ClubEventDetailPanel.h"
@@ -54,20 +55,8 @@ const engine::Color kSilverColor{0.78f, 0.8f, 0.84f, 1};
 const engine::Color kGoldColor{0.98f, 0.78f, 0.2f, 1};
 const engine::Color kKeyColor{0.45f, 0.8f, 0.95f, 1};
 
-GameObject* Ui(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
-                engine::Color color) {
-    GameObject* go = Ui(name, parent, size, position);
-    go->AddComponent<engine::Image>()->color = color;
-    return go;
-}
+using clublook::Box;
+using clublook::Ui;
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
                      Vector2 position = {0, 0}, int fontSize = 24) {
@@ -111,14 +100,10 @@ void BuildRun(GameObject& root) {
 // ---- the prize window -----------------------------------------------------------------------
 
 void BuildEventPrizeWindow(GameObject& root) {
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    root.AddComponent<WindowLayer>();
+    SceneKit::WindowCanvas(root, 50, false);
     GameObject* panel = Box("Panel", &root, {680, 460}, {0, 0}, kPanelColor);
     auto* w = root.AddComponent<EventPrizeWindow>();
-    w->panelAnim = panel->AddComponent<engine::Animator>();
-    w->panelAnim->controller = engine::AnimatorController::Window();
-    w->panelAnim->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     w->txtTitle = Persian("Title", panel, "", {600, 56}, {0, 180}, 30);
     w->txtMessage = Persian("Message", panel, "", {600, 110}, {0, 90});
     const std::pair<const char*, engine::Color> coins[] = {

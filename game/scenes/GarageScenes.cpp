@@ -61,21 +61,6 @@ const engine::Color kKeyColor{0.45f, 0.8f, 0.95f, 1};
 const engine::Color kLockColor{0.02f, 0.02f, 0.04f, 0.78f};
 const engine::Color kFillColor{0.3f, 0.75f, 0.35f, 1};
 
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position,
-                engine::Color color, bool catchesClicks = false) {
-    GameObject* go = Ui(name, parent, anchor, size, position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = catchesClicks;
-    return go;
-}
-
-// A coin: a round-looking disc of two crossed plates in the currency's colour.
-void Coin(GameObject* parent, Vector2 position, engine::Color color) {
-    Box("CoinH", parent, {0.5f, 0.5f}, {30, 22}, position, color);
-    Box("CoinV", parent, {0.5f, 0.5f}, {22, 30}, position, color);
-}
-
 // A selection frame around a tile: four thin bars, shown only for the chosen one.
 GameObject* Border(GameObject* tile) {
     const Vector2 size = engine::RectTransform::Of(tile)->sizeDelta;

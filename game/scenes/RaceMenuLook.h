@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/PersianText.h"
 
 // The look the race's screens share: elements placed on a 1280 x 720 screen canvas, white
@@ -36,6 +37,25 @@ inline engine::GameObject* Ui(const std::string& name, engine::GameObject* paren
     rect->sizeDelta = size;
     rect->anchoredPosition = position;
     return go;
+}
+
+// A plate of `color` anchored at `anchor`; it takes pointer events only when `catchesClicks`.
+inline engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 position, engine::Color color,
+                               bool catchesClicks = false) {
+    engine::GameObject* go = Ui(name, parent, anchor, size, position);
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = catchesClicks;
+    return go;
+}
+
+// A coin: a round-looking disc of two crossed plates in the currency's colour, each `size`
+// (the other one turned a quarter).
+inline void Coin(engine::GameObject* parent, engine::Vector2 position, engine::Color color,
+                 engine::Vector2 size = {30, 22}) {
+    Box("CoinH", parent, {0.5f, 0.5f}, size, position, color);
+    Box("CoinV", parent, {0.5f, 0.5f}, {size.y, size.x}, position, color);
 }
 
 // Labels only show: they take no pointer events, so a press on a caption reaches the button
@@ -81,20 +101,12 @@ inline void StyleLabel(engine::Text* t, int size, engine::Vector2 box, engine::V
 // The menus run while the game's clock stands, so their animations run on real time.
 inline engine::Animator* AnimateRealtime(engine::GameObject* go,
                                          std::shared_ptr<engine::AnimatorController> controller) {
-    if (!go) return nullptr;
-    auto* a = go->AddComponent<engine::Animator>();
-    a->controller = std::move(controller);
-    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    return a;
+    return SceneKit::Animate(go, std::move(controller));
 }
 
 // Makes `root` a screen canvas over the race, laid out for 1280 x 720 like the display,
 // drawn above it at `order`.
-inline void MakeMenuCanvas(engine::GameObject* root, int order) {
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = order;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-}
+inline void MakeMenuCanvas(engine::GameObject* root, int order) { SceneKit::ScreenCanvas(*root, order, true); }
 
 inline engine::GameObject* MenuRoot(const std::string& name, int order) {
     engine::GameObject* root = engine::GameObject::Create(name);

@@ -33,6 +33,9 @@
 #include "game/social/LeaderBoardController.h"
 #include "game/social/LeaderBoardItem.h"
 #include "game/social/LeaderBoardMenu.h"
+#include "game/scenes/ClubLook.h"
+#include "game/scenes/PopUpAnimation.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/art/ProfileArt.h"
 #include "game/ui/PersianText.h"
 #include "game/ui/WindowLayer.h"
@@ -48,19 +51,8 @@ const engine::Color kAccent{0.95f, 0.65f, 0.15f, 1};
 const engine::Color kLight{0.95f, 0.96f, 0.98f, 1};
 const engine::Color kDark{0.1f, 0.08f, 0.05f, 1};
 
-GameObject* Ui(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = engine::RectTransform::Of(go);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return go;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, engine::Color c) {
-    GameObject* go = Ui(name, parent, size, position);
-    go->AddComponent<engine::Image>()->color = c;
-    return go;
-}
+using clublook::Box;
+using clublook::Ui;
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
                      Vector2 position, int fontSize = 24, engine::Color color = kLight) {
@@ -93,55 +85,19 @@ engine::Button* Button(const std::string& name, GameObject* parent, const std::s
 }
 
 // A tab's look: pressed (chosen) grows a little, disabled (another chosen) rests at its size.
-std::shared_ptr<engine::AnimatorController> TabController() {
-    auto c = engine::AnimatorController::Create("LeaderBoardTab");
-    c->State("Disabled", 0.1f)
-        .Scale(0, {1, 1, 1})
-        .State("Pressed", 0.1f)
-        .Scale(0, {1, 1, 1})
-        .Scale(0.1f, {1.1f, 1.1f, 1})
-        .Transition("", "Pressed")
-        .OnTrigger("Pressed")
-        .Transition("", "Disabled")
-        .OnTrigger("Disabled");
-    return c;
-}
-
-engine::Animator* Animated(GameObject* go, std::shared_ptr<engine::AnimatorController> c) {
-    auto* a = go->AddComponent<engine::Animator>();
-    a->controller = std::move(c);
-    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    return a;
-}
+std::shared_ptr<engine::AnimatorController> TabController() { return SceneKit::TabController("LeaderBoardTab", 1.1f); }
 
 std::shared_ptr<engine::AnimatorController> MenuController() {
-    auto c = engine::AnimatorController::Create("SocialMenu");
-    c->State("Open", 0.2f)
-        .Scale(0, {0.9f, 0.9f, 1})
-        .Scale(0.2f, {1, 1, 1})
-        .State("Idle")
-        .State("Close", 0.15f)
-        .Scale(0, {1, 1, 1})
-        .Scale(0.15f, {0.9f, 0.9f, 1})
-        .Transition("Open", "Idle")
-        .ExitTime(1)
-        .Transition("", "Open", "open")
-        .OnTrigger("open")
-        .Transition("", "Close", "close")
-        .OnTrigger("close")
-        .Transition("", "Close", "deactive")
-        .OnTrigger("deactive");
-    return c;
+    return PopUpAnimation("SocialMenu")
+        .Opening(0.2f, 0.9f)
+        .Closing(0.15f, 0.9f)
+        .OpensOn("open")
+        .ClosesOn("close")
+        .ClosesOn("deactive")
+        .Controller();
 }
 
-GameObject* MenuRoot(const std::string& name) {
-    GameObject* root = GameObject::Create(name);
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    root->AddComponent<WindowLayer>();
-    return root;
-}
+GameObject* MenuRoot(const std::string& name) { return SceneKit::MenuRoot(name, 10, true); }
 
 // ---- leaderboards ---------------------------------------------------------------------------
 
@@ -172,7 +128,7 @@ void BuildLeaderBoardMenu(engine::Scene&) {
     GameObject* root = MenuRoot("LeaderBoardMenu");
     GameObject* panel = Box("Panel", root, {1180, 660}, {0, -20}, kPanel);
     auto* menu = root->AddComponent<LeaderBoardMenu>();
-    menu->menuAnim = Animated(panel, MenuController());
+    menu->menuAnim = SceneKit::Animate(panel, MenuController());
     // Its back button presses the tab bar's leaderboard tab, which closes it.
     menu->pressLeaderBoardTab = [] {
         if (TopMenu_Buttons* bar = SharedMenuData::state().topMenu_Buttons.get()) bar->btnLeaderBoard_Click(false);
@@ -210,7 +166,7 @@ void BuildLeaderBoardMenu(engine::Scene&) {
         const Tab& t = types[i];
         engine::Button* b = Button(t.name, panel, t.caption, {170, 56}, {480, 220 - 70.0f * i}, bind(t.click));
         menu->*t.button = b;
-        menu->*t.anim = Animated(b->gameObject(), TabController());
+        menu->*t.anim = SceneKit::Animate(b->gameObject(), TabController());
     }
     const Tab periods[] = {
         {"btnTotally", "همه", &LeaderBoardMenu::btnTotally, &LeaderBoardMenu::totallyAnim,
@@ -226,7 +182,7 @@ void BuildLeaderBoardMenu(engine::Scene&) {
         engine::Button* b = Button(t.name, panel, t.caption, {150, 50}, {255 - 170.0f * i, 235}, bind(t.click),
                                    engine::Color{0.35f, 0.7f, 0.95f, 1});
         menu->*t.button = b;
-        menu->*t.anim = Animated(b->gameObject(), TabController());
+        menu->*t.anim = SceneKit::Animate(b->gameObject(), TabController());
     }
 
     // The rows.
@@ -311,7 +267,7 @@ void BuildProfileMenu(engine::Scene&) {
     root->SetActive(false);  // the menu's creation step finds its page filled in
     GameObject* panel = Box("Panel", root, {1180, 640}, {0, -30}, kPanel);
     auto* menu = root->AddComponent<ProfileMenu>();
-    menu->menuAnim = Animated(panel, MenuController());
+    menu->menuAnim = SceneKit::Animate(panel, MenuController());
     // Its back button presses the tab bar's profile tab, which closes it.
     menu->pressProfileTab = [] {
         if (TopMenu_Buttons* bar = SharedMenuData::state().topMenu_Buttons.get()) bar->btnProfile_Click(false);
@@ -426,14 +382,11 @@ void BuildAvatarItem(GameObject& root) {
 
 void BuildEditProfileWindow(GameObject& root) {
     EnsureAvatars();
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    root.AddComponent<WindowLayer>();
-    Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.5f});
+    SceneKit::WindowCanvas(root, 50, true);
+    SceneKit::Shade(root, 0.5f);
     GameObject* panel = Box("Panel", &root, {820, 560}, {0, 0}, kPanel);
     auto* window = root.AddComponent<EditProfile>();
-    window->panelAnim = Animated(panel, MenuController());
+    window->panelAnim = SceneKit::Animate(panel, MenuController());
     engine::Ref<EditProfile> w(window);
     Persian("Title", panel, "نام و تصویر خود را انتخاب کن", {700, 50}, {0, 235}, 28);
 

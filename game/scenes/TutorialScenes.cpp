@@ -26,7 +26,9 @@
 #include "game/garage/TP5_T1_EditProfile.h"
 #include "game/garage/TutorialManager.h"
 #include "game/race/FinishGameBoard.h"
+#include "game/scenes/PopUpAnimation.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/SceneKit.h"
 #include "game/social/EditProfile.h"
 #include "game/social/GameDetailsManager.h"
 #include "game/ui/BaseMenu.h"
@@ -41,7 +43,8 @@ namespace {
 // windows (50 and up), which wait while a step shows.
 constexpr int kStepOrder = 45;
 const engine::Color kAccent{0.98f, 0.72f, 0.16f, 1};
-const engine::Color kShade{0, 0, 0, 0.55f};
+// How dark the veil over the rest of the screen is.
+const float kShade = 0.55f;
 
 // Where the real buttons stand on the 1280 x 720 layout the menus share (centre origin).
 struct Target {
@@ -59,28 +62,13 @@ const Target kFreeCamera{"MainMenu/Panels/btnFreeCamera", {-520, 120}, {200, 60}
 // Panels grow in and shrink away on "deactive", on real time (a step may stand over a race
 // held still).
 std::shared_ptr<engine::AnimatorController> StepController() {
-    static std::shared_ptr<engine::AnimatorController> c = [] {
-        auto made = engine::AnimatorController::Create("TutorialStep");
-        made->State("Open", 0.25f)
-            .Scale(0, {0.8f, 0.8f, 1})
-            .Scale(0.25f, {1, 1, 1})
-            .Alpha(0, 0)
-            .Alpha(0.25f, 1)
-            // Held fully open: the last frame of the opening may fall short of its end.
-            .State("Idle")
-            .Scale(0, {1, 1, 1})
-            .Alpha(0, 1)
-            .State("Close", 0.25f)
-            .Scale(0, {1, 1, 1})
-            .Scale(0.25f, {0.8f, 0.8f, 1})
-            .Alpha(0, 1)
-            .Alpha(0.25f, 0)
-            .Transition("Open", "Idle")
-            .ExitTime(1)
-            .Transition("", "Close", "deactive")
-            .OnTrigger("deactive");
-        return made;
-    }();
+    static const std::shared_ptr<engine::AnimatorController> c = PopUpAnimation("TutorialStep")
+                                                                      .Opening(0.25f, 0.8f)
+                                                                      .Closing(0.25f, 0.8f)
+                                                                      .Fading()
+                                                                      .HeldOpen()
+                                                                      .ClosesOn("deactive")
+                                                                      .Controller();
     return c;
 }
 
@@ -91,20 +79,14 @@ engine::Animator* Animated(GameObject* panel) {
 
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, engine::Color color,
                 bool catchesClicks = false) {
-    GameObject* go = Ui(name, parent, {0.5f, 0.5f}, size, position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = catchesClicks;
-    return go;
+    return racemenu::Box(name, parent, {0.5f, 0.5f}, size, position, color, catchesClicks);
 }
 
 // The step's root: a screen canvas over the menus; with `shade` a dim veil over the whole
 // screen takes every click but the step's own.
 void StepRoot(GameObject& root, bool shade) {
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = kStepOrder;
-    root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
-    if (shade) Box("Shade", &root, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::ScreenCanvas(root, kStepOrder, true);
+    if (shade) SceneKit::Shade(root, kShade);
 }
 
 // A frame of four accent bars round a box.
@@ -250,7 +232,7 @@ void BuildCareerDescription(GameObject& root) {
     auto* step = root.AddComponent<TP3_T4_CareerDescription>();
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panel = panel;
-    Box("Shade", panel, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::Shade(*panel, kShade);
     GameObject* window = MenuPanel("Window", panel, {760, 360}, {0, 0});
     step->panelAnim = Animated(window);
     HudPersian("txtTitle", window, "نقشه مراحل", 34, {700, 56}, {0, 130});
@@ -265,7 +247,7 @@ void BuildChooseController(GameObject& root) {
     engine::Ref<TP4_T1_ChooseController> ref = step;
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panel = panel;
-    Box("Shade", panel, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::Shade(*panel, kShade);
     GameObject* window = MenuPanel("Window", panel, {1000, 440}, {0, 0});
     step->panelAnim = Animated(window);
     HudPersian("txtTitle", window, "ماشین را چطور می رانی؟", 34, {900, 56}, {0, 170});
@@ -319,7 +301,7 @@ void BuildEditProfileStep(GameObject& root) {
     auto* step = root.AddComponent<TP5_T1_EditProfile>();
     GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
     step->panel = panel;
-    Box("Shade", panel, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::Shade(*panel, kShade);
     GameObject* window = MenuPanel("Window", panel, {720, 340}, {0, 0});
     step->panelAnim = Animated(window);
     HudPersian("txtTitle", window, "پروفایل تو", 34, {660, 56}, {0, 115});
@@ -335,7 +317,7 @@ void BuildClubTutorial(GameObject& root) {
     auto* step = root.AddComponent<Level5_ClubTutorial>();
     GameObject* overlay = Ui("RootObject", &root, {0.5f, 0.5f}, {1280, 720});
     step->rootObject = overlay;
-    Box("Shade", overlay, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::Shade(*overlay, kShade);
     GameObject* window = MenuPanel("Window", overlay, {760, 340}, {0, 30});
     step->panelAnim = Animated(window);
     HudPersian("txtTitle", window, "باشگاه ها باز شدند", 34, {700, 56}, {0, 115});
@@ -465,7 +447,7 @@ void BuildLessons() {
     closing.nextTrainType = T::TrainingFinished;
     GameObject* root = Ui("TrainingFinished", canvas, {0.5f, 0.5f}, {1280, 720});
     closing.gameObject = root;
-    Box("Shade", root, {2560, 1440}, {0, 0}, kShade, true);
+    SceneKit::Shade(*root, kShade);
     GameObject* window = MenuPanel("Window", root, {760, 340}, {0, 0});
     closing.uiAnim = Animated(window);
     HudPersian("txtTitle", window, "آفرین، رانندگی را یاد گرفتی", 36, {700, 60}, {0, 110});

@@ -35,19 +35,8 @@ const engine::Color kMaxBarColor{0.32f, 0.36f, 0.46f, 1};
 const engine::Color kIncreaseColor{0.3f, 0.75f, 0.35f, 1};
 const engine::Color kCurrentColor{0.35f, 0.62f, 0.95f, 1};
 
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                Vector2 position, engine::Color color) {
-    GameObject* go = Ui(name, parent, anchor, size, position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return go;
-}
-
-void Coin(GameObject* parent, Vector2 position, engine::Color color) {
-    Box("CoinH", parent, {0.5f, 0.5f}, {26, 18}, position, color);
-    Box("CoinV", parent, {0.5f, 0.5f}, {18, 26}, position, color);
-}
+// The upgrade screens' coins are a little smaller than the garage's.
+const Vector2 kCoinSize{26, 18};
 
 // A bar anchored at its left end, so its width grows to the right.
 engine::RectTransform* Bar(const std::string& name, GameObject* parent, float height,
@@ -106,7 +95,7 @@ void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemKind& kind, floa
                                  On(item, &UpgradeItem::UpgradeWithSilverCoins));
     item->itemButton = buy->GetComponent<engine::Button>();
     GameObject* coin = Ui("imgCoinIcon", buy, {0.5f, 0.5f}, {30, 30}, {-70, 0});
-    Coin(coin, {0, 0}, kSilverColor);
+    Coin(coin, {0, 0}, kSilverColor, kCoinSize);
     item->imgCoinIcon = coin;
     item->txtUpgradeCost = HudLabel("txtUpgradeCost", buy, "", 24, {190, 50}, {15, 0});
     // The waiting level, over the buy button: the countdown, then finish now for gold or a
@@ -117,7 +106,7 @@ void BuildItem(GameObject* parent, UpgradeMenu* menu, const ItemKind& kind, floa
     countdown->pt = HudPersian("txtTimeToUp", delay, "", 20, {230, 28}, {0, 24});
     GameObject* now = MenuButton("btnUpgradeNow", delay, "", {108, 44}, {-58, -18},
                                  On(item, &UpgradeItem::UpgradeNowBtn_Cliced));
-    Coin(now, {-32, 0}, kGoldColor);
+    Coin(now, {-32, 0}, kGoldColor, kCoinSize);
     item->txtUpNowCost = HudLabel("txtUpNowCost", now, "", 22, {70, 40}, {14, 0});
     countdown->lblUpNowCost = item->txtUpNowCost;
     GameObject* video = MenuButton("btnShorterTime", delay, "ویدیو", {108, 44}, {58, -18},
@@ -185,7 +174,7 @@ void BuildDelayUpgradeWindow(GameObject& root) {
     GameObject* now =
         WindowButton<DelayUpgradeWindow>("btnUpgradeNow", panel, "", {200, 60}, {-120, -30}, w,
                                          [](DelayUpgradeWindow& d) { d.UpgradeNow(); });
-    Coin(now, {-70, 0}, kGoldColor);
+    Coin(now, {-70, 0}, kGoldColor, kCoinSize);
     w->cost = HudLabel("txtCost", now, "", 24, {140, 44}, {15, 0});
     WindowButton<DelayUpgradeWindow>("btnShorterTime", panel, "ویدیو", {200, 60}, {120, -30}, w,
                                      [](DelayUpgradeWindow& d) { d.ShorterTime(); });

@@ -1,0 +1,72 @@
+#include "game/scenes/SceneKit.h"
+
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/WindowLayer.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* SceneKit::Ui(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rect = engine::RectTransform::Of(go);
+    rect->sizeDelta = size;
+    rect->anchoredPosition = position;
+    return go;
+}
+
+GameObject* SceneKit::Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
+                          engine::Color color) {
+    GameObject* go = Ui(name, parent, size, position);
+    go->AddComponent<engine::Image>()->color = color;
+    return go;
+}
+
+void SceneKit::ScreenCanvas(GameObject& root, int order, bool scaled) {
+    engine::RectTransform::Of(&root)->Stretch();
+    root.AddComponent<engine::Canvas>()->sortingOrder = order;
+    if (scaled) root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+}
+
+void SceneKit::WindowCanvas(GameObject& root, int order, bool scaled) {
+    ScreenCanvas(root, order, scaled);
+    root.AddComponent<WindowLayer>();
+}
+
+GameObject* SceneKit::MenuRoot(const std::string& name, int order, bool scaled) {
+    GameObject* root = GameObject::Create(name);
+    WindowCanvas(*root, order, scaled);
+    return root;
+}
+
+GameObject* SceneKit::Shade(GameObject& root, float alpha) {
+    return Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, alpha});
+}
+
+engine::Animator* SceneKit::Animate(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
+    if (!go) return nullptr;
+    auto* a = go->AddComponent<engine::Animator>();
+    a->controller = std::move(controller);
+    a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    return a;
+}
+
+std::shared_ptr<engine::AnimatorController> SceneKit::TabController(const std::string& name, float pressedScale) {
+    auto c = engine::AnimatorController::Create(name);
+    c->State("Disabled", 0.1f)
+        .Scale(0, {1, 1, 1})
+        .State("Pressed", 0.1f)
+        .Scale(0, {1, 1, 1})
+        .Scale(0.1f, {pressedScale, pressedScale, 1})
+        .Transition("", "Pressed")
+        .OnTrigger("Pressed")
+        .Transition("", "Disabled")
+        .OnTrigger("Disabled");
+    return c;
+}

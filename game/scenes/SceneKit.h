@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
+
+// The pieces the menu and window scenes all build the same way: elements on a panel, the
+// screen canvas a menu or window stands on, the shade behind a pop-up, tabs that grow when
+// chosen, and animators that run on real time.
+class SceneKit {
+public:
+    // An element of `size` at `position` from its parent's centre.
+    static engine::GameObject* Ui(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                                  engine::Vector2 position = {0, 0});
+    // An element filled with `color`.
+    static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                                   engine::Vector2 position, engine::Color color);
+
+    // Makes `root` a screen canvas over its whole parent, drawn at `order`; a `scaled` one is
+    // laid out for 1280 x 720 like the display.
+    static void ScreenCanvas(engine::GameObject& root, int order, bool scaled);
+    // A screen canvas for a menu or window: it stands above the windows already open when it
+    // opens.
+    static void WindowCanvas(engine::GameObject& root, int order, bool scaled);
+    // A new menu scene's root on a window canvas.
+    static engine::GameObject* MenuRoot(const std::string& name, int order, bool scaled);
+    // A dark veil of `alpha` over the whole screen behind a pop-up's panel: the presses that
+    // land on it go no further.
+    static engine::GameObject* Shade(engine::GameObject& root, float alpha);
+
+    // Runs `controller` on `go` on real time: menus and windows animate while the game's
+    // clock stands. Nothing for no object.
+    static engine::Animator* Animate(engine::GameObject* go, std::shared_ptr<engine::AnimatorController> controller);
+
+    // A tab's look: "Pressed" (chosen) grows it to `pressedScale`, "Disabled" (another one
+    // chosen) rests it at its size.
+    static std::shared_ptr<engine::AnimatorController> TabController(const std::string& name, float pressedScale);
+};
