@@ -16,6 +16,7 @@
 #include "game/core/StaticValues.h"
 #include "game/garage/GarageSceneLoading.h"
 #include "game/scenes/ClubLook.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/art/ClubArt.h"
 #include "game/social/ClubApplyPanel.h"
 #include "game/social/ClubBlockPanel.h"
@@ -94,25 +95,6 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float top, fl
     r->sizeDelta = {right - left, -top - bottom};
     r->anchoredPosition = {(left + right) / 2, (bottom - top) / 2};
     return go;
-}
-
-// A vertical scrolling list in `view` with its content anchored at the top.
-template <class Board>
-Board* MakeList(GameObject* view, const std::string& rowTemplate, float gap) {
-    auto* board = view->AddComponent<Board>();
-    board->sliderScrollRect = view->AddComponent<engine::ScrollRect>();
-    board->sliderScrollRect->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view);
-    auto* crt = engine::RectTransform::Of(content);
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
-    board->sliderScrollRect->content = crt;
-    board->sliderBoardContent = crt;
-    board->gapSpaceSize = gap;
-    board->overrideFirstItemPos = gap;
-    if (!rowTemplate.empty()) board->boardItem = engine::Prefabs::Get(rowTemplate);
-    return board;
 }
 
 GameObject* Dialog(const std::string& name, GameObject* parent, Vector2 size) {
@@ -219,7 +201,7 @@ void BuildClubScreen(GameObject& root, bool own) {
     (own ? panel->btnJoinClub : panel->btnLeaveClub)->gameObject()->SetActive(false);
 
     GameObject* view = Box("Members", &root, {920, 330}, {0, -115}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
-    panel->boardController = MakeList<ClubMemberBoard>(view, "ClubMemberItem", 6);
+    panel->boardController = SceneKit::List<ClubMemberBoard>(view, "ClubMemberItem", 6);
     if (own) Tips(&root, Item::myClub);
 }
 
@@ -320,7 +302,7 @@ void BuildSearchScreen(GameObject& root) {
     panel->btnDeleteFilter->setInteractable(false);
     ListHeader(&root, 190);
     GameObject* view = Box("Clubs", &root, {900, 420}, {0, -45}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
-    panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
+    panel->boardController = SceneKit::List<ClubSearchBoard>(view, "ClubSearchItem", 6);
     Tips(&root, Item::searchClub);
 }
 
@@ -330,7 +312,7 @@ void BuildFavouritesScreen(GameObject& root) {
     Label("Title", &root, "کلوپ های مورد علاقه", {500, 50}, {0, 245}, 26);
     ListHeader(&root, 190);
     GameObject* view = Box("Clubs", &root, {900, 420}, {0, -45}, engine::Color{0.07f, 0.09f, 0.15f, 0.9f});
-    panel->boardController = MakeList<ClubSearchBoard>(view, "ClubSearchItem", 6);
+    panel->boardController = SceneKit::List<ClubSearchBoard>(view, "ClubSearchItem", 6);
     Tips(&root, Item::favoriteClub);
 }
 
@@ -359,10 +341,8 @@ void BuildClubMenu(engine::Scene&) {
 
     GameObject* root = GameObject::Create("ClubMenu");
     root->SetActive(false);  // the hub's enable step finds its screens in place
-    engine::RectTransform::Of(root)->Stretch();
     // Over the garage like its menus, under the balances bar.
-    root->AddComponent<engine::Canvas>()->sortingOrder = 2;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    SceneKit::ScreenCanvas(*root, 2, true);
     auto* hub = root->AddComponent<ClubMenu>();
     hub->clubCamera = eye;
     hub->canvasGroup = root->AddComponent<engine::CanvasGroup>();
@@ -388,7 +368,7 @@ void BuildClubMenu(engine::Scene&) {
     }
     hub->rightPanel = right;
     GameObject* listView = Stretched("ItemList", right, 60, 10, 10, -10);
-    hub->itemBoard = MakeList<BaseBoard>(listView, "", 8);
+    hub->itemBoard = SceneKit::List<BaseBoard>(listView, "", 8);
 
     GameObject* toggle = Box("ToggleTips", right, {120, 40}, {80, 260}, kRowLight);
     auto* tipsToggle = toggle->AddComponent<engine::Toggle>();

@@ -437,20 +437,7 @@ void BuildSystemMessageScreen(GameObject& root) {
     auto* panel = root.AddComponent<SystemMessagePanel>();
     Persian("Title", &root, "پیام های سیستم", {500, 44}, {0, 285}, 26, kAccent);
     GameObject* view = Ui("List", &root, {kMessageRowWidth + 20, 540}, {0, -25});
-    auto* board = view->AddComponent<BaseBoard>();
-    board->sliderScrollRect = view->AddComponent<engine::ScrollRect>();
-    board->sliderScrollRect->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view);
-    auto* crt = engine::RectTransform::Of(content);
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
-    board->sliderScrollRect->content = crt;
-    board->sliderBoardContent = crt;
-    board->gapSpaceSize = 6;
-    board->overrideFirstItemPos = 6;
-    board->boardItem = engine::Prefabs::Get("SystemMessageItem");
-    panel->boardController = board;
+    panel->boardController = SceneKit::List<BaseBoard>(view, "SystemMessageItem", 6);
     GameObject* tips = Box("Tips", &root, {700, 160}, {0, 0}, kRow);
     Persian("Text", tips, "پیام هایی که سرور کلوپ ها برایت می فرستد اینجا می آیند: پذیرش، حذف از کلوپ و بسته شدن کلوپ.",
             {660, 140}, {0, 0}, 20);

@@ -37,6 +37,7 @@
 #include "game/garage/Spoiler.h"
 #include "game/garage/SuspentionBlock.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/SceneKit.h"
 #include "game/social/ClubMenu.h"
 #include "game/ui/WindowLayer.h"
 #include "game/world/IntriorColorManager.h"
@@ -505,9 +506,7 @@ void BuildSuspentionMenu(engine::Scene&) {
 }
 
 void BuildSuspentionBlock(GameObject& root) {
-    engine::RectTransform::Of(&root)->Stretch();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    root.AddComponent<WindowLayer>();
+    SceneKit::WindowCanvas(root, 50, false);
     GameObject* panel = MenuPanel("Panel", &root, {620, 300});
     auto* w = root.AddComponent<SuspentionBlock>();
     w->panelAnim = AnimateRealtime(panel, engine::AnimatorController::Window());

@@ -444,9 +444,7 @@ void BuildCountdown(GameObject* counter) {
 void BuildDisplay(engine::Scene&) {
     GameObject* root = GameObject::Create("InGameMenu");
     root->SetActive(false);
-    engine::RectTransform::Of(root)->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    root->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+    MakeMenuCanvas(root, 5);
     auto* m = root->AddComponent<IngameMenu>();
 
     // Top row: distance on the left, score in the middle, the clock of timed modes on the right.

@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/BaseBoard.h"
 #include "game/ui/WindowLayer.h"
 
 using engine::GameObject;
@@ -47,6 +50,21 @@ GameObject* SceneKit::MenuRoot(const std::string& name, int order, bool scaled) 
 
 GameObject* SceneKit::Shade(GameObject& root, float alpha) {
     return Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, alpha});
+}
+
+void SceneKit::ScrollList(BaseBoard& board, GameObject* view, const std::string& rowTemplate, float gap) {
+    board.sliderScrollRect = view->AddComponent<engine::ScrollRect>();
+    board.sliderScrollRect->horizontal = false;
+    GameObject* content = GameObject::Create("Content", view);
+    auto* crt = engine::RectTransform::Of(content);
+    crt->anchorMin = crt->anchorMax = {0.5f, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {0, 0};
+    board.sliderScrollRect->content = crt;
+    board.sliderBoardContent = crt;
+    board.gapSpaceSize = gap;
+    board.overrideFirstItemPos = gap;
+    if (!rowTemplate.empty()) board.boardItem = engine::Prefabs::Get(rowTemplate);
 }
 
 engine::Animator* SceneKit::Animate(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {

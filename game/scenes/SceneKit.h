@@ -6,14 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 
+class BaseBoard;
+
 namespace engine {
 class Animator;
 class AnimatorController;
 }  // namespace engine
 
 // The pieces the menu and window scenes all build the same way: elements on a panel, the
-// screen canvas a menu or window stands on, the shade behind a pop-up, tabs that grow when
-// chosen, and animators that run on real time.
+// screen canvas a menu or window stands on, the shade behind a pop-up, scrolling lists, tabs
+// that grow when chosen, and animators that run on real time.
 class SceneKit {
 public:
     // An element of `size` at `position` from its parent's centre.
@@ -34,6 +36,18 @@ public:
     // A dark veil of `alpha` over the whole screen behind a pop-up's panel: the presses that
     // land on it go no further.
     static engine::GameObject* Shade(engine::GameObject& root, float alpha);
+
+    // Makes `view` a vertical scrolling list run by `board`, a board component of `view`: its rows
+    // stand in a content anchored at the top, `gap` apart and `gap` below the top, copied from
+    // the template named `rowTemplate` (none when empty).
+    static void ScrollList(BaseBoard& board, engine::GameObject* view, const std::string& rowTemplate, float gap);
+    // A new board of the kind `Board` on `view`, made a scrolling list as above.
+    template <class Board>
+    static Board* List(engine::GameObject* view, const std::string& rowTemplate, float gap) {
+        auto* board = view->AddComponent<Board>();
+        ScrollList(*board, view, rowTemplate, gap);
+        return board;
+    }
 
     // Runs `controller` on `go` on real time: menus and windows animate while the game's
     // clock stands. Nothing for no object.

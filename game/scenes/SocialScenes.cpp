@@ -187,19 +187,7 @@ void BuildLeaderBoardMenu(engine::Scene&) {
 
     // The rows.
     GameObject* view = Ui("List", panel, {kRowWidth + 20, 400}, {-100, 0});
-    auto* board = view->AddComponent<LeaderBoardController>();
-    board->sliderScrollRect = view->AddComponent<engine::ScrollRect>();
-    board->sliderScrollRect->horizontal = false;
-    GameObject* content = Ui("Content", view, {0, 0});
-    auto* crt = engine::RectTransform::Of(content);
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
-    board->sliderScrollRect->content = crt;
-    board->sliderBoardContent = crt;
-    board->gapSpaceSize = 6;
-    board->overrideFirstItemPos = 6;
-    board->boardItem = engine::Prefabs::Get("LeaderBoardItem");
-    menu->leaderBoardController = board;
+    menu->leaderBoardController = SceneKit::List<LeaderBoardController>(view, "LeaderBoardItem", 6);
 
     // The player's own standing.
     GameObject* own = Box("PlayerScore", panel, {kRowWidth, kRowHeight}, {-100, -250},

@@ -19,6 +19,7 @@
 #include "game/garage/UpgradeMenu.h"
 #include "game/garage/UpgradeMenuPanel.h"
 #include "game/scenes/RaceMenuLook.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/WindowLayer.h"
 
 using engine::GameObject;
@@ -159,10 +160,7 @@ void BuildUpgradeMenu(engine::Scene&) {
 
 // ---- the windows --------------------------------------------------------------------------
 
-void WindowCanvas(GameObject& root) {
-    MakeMenuCanvas(&root, 50);
-    root.AddComponent<WindowLayer>();
-}
+void WindowCanvas(GameObject& root) { SceneKit::WindowCanvas(root, 50, true); }
 
 void BuildDelayUpgradeWindow(GameObject& root) {
     WindowCanvas(root);
