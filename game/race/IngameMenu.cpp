@@ -88,15 +88,20 @@ void IngameMenu::Start() {
     StartCoroutine(ShowRoutine());
 }
 
+// A goal's description comes in, white, in its frame.
+void IngameMenu::ShowGoalDescription(const std::string& description) {
+    if (txtCareerValue) txtCareerValue->color = engine::Color::white();
+    Show(descriptionBorder, true);
+    SetPersian(txtCareerValue, description);
+    RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+}
+
 // The event's description shows for a while, then (for a measure shown as a number) the
 // caption with the live measure under it, kept up to date by SetInGameMenu.
 engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
     co_await engine::WaitForSeconds{1};
-    if (txtCareerValue) txtCareerValue->color = engine::Color::white();
-    Show(descriptionBorder, true);
-    SetPersian(txtCareerValue, goal.description);
-    RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
-    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    ShowGoalDescription(goal.description);
     co_await engine::WaitForSeconds{2.5};
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
     co_await engine::WaitForSeconds{0.5};
@@ -123,11 +128,7 @@ engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
 // measured as a text) the caption with the remaining value under it.
 engine::Routine IngameMenu::StageGoalRoutine(EventGoal goal) {
     co_await engine::WaitForSeconds{1};
-    if (txtCareerValue) txtCareerValue->color = engine::Color::white();
-    Show(descriptionBorder, true);
-    SetPersian(txtCareerValue, goal.description);
-    RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
-    RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    ShowGoalDescription(goal.description);
     co_await engine::WaitForSeconds{2.5};
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
     co_await engine::WaitForSeconds{0.5};

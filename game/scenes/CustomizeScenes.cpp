@@ -49,8 +49,6 @@ using namespace racemenu;
 
 namespace {
 
-const engine::Color kSilverColor{0.8f, 0.82f, 0.86f, 1};
-const engine::Color kGoldColor{0.97f, 0.78f, 0.2f, 1};
 const engine::Color kStripColor{0.05f, 0.06f, 0.1f, 0.8f};
 const engine::Color kItemColor{0.2f, 0.24f, 0.36f, 1};
 const engine::Color kAccent{0.95f, 0.66f, 0.16f, 1};

@@ -55,9 +55,6 @@ namespace {
 
 const engine::Color kBarColor{0.05f, 0.06f, 0.1f, 0.85f};
 const engine::Color kBorderColor{0.95f, 0.66f, 0.16f, 1};
-const engine::Color kSilverColor{0.8f, 0.82f, 0.86f, 1};
-const engine::Color kGoldColor{0.97f, 0.78f, 0.2f, 1};
-const engine::Color kKeyColor{0.45f, 0.8f, 0.95f, 1};
 const engine::Color kLockColor{0.02f, 0.02f, 0.04f, 0.78f};
 const engine::Color kFillColor{0.3f, 0.75f, 0.35f, 1};
 

@@ -25,6 +25,10 @@ inline const engine::Color kLabelColor = engine::Color::white();
 inline const engine::Color kPanelColor{0.06f, 0.07f, 0.12f, 0.94f};
 inline const engine::Color kPanelEdgeColor{0.35f, 0.38f, 0.48f, 0.9f};
 inline const engine::Color kButtonColor{0.16f, 0.19f, 0.3f, 1};
+// The currencies' colours on the garage's menus.
+inline const engine::Color kSilverColor{0.8f, 0.82f, 0.86f, 1};
+inline const engine::Color kGoldColor{0.97f, 0.78f, 0.2f, 1};
+inline const engine::Color kKeyColor{0.45f, 0.8f, 0.95f, 1};
 
 // An element anchored (and pivoted) at `anchor` of its parent.
 inline engine::GameObject* Ui(const std::string& name, engine::GameObject* parent,

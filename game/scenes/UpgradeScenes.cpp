@@ -28,8 +28,6 @@ using namespace racemenu;
 
 namespace {
 
-const engine::Color kSilverColor{0.8f, 0.82f, 0.86f, 1};
-const engine::Color kGoldColor{0.97f, 0.78f, 0.2f, 1};
 const engine::Color kStarColor{0.25f, 0.27f, 0.33f, 1};
 const engine::Color kBarBack{0.14f, 0.16f, 0.22f, 1};
 const engine::Color kMaxBarColor{0.32f, 0.36f, 0.46f, 1};

@@ -249,13 +249,17 @@ void ChatImageItem::btnSaveImage_Clicked() {
     StartCoroutine(SaveImage());
 }
 
-engine::Routine ChatImageItem::SaveImage() {
+engine::Routine ChatImageItem::RenderToTemporaryFile(std::string* path) {
     busy_ = true;
     std::shared_ptr<engine::Texture2D> picture;
     co_await Render(1920, 1080, false, 8, &picture);
     busy_ = false;
-    if (!picture) co_return;
-    const std::string temporary = WriteTemporaryFile(*picture);
+    if (picture) *path = WriteTemporaryFile(*picture);
+}
+
+engine::Routine ChatImageItem::SaveImage() {
+    std::string temporary;
+    co_await RenderToTemporaryFile(&temporary);
     if (temporary.empty()) co_return;
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -280,12 +284,8 @@ void ChatImageItem::btnShareImage_Clicked() {
 }
 
 engine::Routine ChatImageItem::ShareImage() {
-    busy_ = true;
-    std::shared_ptr<engine::Texture2D> picture;
-    co_await Render(1920, 1080, false, 8, &picture);
-    busy_ = false;
-    if (!picture) co_return;
-    const std::string temporary = WriteTemporaryFile(*picture);
+    std::string temporary;
+    co_await RenderToTemporaryFile(&temporary);
     if (temporary.empty()) co_return;
     platform::ShareSheet::Share(ShareText(messageData.userName), temporary, kShareType);
 }

@@ -96,6 +96,9 @@ private:
     engine::Routine Open3DView();
     // The picture at full size written as JPEG to the temporary file; its path or "".
     std::string WriteTemporaryFile(const engine::Texture2D& picture);
+    // Draws the picture at full size and writes it to the temporary file: `path` gets its path,
+    // and stays empty when there is no picture.
+    engine::Routine RenderToTemporaryFile(std::string* path);
     void ShowPicture();
     bool busy_ = false;
 };

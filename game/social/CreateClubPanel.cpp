@@ -270,6 +270,12 @@ void CreateClubPanel::btnCreateClub_Click() {
         engine::Prefabs::Instantiate(noCoinWindow);
         return;
     }
+    SendRecord(&InternetTaskExecuter::CreateClub, &CreateClubPanel::OnCreated);
+}
+
+void CreateClubPanel::SendRecord(void (InternetTaskExecuter::*request)(const ClubHeaderData&, NetCallback),
+                                 void (CreateClubPanel::*onReply)(const ClubHeaderData&,
+                                                                  const NetResponse<std::string>&)) {
     const ClubHeaderData sent = RecordToSend();
     if (!CanSendName(sent.clubName)) return;
     InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
@@ -281,8 +287,8 @@ void CreateClubPanel::btnCreateClub_Click() {
     if (hub) hub->SetActive_WaitPanel(true);
     waiting_ = true;
     engine::Ref<CreateClubPanel> self(this);
-    net->CreateClub(sent, [self, sent](const NetResponse<std::string>& r) {
-        if (self) self->OnCreated(sent, r);
+    (net->*request)(sent, [self, sent, onReply](const NetResponse<std::string>& r) {
+        if (self) (self.get()->*onReply)(sent, r);
     });
 }
 
@@ -314,20 +320,7 @@ void CreateClubPanel::OnCreated(const ClubHeaderData& sent, const NetResponse<st
 void CreateClubPanel::btnEditClub_Click() {
     MenuServices::PlayClick1();
     if (waiting_) return;
-    const ClubHeaderData sent = RecordToSend();
-    if (!CanSendName(sent.clubName)) return;
-    InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
-    ClubMenu* hub = Hub();
-    if (net == nullptr) {
-        if (hub) hub->SetActive_CannotConnectPanel(false);
-        return;
-    }
-    if (hub) hub->SetActive_WaitPanel(true);
-    waiting_ = true;
-    engine::Ref<CreateClubPanel> self(this);
-    net->EditClub(sent, [self, sent](const NetResponse<std::string>& r) {
-        if (self) self->OnEdited(sent, r);
-    });
+    SendRecord(&InternetTaskExecuter::EditClub, &CreateClubPanel::OnEdited);
 }
 
 void CreateClubPanel::OnEdited(const ClubHeaderData& sent, const NetResponse<std::string>& response) {

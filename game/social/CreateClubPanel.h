@@ -12,6 +12,7 @@
 #include "game/ui/PersianText.h"
 
 class ClubPictureManager;
+class InternetTaskExecuter;
 
 // The form of the hub's create-club and edit-club screens: name, description, the lowest level
 // that may join, how the club takes members and its logo. A club costs 10 gold coins: checked
@@ -74,6 +75,11 @@ private:
     static void Pressable(const engine::Ref<engine::Button>& button, const engine::Ref<engine::GameObject>& cover,
                           bool pressable);
     void OnClubInfo(const NetResponse<std::string>& response);
+    // Sends the form's record by `request` (the create or the edit) with the wait panel up;
+    // `onReply` takes the answer. A name that cannot be sent goes nowhere; without the network
+    // the hub says it cannot connect.
+    void SendRecord(void (InternetTaskExecuter::*request)(const ClubHeaderData&, NetCallback),
+                    void (CreateClubPanel::*onReply)(const ClubHeaderData&, const NetResponse<std::string>&));
     void OnCreated(const ClubHeaderData& sent, const NetResponse<std::string>& response);
     void OnEdited(const ClubHeaderData& sent, const NetResponse<std::string>& response);
     bool waiting_ = false;
