@@ -344,54 +344,45 @@ void WireBuyArea(PartManager& m, const BuyArea& a) {
     m.txtSG_goldUpCost = a.sgGold;
 }
 
-void BuildRimMenu(engine::Scene&) {
-    GameObject* root = MenuRoot("CustomizeRimMenu", 2);
-    auto* menu = root->AddComponent<CustomizeRimMenu>();
-    Title(root, "رینگ");
-    auto* m =
-        MakePartCarousel<Rim, RimManager>(root, "rim", Data().rims, &RimManager::rims,
-                                          [](Rim& r, const std::string& n) { r.rimName = n; });
-    MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Rim", 1.9f), false);
-    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &RimManager::BuyRimWithSilverCoin),
-                            On(m, &RimManager::BuyRimWithGoldCoin), On(m, &RimManager::EquipeRim));
+// A part's screen: its title, the carousel of its parts, its colour strip and the buy area,
+// wired to the part manager the carousel holds (kept in the screen's `slot`).
+template <class Menu, class Item, class Manager>
+void BuildPartMenu(const char* name, const char* title, const char* kind, const char* swatchType,
+                   const std::vector<std::string>& names, std::vector<engine::Ref<Item>> Manager::*items,
+                   void (*setName)(Item&, const std::string&), void (Manager::*buyWithSilver)(),
+                   void (Manager::*buyWithGold)(), void (Manager::*equip)(), engine::Ref<Manager> Menu::*slot) {
+    GameObject* root = MenuRoot(name, 2);
+    auto* menu = root->AddComponent<Menu>();
+    Title(root, title);
+    auto* m = MakePartCarousel<Item, Manager>(root, kind, names, items, setName);
+    MakeColorStrip(*menu, root, {0, -70}, SwatchFactor(swatchType, 1.9f), false);
+    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, buyWithSilver), On(m, buyWithGold), On(m, equip));
     WireBuyArea(*m, a);
     m->colorPanel = menu->colorPanel;
-    menu->rimManager = m;
+    menu->*slot = m;
     root->SetActive(true);
+}
+
+void BuildRimMenu(engine::Scene&) {
+    BuildPartMenu<CustomizeRimMenu, Rim, RimManager>(
+        "CustomizeRimMenu", "رینگ", "rim", "Rim", Data().rims, &RimManager::rims,
+        [](Rim& r, const std::string& n) { r.rimName = n; }, &RimManager::BuyRimWithSilverCoin,
+        &RimManager::BuyRimWithGoldCoin, &RimManager::EquipeRim, &CustomizeRimMenu::rimManager);
 }
 
 void BuildSpoilerMenu(engine::Scene&) {
-    GameObject* root = MenuRoot("CustomizeSpoilerMenu", 2);
-    auto* menu = root->AddComponent<CustomizeSpoilerMenu>();
-    Title(root, "اسپویلر");
-    auto* m = MakePartCarousel<Spoiler, SpoilerManager>(
-        root, "spoiler", Data().spoilers, &SpoilerManager::spoilers,
-        [](Spoiler& s, const std::string& n) { s.spoilerName = n; });
-    MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Spoiler", 1.9f), false);
-    BuyArea a = MakeBuyArea(root, {260, -290}, On(m, &SpoilerManager::BuySpoilerWithSilverCoin),
-                            On(m, &SpoilerManager::BuySpoilerWithGoldCoin),
-                            On(m, &SpoilerManager::EquipeSpoiler));
-    WireBuyArea(*m, a);
-    m->colorPanel = menu->colorPanel;
-    menu->spoilerManager = m;
-    root->SetActive(true);
+    BuildPartMenu<CustomizeSpoilerMenu, Spoiler, SpoilerManager>(
+        "CustomizeSpoilerMenu", "اسپویلر", "spoiler", "Spoiler", Data().spoilers, &SpoilerManager::spoilers,
+        [](Spoiler& s, const std::string& n) { s.spoilerName = n; }, &SpoilerManager::BuySpoilerWithSilverCoin,
+        &SpoilerManager::BuySpoilerWithGoldCoin, &SpoilerManager::EquipeSpoiler,
+        &CustomizeSpoilerMenu::spoilerManager);
 }
 
 void BuildDecalMenu(engine::Scene&) {
-    GameObject* root = MenuRoot("CustomizeDecalMenu", 2);
-    auto* menu = root->AddComponent<CustomizeDecalMenu>();
-    Title(root, "برچسب");
-    auto* m = MakePartCarousel<Decal, DecalManager>(
-        root, "decal", Data().decals, &DecalManager::decals,
-        [](Decal& d, const std::string& n) { d.decalName = n; });
-    MakeColorStrip(*menu, root, {0, -70}, SwatchFactor("Decal", 1.9f), false);
-    BuyArea a =
-        MakeBuyArea(root, {260, -290}, On(m, &DecalManager::BuyDecalWithSilverCoin),
-                    On(m, &DecalManager::BuyDecalWithGoldCoin), On(m, &DecalManager::EquipeDecal));
-    WireBuyArea(*m, a);
-    m->colorPanel = menu->colorPanel;
-    menu->decalManager = m;
-    root->SetActive(true);
+    BuildPartMenu<CustomizeDecalMenu, Decal, DecalManager>(
+        "CustomizeDecalMenu", "برچسب", "decal", "Decal", Data().decals, &DecalManager::decals,
+        [](Decal& d, const std::string& n) { d.decalName = n; }, &DecalManager::BuyDecalWithSilverCoin,
+        &DecalManager::BuyDecalWithGoldCoin, &DecalManager::EquipeDecal, &CustomizeDecalMenu::decalManager);
 }
 
 // ---- the colour screens -------------------------------------------------------------------

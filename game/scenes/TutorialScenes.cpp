@@ -140,6 +140,18 @@ GameObject* PointAt(GameObject* parent, const Target& t, const std::string& text
     return bubble;
 }
 
+// A step's panel over the whole screen that points at a real button: a bubble with `text` by
+// it and the step's own button over it, calling `click`. The panel grows in.
+template <class Step>
+GameObject* PointingPanel(GameObject& root, Step* step, const Target& target, const std::string& text,
+                          Vector2 bubbleSize, bool bubbleAbove, const std::string& caption, void (Step::*click)()) {
+    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
+    step->panelAnim = Animated(panel);
+    PointAt(panel, target, text, bubbleSize, bubbleAbove);
+    Over(panel, target, caption, step, click);
+    return panel;
+}
+
 // ---- the steps ----------------------------------------------------------------------------
 
 void BuildWelcome(GameObject& root) {
@@ -158,10 +170,8 @@ void BuildWelcome(GameObject& root) {
 void BuildTouchOnCar(GameObject& root) {
     StepRoot(root, true);
     auto* step = root.AddComponent<TP2_T1_TouchOnCar>();
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kFreeCamera, "با دوربین آزاد ماشینت را از هر طرف ببین", {420, 110}, false);
-    Over(panel, kFreeCamera, "دوربین آزاد", step, &TP2_T1_TouchOnCar::btnFreeCamera_Click);
+    PointingPanel(root, step, kFreeCamera, "با دوربین آزاد ماشینت را از هر طرف ببین", {420, 110}, false, "دوربین آزاد",
+                  &TP2_T1_TouchOnCar::btnFreeCamera_Click);
 }
 
 void BuildFreeCamera(GameObject& root) {
@@ -187,10 +197,8 @@ void BuildStartGame(GameObject& root) {
     StepRoot(root, true);
     auto* step = root.AddComponent<TP3_T1_StartGame>();
     step->targetButton = kStartButton.path;
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kStartButton, "برای رفتن به مسابقه روی دکمه شروع بزن", {460, 110}, true);
-    Over(panel, kStartButton, "شروع", step, &TP3_T1_StartGame::btnStart_Click);
+    PointingPanel(root, step, kStartButton, "برای رفتن به مسابقه روی دکمه شروع بزن", {460, 110}, true, "شروع",
+                  &TP3_T1_StartGame::btnStart_Click);
 }
 
 void BuildClickOnCareer(GameObject& root) {
@@ -200,31 +208,24 @@ void BuildClickOnCareer(GameObject& root) {
     auto* choice = root.AddComponent<SelectGameModeEnum>();
     choice->gameMode = StaticValues::GameMode::career;
     step->choice = choice;
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panel = panel;
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kCareerTile, "مسابقه های مرحله ای را انتخاب کن", {440, 110}, false);
-    Over(panel, kCareerTile, "مرحله ای", step, &TP3_T2_ClickOnCareer::btnGameMode_Click);
+    step->panel = PointingPanel(root, step, kCareerTile, "مسابقه های مرحله ای را انتخاب کن", {440, 110}, false,
+                                "مرحله ای", &TP3_T2_ClickOnCareer::btnGameMode_Click);
 }
 
 void BuildClickOnNextStep(GameObject& root) {
     StepRoot(root, true);
     auto* step = root.AddComponent<TP3_T3_ClickOnNextStep>();
     step->targetButton = kNextStep.path;
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kNextStep, "حالا روی مرحله بعد بزن تا نقشه مراحل باز شود", {460, 120}, true);
-    Over(panel, kNextStep, "مرحله بعد", step, &TP3_T3_ClickOnNextStep::btnNextStep_Click);
+    PointingPanel(root, step, kNextStep, "حالا روی مرحله بعد بزن تا نقشه مراحل باز شود", {460, 120}, true,
+                  "مرحله بعد", &TP3_T3_ClickOnNextStep::btnNextStep_Click);
 }
 
 void BuildClickOnStartGame(GameObject& root) {
     StepRoot(root, true);
     auto* step = root.AddComponent<TP3_T3_ClickOnNextStep>();
     step->targetButton = kCareerStart.path;
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kCareerStart, "اولین مرحله را شروع کن", {380, 100}, true);
-    Over(panel, kCareerStart, "شروع", step, &TP3_T3_ClickOnNextStep::btnStartGame_Click);
+    PointingPanel(root, step, kCareerStart, "اولین مرحله را شروع کن", {380, 100}, true, "شروع",
+                  &TP3_T3_ClickOnNextStep::btnStartGame_Click);
 }
 
 void BuildCareerDescription(GameObject& root) {
@@ -289,11 +290,8 @@ void BuildMission(GameObject& root) {
     StepRoot(root, true);
     auto* step = root.AddComponent<TP4_T1_Mission>();
     step->targetButton = kMissionTab.path;
-    GameObject* panel = Ui("Panel", &root, {0.5f, 0.5f}, {1280, 720});
-    step->panelAnim = Animated(panel);
-    PointAt(panel, kMissionTab, "ماموریت هایت را ببین: با انجام هر سه، جایزه و ضریب امتیاز بیشتر می گیری",
-            {560, 130}, false);
-    Over(panel, kMissionTab, "ماموریت ها", step, &TP4_T1_Mission::btnMission_Click);
+    PointingPanel(root, step, kMissionTab, "ماموریت هایت را ببین: با انجام هر سه، جایزه و ضریب امتیاز بیشتر می گیری",
+                  {560, 130}, false, "ماموریت ها", &TP4_T1_Mission::btnMission_Click);
 }
 
 void BuildEditProfileStep(GameObject& root) {
