@@ -49,13 +49,8 @@ inline engine::GameObject* Box(const std::string& name, engine::GameObject* pare
 inline PersianText* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                           engine::Vector2 size, engine::Vector2 position, int fontSize = 22,
                           engine::Color color = kLight) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
-    label->color = color;
+    PersianText* label = SceneKit::Persian(name, parent, text, size, position, fontSize, color);
     label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->persianText = text;
-    label->OnValidate();
     return label;
 }
 

@@ -81,10 +81,7 @@ PersianText* Persian(const std::string& name, GameObject* parent, const std::str
 // A plain label for names, numbers and codes (not shaped).
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
                     int fontSize = 24, engine::Color color = kLight) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<engine::Text>();
-    label->color = color;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
+    engine::Text* label = SceneKit::Label(name, parent, size, position, fontSize, color);
     label->raycastTarget = false;
     return label;
 }

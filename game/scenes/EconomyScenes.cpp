@@ -71,21 +71,12 @@ engine::Color LabelColorOn(GameObject* parent) {
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text,
                      Vector2 size = {400, 60}, Vector2 position = {0, 0}) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
-    label->color = LabelColorOn(parent);
-    label->fontSize = 24;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->persianText = text;
-    label->OnValidate();
-    return label;
+    return SceneKit::Persian(name, parent, text, size, position, 24, LabelColorOn(parent));
 }
 
 engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text = "",
                     Vector2 position = {0, 0}) {
-    auto* label = Ui(name, parent, {200, 40}, position)->AddComponent<engine::Text>();
-    label->color = LabelColorOn(parent);
-    label->fontSize = 24;
-    label->alignment = engine::TextAnchor::MiddleCenter;
+    engine::Text* label = SceneKit::Label(name, parent, {200, 40}, position, 24, LabelColorOn(parent));
     label->setText(text);
     return label;
 }

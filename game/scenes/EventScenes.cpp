@@ -60,21 +60,12 @@ using clublook::Ui;
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
                      Vector2 position = {0, 0}, int fontSize = 24) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
-    label->color = parent->GetComponent<engine::Button>() ? kButtonLabelColor : kLabelColor;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->persianText = text;
-    label->OnValidate();
-    return label;
+    return SceneKit::Persian(name, parent, text, size, position, fontSize,
+                             parent->GetComponent<engine::Button>() ? kButtonLabelColor : kLabelColor);
 }
 
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 position, engine::Color color) {
-    auto* label = Ui(name, parent, {150, 40}, position)->AddComponent<engine::Text>();
-    label->color = color;
-    label->fontSize = 26;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    return label;
+    return SceneKit::Label(name, parent, {150, 40}, position, 26, color);
 }
 
 template <class T>
@@ -143,11 +134,8 @@ using clublook::kRowLight;
 
 engine::Text* Plain(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, int fontSize = 22,
                     engine::Color color = kLight) {
-    auto* t = clublook::Ui(name, parent, size, position)->AddComponent<engine::Text>();
-    t->color = color;
-    t->fontSize = fontSize;
+    engine::Text* t = SceneKit::Label(name, parent, size, position, fontSize, color);
     t->raycastTarget = false;
-    t->alignment = engine::TextAnchor::MiddleCenter;
     return t;
 }
 

@@ -10,7 +10,9 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/ui/BaseBoard.h"
+#include "game/ui/PersianText.h"
 #include "game/ui/WindowLayer.h"
 
 using engine::GameObject;
@@ -29,6 +31,26 @@ GameObject* SceneKit::Box(const std::string& name, GameObject* parent, Vector2 s
     GameObject* go = Ui(name, parent, size, position);
     go->AddComponent<engine::Image>()->color = color;
     return go;
+}
+
+PersianText* SceneKit::Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
+                              Vector2 position, int fontSize, engine::Color color) {
+    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
+    label->color = color;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->persianText = text;
+    label->OnValidate();
+    return label;
+}
+
+engine::Text* SceneKit::Label(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
+                              int fontSize, engine::Color color) {
+    auto* label = Ui(name, parent, size, position)->AddComponent<engine::Text>();
+    label->color = color;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    return label;
 }
 
 void SceneKit::ScreenCanvas(GameObject& root, int order, bool scaled) {

@@ -8,9 +8,12 @@
 
 class BaseBoard;
 
+class PersianText;
+
 namespace engine {
 class Animator;
 class AnimatorController;
+class Text;
 }  // namespace engine
 
 // The pieces the menu and window scenes all build the same way: elements on a panel, the
@@ -24,6 +27,12 @@ public:
     // An element filled with `color`.
     static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                    engine::Vector2 position, engine::Color color);
+    // A Persian label of `fontSize` in `color`, centred in its box.
+    static PersianText* Persian(const std::string& name, engine::GameObject* parent, const std::string& text,
+                                engine::Vector2 size, engine::Vector2 position, int fontSize, engine::Color color);
+    // A plain label (names, numbers, codes: not shaped), centred in its box.
+    static engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                               engine::Vector2 position, int fontSize, engine::Color color);
 
     // Makes `root` a screen canvas over its whole parent, drawn at `order`; a `scaled` one is
     // laid out for 1280 x 720 like the display.

@@ -56,22 +56,12 @@ using clublook::Ui;
 
 PersianText* Persian(const std::string& name, GameObject* parent, const std::string& text, Vector2 size,
                      Vector2 position, int fontSize = 24, engine::Color color = kLight) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<PersianText>();
-    label->color = color;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->persianText = text;
-    label->OnValidate();
-    return label;
+    return SceneKit::Persian(name, parent, text, size, position, fontSize, color);
 }
 
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
                     int fontSize = 24, engine::Color color = kLight) {
-    auto* label = Ui(name, parent, size, position)->AddComponent<engine::Text>();
-    label->color = color;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    return label;
+    return SceneKit::Label(name, parent, size, position, fontSize, color);
 }
 
 engine::Button* Button(const std::string& name, GameObject* parent, const std::string& caption, Vector2 size,
