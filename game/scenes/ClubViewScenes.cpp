@@ -382,18 +382,7 @@ void BuildCreateClubScreen(GameObject& root) {
     // The logo picker over the form.
     GameObject* pack = Box("ClubLogoPack", &root, {900, 590}, {0, 0}, kPanel);
     Persian("Title", pack, "نشان کلوپ را انتخاب کن", {600, 50}, {0, 230}, 26);
-    GameObject* view = Ui("Pictures", pack, {840, 170}, {0, 40});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->vertical = false;
-    GameObject* content = Ui("Content", view, {0, 150});
-    scroll->content = engine::RectTransform::Of(content);
-    auto* snap = view->AddComponent<HorizontalScrollSnap>();
-    snap->ScreensContainer = engine::RectTransform::Of(content);
-    auto* picker = view->AddComponent<ClubPictureManager>();
-    picker->profilePictureItemPrefab = engine::Prefabs::Get("ClubLogoItem");
-    picker->content = engine::RectTransform::Of(content);
-    picker->scroller = snap;
-    form->cpm = picker;
+    form->cpm = SceneKit::PicturePicker<ClubPictureManager>(pack, {840, 170}, {0, 40}, 150, "ClubLogoItem");
     Button("btnSubmitLogo", pack, "انتخاب", {200, 56}, {110, -180}, On(form, &CreateClubPanel::btnSubmitLogo_Click));
     Button("btnCloseClubLogo", pack, "بستن", {180, 56}, {-120, -180}, On(form, &CreateClubPanel::btnCloseClubLogo_Click),
            kQuiet);

@@ -89,6 +89,16 @@ void SceneKit::ScrollList(BaseBoard& board, GameObject* view, const std::string&
     if (!rowTemplate.empty()) board.boardItem = engine::Prefabs::Get(rowTemplate);
 }
 
+HorizontalScrollSnap* SceneKit::PagedStrip(GameObject* view, float contentHeight) {
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content = Ui("Content", view, {0, contentHeight});
+    scroll->content = engine::RectTransform::Of(content);
+    auto* snap = view->AddComponent<HorizontalScrollSnap>();
+    snap->ScreensContainer = engine::RectTransform::Of(content);
+    return snap;
+}
+
 engine::Animator* SceneKit::Animate(GameObject* go, std::shared_ptr<engine::AnimatorController> controller) {
     if (!go) return nullptr;
     auto* a = go->AddComponent<engine::Animator>();

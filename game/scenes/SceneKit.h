@@ -5,6 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/scene/Prefabs.h"
+#include "game/ui/HorizontalScrollSnap.h"
 
 class BaseBoard;
 
@@ -17,8 +19,8 @@ class Text;
 }  // namespace engine
 
 // The pieces the menu and window scenes all build the same way: elements on a panel, the
-// screen canvas a menu or window stands on, the shade behind a pop-up, scrolling lists, tabs
-// that grow when chosen, and animators that run on real time.
+// screen canvas a menu or window stands on, the shade behind a pop-up, scrolling lists,
+// picture pickers, tabs that grow when chosen, and animators that run on real time.
 class SceneKit {
 public:
     // An element of `size` at `position` from its parent's centre.
@@ -56,6 +58,23 @@ public:
         auto* board = view->AddComponent<Board>();
         ScrollList(*board, view, rowTemplate, gap);
         return board;
+    }
+
+    // Makes `view` a strip that scrolls sideways a page at a time, its pages in a content
+    // `contentHeight` high.
+    static HorizontalScrollSnap* PagedStrip(engine::GameObject* view, float contentHeight);
+    // A picture picker of the kind `Picker` on a paged strip "Pictures" of `size` at `position`:
+    // its pictures are copies of the template named `itemTemplate`, side by side in a content
+    // `contentHeight` high.
+    template <class Picker>
+    static Picker* PicturePicker(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 position,
+                                 float contentHeight, const std::string& itemTemplate) {
+        HorizontalScrollSnap* snap = PagedStrip(Ui("Pictures", parent, size, position), contentHeight);
+        auto* picker = snap->gameObject()->AddComponent<Picker>();
+        picker->profilePictureItemPrefab = engine::Prefabs::Get(itemTemplate);
+        picker->content = snap->ScreensContainer;
+        picker->scroller = snap;
+        return picker;
     }
 
     // Runs `controller` on `go` on real time: menus and windows animate while the game's

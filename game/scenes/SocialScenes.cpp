@@ -376,17 +376,7 @@ void BuildEditProfileWindow(GameObject& root) {
     window->insertName = input;
 
     // The avatar picker.
-    GameObject* view = Ui("Pictures", panel, {660, 150}, {0, 10});
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->vertical = false;
-    GameObject* content = Ui("Content", view, {0, 130});
-    scroll->content = engine::RectTransform::Of(content);
-    auto* snap = view->AddComponent<HorizontalScrollSnap>();
-    snap->ScreensContainer = engine::RectTransform::Of(content);
-    auto* ppm = view->AddComponent<ProfilePictureManager>();
-    ppm->profilePictureItemPrefab = engine::Prefabs::Get("ProfilePictureItem");
-    ppm->content = engine::RectTransform::Of(content);
-    ppm->scroller = snap;
+    auto* ppm = SceneKit::PicturePicker<ProfilePictureManager>(panel, {660, 150}, {0, 10}, 130, "ProfilePictureItem");
     ppm->profilePictures = ProfileAvatars::state().profilePictures;
     window->ppm = ppm;
 
