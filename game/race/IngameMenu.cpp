@@ -88,23 +88,24 @@ void IngameMenu::Start() {
     StartCoroutine(ShowRoutine());
 }
 
-// A goal's description comes in, white, in its frame.
-void IngameMenu::ShowGoalDescription(const std::string& description) {
+// A second into the race a goal's description comes in, white, in its frame, stands for 2.5 s
+// and goes.
+engine::Routine IngameMenu::GoalDescriptionRoutine(std::string description) {
+    co_await engine::WaitForSeconds{1};
     if (txtCareerValue) txtCareerValue->color = engine::Color::white();
     Show(descriptionBorder, true);
     SetPersian(txtCareerValue, description);
     RaceAnimator::Speed(careerDescriptionAnim.get(), 0.5f);
     RaceAnimator::Trigger(careerDescriptionAnim.get(), "active");
+    co_await engine::WaitForSeconds{2.5};
+    RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
+    co_await engine::WaitForSeconds{0.5};
 }
 
 // The event's description shows for a while, then (for a measure shown as a number) the
 // caption with the live measure under it, kept up to date by SetInGameMenu.
 engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
-    co_await engine::WaitForSeconds{1};
-    ShowGoalDescription(goal.description);
-    co_await engine::WaitForSeconds{2.5};
-    RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
-    co_await engine::WaitForSeconds{0.5};
+    co_await GoalDescriptionRoutine(goal.description);
     eventProgressType = goal.progressType;
     switch (goal.progressType) {
     case 0: co_return;
@@ -127,11 +128,7 @@ engine::Routine IngameMenu::EventGoalRoutine(EventGoal goal) {
 // The stage's description shows for a while, then either its progress bar or (for a stage
 // measured as a text) the caption with the remaining value under it.
 engine::Routine IngameMenu::StageGoalRoutine(EventGoal goal) {
-    co_await engine::WaitForSeconds{1};
-    ShowGoalDescription(goal.description);
-    co_await engine::WaitForSeconds{2.5};
-    RaceAnimator::Trigger(careerDescriptionAnim.get(), "deactive");
-    co_await engine::WaitForSeconds{0.5};
+    co_await GoalDescriptionRoutine(goal.description);
     if (goal.progressType != 0) {
         RaceAnimator::Trigger(careerProgressBarAnim.get(), "active");
         co_return;

@@ -108,7 +108,7 @@ private:
     engine::Routine ComboTimerRestart();
     engine::Routine EventGoalRoutine(EventGoal goal);
     engine::Routine StageGoalRoutine(EventGoal goal);
-    void ShowGoalDescription(const std::string& description);
+    engine::Routine GoalDescriptionRoutine(std::string description);
     void ShowEventValue();
     int eventProgressType = 0;
     void SetInGameMenu();
