@@ -102,15 +102,31 @@ engine::Button* WindowButton(const std::string& name, GameObject* parent, T* win
     return b;
 }
 
+// A window button with its caption.
+template <class T>
+engine::Button* CaptionedButton(const std::string& name, GameObject* parent, T* window,
+                                void (*handler)(T&), Vector2 position, const std::string& caption,
+                                Vector2 captionSize = {200, 60}) {
+    engine::Button* b = WindowButton<T>(name, parent, window, handler, position);
+    Persian("Text", b->gameObject(), caption, captionSize);
+    return b;
+}
+
 // A store tab's look: normal, pressed (selected) and disabled (another tab selected).
 std::shared_ptr<engine::AnimatorController> TabController() { return SceneKit::TabController("StoreTab", 1.08f); }
 
 // The whole-screen root of a menu scene.
 GameObject* MenuRoot(const std::string& name) { return SceneKit::MenuRoot(name, 10, false); }
 
-GameObject* WindowRoot(GameObject& root) {
+// A window template's shell: its canvas, its panel of `size` opening like the usual pop-up
+// window, and the window's component `W` on the root.
+template <class W>
+W* WindowShell(GameObject& root, Vector2 size, GameObject*& panel) {
     SceneKit::WindowCanvas(root, 50, false);
-    return &root;
+    panel = Panel("Panel", &root, size);
+    auto* w = root.AddComponent<W>();
+    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    return w;
 }
 
 // ---- the coin store -------------------------------------------------------------------------
@@ -379,10 +395,8 @@ void BuildDailyBonusMenu(engine::Scene&) {
 // ---- window templates -------------------------------------------------------------------------
 
 void BuildNoCoinsWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {640, 400});
-    auto* w = root.AddComponent<NoCoins>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<NoCoins>(root, {640, 400}, panel);
     w->txtHeader = Persian("Header", panel, "X کافی نداری", {560, 60}, {0, 140});
     w->description =
         Persian("Description", panel, "برای این خرید X بیشتری لازم داری. از فروشگاه X بخر.",
@@ -390,51 +404,36 @@ void BuildNoCoinsWindow(GameObject& root) {
     engine::Button* buy = WindowButton<NoCoins>(
         "btnBuy", panel, w, [](NoCoins& n) { n.BuyCoin_Clicked(); }, {-130, -130});
     w->txtBtnText = Persian("Text", buy->gameObject(), "خرید X", {200, 60});
-    Persian(
-        "Text",
-        WindowButton<NoCoins>("btnClose", panel, w, [](NoCoins& n) { n.CloseMenu(); }, {130, -130})
-            ->gameObject(),
-        "بستن", {200, 60});
+    CaptionedButton<NoCoins>(
+        "btnClose", panel, w, [](NoCoins& n) { n.CloseMenu(); }, {130, -130}, "بستن");
 }
 
 void BuildPrizeWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {640, 420});
-    auto* w = root.AddComponent<PrizeWindow>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<PrizeWindow>(root, {640, 420}, panel);
     w->txtDescription = Persian("Description", panel, "", {560, 80}, {0, 130});
     w->coinPrize = Label("SilverPrize", panel, "", {-180, 20});
     w->keyPrize = Label("GoldPrize", panel, "", {0, 20});
     w->primaryKeyPrize = Label("KeyPrize", panel, "", {180, 20});
-    Persian("Text",
-            WindowButton<PrizeWindow>("btnOK", panel, w, [](PrizeWindow& p) { p.CloseWindow(); },
-                                      {0, -140})
-                ->gameObject(),
-            "دریافت", {200, 60});
+    CaptionedButton<PrizeWindow>(
+        "btnOK", panel, w, [](PrizeWindow& p) { p.CloseWindow(); }, {0, -140}, "دریافت");
 }
 
 void BuildGiftWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {600, 380});
-    auto* w = root.AddComponent<GiftWindow>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<GiftWindow>(root, {600, 380}, panel);
     w->txtDesc = Persian("Description", panel, "تبریک! X جایزه گرفتی", {540, 80}, {0, 100});
     w->silverCoinIcon = Ui("SilverIcon", panel, {90, 90}, {0, -10});
     w->goldCoinIcon = Ui("GoldIcon", panel, {90, 90}, {0, -10});
     w->keyIcon = Ui("KeyIcon", panel, {90, 90}, {0, -10});
-    Persian("Text",
-            WindowButton<GiftWindow>("btnOK", panel, w, [](GiftWindow& g) { g.btnOK_Click(); },
-                                     {0, -130})
-                ->gameObject(),
-            "باشه", {200, 60});
+    CaptionedButton<GiftWindow>(
+        "btnOK", panel, w, [](GiftWindow& g) { g.btnOK_Click(); }, {0, -130}, "باشه");
 }
 
 void BuildLevelUpWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {640, 440});
-    auto* w = root.AddComponent<LevelUp>();
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<LevelUp>(root, {640, 440}, panel);
     w->mainWindow = &root;
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
     // The level count: the bar fills, then the message shows the prize.
     auto levelBar = engine::AnimatorController::Create("LevelUpBar");
     levelBar->State("Fill", 1.2f).Event(1.2f, "LevelBarCompleted");
@@ -459,18 +458,13 @@ void BuildLevelUpWindow(GameObject& root) {
         "btnSkipAnim", panel, skip, [](LevelUp_SkipAnim& k) { k.btnSkipAnim_Click(); }, {250, 170});
     skip->skipAnim = skipButton->gameObject();
     w->skipAnim = skipButton->gameObject();
-    Persian(
-        "Text",
-        WindowButton<LevelUp>("btnGetPrize", panel, w, [](LevelUp& l) { l.GetPrize(); }, {0, -160})
-            ->gameObject(),
-        "دریافت جایزه", {220, 60});
+    CaptionedButton<LevelUp>("btnGetPrize", panel, w, [](LevelUp& l) { l.GetPrize(); }, {0, -160},
+                             "دریافت جایزه", {220, 60});
 }
 
 void BuildItemUnlockedWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {640, 380});
-    auto* w = root.AddComponent<ItemUnlockedWindow>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<ItemUnlockedWindow>(root, {640, 380}, panel);
     GameObject* car = Ui("CarUnlocked", panel, {600, 200}, {0, 40});
     Persian("Title", car, "ماشین جدید آزاد شد", {560, 60}, {0, 60});
     w->txtCarName = Persian("CarName", car, "", {560, 60}, {0, -20});
@@ -478,41 +472,25 @@ void BuildItemUnlockedWindow(GameObject& root) {
     GameObject* item = Ui("ItemUnlocked", panel, {600, 200}, {0, 40});
     w->txtItemDescription = Persian("Description", item, "", {560, 100});
     w->itemUnlocked = item;
-    Persian("Text",
-            WindowButton<ItemUnlockedWindow>(
-                "btnOK", panel, w, [](ItemUnlockedWindow& i) { i.CloseWindow(); }, {0, -130})
-                ->gameObject(),
-            "باشه", {200, 60});
+    CaptionedButton<ItemUnlockedWindow>(
+        "btnOK", panel, w, [](ItemUnlockedWindow& i) { i.CloseWindow(); }, {0, -130}, "باشه");
 }
 
 void BuildAppReviewWindow(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {640, 400});
-    auto* w = root.AddComponent<AppReviewWindow>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<AppReviewWindow>(root, {640, 400}, panel);
     Persian("Text", panel, "از بازی لذت می بری؟ به ما امتیاز بده!", {560, 100}, {0, 100});
-    Persian("Text",
-            WindowButton<AppReviewWindow>("btnOk", panel, w, [](AppReviewWindow& a) { a.Ok(); },
-                                          {-200, -120})
-                ->gameObject(),
-            "امتیاز می دهم", {200, 60});
-    Persian("Text",
-            WindowButton<AppReviewWindow>("btnLater", panel, w,
-                                          [](AppReviewWindow& a) { a.Later(); }, {0, -120})
-                ->gameObject(),
-            "بعدا", {200, 60});
-    Persian("Text",
-            WindowButton<AppReviewWindow>("btnNever", panel, w,
-                                          [](AppReviewWindow& a) { a.Never(); }, {200, -120})
-                ->gameObject(),
-            "هرگز", {200, 60});
+    CaptionedButton<AppReviewWindow>(
+        "btnOk", panel, w, [](AppReviewWindow& a) { a.Ok(); }, {-200, -120}, "امتیاز می دهم");
+    CaptionedButton<AppReviewWindow>(
+        "btnLater", panel, w, [](AppReviewWindow& a) { a.Later(); }, {0, -120}, "بعدا");
+    CaptionedButton<AppReviewWindow>(
+        "btnNever", panel, w, [](AppReviewWindow& a) { a.Never(); }, {200, -120}, "هرگز");
 }
 
 void BuildReagentPanel(GameObject& root) {
-    WindowRoot(root);
-    GameObject* panel = Panel("Panel", &root, {700, 460});
-    auto* w = root.AddComponent<ReagentPanel>();
-    w->panelAnim = SceneKit::Animate(panel, engine::AnimatorController::Window());
+    GameObject* panel = nullptr;
+    auto* w = WindowShell<ReagentPanel>(root, {700, 460}, panel);
     Persian("Title", panel, "کد معرف", {560, 60}, {0, 170});
     GameObject* field = Ui("InputUserId", panel, {400, 70}, {0, 60});
     field->AddComponent<engine::Image>()->color = engine::Color::white();
@@ -525,21 +503,16 @@ void BuildReagentPanel(GameObject& root) {
         "btnCheckReagent", panel, w, [](ReagentPanel& r) { r.btnCheckReagent_Click(); }, {0, -60});
     Persian("Text", check->gameObject(), "بررسی کد", {200, 60});
     w->btnCheckReagent = check;
-    Persian("Text",
-            WindowButton<ReagentPanel>("btnClose", panel, w,
-                                       [](ReagentPanel& r) { r.CloseWindow(); }, {0, -170})
-                ->gameObject(),
-            "بستن", {200, 60});
+    CaptionedButton<ReagentPanel>(
+        "btnClose", panel, w, [](ReagentPanel& r) { r.CloseWindow(); }, {0, -170}, "بستن");
     GameObject* understand = Panel("UnderstandPanel", &root, {600, 340});
     w->understandPanelAnim = SceneKit::Animate(understand, engine::AnimatorController::Window());
     w->txtUnderstandTitle = Persian("Title", understand, "کد نامعتبر", {540, 60}, {0, 110});
     w->txtUnderstandDescription = Persian(
         "Description", understand, "این کد ثبت نشده یا قابل استفاده نیست.", {540, 120}, {0, 20});
-    Persian("Text",
-            WindowButton<ReagentPanel>("btnUnderstand", understand, w,
-                                       [](ReagentPanel& r) { r.btnUnderstand_Click(); }, {0, -120})
-                ->gameObject(),
-            "متوجه شدم", {200, 60});
+    CaptionedButton<ReagentPanel>(
+        "btnUnderstand", understand, w, [](ReagentPanel& r) { r.btnUnderstand_Click(); }, {0, -120},
+        "متوجه شدم");
     understand->SetActive(false);
     w->understandPanel = understand;
     GameObject* wait = Ui("Wait", &root, {400, 100});
