@@ -9,7 +9,6 @@
 #include "game/ui/HorizontalScrollSnap.h"
 
 class BaseBoard;
-
 class PersianText;
 
 namespace engine {
@@ -48,9 +47,9 @@ public:
     // land on it go no further.
     static engine::GameObject* Shade(engine::GameObject& root, float alpha);
 
-    // Makes `view` a vertical scrolling list run by `board`, a board component of `view`: its rows
-    // stand in a content anchored at the top, `gap` apart and `gap` below the top, copied from
-    // the template named `rowTemplate` (none when empty).
+    // Makes `view` a vertical scrolling list run by `board`, a board component of `view`: its
+    // rows stand in a content anchored at the top, `gap` apart and `gap` below the top, copied
+    // from the template named `rowTemplate` (none when empty).
     static void ScrollList(BaseBoard& board, engine::GameObject* view, const std::string& rowTemplate, float gap);
     // A new board of the kind `Board` on `view`, made a scrolling list as above.
     template <class Board>
