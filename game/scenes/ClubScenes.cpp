@@ -429,7 +429,7 @@ void BuildClubMenu(engine::Scene&) {
 
     // The dialog.
     GameObject* apply = Fill("ApplyChangePanel", root);
-    Box("Shade", apply, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
+    SceneKit::Shade(*apply, 0.55f);
     auto* dialog = apply->AddComponent<ClubApplyPanel>();
     dialog->noCoinWindow = "NoCoinsWindow";
     GameObject* withClose = Box("PanelWithCloseButton", apply, {700, 340}, {0, 0}, kPanel);

@@ -434,7 +434,7 @@ void BuildSystemMessageScreen(GameObject& root) {
 
 void BuildGameUpdatePanel(GameObject& root) {
     engine::RectTransform::Of(&root)->Stretch();
-    Box("Shade", &root, {2560, 1440}, {0, 0}, engine::Color{0, 0, 0, 0.55f});
+    SceneKit::Shade(root, 0.55f);
     GameObject* panel = Box("Panel", &root, {760, 360}, {0, 0}, kPanel);
     auto* notice = root.AddComponent<GameUpdatePanel>();
     Persian("Title", panel, "نسخه جدید بازی آمده است", {680, 50}, {0, 120}, 28, kAccent);
