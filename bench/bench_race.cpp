@@ -34,24 +34,7 @@
 #include "tests/support/ScriptedDriver.h"
 #include "tests/support/TempDatabase.h"
 
-// Every heap allocation of the program is counted, so that the race can say how many a frame makes.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-// The replacements pair malloc with free; the compiler cannot tell that from inlined callers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/AllocationCount.h"
 
 namespace {
 
@@ -111,10 +94,10 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
 
         const int raceFrames = 180 * 60;
         const int steadyFrom = 120 * 60;  // the last minute: the road is full, nothing is loading
-        const long long allocations0 = g_allocations.load();
+        const long long allocations0 = bench::Allocations();
         long long steady0 = 0;
         for (int i = 0; i < raceFrames; ++i) {
-            if (i == steadyFrom) steady0 = g_allocations.load();
+            if (i == steadyFrom) steady0 = bench::Allocations();
             driver.Frame();
             clock->Advance(1.0 / 60.0);
             engine::Engine::Step();
@@ -128,8 +111,8 @@ void BM_EndlessTwoWayRace3Minutes(benchmark::State& state) {
                     }
         }
         cpuSeconds += ThreadCpuSeconds() - cpu0;
-        allocations += g_allocations.load() - allocations0;
-        steadyAllocations += g_allocations.load() - steady0;
+        allocations += bench::Allocations() - allocations0;
+        steadyAllocations += bench::Allocations() - steady0;
         steadyFrames += raceFrames - steadyFrom;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         frames += raceFrames;

@@ -37,6 +37,8 @@
 #include "game/scenes/art/TrafficCarBuilder.h"
 #include "game/ui/PersianFix.h"
 
+#include "bench/AllocationCount.h"
+
 namespace {
 
 struct RaceFrame {
@@ -179,12 +181,14 @@ double ThreadCpuSeconds() {
 // The whole frame drawn by the software renderer, whose worker threads draw beside the game's
 // own. Time is the frame's wall time; the counters give it again in milliseconds (wall_ms),
 // the game thread's own CPU per frame (main_cpu_ms) and the CPU of every thread of the
-// process per frame (process_cpu_ms).
+// process per frame (process_cpu_ms), and the heap allocations a frame of this steady scene makes
+// through operator new (allocs_per_frame: the engine's passes, the canvas and the draw).
 void BM_RaceFrameWhole(benchmark::State& state) {
     RaceFrame* f = Frame();
     if (!f) return state.SkipWithError("no display to draw on");
     double wall = 0, mainCpu = 0;
     const std::clock_t process0 = std::clock();
+    const long long allocations0 = bench::Allocations();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = ThreadCpuSeconds();
@@ -193,11 +197,13 @@ void BM_RaceFrameWhole(benchmark::State& state) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     const double processCpu = static_cast<double>(std::clock() - process0) / CLOCKS_PER_SEC;
+    const long long allocations = bench::Allocations() - allocations0;
     const double frames = static_cast<double>(state.iterations());
     if (frames > 0) {
         state.counters["wall_ms"] = wall * 1e3 / frames;
         state.counters["main_cpu_ms"] = mainCpu * 1e3 / frames;
         state.counters["process_cpu_ms"] = processCpu * 1e3 / frames;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     }
     auto* gl = dynamic_cast<engine::GLBackend*>(&engine::Graphics::backend());
     if (gl) {

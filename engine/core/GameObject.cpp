@@ -92,9 +92,16 @@ void GameObject::RefreshActive(bool parentActive) {
         if (IsBeingDestroyed()) return;  // a callback destroyed this object
         if (!activeInHierarchy_ && now) break;  // a callback turned us off again
     }
-    std::vector<Transform*> kids = transform_->children();
-    for (Transform* c : kids)
-        if (!c->IsDestroyed()) c->gameObject()->RefreshActive(activeInHierarchy_);
+    // The children as they are now (a callback may move or destroy some while we walk), kept on
+    // one list the nested calls share: each works on its own stretch at the end and gives it
+    // back, so switching a car on or off asks the heap for nothing once the list has grown.
+    static std::vector<Transform*> pending;
+    const std::size_t from = pending.size();
+    pending.insert(pending.end(), transform_->children().begin(), transform_->children().end());
+    const std::size_t to = pending.size();
+    for (std::size_t i = from; i < to; ++i)
+        if (Transform* c = pending[i]; !c->IsDestroyed()) c->gameObject()->RefreshActive(activeInHierarchy_);
+    pending.resize(from);
 }
 
 void GameObject::DestroyNow() {

@@ -259,8 +259,17 @@ private:
 };
 }  // namespace
 
+// Bullet's pools hold 4096 contact manifolds and pair algorithms up front (3.6 MB); a race
+// has a few dozen touching pairs at a time, and a pool that runs out takes more from the heap.
+static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     WorldDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};

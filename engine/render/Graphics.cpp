@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
@@ -227,7 +228,7 @@ void Graphics::RenderFrame() {
         if (!c->IsDestroyed() && c->isActiveAndEnabled() && Drawable(c->gameObject(), assets))
             s.cameras.push_back(c);
     // Render textures first (the screen may show them), then the screen; each by depth.
-    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) {
+    StableSortInPlace(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         if (ta != tb) return ta;
         return a->depth < b->depth;

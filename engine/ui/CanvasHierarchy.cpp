@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -170,16 +171,18 @@ void CanvasHierarchy::Walk(std::vector<CanvasNode>& out, std::vector<Selectable*
     auto& world = detail::World::Get();
     auto* assets = world.assetScene();
     int assetHandle = assets ? assets->handle : -1;
-    std::vector<Canvas*> roots;
-    roots.reserve(Registry().size());
+    // Kept between frames so that a steady frame asks the heap for nothing; the walk calls no
+    // game code, so it never runs inside itself.
+    static std::vector<Canvas*> roots;
+    roots.clear();
     for (Canvas* c : Registry()) {
         if (c->IsDestroyed() || !c->gameObject() || !c->isActiveAndEnabled()) continue;
         if (c->gameObject()->scene().handle() == assetHandle) continue;
         if (!c->isRootCanvas() && !c->overrideSorting) continue;
         roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSortInPlace(roots.begin(), roots.end(),
+                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : roots) {
         Walker w{out, selectables, c};
         // The groups above a nested root still fade it and switch it off.

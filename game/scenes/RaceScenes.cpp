@@ -44,6 +44,7 @@
 #include "game/scenes/art/CarModelBuilder.h"
 #include "game/scenes/art/RoadPartBuilder.h"
 #include "game/scenes/art/SceneryBuilder.h"
+#include "game/scenes/art/SharedMeshes.h"
 #include "game/scenes/art/TrafficCarBuilder.h"
 #include "game/race/LevelController.h"
 #include "game/race/PlayerScore.h"
@@ -234,7 +235,7 @@ GameObject* RaceScenes::BuildTrafficCar(int number, GameObject* parent,
     return car;
 }
 
-GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject* parent) {
+GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject* parent, SharedMeshes* shared) {
     GameObject* part = GameObject::Create("map" + std::to_string(map) + "-part" + std::to_string(number), parent);
     GameObject* ground = Child("Ground", part);
     ground->layer = LayerMask::NameToLayer("Ground");
@@ -242,11 +243,11 @@ GameObject* RaceScenes::BuildMapPart(int map, int number, bool night, GameObject
     // The art of the part: the road with its lane markings, walls and verge, and the map's
     // roadside (the colliders above stay the game's).
     bool twoWay = StaticValues::gameModeDirection == StaticValues::GameModeDirection::twoWay;
-    RoadPartBuilder::Build(static_cast<SceneLoading::Map>(map), twoWay, part);
+    RoadPartBuilder::Build(static_cast<SceneLoading::Map>(map), twoWay, part, shared);
     SceneryBuilder::Levels levels;
     GameObject* scenery = SceneryBuilder::Build(static_cast<SceneLoading::Map>(map),
                                                 night ? SceneLoading::Light::night : SceneLoading::Light::day,
-                                                part, RoadPartBuilder::kLength, &levels);
+                                                part, RoadPartBuilder::kLength, &levels, shared);
     // Barriers along both sides of the four lanes (x 0.8 .. 13.2).
     for (auto [name, x] : {std::pair{"WallLeft", 0.3f}, std::pair{"WallRight", 13.7f}}) {
         GameObject* wall = Child(name, part, {x, 0, 0});
@@ -413,8 +414,9 @@ void RaceScenes::BuildRaceScene(int map, bool night) {
 
     GameObject* road = GameObject::Create("Road");
     auto* tiler = road->AddComponent<MapTiler>();
+    SharedMeshes shared;  // the parts' road and roadside are the same: one copy of their meshes
     for (int i = 0; i < kMapParts; ++i)
-        tiler->mapParts.push_back(&BuildMapPart(map, i, night, road)->transform());
+        tiler->mapParts.push_back(&BuildMapPart(map, i, night, road, &shared)->transform());
     if (map == 2) BuildSideTraffic(marker, tiler->mapParts[1]->gameObject());
     road->AddComponent<AsphaltTiler>();
     GameObject* end = GameObject::Create("MapEnd");

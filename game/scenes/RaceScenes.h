@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 
+class SharedMeshes;
+
 // The race scenes "map1-day-normal" ... "map4-night-normal" and the bench "AccelerationScene":
 // their objects, components and tuning values, registered in the scene catalogue.
 class RaceScenes {
@@ -23,6 +25,8 @@ public:
     static engine::GameObject* BuildTrafficCar(int number, engine::GameObject* parent,
                                                std::shared_ptr<engine::AudioClip> horn = nullptr);
     // One 600 m map part: ground, walls, start volume and the map's road-side objects.
-    static engine::GameObject* BuildMapPart(int map, int number, bool night, engine::GameObject* parent);
+    // With `shared`, meshes an earlier part built are drawn again rather than kept twice.
+    static engine::GameObject* BuildMapPart(int map, int number, bool night, engine::GameObject* parent,
+                                            SharedMeshes* shared = nullptr);
     static void BuildRaceScene(int map, bool night);
 };

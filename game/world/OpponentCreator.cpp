@@ -114,11 +114,14 @@ void OpponentCreator::InstantiateOpponents(bool isDefault, float defaultDistance
     lastLeftInstanceDistance = PlayerZ();
 }
 
+bool OpponentCreator::IsFree(size_t i) const {
+    return opponentsList[i].gameobject && !opponentsList[i].gameobject->activeSelf();
+}
+
 std::vector<int> OpponentCreator::FreeCars() const {
     std::vector<int> free;
     for (size_t i = 0; i < opponentsList.size(); ++i)
-        if (opponentsList[i].gameobject && !opponentsList[i].gameobject->activeSelf())
-            free.push_back(static_cast<int>(i));
+        if (IsFree(i)) free.push_back(static_cast<int>(i));
     return free;
 }
 
@@ -129,13 +132,17 @@ void OpponentCreator::InstantiateSideOpponent(std::vector<Opponent>& opponents, 
     int yaw = (lineNumber == 0 || lineNumber == 1) && isBiDirectionRoad ? 180 : 0;
     distance = isDefault ? defaultDistance : maxDistanceFromPlayer;
     // Only free cars are drawn; an exhausted pool refuses the spawn instead of waiting forever.
-    std::vector<int> free = FreeCars();
-    if (free.empty()) {
+    // (Counted and then walked again rather than listed: a spawn is tried every few frames.)
+    int freeCount = 0;
+    for (size_t i = 0; i < opponentsList.size(); ++i) freeCount += IsFree(i) ? 1 : 0;
+    if (freeCount == 0) {
         engine::Debug::LogWarning("traffic pool exhausted: no free car for lane " +
                                   std::to_string(lineNumber));
         return;
     }
-    int pick = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    int nth = engine::Random::Range(0, freeCount), pick = -1;
+    for (size_t i = 0; pick < 0; ++i)
+        if (IsFree(i) && nth-- == 0) pick = static_cast<int>(i);
     CreateOpponent(pick, lineNumber, PlayerZ() + distance, yaw);
 }
 

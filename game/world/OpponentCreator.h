@@ -78,6 +78,7 @@ class OpponentCreator : public engine::Behaviour {
     std::vector<int> FreeCars() const;
 
 private:
+    bool IsFree(size_t poolEntry) const;
     float PlayerZ() const;
     bool LaneTakenNear(int lineNumber, float z) const;
     bool StartLaneQuiet(int lineNumber) const;

@@ -1,18 +1,26 @@
 #include "game/scenes/art/RoadPartBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
 #include "game/scenes/art/MapLook.h"
+#include "game/scenes/art/SharedMeshes.h"
 
 using engine::Color;
 using engine::MeshBuilder;
 
 engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
-                                           engine::GameObject* parent) {
+                                           engine::GameObject* parent, SharedMeshes* shared) {
     auto* root = engine::GameObject::Create("RoadPart", parent);
     const float L = kLength;
+    // A part's meshes follow from the map (and the asphalt's from nothing at all).
+    auto mesh = [&](const MeshBuilder& b, const char* name) {
+        if (!shared) return b.Build(name);
+        return shared->Get(std::string(name) + " " + std::to_string(static_cast<int>(map)), b, name);
+    };
 
     MeshBuilder asphalt;
     // The road from wall to wall; u is 0 at its left edge and 1 at its right, v counts 12 m
@@ -21,7 +29,7 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
     asphalt.AddQuad({kLeftEdge - 0.5f, 0, 0}, {kLeftEdge - 0.5f, 0, L}, {kRightEdge + 0.5f, 0, L},
                     {kRightEdge + 0.5f, 0, 0}, Color::white(), {-0.5f / across, 0},
                     {1 + 0.5f / across, L / 12});
-    auto* road = ArtObjects::MeshObject("Asphalt", root, asphalt.Build("asphalt"),
+    auto* road = ArtObjects::MeshObject("Asphalt", root, mesh(asphalt, "asphalt"),
                                         ArtMaterials::Asphalt(twoWay));
     road->layer = 0;
 
@@ -34,7 +42,7 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
         ground.AddBox({kLeftEdge - 0.55f, 0.06f, L / 2}, {0.12f, 0.12f, L}, {0.7f, 0.7f, 0.7f, 1});
         ground.AddBox({kRightEdge + 0.55f, 0.06f, L / 2}, {0.12f, 0.12f, L}, {0.7f, 0.7f, 0.7f, 1});
     }
-    ArtObjects::MeshObject("Verge", root, ground.Build("verge"), ArtMaterials::Lit());
+    ArtObjects::MeshObject("Verge", root, mesh(ground, "verge"), ArtMaterials::Lit());
 
     MeshBuilder walls;
     Color concrete{0.72f, 0.72f, 0.7f, 1}, rail{0.78f, 0.8f, 0.82f, 1},
@@ -60,6 +68,6 @@ engine::GameObject* RoadPartBuilder::Build(SceneLoading::Map map, bool twoWay,
             barrier(kLeftEdge - 0.5f), barrier(kRightEdge + 0.5f);
             break;
     }
-    ArtObjects::MeshObject("Walls", root, walls.Build("walls"), ArtMaterials::Lit());
+    ArtObjects::MeshObject("Walls", root, mesh(walls, "walls"), ArtMaterials::Lit());
     return root;
 }

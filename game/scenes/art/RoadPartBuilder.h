@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 }
+class SharedMeshes;
 
 // One road part: 600 m of four-lane road along +z from the part's origin, on the lanes the
 // traffic drives (RoadLanes: centres at x = 2.3, 5.3, 8.72 and 11.72), its edges at x = 0.8
@@ -20,6 +21,8 @@ public:
     static constexpr float kLeftEdge = RoadLanes::kLeftEdge;
     static constexpr float kRightEdge = RoadLanes::kRightEdge;
 
+    // With `shared`, the meshes of an earlier part of the same map and direction are drawn
+    // again rather than kept twice.
     static engine::GameObject* Build(SceneLoading::Map map, bool twoWay,
-                                     engine::GameObject* parent = nullptr);
+                                     engine::GameObject* parent = nullptr, SharedMeshes* shared = nullptr);
 };

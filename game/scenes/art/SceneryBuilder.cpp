@@ -11,6 +11,7 @@
 #include "game/scenes/art/ArtMaterials.h"
 #include "game/scenes/art/ArtObjects.h"
 #include "game/scenes/art/MapLook.h"
+#include "game/scenes/art/SharedMeshes.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -18,7 +19,8 @@ using engine::MeshBuilder;
 using Map = SceneLoading::Map;
 using Light = SceneLoading::Light;
 
-GameObject* SceneryBuilder::Build(Map map, Light light, GameObject* parent, float length, Levels* levels) {
+GameObject* SceneryBuilder::Build(Map map, Light light, GameObject* parent, float length, Levels* levels,
+                                  SharedMeshes* shared) {
     auto* root = GameObject::Create("Scenery", parent);
     const MapLook& look = MapLook::For(map);
     const bool night = light == Light::night;
@@ -42,8 +44,18 @@ GameObject* SceneryBuilder::Build(Map map, Light light, GameObject* parent, floa
                                     z0, z1, night};
                 g.build(r);
             }
-            if (!m.empty()) ArtObjects::MeshObject("Objects", group, m.Build("scenery"), ArtMaterials::Lit());
-            if (!glow.empty()) ArtObjects::MeshObject("Lights", group, glow.Build("scenery lights"), ArtMaterials::Glow());
+            // The chunk's meshes follow from the map, the light, the length, the chunk and the
+            // level alone (its numbers come from its own seed), so other parts can share them.
+            auto mesh = [&](const MeshBuilder& b, const char* name) {
+                if (!shared) return b.Build(name);
+                return shared->Get(std::string(name) + " " + std::to_string(static_cast<int>(map)) + " " +
+                                       (night ? "night " : "day ") + std::to_string(length) + " " +
+                                       std::to_string(index) + " " + std::to_string(level),
+                                   b, name);
+            };
+            if (!m.empty()) ArtObjects::MeshObject("Objects", group, mesh(m, "scenery"), ArtMaterials::Lit());
+            if (!glow.empty())
+                ArtObjects::MeshObject("Lights", group, mesh(glow, "scenery lights"), ArtMaterials::Glow());
             if (levels) (level == 0 ? levels->low : level == 1 ? levels->medium : levels->high).push_back(group);
         }
     }

@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 }
+class SharedMeshes;
 
 // The scenery of the four maps, by day and by night: map1 forest (grass, rows of cone and
 // round trees, wooden fences), map2 city (blocks of buildings of varied height with lit
@@ -22,10 +23,12 @@ public:
     // The roadside of `length` metres from the parent's origin along +z, beside the road part
     // of RoadPartBuilder, in chunks of 100 m ("Scenery 0", "Scenery 100", ...) so the unseen
     // ones are culled. Each chunk has the groups "Low", "Medium" and "High" (each with its
-    // "Objects", its glowing "Lights" and its street lights), handed out in `levels`.
+    // "Objects", its glowing "Lights" and its street lights), handed out in `levels`. With
+    // `shared`, meshes built before for the same map, light, length, chunk and level are drawn
+    // again rather than kept twice.
     static engine::GameObject* Build(SceneLoading::Map map, SceneLoading::Light light,
                                      engine::GameObject* parent = nullptr, float length = 600,
-                                     Levels* levels = nullptr);
+                                     Levels* levels = nullptr, SharedMeshes* shared = nullptr);
     // The scene's sky, ambient light and fog, and its sun or moon (an object "Sun" with a
     // directional light); the settings go to the scene being built.
     static engine::GameObject* ApplyLighting(SceneLoading::Map map, SceneLoading::Light light,

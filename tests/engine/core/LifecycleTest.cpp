@@ -61,6 +61,19 @@ class Holder : public Behaviour {
     Ref<Holder> self;
 };
 
+// Switches another object on or off from its own OnEnable, and destroys a sibling.
+class Switcher : public Behaviour {
+    ENGINE_COMPONENT(Switcher)
+    Ref<GameObject> other;
+    Ref<GameObject> doomed;
+    bool otherOn = true;
+    void OnEnable() override {
+        g_calls.push_back("switcher.OnEnable");
+        if (other) other->SetActive(otherOn);
+        if (doomed) Object::DestroyImmediate(doomed.get());
+    }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -124,6 +137,46 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
     Step(1, 0.005);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
                                                  "r.LateUpdate"}));
+}
+
+// A parent switched on reaches each of its children in order, also when a child's callback
+// switches a whole other tree on or off in between, or destroys a later sibling.
+TEST_F(LifecycleTest, SwitchingOnATreeReachesEveryChildWhileCallbacksSwitchOtherTrees) {
+    auto recorder = [](const char* id, GameObject* parent) {
+        auto* go = GameObject::Create(id, parent);
+        go->AddComponent<Recorder>()->id = id;
+        return go;
+    };
+    for (bool otherOn : {true, false}) {
+        SCOPED_TRACE(otherOn ? "the other tree goes on" : "the other tree goes off");
+        g_calls.clear();
+        auto* parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        auto* other = GameObject::Create("other");
+        recorder("q1", recorder("q0", other));
+        recorder("q2", other);
+        other->SetActive(!otherOn);
+        Step(1, 0.005);
+        auto* switcher = GameObject::Create("switcher", parent)->AddComponent<Switcher>();
+        recorder("b", parent);
+        auto* doomed = recorder("doomed", parent);
+        recorder("c1", recorder("c", parent));
+        switcher->other = other;
+        switcher->otherOn = otherOn;
+        switcher->doomed = doomed;
+        g_calls.clear();
+        parent->SetActive(true);
+        // The other tree woke when it was made; the doomed child never woke, so it hears nothing.
+        std::vector<std::string> want{"switcher.OnEnable"};
+        if (otherOn)
+            want.insert(want.end(), {"q0.OnEnable", "q1.OnEnable", "q2.OnEnable"});
+        else
+            want.insert(want.end(), {"q0.OnDisable", "q1.OnDisable", "q2.OnDisable"});
+        want.insert(want.end(), {"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "c1.Awake", "c1.OnEnable"});
+        EXPECT_EQ(g_calls, want);
+        Object::DestroyImmediate(parent);
+        Object::DestroyImmediate(other);
+    }
 }
 
 TEST_F(LifecycleTest, RefReadsNullAfterDestroyAtTheEndOfTheFrame) {
