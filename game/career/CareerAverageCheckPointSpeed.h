@@ -12,7 +12,6 @@ public:
     float GetAverageSpeed() const { return averageSpeed * 3.6f; }
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
@@ -21,4 +20,7 @@ public:
     int GetCheckPointNumber() override { return checkPointNumber; }
     void LoadOwnData();
     std::string NameSuffix() const override { return "_AverageCheckPointSpeed"; }
+
+protected:
+    void Measure() override;
 };

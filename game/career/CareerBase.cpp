@@ -117,7 +117,37 @@ void CareerBase::ReloadData() {
 
 bool CareerBase::Measuring() const { return playerScore && !timeUp; }
 
-void CareerBase::Update() { BaseUpdate(); }
+void CareerBase::Update() {
+    BaseUpdate();
+    if (!Measuring()) return;
+    if (careerState == CareerState::notCompleted) {
+        Measure();
+        return;
+    }
+    CompleteIfDecided();
+}
+
+void CareerBase::CountGrowth(float& remain, float& last, float measure) {
+    if (remain <= 0) {
+        careerState = MetState();
+    } else {
+        remain -= measure - last;
+        last = measure;
+    }
+}
+
+void CareerBase::CreateCheckPoints(float distanceKm, int extra) {
+    auto& manager = CareerManager::instance();
+    if (!manager) return;
+    manager->CreateCheckPoint(true, distanceKm * 1000);
+    for (int i = 1; i <= extra; ++i) manager->CreateCheckPoint(false, distanceKm / (extra + 1) * i * 1000);
+}
+
+void CareerBase::AddCheckPointTime(float seconds) {
+    remainTime += seconds;
+    if (maxCareerTime < remainTime) maxCareerTime = remainTime;
+    if (auto& menu = IngameMenu::instance()) menu->ShowCheckPointAddedTime(seconds);
+}
 
 void CareerBase::BaseUpdate() {
     if (timeUp || careerState != CareerState::notCompleted) return;

@@ -105,6 +105,15 @@ protected:
     void BaseStart();
     // The per-frame step every kind runs first (binding and the clock).
     void BaseUpdate();
+    // The kind's measure of its objective in a frame it measures while the stage is undecided.
+    virtual void Measure() {}
+    // An objective counted by a growing race measure: met once nothing remains, else the
+    // measure's growth since the previous frame is taken off.
+    void CountGrowth(float& remain, float& last, float measure);
+    // The finish line at `distanceKm` and `extra` check points spread evenly before it.
+    static void CreateCheckPoints(float distanceKm, int extra);
+    // A check point passed: `seconds` more on the clock, shown in the race.
+    void AddCheckPointTime(float seconds);
     // Whether the kind measures this frame (a bound score, the clock not up).
     bool Measuring() const;
     // The completion sequence of a decided state, once.

@@ -18,18 +18,11 @@ void CareerComboCount::ReloadData() {
     remainCombo = neededCombo;
 }
 
-void CareerComboCount::Update() {
-    BaseUpdate();
-    if (!Measuring()) return;
-    if (careerState == CareerState::notCompleted) {
-        if (remainCombo <= 0) {
-            careerState = MetState();
-        } else {
-            remainCombo = neededCombo - playerScore->comboCount;
-        }
-        return;
-    }
-    CompleteIfDecided();
+void CareerComboCount::Measure() {
+    if (remainCombo <= 0)
+        careerState = MetState();
+    else
+        remainCombo = neededCombo - playerScore->comboCount;
 }
 
 float CareerComboCount::GetNeededValue() { return neededCombo; }

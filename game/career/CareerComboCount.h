@@ -8,10 +8,12 @@ public:
     float neededCombo = 5, remainCombo = 0;
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
     std::string GetRemainDescription() override;
     std::string NameSuffix() const override { return "_ComboCount"; }
+
+protected:
+    void Measure() override;
 };

@@ -1,8 +1,6 @@
 #include "game/career/CareerDistance.h"
 
-#include "game/career/CareerManager.h"
 #include "game/data/ValueText.h"
-#include "game/race/IngameMenu.h"
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceText.h"
 
@@ -24,34 +22,11 @@ void CareerDistance::ReloadData() {
     lastDistance = 0;
 }
 
-void CareerDistance::ExecutePlayerScoreFound() {
-    auto& manager = CareerManager::instance();
-    if (!manager) return;
-    manager->CreateCheckPoint(true, neededDistance * 1000);
-    const int n = extraCheckPointNumber;
-    for (int i = 1; i <= n; ++i) manager->CreateCheckPoint(false, neededDistance / (n + 1) * i * 1000);
-}
+void CareerDistance::ExecutePlayerScoreFound() { CreateCheckPoints(neededDistance, extraCheckPointNumber); }
 
-void CareerDistance::ExecuteCheckPointTask() {
-    remainTime += checkPointTime;
-    if (maxCareerTime < remainTime) maxCareerTime = remainTime;
-    if (auto& menu = IngameMenu::instance()) menu->ShowCheckPointAddedTime(checkPointTime);
-}
+void CareerDistance::ExecuteCheckPointTask() { AddCheckPointTime(checkPointTime); }
 
-void CareerDistance::Update() {
-    BaseUpdate();
-    if (!Measuring()) return;
-    if (careerState == CareerState::notCompleted) {
-        if (remainDistance <= 0) {
-            careerState = MetState();
-        } else {
-            remainDistance -= playerScore->totalDistance - lastDistance;
-            lastDistance = playerScore->totalDistance;
-        }
-        return;
-    }
-    CompleteIfDecided();
-}
+void CareerDistance::Measure() { CountGrowth(remainDistance, lastDistance, playerScore->totalDistance); }
 
 float CareerDistance::GetNeededValue() { return neededDistance * 1000; }
 float CareerDistance::GetRemainValue() { return remainDistance < 0 ? 0 : remainDistance * 1000; }

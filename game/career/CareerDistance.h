@@ -10,7 +10,6 @@ public:
     float checkPointTime = 0, lastDistance = 0;
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
@@ -18,4 +17,7 @@ public:
     void ExecuteCheckPointTask() override;
     int GetCheckPointNumber() override { return extraCheckPointNumber; }
     std::string NameSuffix() const override { return "_DriveDistanceWithTime"; }
+
+protected:
+    void Measure() override;
 };

@@ -19,19 +19,8 @@ void CareerNearMiss::ReloadData() {
     lastNearMiss = 0;
 }
 
-void CareerNearMiss::Update() {
-    BaseUpdate();
-    if (!Measuring()) return;
-    if (careerState == CareerState::notCompleted) {
-        if (remainNearMiss <= 0) {
-            careerState = MetState();
-        } else {
-            remainNearMiss -= playerScore->nearMissCount - lastNearMiss;
-            lastNearMiss = static_cast<float>(playerScore->nearMissCount);
-        }
-        return;
-    }
-    CompleteIfDecided();
+void CareerNearMiss::Measure() {
+    CountGrowth(remainNearMiss, lastNearMiss, static_cast<float>(playerScore->nearMissCount));
 }
 
 float CareerNearMiss::GetNeededValue() { return neededNearMiss; }

@@ -8,10 +8,12 @@ public:
     float neededNearMiss = 10, remainNearMiss = 0, lastNearMiss = 0;
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
     std::string GetRemainDescription() override;
     std::string NameSuffix() const override { return "_NearMissCount"; }
+
+protected:
+    void Measure() override;
 };

@@ -19,20 +19,9 @@ void CareerOppositeLine::ReloadData() {
     lastDistance = 0;
 }
 
-void CareerOppositeLine::Update() {
-    BaseUpdate();
-    if (!Measuring()) return;
-    if (careerState == CareerState::notCompleted) {
-        if (remainDistance <= 0) {
-            careerState = MetState();
-        } else {
-            const float d = playerScore->totalOppositeLineDistance + playerScore->oppositeLineDistance;
-            remainDistance -= d - lastDistance;
-            lastDistance = d;
-        }
-        return;
-    }
-    CompleteIfDecided();
+void CareerOppositeLine::Measure() {
+    CountGrowth(remainDistance, lastDistance,
+                playerScore->totalOppositeLineDistance + playerScore->oppositeLineDistance);
 }
 
 float CareerOppositeLine::GetNeededValue() { return neededDistance * 1000; }

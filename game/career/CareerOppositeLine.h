@@ -8,10 +8,12 @@ public:
     float neededDistance = 1, remainDistance = 0, lastDistance = 0;
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
     std::string GetRemainDescription() override;
     std::string NameSuffix() const override { return "_DriveInOppositeLine"; }
+
+protected:
+    void Measure() override;
 };

@@ -18,17 +18,11 @@ void CareerReachSpeed::ReloadData() {
     remainSpeed = neededSpeed;
 }
 
-void CareerReachSpeed::Update() {
-    BaseUpdate();
-    if (!Measuring()) return;
-    if (careerState == CareerState::notCompleted) {
-        // The speed is read and judged in the same frame: the stage is won in the first frame
-        // the car reaches it.
-        if (DriveTrainView* drive = playerScore->drive()) remainSpeed = neededSpeed - drive->GetSpeed() * 3.6f;
-        if (remainSpeed <= 0) careerState = MetState();
-        return;
-    }
-    CompleteIfDecided();
+void CareerReachSpeed::Measure() {
+    // The speed is read and judged in the same frame: the stage is won in the first frame the
+    // car reaches it.
+    if (DriveTrainView* drive = playerScore->drive()) remainSpeed = neededSpeed - drive->GetSpeed() * 3.6f;
+    if (remainSpeed <= 0) careerState = MetState();
 }
 
 float CareerReachSpeed::GetNeededValue() { return neededSpeed; }

@@ -8,10 +8,12 @@ public:
     float neededSpeed = 200, remainSpeed = 0;
 
     void Start() override;
-    void Update() override;
     void ReloadData() override;
     float GetNeededValue() override;
     float GetRemainValue() override;
     std::string GetRemainDescription() override;
     std::string NameSuffix() const override { return "_ReachSpeed"; }
+
+protected:
+    void Measure() override;
 };

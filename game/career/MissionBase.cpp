@@ -22,6 +22,25 @@ std::string MissionBase::ReadMission(const std::string& key, const std::string& 
     }
 }
 
+int MissionBase::ReadRemainder(const std::string& key, int goal) const {
+    auto value = ValueText::ParseInt(ReadMission(key, ValueText::FormatInt(goal)));
+    if (!value)
+        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
+                                  " is not a number; the goal taken");
+    return value.value_or(goal);
+}
+
+std::string MissionBase::Replace(std::string text, const std::string& what, const std::string& with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+std::string MissionBase::CountWord(const std::array<std::string, 5>& words, int count) {
+    return count >= 1 && count <= 5 ? words[static_cast<std::size_t>(count - 1)]
+                                    : ValueText::FormatInt(count);
+}
+
 void MissionBase::StoreMission(const std::string& key, const std::string& value) {
     try {
         ExecDbQuery::InsertOrUpdateMission(key, value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -59,4 +60,11 @@ public:
 protected:
     // The pack object's name as the storage prefix (the base start step).
     void SetMissionName();
+    // The whole-number remainder stored under `key`; the goal (logged) when there is none or
+    // it is not a number.
+    int ReadRemainder(const std::string& key, int goal) const;
+    // `text` with every `what` in it replaced by `with`.
+    static std::string Replace(std::string text, const std::string& what, const std::string& with);
+    // A goal count as the goal texts write it: its word for 1 to 5, digits above.
+    static std::string CountWord(const std::array<std::string, 5>& words, int count);
 };

@@ -22,12 +22,6 @@ constexpr ScreenOfMenu kScreens[] = {
 };
 constexpr const char* kNames[] = {"random",  "anything",   "plate", "rim",
                                   "spoiler", "suspention", "decal"};
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 }  // namespace
 
 MissionCustomizeCar::MissionCustomizeCar() { missionType = MissionType::customize_car; }
@@ -59,13 +53,7 @@ void MissionCustomizeCar::Start() {
 
 void MissionCustomizeCar::LoadMissionData() {
     MissionBase::LoadMissionData();
-    const std::string stored =
-        ReadMission(missionName + "_remainChange", ValueText::FormatInt(neededChange));
-    auto value = ValueText::ParseInt(stored);
-    if (!value)
-        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
-                                  " is not a number; the goal taken");
-    remainChange = value.value_or(neededChange);
+    remainChange = ReadRemainder(missionName + "_remainChange", neededChange);
     const std::string name =
         ReadMission(missionName + "_customizeType", CustomizeTypeName(customizeType));
     if (!ParseCustomizeType(name, customizeType))
@@ -106,9 +94,7 @@ void MissionCustomizeCar::CheckBoughtCustomizeItem(CustomizeType screen) {
 }
 
 std::string MissionCustomizeCar::GetMissionDescription() {
-    const std::string x = neededChange >= 1 && neededChange <= 5
-                              ? persianNumber[neededChange - 1]
-                              : ValueText::FormatInt(neededChange);
+    const std::string x = CountWord(persianNumber, neededChange);
     std::string text = description;
     if (customizeType == CustomizeType::anything)
         text = "از بخش شخصی سازی X آیتم جدید به دلخواه بخر";

@@ -1,24 +1,19 @@
 #pragma once
-#include <string>
-
-#include "game/career/MissionBase.h"
+#include "game/career/SpendMission.h"
 
 // A mission that counts the keys spent after it was loaded, wherever they are spent.
-class MissionSpendKey_PartialSave : public MissionBase {
+class MissionSpendKey_PartialSave : public SpendMission {
     ENGINE_COMPONENT(MissionSpendKey_PartialSave)
 public:
-    std::string description = "در مجموع X کلید خرج کن";
     int lastSpendKey = 0;
     int neededKey = 1;
     int remainKey = 0;
 
     MissionSpendKey_PartialSave();
-    void Start() override;
-    void Update() override;
-    void LoadMissionData() override;
-    void SaveMissionData() override;
-    std::string GetMissionDescription() override;
-    std::string GetMissionRemainDescription() override { return ""; }
-    float GetMissionNeededValue() override { return static_cast<float>(neededKey); }
-    float GetMissionRemainValue() override { return static_cast<float>(remainKey); }
+
+protected:
+    int& Needed() override { return neededKey; }
+    int& Remain() override { return remainKey; }
+    int& LastSpent() override { return lastSpendKey; }
+    int TotalSpent() const override;
 };

@@ -8,14 +8,6 @@
 #include "game/race/PlayerScore.h"
 #include "game/ui/WindowManager.h"
 
-namespace {
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-}  // namespace
-
 StaticValues::GameMode MissionTotalPlayInMode_PartialSave::DrawGameMode() {
     using M = StaticValues::GameMode;
     const M modes[] = {M::career, M::endless, M::timeTrail, M::dailyBonus};
@@ -47,12 +39,7 @@ void MissionTotalPlayInMode_PartialSave::LoadMissionData() {
                                   " is unknown: " + storedMode);
     // The kind and icon are those of the mode it ended up with.
     SetMissionType();
-    auto remain = ValueText::ParseInt(
-        ReadMission(missionName + "_remainPlayNumber", ValueText::FormatInt(neededPlayNumber)));
-    if (!remain)
-        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
-                                  " is not a number; the goal taken");
-    remainPlayNumber = remain.value_or(neededPlayNumber);
+    remainPlayNumber = ReadRemainder(missionName + "_remainPlayNumber", neededPlayNumber);
     messageShowed = false;
     SaveOwnData();
     if (remainPlayNumber <= 0) {

@@ -1,6 +1,5 @@
 #include "game/career/MissionUpgradeCar.h"
 
-#include "engine/app/Debug.h"
 #include "game/core/Car.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourceManager.h"
@@ -19,13 +18,7 @@ void MissionUpgradeCar::Start() {
 void MissionUpgradeCar::LoadMissionData() {
     MissionBase::LoadMissionData();
     // The key repeats the name's suffix: older saves hold it that way.
-    const std::string stored =
-        ReadMission(missionName + "_fullUpgradeCar", ValueText::FormatInt(neededValue));
-    auto value = ValueText::ParseInt(stored);
-    if (!value)
-        engine::Debug::LogWarning("missions: the stored remainder of " + missionName +
-                                  " is not a number; the goal taken");
-    remainValue = value.value_or(neededValue);
+    remainValue = ReadRemainder(missionName + "_fullUpgradeCar", neededValue);
     if (completed) remainValue = 0;
 }
 
@@ -65,10 +58,5 @@ void MissionUpgradeCar::Update() {
 }
 
 std::string MissionUpgradeCar::GetMissionDescription() {
-    const std::string x = neededValue >= 1 && neededValue <= 5 ? persianNumber[neededValue - 1]
-                                                               : ValueText::FormatInt(neededValue);
-    std::string text = description;
-    for (auto at = text.find('X'); at != std::string::npos; at = text.find('X', at + x.size()))
-        text.replace(at, 1, x);
-    return text;
+    return Replace(description, "X", CountWord(persianNumber, neededValue));
 }

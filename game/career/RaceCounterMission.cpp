@@ -7,12 +7,6 @@
 #include "game/race/PlayerScore.h"
 #include "game/race/RaceText.h"
 
-std::string RaceCounterMission::Replace(std::string text, const std::string& what, const std::string& with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 void RaceCounterMission::Progress() {
     const float c = Counter();
     remain -= c - last;

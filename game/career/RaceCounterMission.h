@@ -45,7 +45,6 @@ protected:
     // A conditional kind's frame: counts the growth of `measure` while `holds`, and back to
     // the full goal when the run is broken and `mayBreak` is false.
     void CountWhile(bool holds, float measure, bool mayBreak, bool& firstEnter);
-    static std::string Replace(std::string text, const std::string& what, const std::string& with);
     // The kind's own end-of-race save of a plain kind ("_completed" and the remainder).
     virtual void SaveOwnData();
 

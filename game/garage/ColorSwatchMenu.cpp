@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/ExecDbQuery.h"
+#include "game/core/SharedMenuData.h"
 #include "game/data/ValueText.h"
+#include "game/garage/CameraManager.h"
 #include "game/garage/CustomizeTools.h"
+#include "game/garage/PartManager.h"
 
 using T = CustomizeTools;
 
@@ -86,25 +89,45 @@ void ColorSwatchMenu::DeselectAllColorButton(engine::Animator* except) {
         if (a && a.get() != except) a->SetTrigger("Disabled");
 }
 
-void ColorSwatchMenu::StockSelected() {
-    for (auto& a : colorButtons)
+void ColorSwatchMenu::StockSelected() { StockSelected(colorButtons); }
+
+void ColorSwatchMenu::StockSelected(const std::vector<engine::Ref<engine::Animator>>& buttons) {
+    for (auto& a : buttons)
         if (a)
             if (auto* swatch = a->gameObject()->GetComponent<ColorButton>())
                 swatch->SetStockSelected();
 }
 
+void ColorSwatchMenu::ShowPage(HorizontalScrollSnap& scroll, int page) {
+    scroll.selectedIndex = page;
+    scroll.StartingScreen = page + 1;
+    if (!scroll.inited) scroll.StartExecute();
+    scroll.SetTarget(page);
+}
+
 bool ColorSwatchMenu::SelectSwatchOf(int colorId) {
-    HorizontalScrollSnap* scroll = colorPanelSnapScroll.get();
-    for (int k = 0; k < static_cast<int>(colorButtons.size()); ++k) {
-        ColorButton* swatch = SwatchAt(k);
+    return SelectSwatchOf(colorButtons, colorPanelSnapScroll.get(), colorId);
+}
+
+bool ColorSwatchMenu::SelectSwatchOf(const std::vector<engine::Ref<engine::Animator>>& buttons,
+                                     HorizontalScrollSnap* scroll, int colorId) {
+    for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
+        engine::Animator* a = buttons[static_cast<std::size_t>(k)].get();
+        ColorButton* swatch = a ? a->gameObject()->GetComponent<ColorButton>() : nullptr;
         if (!swatch || swatch->id != colorId) continue;
-        if (scroll) {
-            scroll->selectedIndex = k;
-            scroll->StartingScreen = k + 1;
-            if (!scroll->inited) scroll->StartExecute();
-            scroll->SetTarget(k);
-        }
+        if (scroll) ShowPage(*scroll, k);
         return true;
     }
     return false;
+}
+
+void ColorSwatchMenu::ApplyPartColor(Car& car, int colorId) {
+    if (PartManager* m = Parts()) m->ApplyColor(car, colorId);
+}
+
+void ColorSwatchMenu::OpenPartScreen(const char* menuName, const char* cameraPosition) {
+    BuildSwatches();
+    if (PartManager* m = Parts()) m->SetDefault(colorPanelSnapScroll, &colorButtons);
+    SharedMenuData::state().menuName = menuName;
+    if (CameraManager* cameras = T::Cameras()) cameras->SetCameraPosition(cameraPosition, true);
 }

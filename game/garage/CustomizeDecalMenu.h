@@ -13,6 +13,8 @@ public:
         swatchFactor = 1.9f;
         swatchType = ColorButton::ColorButtonType::Decal;
     }
-    void Start() override;
-    void ApplyPartColor(Car& car, int colorId) override;
+    void Start() override { OpenPartScreen("CustomizeDecalMenu", "CustomizeDecal"); }
+
+protected:
+    PartManager* Parts() override { return decalManager.get(); }
 };

@@ -12,6 +12,8 @@ public:
         swatchFactor = 1.9f;
         swatchType = ColorButton::ColorButtonType::Rim;
     }
-    void Awake() override;
-    void ApplyPartColor(Car& car, int colorId) override;
+    void Awake() override { OpenPartScreen("CustomizeRimMenu", "CustomizeRim"); }
+
+protected:
+    PartManager* Parts() override { return rimManager.get(); }
 };

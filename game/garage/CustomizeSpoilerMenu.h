@@ -13,6 +13,8 @@ public:
         swatchFactor = 1.9f;
         swatchType = ColorButton::ColorButtonType::Spoiler;
     }
-    void Start() override;
-    void ApplyPartColor(Car& car, int colorId) override;
+    void Start() override { OpenPartScreen("CustomizeSpoilerMenu", "CustomizeSpoiler"); }
+
+protected:
+    PartManager* Parts() override { return spoilerManager.get(); }
 };

@@ -1,10 +1,8 @@
 #include "game/garage/Decal.h"
 
-#include "engine/app/Debug.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "game/core/Car.h"
-#include "game/core/GameManager.h"
 #include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/economy/CostManager.h"
@@ -21,27 +19,21 @@ bool Decal::LoadRow(const DbRow& row) {
 }
 
 int Decal::LoadDecal(const DbRow& row, const std::string& carClass) {
-    auto id = T::PlainInt(row, 0);
-    auto colour = T::PlainInt(row, 2);
-    auto isOwned = T::ClearBool(row, 5);
-    auto isSelected = T::ClearBool(row, 6);
+    auto cells = ReadCells(row);
     auto colourable = T::ClearBool(row, 7);
     auto prize = T::ClearInt(row, 8);
-    if (!id || !colour || !isOwned || !isSelected || !colourable || !prize) {
-        engine::Debug::LogError("customisation: a decal row does not read; it is left out");
-        return -1;
-    }
-    decalId = *id;
+    if (!cells || !colourable || !prize) return RefuseRow();
+    decalId = cells->id;
     bonus = *prize;
     xp = 100;
-    owned = *isOwned;
-    selected = *isSelected;
-    colorId = *colour;
+    TakeCells(*cells);
     isColorable = *colourable;
-    if (T::SelectedCar())
-        if (CostManager* costs = GameManager::state().costManager.get())
-            cost = costs->GetDecalCost(carClass, decalName);
+    if (T::SelectedCar()) TakePrice(carClass);
     return colorId;
+}
+
+ItemPrice Decal::PriceFor(const CostManager& costs, const std::string& carClass) const {
+    return costs.GetDecalCost(carClass, decalName);
 }
 
 int Decal::LoadDecalByName(const std::string& decalNameValue, int carId,
@@ -66,16 +58,18 @@ engine::Color Decal::PrintColor(const std::string& name, bool colourable, int co
     return c;
 }
 
-void Decal::RefreshDecalColor(engine::GameObject* carObject) {
-    auto m = CarAssembly::GetMaterial(carObject, "CarBody");
-    if (!m) return;
-    m->setShader(engine::Shader::Find(CarAssembly::kOpaquePaint));
-    m->SetColor("_DiffuseColor", PrintColor(decalName, isColorable, colorId));
-}
+void Decal::RefreshDecalColor(engine::GameObject* carObject) { Paint(carObject); }
 
 void Decal::RefreshDecalColr(engine::GameObject* carObject, int colorIdValue) {
     colorId = colorIdValue;
     RefreshDecalColor(carObject);
+}
+
+void Decal::Paint(engine::GameObject* carObject) const {
+    auto m = CarAssembly::GetMaterial(carObject, "CarBody");
+    if (!m) return;
+    m->setShader(engine::Shader::Find(CarAssembly::kOpaquePaint));
+    m->SetColor("_DiffuseColor", PrintColor(decalName, isColorable, colorId));
 }
 
 void Decal::Update() {

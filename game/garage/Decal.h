@@ -38,4 +38,9 @@ public:
     static engine::Color PrintColor(const std::string& decalName, bool isColorable, int colorId);
     void Update() override;
     void clicked() { MoveToPage("Decal Name: "); }
+
+protected:
+    ItemPrice PriceFor(const CostManager& costs, const std::string& carClass) const override;
+    const char* What() const override { return "decal"; }
+    void Paint(engine::GameObject* carObject) const override;
 };

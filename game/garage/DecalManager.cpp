@@ -9,28 +9,6 @@
 
 using T = CustomizeTools;
 
-std::vector<PartItem*> DecalManager::Items() {
-    std::vector<PartItem*> out;
-    for (auto& d : decals)
-        if (d) out.push_back(d.get());
-    return out;
-}
-
-void DecalManager::EquipeDecal() {
-    T::Click1();
-    if (PartItem* item = Selected()) Fit(*item);
-}
-
-void DecalManager::BuyDecalWithSilverCoin() {
-    T::Click1();
-    BuyDecal(PurchaseManager::BuyType::silverCoin);
-}
-
-void DecalManager::BuyDecalWithGoldCoin() {
-    T::Click1();
-    BuyDecal(PurchaseManager::BuyType::goldCoin);
-}
-
 DbRows DecalManager::LoadRows(Car&) { return ExecDbQuery::LoadDecal(); }
 
 void DecalManager::Preview(PartItem& item) {
@@ -38,7 +16,7 @@ void DecalManager::Preview(PartItem& item) {
     auto& decal = static_cast<Decal&>(item);
     if (auto m = CarAssembly::GetMaterial(T::SelectedModel(), "CarBody")) {
         CarAssembly::SetDecal(*m, decal.decalName,
-                              decal.isColorable ? (decal.colorId == 0 ? 10 : decal.colorId) : -1);
+                              decal.isColorable ? decal.PaintColorId() : -1);
         if (decal.decalName != "none")
             m->SetColor("_DiffuseColor",
                         Decal::PrintColor(decal.decalName, decal.isColorable, decal.colorId));
@@ -56,4 +34,6 @@ bool DecalManager::Pay(PartItem& item, PurchaseManager::BuyType buyType) {
     return PurchaseManager::BuyDecal(static_cast<Decal&>(item), buyType);
 }
 
-void DecalManager::AfterPurchase() { T::RefreshTopMenu(); }
+void DecalManager::ChangeColor(PartItem& item, Car& car, int colorId) {
+    CarAssembly::ChangeDecalColor(car, item.IsColorable(), colorId, CarAssembly::kOpaquePaint);
+}

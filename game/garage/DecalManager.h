@@ -17,11 +17,11 @@ public:
 
     void SetDefaultDecal(const engine::Ref<HorizontalScrollSnap>& colorPanelSnapScrollValue,
                          const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
-        ShowFitted(colorPanelSnapScrollValue, colorButtonsValue);
+        SetDefault(colorPanelSnapScrollValue, colorButtonsValue);
     }
-    void EquipeDecal();
-    void BuyDecalWithSilverCoin();
-    void BuyDecalWithGoldCoin();
+    void EquipeDecal() { Equip(); }
+    void BuyDecalWithSilverCoin() { ClickAndBuy(PurchaseManager::BuyType::silverCoin); }
+    void BuyDecalWithGoldCoin() { ClickAndBuy(PurchaseManager::BuyType::goldCoin); }
     void BuyDecal(PurchaseManager::BuyType buyType) { Buy(buyType); }
     Decal* GetSelectedDecel() { return dynamic_cast<Decal*>(Selected()); }
     void DeselectAllDecals(engine::Animator* except) { DeselectAll(except); }
@@ -29,7 +29,7 @@ public:
     void submitDecal(Decal& decal) { Fit(decal); }
 
 protected:
-    std::vector<PartItem*> Items() override;
+    std::vector<PartItem*> Items() override { return ItemsOf(decals); }
     DbRows LoadRows(Car& car) override;
     bool IsFitted(const PartItem& item, const Car& car) const override {
         return item.PartName() == car.decalName;
@@ -37,7 +37,7 @@ protected:
     void Preview(PartItem& item) override;
     void Store(PartItem& item, Car& car) override;
     bool Pay(PartItem& item, PurchaseManager::BuyType buyType) override;
-    void AfterPurchase() override;
     void CountPurchase() override { ++boughtDecalNumber; }
     const char* What() const override { return "decal"; }
+    void ChangeColor(PartItem& item, Car& car, int colorId) override;
 };

@@ -3,7 +3,7 @@
 #include "engine/app/Debug.h"
 #include "game/core/Car.h"
 #include "game/core/StaticValues.h"
-#include "game/garage/ColorButton.h"
+#include "game/garage/ColorSwatchMenu.h"
 #include "game/garage/CustomizeTools.h"
 
 using T = CustomizeTools;
@@ -57,17 +57,11 @@ void PartManager::ShowFitted(const engine::Ref<HorizontalScrollSnap>& colorScrol
             continue;
         }
         if (!item->LoadRow(row)) continue;
-        AfterRowLoaded(*item, *car);
         if (!IsFitted(*item, *car)) continue;
         MoveColorCarousel(*item);
         ShowPanel(*item);
         lastIndex = currentIndex = item->index;
-        if (hss) {
-            hss->StartingScreen = item->index + 1;
-            hss->selectedIndex = item->index;
-            if (!hss->inited) hss->StartExecute();
-            hss->SetTarget(item->index);
-        }
+        if (hss) ColorSwatchMenu::ShowPage(*hss, item->index);
     }
     started_ = true;
 }
@@ -75,21 +69,8 @@ void PartManager::ShowFitted(const engine::Ref<HorizontalScrollSnap>& colorScrol
 void PartManager::MoveColorCarousel(const PartItem& item) {
     HorizontalScrollSnap* scroll = colorPanelSnapScroll.get();
     if (!scroll) return;
-    auto moveTo = [scroll](int i) {
-        scroll->selectedIndex = i;
-        scroll->StartingScreen = i + 1;
-        if (!scroll->inited) scroll->StartExecute();
-        scroll->SetTarget(i);
-    };
-    if (!item.IsColorable()) moveTo(0);
-    for (std::size_t i = 0; i < colorButtons.size(); ++i) {
-        engine::Animator* a = colorButtons[i].get();
-        ColorButton* swatch = a ? a->gameObject()->GetComponent<ColorButton>() : nullptr;
-        if (swatch && swatch->id == item.colorId) {
-            moveTo(static_cast<int>(i));
-            return;
-        }
-    }
+    if (!item.IsColorable()) ColorSwatchMenu::ShowPage(*scroll, 0);
+    ColorSwatchMenu::SelectSwatchOf(colorButtons, scroll, item.colorId);
 }
 
 void PartManager::ShowPanel(PartItem& item) {
@@ -157,4 +138,34 @@ void PartManager::Buy(PurchaseManager::BuyType buyType) {
                            item->PartName());
         T::Instantiate(noCoinMenu);
     }
+}
+
+void PartManager::Equip() {
+    T::Click1();
+    if (PartItem* item = Selected()) Fit(*item);
+}
+
+void PartManager::ClickAndBuy(PurchaseManager::BuyType buyType) {
+    T::Click1();
+    Buy(buyType);
+}
+
+void PartManager::AfterPurchase() { T::RefreshTopMenu(); }
+
+void PartManager::ApplyColor(Car& car, int colorId) {
+    PartItem* browsed = Selected();
+    if (!browsed || IsStock(*browsed)) return;
+    ChangeColor(*browsed, car, colorId);
+    // Every part but the stock one wears the colour now (a decal only when it is colourable).
+    for (PartItem* other : Items())
+        if (!IsStock(*other) && other->IsColorable()) other->colorId = colorId;
+}
+
+void PartManager::MountOnModel(PartItem& item,
+                               void (*mount)(Car&, engine::GameObject*, const std::string&)) {
+    Car* car = T::SelectedCar();
+    engine::GameObject* model = T::SelectedModel();
+    if (!car || !model) return;
+    mount(*car, model, item.FullName(*car));
+    item.RefreshColor(model);
 }

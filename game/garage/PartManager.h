@@ -45,6 +45,18 @@ public:
     void MoveColorCarousel(const PartItem& item);
     void Fit(PartItem& item);
     void Buy(PurchaseManager::BuyType buyType);
+    // The fit button: fits the browsed part.
+    void Equip();
+    // A buy button that clicks before it buys.
+    void ClickAndBuy(PurchaseManager::BuyType buyType);
+    // The screen's opening: shows the fitted part and takes the screen's colour carousel.
+    virtual void SetDefault(const engine::Ref<HorizontalScrollSnap>& colorScroll,
+                            const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
+        ShowFitted(colorScroll, colorButtonsValue);
+    }
+    // A swatch picked on the screen: paints the browsed part in it (nothing for the stock part)
+    // and gives it to every part that wears a colour.
+    void ApplyColor(Car& car, int colorId);
 
 protected:
     virtual std::vector<PartItem*> Items() { return {}; }
@@ -53,11 +65,24 @@ protected:
     virtual bool IsStock(const PartItem&) const { return false; }
     virtual void OnStock() {}
     virtual void Preview(PartItem&) {}
-    virtual void AfterRowLoaded(PartItem&, Car&) {}
     virtual void Store(PartItem&, Car&) {}
     virtual bool Pay(PartItem&, PurchaseManager::BuyType) { return false; }
-    virtual void AfterPurchase() {}
+    // By default the balances bar is refreshed.
+    virtual void AfterPurchase();
     virtual void CountPurchase() {}
     virtual const char* What() const { return "part"; }
+    // Paints the car's browsed part in `colorId` (the screen's swatch handler).
+    virtual void ChangeColor(PartItem&, Car&, int) {}
+    // Mounts the browsed part on the model on show with `mount` (by the part's full name) and
+    // paints it in its colour.
+    static void MountOnModel(PartItem& item,
+                             void (*mount)(Car&, engine::GameObject*, const std::string&));
+    template <class Item>
+    static std::vector<PartItem*> ItemsOf(const std::vector<engine::Ref<Item>>& list) {
+        std::vector<PartItem*> out;
+        for (auto& item : list)
+            if (item) out.push_back(item.get());
+        return out;
+    }
     bool started_ = true;
 };

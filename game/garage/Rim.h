@@ -23,11 +23,19 @@ public:
     int LoadRim(const DbRow& row);
     // The row whose full name is `tireName` ("<car> TireN"); raises DbException when there is
     // none.
-    int LoadRimByTireName(const std::string& tireName, bool isColorMask);
-    void ReloadData();
+    int LoadRimByTireName(const std::string& tireName, bool isColorMask) {
+        return LoadByName(tireName, isColorMask);
+    }
+    using PartItem::ReloadData;
     // Paints the rims of the model (the model on show when none is given) in the item's colour;
     // each rim's renderer gets its own material.
-    void RefreshRimColor(Car& c, engine::GameObject* carObject = nullptr);
-    void RefreshRimColor(Car& car, int colorIdValue);
+    void RefreshRimColor(Car&, engine::GameObject* carObject = nullptr) { RefreshColor(carObject); }
+    void RefreshRimColor(Car&, int colorIdValue) { RefreshColor(colorIdValue); }
     void clicked() { MoveToPage("Rim Name: "); }
+
+protected:
+    ItemPrice PriceFor(const CostManager& costs, const std::string& carClass) const override;
+    const char* What() const override { return "rim"; }
+    DbRow RowByName(const std::string& fullName) const override;
+    void Paint(engine::GameObject* carObject) const override;
 };

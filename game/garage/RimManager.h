@@ -24,8 +24,12 @@ public:
     void ResetBoughtItemNumber() override { boughtRimCount = 0; }
 
     void SetDefaultRim(const engine::Ref<HorizontalScrollSnap>& colorPanelSnapScrollValue,
-                       const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue);
-    void EquipeRim();
+                       const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
+        SetDefault(colorPanelSnapScrollValue, colorButtonsValue);
+    }
+    void SetDefault(const engine::Ref<HorizontalScrollSnap>& colorScroll,
+                    const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) override;
+    void EquipeRim() { Equip(); }
     void BuyRimWithSilverCoin() { BuyRim(PurchaseManager::BuyType::silverCoin); }
     void BuyRimWithGoldCoin() { BuyRim(PurchaseManager::BuyType::goldCoin); }
     void BuyRim(PurchaseManager::BuyType buyType) { Buy(buyType); }
@@ -35,16 +39,16 @@ public:
     void submitRim(Rim& rim) { Fit(rim); }
 
 protected:
-    std::vector<PartItem*> Items() override;
+    std::vector<PartItem*> Items() override { return ItemsOf(rims); }
     DbRows LoadRows(Car& car) override;
     bool IsFitted(const PartItem& item, const Car& car) const override;
     bool IsStock(const PartItem& item) const override;
     void OnStock() override;
     void Preview(PartItem& item) override;
-    void AfterRowLoaded(PartItem& item, Car& car) override;
     void Store(PartItem& item, Car& car) override;
     bool Pay(PartItem& item, PurchaseManager::BuyType buyType) override;
     void AfterPurchase() override {}
     void CountPurchase() override { ++boughtRimCount; }
     const char* What() const override { return "rim"; }
+    void ChangeColor(PartItem& item, Car& car, int colorId) override;
 };

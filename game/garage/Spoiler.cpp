@@ -1,10 +1,5 @@
 #include "game/garage/Spoiler.h"
 
-#include "engine/app/Debug.h"
-#include "game/core/Car.h"
-#include "game/core/GameManager.h"
-#include "game/core/SharedMenuData.h"
-#include "game/data/DbException.h"
 #include "game/data/ExecDbQuery.h"
 #include "game/economy/CostManager.h"
 #include "game/garage/CustomizeTools.h"
@@ -20,49 +15,24 @@ std::string Spoiler::RowPartName(const DbRow& row) const {
 }
 
 int Spoiler::LoadSpoiler(const DbRow& row) {
-    auto id = T::PlainInt(row, 0);
-    auto colour = T::PlainInt(row, 2);
-    auto isOwned = T::ClearBool(row, 5);
-    auto isSelected = T::ClearBool(row, 6);
+    auto cells = ReadCells(row);
     const std::string name = RowPartName(row);
-    if (!id || name.empty() || !colour || !isOwned || !isSelected) {
-        engine::Debug::LogError("customisation: a spoiler row does not read; it is left out");
-        return -1;
-    }
-    spoilerId = *id;
+    if (!cells || name.empty()) return RefuseRow();
+    spoilerId = cells->id;
     spoilerName = name;
-    colorId = *colour;
-    owned = *isOwned;
-    selected = *isSelected;
-    auto& d = SharedMenuData::state();
-    if (SharedMenuData::GetSelectedCar() && d.selectedCarIndex >= 0 &&
-        d.selectedCarIndex < static_cast<int>(d.cars.size()))
-        if (CostManager* costs = GameManager::state().costManager.get())
-            cost = costs->GetSpoilerCost(
-                d.cars[static_cast<std::size_t>(d.selectedCarIndex)].carClass, spoilerName);
+    TakeCells(*cells);
+    if (auto carClass = ShownCarClass()) TakePrice(*carClass);
     return colorId;
 }
 
-int Spoiler::LoadSpoilerBySpoilerName(const std::string& spoilerNameValue, bool isColorMask) {
-    colorMask = isColorMask;
-    DbRow row = ExecDbQuery::LoadSpoilerByName(spoilerNameValue);
-    int c = LoadSpoiler(row);
-    if (c < 0) throw DbException("spoiler: the row of " + spoilerNameValue + " does not read");
-    return c;
+ItemPrice Spoiler::PriceFor(const CostManager& costs, const std::string& carClass) const {
+    return costs.GetSpoilerCost(carClass, spoilerName);
 }
 
-void Spoiler::ReloadData() {
-    colorMask = false;
-    if (Car* car = SharedMenuData::GetSelectedCar())
-        LoadSpoilerBySpoilerName(car->GetCarName() + " " + spoilerName, false);
+DbRow Spoiler::RowByName(const std::string& fullName) const {
+    return ExecDbQuery::LoadSpoilerByName(fullName);
 }
 
-void Spoiler::RefreshSpoilerColor(Car&, engine::GameObject* carObject) {
-    if (!carObject) carObject = T::SelectedModel();
-    CarAssembly::PaintSpoiler(carObject, spoilerName, colorId == 0 ? 10 : colorId);
-}
-
-void Spoiler::RefreshSpoilerColor(Car& c, int colorIdValue) {
-    colorId = colorIdValue;
-    RefreshSpoilerColor(c);
+void Spoiler::Paint(engine::GameObject* carObject) const {
+    CarAssembly::PaintSpoiler(carObject, spoilerName, PaintColorId());
 }

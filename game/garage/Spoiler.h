@@ -22,9 +22,19 @@ public:
     bool LoadRow(const DbRow& row) override { return LoadSpoiler(row) >= 0; }
 
     int LoadSpoiler(const DbRow& row);
-    int LoadSpoilerBySpoilerName(const std::string& spoilerNameValue, bool isColorMask);
-    void ReloadData();
-    void RefreshSpoilerColor(Car& c, engine::GameObject* carObject = nullptr);
-    void RefreshSpoilerColor(Car& c, int colorIdValue);
+    int LoadSpoilerBySpoilerName(const std::string& spoilerNameValue, bool isColorMask) {
+        return LoadByName(spoilerNameValue, isColorMask);
+    }
+    using PartItem::ReloadData;
+    void RefreshSpoilerColor(Car&, engine::GameObject* carObject = nullptr) {
+        RefreshColor(carObject);
+    }
+    void RefreshSpoilerColor(Car&, int colorIdValue) { RefreshColor(colorIdValue); }
     void clicked() { MoveToPage("Spoiler Name: "); }
+
+protected:
+    ItemPrice PriceFor(const CostManager& costs, const std::string& carClass) const override;
+    const char* What() const override { return "spoiler"; }
+    DbRow RowByName(const std::string& fullName) const override;
+    void Paint(engine::GameObject* carObject) const override;
 };

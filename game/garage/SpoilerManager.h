@@ -19,11 +19,11 @@ public:
 
     void SetDefaultSpoiler(const engine::Ref<HorizontalScrollSnap>& colorPanelSnapScrollValue,
                            const std::vector<engine::Ref<engine::Animator>>* colorButtonsValue) {
-        ShowFitted(colorPanelSnapScrollValue, colorButtonsValue);
+        SetDefault(colorPanelSnapScrollValue, colorButtonsValue);
     }
-    void EquipeSpoiler();
-    void BuySpoilerWithSilverCoin();
-    void BuySpoilerWithGoldCoin();
+    void EquipeSpoiler() { Equip(); }
+    void BuySpoilerWithSilverCoin() { ClickAndBuy(PurchaseManager::BuyType::silverCoin); }
+    void BuySpoilerWithGoldCoin() { ClickAndBuy(PurchaseManager::BuyType::goldCoin); }
     void BuySpoiler(PurchaseManager::BuyType buyType) { Buy(buyType); }
     Spoiler* GetSelectedSpoiler() { return dynamic_cast<Spoiler*>(Selected()); }
     void DeselectAllSpoiler(engine::Animator* except) { DeselectAll(except); }
@@ -31,14 +31,14 @@ public:
     void submitSpoiler(Spoiler& spoiler) { Fit(spoiler); }
 
 protected:
-    std::vector<PartItem*> Items() override;
+    std::vector<PartItem*> Items() override { return ItemsOf(spoilers); }
     DbRows LoadRows(Car& car) override;
     bool IsFitted(const PartItem& item, const Car& car) const override;
     bool IsStock(const PartItem& item) const override { return item.PartName() == "Spoiler1"; }
     void Preview(PartItem& item) override;
     void Store(PartItem& item, Car& car) override;
     bool Pay(PartItem& item, PurchaseManager::BuyType buyType) override;
-    void AfterPurchase() override;
     void CountPurchase() override { ++boughtSpoilerNumber; }
     const char* What() const override { return "spoiler"; }
+    void ChangeColor(PartItem& item, Car& car, int colorId) override;
 };

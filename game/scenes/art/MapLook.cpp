@@ -263,6 +263,6 @@ const MapLook& MapLook::For(SceneLoading::Map map) {
 }
 
 const std::vector<MapLook::Generator>& MapLook::StreetLights() {
-    static const std::vector<Generator> lights{{GL::low, 101, Lamps}, {GL::medium, 102, LampsBetween}};
+    static const std::vector<Generator> lights{{GL::low, 101, Lamps, true}, {GL::medium, 102, LampsBetween, true}};
     return lights;
 }

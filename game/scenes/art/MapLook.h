@@ -42,6 +42,7 @@ public:
         Setting::GraphicLevel level;
         unsigned layout;  // generators with the same layout draw the same numbers
         Build build;
+        bool makesObjects = false;  // it puts objects under `group`, not only meshes
     };
     enum class Walls { concrete, guardRails, rockFaceAndRail };
 

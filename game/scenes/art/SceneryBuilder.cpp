@@ -36,26 +36,30 @@ GameObject* SceneryBuilder::Build(Map map, Light light, GameObject* parent, floa
         auto* chunk = GameObject::Create("Scenery " + std::to_string(static_cast<int>(z0)), root);
         for (int level = 0; level < 3; ++level) {
             auto* group = GameObject::Create(kGroup[level], chunk);
+            // The chunk's meshes follow from the map, the light, the length, the chunk and the
+            // level alone (each generator draws from its own seed), so other parts can share
+            // them: when both are kept, only the generators that make objects run again.
+            auto key = [&](const char* name) {
+                return std::string(name) + " " + std::to_string(static_cast<int>(map)) + " " +
+                       (night ? "night " : "day ") + std::to_string(length) + " " + std::to_string(index) +
+                       " " + std::to_string(level);
+            };
+            const bool kept = shared && shared->Has(key("scenery")) && shared->Has(key("scenery lights"));
             MeshBuilder m, glow;
             for (const auto& g : generators) {
-                if (static_cast<int>(g.level) != level) continue;
+                if (static_cast<int>(g.level) != level || (kept && !g.makesObjects)) continue;
                 MapLook::Roadside r{m, glow, group,
                                     {seed ^ (g.layout * 0x9E3779B9u) ^ (static_cast<unsigned>(index) * 0x85EBCA6Bu)},
                                     z0, z1, night};
                 g.build(r);
             }
-            // The chunk's meshes follow from the map, the light, the length, the chunk and the
-            // level alone (its numbers come from its own seed), so other parts can share them.
             auto mesh = [&](const MeshBuilder& b, const char* name) {
-                if (!shared) return b.Build(name);
-                return shared->Get(std::string(name) + " " + std::to_string(static_cast<int>(map)) + " " +
-                                       (night ? "night " : "day ") + std::to_string(length) + " " +
-                                       std::to_string(index) + " " + std::to_string(level),
-                                   b, name);
+                if (shared) return shared->Get(key(name), b, name);
+                return b.empty() ? nullptr : b.Build(name);
             };
-            if (!m.empty()) ArtObjects::MeshObject("Objects", group, mesh(m, "scenery"), ArtMaterials::Lit());
-            if (!glow.empty())
-                ArtObjects::MeshObject("Lights", group, mesh(glow, "scenery lights"), ArtMaterials::Glow());
+            if (auto solid = mesh(m, "scenery")) ArtObjects::MeshObject("Objects", group, solid, ArtMaterials::Lit());
+            if (auto lights = mesh(glow, "scenery lights"))
+                ArtObjects::MeshObject("Lights", group, lights, ArtMaterials::Glow());
             if (levels) (level == 0 ? levels->low : level == 1 ? levels->medium : levels->high).push_back(group);
         }
     }

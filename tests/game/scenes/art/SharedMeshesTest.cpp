@@ -33,6 +33,16 @@ std::vector<std::pair<std::string, const Mesh*>> Meshes(GameObject* go, const st
     return out;
 }
 
+// Every object of a part, by its path, in the order of the tree.
+std::vector<std::string> Objects(GameObject* go, const std::string& path = "") {
+    std::vector<std::string> out{path + "/" + go->name};
+    for (auto* c : go->transform().children()) {
+        auto more = Objects(c->gameObject(), out.front());
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
 GameObject* Part(Map map, Light light, SharedMeshes* shared) {
     auto* part = GameObject::Create("part");
     RoadPartBuilder::Build(map, true, part, shared);
@@ -63,16 +73,17 @@ TEST_F(SharedMeshesTest, LaterPartsDrawTheFirstPartsMeshesWhichAreWhatTheyWouldH
         ASSERT_EQ(a.size(), b.size());
         ASSERT_EQ(a.size(), c.size());
         ASSERT_GT(a.size(), 10u);
-        EXPECT_EQ(shared.size(), a.size()) << "one kept mesh for each mesh of a part";
+        // The later part makes every object a part makes alone (its street lights too).
+        EXPECT_EQ(Objects(second), Objects(alone));
+        EXPECT_EQ(Objects(first), Objects(alone));
         for (std::size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(a[i].first, b[i].first);
             EXPECT_EQ(a[i].second, b[i].second) << a[i].first << " is drawn from one mesh";
             EXPECT_NE(a[i].second, c[i].second);
             EXPECT_TRUE(SameData(*a[i].second, *c[i].second)) << a[i].first << " is what a part builds alone";
         }
-        // The street lights are objects of each part, not shared.
-        EXPECT_EQ(first->GetComponentsInChildren<engine::Light>().size(),
-                  second->GetComponentsInChildren<engine::Light>().size());
+        EXPECT_EQ(second->GetComponentsInChildren<engine::Light>().size(),
+                  alone->GetComponentsInChildren<engine::Light>().size());
         for (auto* go : {first, second, alone}) engine::Object::DestroyImmediate(go);
     }
 }
