@@ -6,30 +6,10 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/SharedMenuData.h"
 #include "game/core/StaticValues.h"
-#include "game/world/RaceHooks.h"
 
 using engine::Input;
 using engine::Mathf;
-
-bool TouchUserController::InHoldOff(float instanciateTime) {
-    return static_cast<float>(engine::Time::time()) - instanciateTime <
-               RaceHooks::TimeBeforeTimerStart() &&
-           RaceHooks::LifeNo() == 0;
-}
-
-void TouchUserController::Start() {
-    driveTrain = GetComponent<CarDriveTrain>();
-    if (driveTrain) {
-        driveTrain->SetDriveTrainVariables(SharedMenuData::state().ingameCar);
-        driveTrain->SetInitialSpeed(8.3f);
-    }
-    lightController = GetComponentInChildren<OpponentLightController>();
-    maxCarSpeed = SharedMenuData::state().ingameCar.maxSpeed;
-    maxSteer = SharedMenuData::state().ingameCar.steering;
-    instanciateTime = static_cast<float>(engine::Time::time());
-}
 
 void TouchUserController::Update() {
     if (!driveTrain || InHoldOff(instanciateTime)) return;
