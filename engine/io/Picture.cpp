@@ -1,5 +1,6 @@
 #include "engine/io/Picture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,17 @@ std::shared_ptr<Picture> Picture::LoadFile(const std::string& path) {
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
     if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
     return Decode(ss.str(), name);
+}
+
+void Picture::Blend(int x, int y, float r, float g, float b, float alpha) {
+    if (x < 0 || y < 0 || x >= width || y >= height || alpha <= 0) return;
+    std::uint8_t* px = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+    const float a = std::min(1.0f, alpha);
+    const float keep = 1 - a;
+    px[0] = static_cast<std::uint8_t>(std::clamp(px[0] * keep + r * 255 * a, 0.0f, 255.0f));
+    px[1] = static_cast<std::uint8_t>(std::clamp(px[1] * keep + g * 255 * a, 0.0f, 255.0f));
+    px[2] = static_cast<std::uint8_t>(std::clamp(px[2] * keep + b * 255 * a, 0.0f, 255.0f));
+    px[3] = static_cast<std::uint8_t>(std::clamp(px[3] * keep + 255 * a, 0.0f, 255.0f));
 }
 
 std::shared_ptr<Picture> Picture::Solid(int width, int height, std::uint32_t rgba,

@@ -21,6 +21,9 @@ public:
     // A picture of one colour (drawn art and tests).
     static std::shared_ptr<Picture> Solid(int width, int height, std::uint32_t rgba,
                                           const std::string& name);
+    // Lays colour (r, g, b in 0..1) over pixel (x, y) with coverage `alpha` (above 1 counts as
+    // 1), as drawn art paints; a pixel outside the picture or no coverage changes nothing.
+    void Blend(int x, int y, float r, float g, float b, float alpha);
     // Encodes as PNG (bundle writer and tools).
     std::string EncodePng() const;
 };

@@ -13,16 +13,7 @@ struct Rgb {
     float r, g, b;
 };
 
-void Put(engine::Picture& p, int x, int y, Rgb c, float alpha) {
-    if (x < 0 || y < 0 || x >= p.width || y >= p.height || alpha <= 0) return;
-    std::uint8_t* px = &p.pixels[static_cast<std::size_t>((y * p.width + x) * 4)];
-    const float a = std::min(1.0f, alpha);
-    const float keep = 1 - a;
-    px[0] = static_cast<std::uint8_t>(std::clamp(px[0] * keep + c.r * 255 * a, 0.0f, 255.0f));
-    px[1] = static_cast<std::uint8_t>(std::clamp(px[1] * keep + c.g * 255 * a, 0.0f, 255.0f));
-    px[2] = static_cast<std::uint8_t>(std::clamp(px[2] * keep + c.b * 255 * a, 0.0f, 255.0f));
-    px[3] = static_cast<std::uint8_t>(std::clamp(px[3] * keep + 255 * a, 0.0f, 255.0f));
-}
+void Put(engine::Picture& p, int x, int y, Rgb c, float alpha) { p.Blend(x, y, c.r, c.g, c.b, alpha); }
 
 // A filled disc with a soft edge; `shade` darkens towards the lower right (flat light).
 void Disc(engine::Picture& p, float cx, float cy, float radius, Rgb c, float shade = 0) {
