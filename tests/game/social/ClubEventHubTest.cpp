@@ -22,7 +22,7 @@
 #include "game/social/LocalEventDetailPanel.h"
 #include "game/social/LocalEventLoginPanel.h"
 #include "game/social/LocalEventPanel.h"
-#include "tests/game/social/ClubHubFixture.h"
+#include "tests/game/social/ClubEventFixture.h"
 #include "tests/support/ClubEventServer.h"
 
 namespace {
@@ -33,32 +33,15 @@ std::string Join(const std::vector<std::string>& f) {
     return out;
 }
 
-class ClubEventHubTest : public ClubHubFixture {
+class ClubEventHubTest : public ClubEventFixture {
 protected:
     void SetUp() override {
-        ClubHubFixture::SetUp();
-        EventScenes::Register();
-        EventScenes::AddServices(manager);
-        // The gateway lives on the long-lived services, as in the game: races load scenes singly.
-        engine::Object::DontDestroyOnLoad(gateway->gameObject());
-        engine::SceneCatalog::Register("SceneLoading", [](engine::Scene&) {});
-        db_->InsertCar(1, "Pride", "Hatch", "true", "true");
-        Car car;  // the garage's car list, as the garage loads it
-        car.id = 1;
-        car.company = "Pride";
-        car.name = "Hatch";
-        SharedMenuData::state().cars.push_back(car);
-        clubs.AddClub("12", "Rally");
+        ClubEventFixture::SetUp();
         clubs.AddMember("12", "30", ClubServer::user, "Sara");
         events.AddClub({"12", "Rally", 3, 0, 1, 2});
         events.AddClub({"40", "Storm", 5, 1, 4, 9});
     }
     void Member(int role) { clubs.AddMember("12", "17", role, "Me"); }
-    template <class T>
-    T* ScreenOf(ClubMenu* hub, Item item) {
-        auto* pack = hub->GetItemPack(item);
-        return pack && pack->detailPanel ? pack->detailPanel->GetComponentInChildren<T>(true) : nullptr;
-    }
     static int RowsOf(const ClubEventBoard& b) {
         int n = 0;
         for (const auto& r : b.rows)
@@ -71,7 +54,6 @@ protected:
                StaticValues::gameMode == mode;
     }
 
-    ClubEventServer events{server};
 };
 
 TEST_F(ClubEventHubTest, AClubEventIsEnteredFromTheHubRacedAndItsBoardSeenOnTheWayBack) {

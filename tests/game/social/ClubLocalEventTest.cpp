@@ -15,7 +15,7 @@
 #include "game/social/LocalEventDetailPanel.h"
 #include "game/social/LocalEventLoginPanel.h"
 #include "game/social/LocalEventPanel.h"
-#include "tests/game/social/ClubHubFixture.h"
+#include "tests/game/social/ClubEventFixture.h"
 #include "tests/support/ClubEventServer.h"
 
 namespace {
@@ -38,28 +38,8 @@ TEST(LocalEventName, EveryCharacterNotAllowedIsTakenOut) {
     for (const Case& c : cases) EXPECT_EQ(CreateLocalEventPanel::FilterName(c.in), c.out) << c.in;
 }
 
-class ClubLocalEventTest : public ClubHubFixture {
+class ClubLocalEventTest : public ClubEventFixture {
 protected:
-    void SetUp() override {
-        ClubHubFixture::SetUp();
-        EventScenes::Register();
-        EventScenes::AddServices(manager);
-        // The gateway lives on the long-lived services, as in the game: races load scenes singly.
-        engine::Object::DontDestroyOnLoad(gateway->gameObject());
-        engine::SceneCatalog::Register("SceneLoading", [](engine::Scene&) {});
-        db_->InsertCar(1, "Pride", "Hatch", "true", "true");
-        Car car;  // the garage's car list, as the garage loads it
-        car.id = 1;
-        car.company = "Pride";
-        car.name = "Hatch";
-        SharedMenuData::state().cars.push_back(car);
-        clubs.AddClub("12", "Rally");
-    }
-    template <class T>
-    T* ScreenOf(ClubMenu* hub, Item item) {
-        auto* pack = hub->GetItemPack(item);
-        return pack && pack->detailPanel ? pack->detailPanel->GetComponentInChildren<T>(true) : nullptr;
-    }
     ClubMenu* OpenLocalTab(int role) {
         clubs.AddMember("12", "17", role, "Me");
         ClubMenu* hub = OpenHubAndWait();
@@ -68,7 +48,6 @@ protected:
         return Idle(hub) ? hub : nullptr;
     }
 
-    ClubEventServer events{server};
 };
 
 TEST_F(ClubLocalEventTest, TheFormBuildsTheRecordFromItsDropDownsAndReadsItBack) {
