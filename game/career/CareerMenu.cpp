@@ -35,6 +35,7 @@ GameSoundController* Sound() { return SharedMenuData::state().gameSoundControlle
 void CareerMenu::Awake() {
     if (port().setOrbitCameraEnabled) port().setOrbitCameraEnabled(false);
     if (port().setBackgroundImage) port().setBackgroundImage(false);
+    if (port().setGarageBanner) port().setGarageBanner(false);
     instance() = this;
     if (Car* car = SharedMenuData::GetSelectedCar()) Say(txtCarPower, RaceText::Fixed(CareerBase::CarPower(*car), 0));
     if (careers) {
@@ -62,6 +63,7 @@ void CareerMenu::Start() {
 }
 
 void CareerMenu::OnDestroy() {
+    if (port().setGarageBanner) port().setGarageBanner(true);
     if (instance().get() == this) instance() = nullptr;
 }
 

@@ -61,11 +61,13 @@ public:
     void TapAt(const engine::Vector2& screen);
 
     // What the career map asks of the garage, a later layer: its orbit camera switched on or
-    // off, and the garage background image shown. Until the garage connects them nothing
-    // happens (no garage camera is there).
+    // off, the garage background image shown, and the garage's car banner shown (the map
+    // hides it while it is open: the banner stands over the showroom, which the map's own
+    // view replaces). Until the garage connects them nothing happens (no garage is there).
     struct Port {
         std::function<void(bool)> setOrbitCameraEnabled;
         std::function<void(bool)> setBackgroundImage;
+        std::function<void(bool)> setGarageBanner;
     };
     static Port& port() { return GameContext::Current().Port<Port>(); }
 

@@ -568,6 +568,9 @@ void GarageScenes::ConnectLayers() {
             image->gameObject()->SetActive(on);
         }
     };
+    CareerMenu::port().setGarageBanner = [](bool on) {
+        if (GraffitiMenu* banner = SharedMenuData::state().graffitiMenu.get()) banner->gameObject()->SetActive(on);
+    };
     // The missions' menu is one of the tab bar's menus.
     MissionMenu::port().tabBarPresent = [] { return SharedMenuData::state().topMenu_Buttons.get() != nullptr; };
     MissionMenu::port().toggleMissionTab = [] {
