@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/app/Debug.h"
 #include "game/core/Car.h"
@@ -16,19 +15,12 @@
 #include "game/garage/Upgrade.h"
 #include "game/garage/UpgradeMenu.h"
 #include "game/net/InternetTaskExecuter.h"
+#include "game/race/RaceText.h"
 #include "game/ui/BlockClickManager.h"
 #include "game/ui/GameSoundController.h"
 #include "platform/TrustedClock.h"
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string s = buffer;
-    if (s == "-0" || s == "-0.0" || s == "-0.00") s.erase(0, 1);
-    return s;
-}
 
 void Block(float seconds) {
     if (BlockClickManager* b = GameManager::state().blockClickManager.get())
@@ -64,13 +56,13 @@ int StepsLeft(const Upgrade& u) { return u.maxLevel - u.upgradeLevel; }
 std::string UpgradeItem::ValueText(const Car& c, const Upgrade& u) {
     switch (u.type) {
         case Upgrade::UpgradeType::maxSpeed:
-            return Fixed(c.maxSpeed * 3.6, 0) + " K m h";
+            return RaceText::Fixed(c.maxSpeed * 3.6, 0) + " K m h";
         case Upgrade::UpgradeType::accelaration:
-            return Fixed(c.accelerationTime, 2) + " S";
+            return RaceText::Fixed(c.accelerationTime, 2) + " S";
         case Upgrade::UpgradeType::steering:
-            return Fixed(c.steering / 1000.0, 2) + " G";
+            return RaceText::Fixed(c.steering / 1000.0, 2) + " G";
         case Upgrade::UpgradeType::maxBrake:
-            return Fixed(c.brakeDistance, 1) + " M";
+            return RaceText::Fixed(c.brakeDistance, 1) + " M";
     }
     return "";
 }
@@ -78,13 +70,13 @@ std::string UpgradeItem::ValueText(const Car& c, const Upgrade& u) {
 std::string UpgradeItem::NextValueText(const Car& c, const Upgrade& u) {
     switch (u.type) {
         case Upgrade::UpgradeType::maxSpeed:
-            return Fixed(c.maxSpeed * 3.6 + std::ceil(u.upgradeAmount), 0) + " K m h";
+            return RaceText::Fixed(c.maxSpeed * 3.6 + std::ceil(u.upgradeAmount), 0) + " K m h";
         case Upgrade::UpgradeType::accelaration:
-            return Fixed(c.accelerationTime + u.displayUpgradeAmount, 2) + " S";
+            return RaceText::Fixed(c.accelerationTime + u.displayUpgradeAmount, 2) + " S";
         case Upgrade::UpgradeType::steering:
-            return Fixed((c.steering + std::ceil(u.upgradeAmount)) / 1000.0, 2) + " G";
+            return RaceText::Fixed((c.steering + std::ceil(u.upgradeAmount)) / 1000.0, 2) + " G";
         case Upgrade::UpgradeType::maxBrake:
-            return Fixed(c.brakeDistance + u.displayUpgradeAmount, 1) + " M";
+            return RaceText::Fixed(c.brakeDistance + u.displayUpgradeAmount, 1) + " M";
     }
     return "";
 }

@@ -1,7 +1,6 @@
 #include "game/garage/UpgradeMenuPanel.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/app/Debug.h"
 #include "game/core/Car.h"
@@ -10,17 +9,10 @@
 #include "game/data/ExecDbQuery.h"
 #include "game/garage/Upgrade.h"
 #include "game/garage/UpgradeItem.h"
+#include "game/race/RaceText.h"
 #include "game/ui/GameSoundController.h"
 
 namespace {
-std::string Fixed(double value, int decimals) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string s = buffer;
-    if (s == "-0" || s == "-0.0" || s == "-0.00") s.erase(0, 1);
-    return s;
-}
-
 void Set(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
 }
@@ -37,11 +29,11 @@ void UpgradeMenuPanel::OnDestroy() {
 }
 
 void UpgradeMenuPanel::SetFigures(const Car& car) {
-    if (carPower) carPower->setText(Fixed(car.GetCarPower(), 0));
-    Set(speedAmount, Fixed(car.maxSpeed * 3.6, 0) + "  K m h");
-    Set(accelarationAmount, Fixed(car.accelerationTime, 1) + "  S");
-    Set(steeringAmount, Fixed(car.steering / 1000.0, 2) + "  G");
-    Set(brakeAmount, Fixed(car.brakeDistance, 1) + "  M");
+    if (carPower) carPower->setText(RaceText::Fixed(car.GetCarPower(), 0));
+    Set(speedAmount, RaceText::Fixed(car.maxSpeed * 3.6, 0) + "  K m h");
+    Set(accelarationAmount, RaceText::Fixed(car.accelerationTime, 1) + "  S");
+    Set(steeringAmount, RaceText::Fixed(car.steering / 1000.0, 2) + "  G");
+    Set(brakeAmount, RaceText::Fixed(car.brakeDistance, 1) + "  M");
     const engine::Ref<engine::RectTransform>* bars[] = {&speedAmountBar, &accelarationAmountBar,
                                                         &steeringAmountBar, &brakeAmountBar};
     for (int type = 0; type < 4; ++type)
@@ -68,35 +60,33 @@ void UpgradeMenuPanel::SetMaxUpgradeValue(const Car& car, const Upgrade& u) {
     if (bar) bar->sizeDelta = {GetBarWidth(UpgradeItem::MaxFraction(car, u)) - 7, 28};
 }
 
-void UpgradeMenuPanel::SetUpgradeAmount(const Car& car, bool loadUpgrades) {
-    SetFigures(car);
-    if (!loadUpgrades) return;
-    DbRows rows;
+std::optional<DbRows> UpgradeMenuPanel::UpgradeRows(const Car& car) {
     try {
-        rows = ExecDbQuery::GetCarUpgrades(car.id);
+        return ExecDbQuery::GetCarUpgrades(car.id);
     } catch (const std::exception& e) {
         engine::Debug::LogError(
             std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
-        return;
+        return std::nullopt;
     }
+}
+
+void UpgradeMenuPanel::SetUpgradeAmount(const Car& car, bool loadUpgrades) {
+    SetFigures(car);
+    if (!loadUpgrades) return;
+    const std::optional<DbRows> rows = UpgradeRows(car);
+    if (!rows) return;
     const Car* selected = SharedMenuData::GetSelectedCar();
     Upgrade u;
-    for (const DbRow& row : rows)
+    for (const DbRow& row : *rows)
         if (u.LoadUpgrade(row)) SetMaxUpgradeValue(selected ? *selected : car, u);
 }
 
 void UpgradeMenuPanel::SetClubMemberCarUpgradeAmount(const Car& car) {
     SetFigures(car);
-    DbRows rows;
-    try {
-        rows = ExecDbQuery::GetCarUpgrades(car.id);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(
-            std::string("statistics panel: the car's upgrades cannot be read: ") + e.what());
-        return;
-    }
+    const std::optional<DbRows> rows = UpgradeRows(car);
+    if (!rows) return;
     Upgrade u;
-    for (const DbRow& row : rows) {
+    for (const DbRow& row : *rows) {
         if (!u.LoadUpgrade(row)) continue;
         switch (u.type) {
             case Upgrade::UpgradeType::maxSpeed:

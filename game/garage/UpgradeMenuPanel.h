@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/DbValue.h"
 #include "game/data/GameContext.h"
 #include "game/ui/PersianText.h"
 
@@ -68,4 +71,6 @@ public:
 
 private:
     void SetFigures(const Car& car);
+    // The car's upgrade rows; none (logged) when they cannot be read.
+    static std::optional<DbRows> UpgradeRows(const Car& car);
 };
