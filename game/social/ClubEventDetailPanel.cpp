@@ -118,7 +118,7 @@ void ClubEventDetailPanel::FetchEvent(int tries) {
         if (ClubMenu* hub = ClubMenu::instance().get()) hub->SetActive_WaitPanel(false);
         if (!r.Successful) {
             if (tries < static_cast<int>(std::size(kRetryWaits)))
-                self->StartCoroutine(self->Again(kRetryWaits[tries], [self, tries] {
+                self->StartCoroutine(Again(kRetryWaits[tries], [self, tries] {
                     if (self) self->FetchEvent(tries + 1);
                 }));
             else
@@ -147,18 +147,21 @@ void ClubEventDetailPanel::InitEvent(EventBase* run) {
     SetMenu();
 }
 
+void ClubEventDetailPanel::ShowRequiredCar(const engine::Ref<PersianText>& label, const EventBase& run) {
+    if (!label) return;
+    if (run.requiredCarName == EventBase::kAnyCar) {
+        label->persianText = "";
+        label->setText(EventBase::kAnyCarText);  // already in its shown form
+    } else {
+        MenuServices::SetText(label, run.requiredCarName);
+    }
+}
+
 void ClubEventDetailPanel::SetMenu() {
     EventBase* run = activeEvent.get();
     if (!run) return;
     MenuServices::SetText(txtEventDescription, run->description);
-    if (txtRequiredCar) {
-        if (run->requiredCarName == EventBase::kAnyCar) {
-            txtRequiredCar->persianText = "";
-            txtRequiredCar->setText(EventBase::kAnyCarText);
-        } else {
-            MenuServices::SetText(txtRequiredCar, run->requiredCarName);
-        }
-    }
+    ShowRequiredCar(txtRequiredCar, *run);
     MenuServices::SetActive(imgSilverPrize, run->prizeType == EventBase::CoinType::silver);
     MenuServices::SetActive(imgGoldPrize, run->prizeType != EventBase::CoinType::silver);
     MenuServices::SetText(txtPlayNumber, std::to_string(run->currentPlayNumber) + "/" + std::to_string(run->totalAllowedPlay));
@@ -177,7 +180,7 @@ void ClubEventDetailPanel::FetchBoard(ClubEventBoard& board, bool global, const 
         MenuServices::SetActive(target->waitPanel, false);
         if (!r.Successful) {
             if (tries < static_cast<int>(std::size(kRetryWaits)))
-                self->StartCoroutine(self->Again(kRetryWaits[tries], [self, target, global, clubId, tries] {
+                self->StartCoroutine(Again(kRetryWaits[tries], [self, target, global, clubId, tries] {
                     if (self) self->FetchBoard(*target, global, clubId, tries + 1);
                 }));
             else

@@ -89,11 +89,14 @@ public:
     // The hub's dialog with one of its bodies, and the not-enough-coins window.
     static void ShowDialog(void (*body)(ClubApplyPanel&));
     static void ShowNoCoinWindow();
+    // An event's required car on its label: the car's name, or the any-car text.
+    static void ShowRequiredCar(const engine::Ref<PersianText>& label, const EventBase& run);
+    // Waits `wait` seconds of real time, then runs `then` (a fetch tried again).
+    static engine::Routine Again(float wait, std::function<void()> then);
 
 private:
     void FetchBoard(ClubEventBoard& board, bool global, const std::string& clubId, int tries);
     void FetchEvent(int tries);
-    engine::Routine Again(float wait, std::function<void()> then);
     void CannotConnect();
     void EnableStep();
     bool started_ = false;

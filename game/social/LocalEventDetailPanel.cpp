@@ -46,11 +46,6 @@ void LocalEventDetailPanel::OnDisable() {
     inited = false;
 }
 
-engine::Routine LocalEventDetailPanel::Again(float wait, std::function<void()> then) {
-    co_await engine::WaitForSecondsRealtime{wait};
-    then();
-}
-
 void LocalEventDetailPanel::FetchBoard(int tries) {
     InternetTaskExecuter* net = InternetTaskExecuter::instance().get();
     if (!net) return;
@@ -62,7 +57,7 @@ void LocalEventDetailPanel::FetchBoard(int tries) {
         MenuServices::SetActive(self->board.waitPanel, false);
         if (!r.Successful) {
             if (tries < static_cast<int>(std::size(ClubEventDetailPanel::kRetryWaits)))
-                self->StartCoroutine(self->Again(ClubEventDetailPanel::kRetryWaits[tries], [self, tries] {
+                self->StartCoroutine(ClubEventDetailPanel::Again(ClubEventDetailPanel::kRetryWaits[tries], [self, tries] {
                     if (self) self->FetchBoard(tries + 1);
                 }));
             else
@@ -82,7 +77,7 @@ void LocalEventDetailPanel::FetchEvent(int tries) {
         if (!self || self->generation_ != generation) return;
         if (!r.Successful) {
             if (tries < static_cast<int>(std::size(ClubEventDetailPanel::kRetryWaits)))
-                self->StartCoroutine(self->Again(ClubEventDetailPanel::kRetryWaits[tries], [self, tries] {
+                self->StartCoroutine(ClubEventDetailPanel::Again(ClubEventDetailPanel::kRetryWaits[tries], [self, tries] {
                     if (self) self->FetchEvent(tries + 1);
                 }));
             else
@@ -101,14 +96,7 @@ void LocalEventDetailPanel::ShowEvent(EventBase* run) {
     if (!run) return;
     MenuServices::SetText(txtTitle, run->serverEventName);
     MenuServices::SetText(txtDescription, run->description);
-    if (txtRequiredCar) {
-        if (run->requiredCarName == EventBase::kAnyCar) {
-            txtRequiredCar->persianText = "";
-            txtRequiredCar->setText(EventBase::kAnyCarText);
-        } else {
-            MenuServices::SetText(txtRequiredCar, run->requiredCarName);
-        }
-    }
+    ClubEventDetailPanel::ShowRequiredCar(txtRequiredCar, *run);
     if (btnStartEvent) btnStartEvent->setInteractable(run->userEntered);
 }
 

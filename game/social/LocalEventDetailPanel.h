@@ -41,7 +41,6 @@ public:
 private:
     void FetchBoard(int tries);
     void FetchEvent(int tries);
-    engine::Routine Again(float wait, std::function<void()> then);
     void EnableStep();
     bool started_ = false;
     int generation_ = 0;

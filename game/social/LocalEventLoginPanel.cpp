@@ -68,14 +68,7 @@ void LocalEventLoginPanel::ShowEvent(EventBase* run) {
     Show(imgBtnGold, gold);
     MenuServices::SetText(txtEnterPrice, RaceText::N0(run->entryPrice) + "×");
     MenuServices::SetText(txtEnterButtonPrice, "×" + RaceText::N0(run->entryPrice));
-    if (txtRequiredCar) {
-        if (run->requiredCarName == EventBase::kAnyCar) {
-            txtRequiredCar->persianText = "";
-            txtRequiredCar->setText(EventBase::kAnyCarText);
-        } else {
-            MenuServices::SetText(txtRequiredCar, run->requiredCarName);
-        }
-    }
+    ClubEventDetailPanel::ShowRequiredCar(txtRequiredCar, *run);
     finishTime = run->finishTime;
     const bool closed = run->SecondsLeft() <= 0;
     ShowButtons(closed);
